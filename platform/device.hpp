@@ -1,0 +1,84 @@
+// The seam between the program and a machine to run it on. A back end (the
+// headless machine of the tests, the real terminal) implements Device; the
+// console and machine services build everything else on top of it, the same
+// for every back end.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace zorvelan {
+
+inline constexpr int kColumns = 80;
+inline constexpr int kRows = 25;
+inline constexpr int kCellCount = kColumns * kRows;
+inline constexpr int kVideoBytes = 2 * kCellCount;
+inline constexpr std::uint8_t kMonochromeMode = 7;
+
+// The text page: 2000 cells, row after row, each a character byte (code page
+// 437) followed by its attribute byte.
+using VideoPage = std::array<std::uint8_t, kVideoBytes>;
+
+// What the mouse driver's state call reports: button bits (1 left, 2 right)
+// and the pointer in the driver's pixels, 8 to a cell.
+struct MouseReading {
+  std::uint16_t buttons = 0;
+  std::uint16_t x = 0;
+  std::uint16_t y = 0;
+};
+
+struct TimeOfDay {
+  std::uint16_t hours = 0;
+  std::uint16_t minutes = 0;
+  std::uint16_t seconds = 0;
+  std::uint16_t hundredths = 0;
+};
+
+struct CursorPlace {
+  int column = 1;
+  int row = 1;
+};
+
+class Device {
+ public:
+  virtual ~Device() = default;
+
+  // The cells. The program writes them in place and then calls Present.
+  virtual VideoPage& Video() = 0;
+  // Makes the cells as they stand now visible before returning.
+  virtual void Present() = 0;
+
+  virtual std::uint8_t VideoModeByte() const = 0;
+  // A text mode set: the mode byte takes `mode`.
+  virtual void SetVideoModeByte(std::uint8_t mode) = 0;
+
+  // Where the cursor stood when the program started.
+  virtual CursorPlace CursorAtStart() const = 0;
+  virtual void PlaceCursor(CursorPlace place) = 0;
+  // The cursor's scan lines; a start line with bit 5 set (20h) hides it.
+  virtual void SetCursorLines(std::uint8_t start, std::uint8_t end) = 0;
+
+  // Keys arrive as the PC's keyboard gives them: a character code, or 0 and
+  // then a scan code. KeyWaiting is a poll: when nothing is pending it may
+  // let a little time pass waiting for input, so a polling loop does not
+  // spin. KeyRead blocks until a byte is there.
+  virtual bool KeyWaiting() = 0;
+  virtual std::uint8_t KeyRead() = 0;
+
+  // Mouse driver functions 0 to 3. Without a mouse, no button is ever down.
+  virtual void MouseReset() = 0;
+  virtual void MousePointer(bool shown) = 0;
+  virtual MouseReading MouseState() = 0;
+
+  virtual TimeOfDay ClockRead() = 0;
+  // Holds the program for `microseconds`; keys typed meanwhile are kept.
+  virtual void Wait(std::uint32_t microseconds) = 0;
+
+  // The speaker: a square wave of `hertz` until switched off.
+  virtual void SpeakerOn(std::uint16_t hertz) = 0;
+  virtual void SpeakerOff() = 0;
+  // The console's bell (code 7 written to the console).
+  virtual void Bell() = 0;
+};
+
+}  // namespace zorvelan
