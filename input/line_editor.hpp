@@ -1,0 +1,64 @@
+// The one-line field editor: insert and overwrite, word moves, and the three
+// ways out (Enter, Esc, the help key). LineEditor is the editing itself, a
+// pure value driven by key codes; EditLine puts it on the screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "toolkit/toolkit.hpp"
+
+namespace zorvelan {
+
+// Letters, digits and the accented letters of Spanish words; every other
+// code, the space included, separates words.
+bool IsWordChar(std::uint8_t code);
+
+// The word moves; each returns the new edit position (1-based).
+std::int16_t WordRight(std::string_view text, std::int16_t position,
+                       std::int16_t used_length);
+std::int16_t WordLeft(std::string_view text, std::int16_t position);
+
+enum class EditEnd { kNone, kEnter, kEsc, kHelp };
+
+// What one key asks of the screen.
+struct EditEffect {
+  bool redraw = false;      // write the whole field again
+  char cursor_shape = 0;    // 'P' or 'G' to set, 0 to leave as it is
+  EditEnd end = EditEnd::kNone;
+};
+
+class LineEditor {
+ public:
+  // `max_length` is brought into 1..255. With `keep` false the field starts
+  // as blanks; with `keep` true from `text`, trailing blanks dropped.
+  LineEditor(std::string_view text, std::int16_t max_length, bool keep);
+
+  // One key: a plain code, or the second code of an extended key.
+  EditEffect HandleKey(std::uint8_t code, bool extended);
+
+  // The field: always max_length characters while editing; after an ending
+  // key, the text the caller gets back.
+  const std::string& text() const { return text_; }
+  std::int16_t position() const { return position_; }
+  std::int16_t used_length() const { return used_length_; }
+  std::int16_t max_length() const { return max_length_; }
+  bool insert_mode() const { return insert_mode_; }
+
+ private:
+  std::string text_;
+  std::int16_t max_length_;
+  std::int16_t position_ = 1;
+  std::int16_t used_length_ = 0;
+  bool insert_mode_ = true;
+};
+
+// Edits `text` in a field of `max_length` cells at (column, row). On return
+// `accepted` is true after Enter and `not_cancelled` false only after Esc.
+void EditLine(Toolkit& tk, std::int16_t column, std::int16_t row,
+              std::uint8_t foreground, std::uint8_t background,
+              std::string& text, std::int16_t max_length, bool keep,
+              bool& accepted, bool& not_cancelled);
+
+}  // namespace zorvelan
