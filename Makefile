@@ -36,7 +36,8 @@ bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
 format:
-	@git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
+	@command -v clang-format-16 >/dev/null || scripts/install-deps clang-format-16
+	@git ls-files "*.cpp" "*.hpp" | xargs clang-format-16 -i
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

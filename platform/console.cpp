@@ -47,8 +47,7 @@ void Console::CursorTo(int column, int row) {
 }
 
 void Console::SetWindow(int x1, int y1, int x2, int y2) {
-  if (x1 < 1 || y1 < 1 || x2 > kColumns || y2 > kRows || x1 > x2 ||
-      y1 > y2) {
+  if (x1 < 1 || y1 < 1 || x2 > kColumns || y2 > kRows || x1 > x2 || y1 > y2) {
     return;
   }
   window_ = {x1, y1, x2, y2};

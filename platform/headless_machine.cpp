@@ -91,9 +91,8 @@ void HeadlessMachine::ProbeAt(
 }
 
 void HeadlessMachine::SnapshotAt(std::uint64_t ms) {
-  ProbeAt(ms, [this, ms](const HeadlessMachine& m) {
-    snapshots_[ms] = m.video_;
-  });
+  ProbeAt(ms,
+          [this, ms](const HeadlessMachine& m) { snapshots_[ms] = m.video_; });
 }
 
 const VideoPage& HeadlessMachine::Snapshot(std::uint64_t ms) const {
@@ -184,8 +183,8 @@ TimeOfDay HeadlessMachine::ClockRead() {
        start_time_.seconds) *
           100 +
       start_time_.hundredths;
-  const std::uint64_t now = (start + now_us_ / kUsPerHundredth) %
-                            kHundredthsPerDay;
+  const std::uint64_t now =
+      (start + now_us_ / kUsPerHundredth) % kHundredthsPerDay;
   return TimeOfDay{static_cast<std::uint16_t>(now / 360000),
                    static_cast<std::uint16_t>(now / 6000 % 60),
                    static_cast<std::uint16_t>(now / 100 % 60),

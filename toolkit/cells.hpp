@@ -36,6 +36,10 @@ void WriteAt(Toolkit& tk, std::int16_t column, std::int16_t row,
              std::uint8_t foreground, std::uint8_t background,
              std::string_view text);
 
+// WriteAt of a one-character text.
+void WriteCharAt(Toolkit& tk, int column, int row, std::uint8_t foreground,
+                 std::uint8_t background, std::uint8_t character);
+
 // Gives cell (column, row) the shadow attribute, keeping its character;
 // a cell off the screen is left alone.
 void SetShadowAt(Toolkit& tk, int column, int row);

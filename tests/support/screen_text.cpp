@@ -70,8 +70,7 @@ std::string DescribeDifference(const VideoPage& expected,
     const int a_ch = actual[2 * i], a_at = actual[2 * i + 1];
     if (e_ch != a_ch || e_at != a_at) {
       std::snprintf(line, sizeof line, "  %d,%d: %d/%d -> %d/%d\n",
-                    i % kColumns + 1, i / kColumns + 1, e_ch, e_at, a_ch,
-                    a_at);
+                    i % kColumns + 1, i / kColumns + 1, e_ch, e_at, a_ch, a_at);
       out += line;
       ++listed;
     }
