@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/platform.hpp"
 
@@ -43,6 +44,8 @@ struct Toolkit {
   Platform& platform;
   ToolkitHooks& hooks;
   ToolkitSettings settings;
+  // The elapsed-time line as last written, for a terminal to repeat it.
+  std::string elapsed_line;
 };
 
 }  // namespace zorvelan

@@ -1,0 +1,47 @@
+// The automaton at work on the screen: reads a line in the input field and,
+// unless the user asked for help or left, runs the automaton over it slowly
+// and visibly, with a progress bar, a countdown, a tone per character and
+// the numbered error box where the line is rejected.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "automaton/automaton_core.hpp"
+#include "toolkit/toolkit.hpp"
+
+namespace zorvelan {
+
+// What the run screen shares with the main loop for the whole run.
+struct SharedLineState {
+  std::string input_text;
+  bool help_requested = false;
+  BlankCounters blanks;
+};
+
+// The way out of the program, which belongs to the main program: the run
+// screen takes it when the input field is left with Esc or an empty line.
+class ProgramLeaver {
+ public:
+  virtual ~ProgramLeaver() = default;
+  [[noreturn]] virtual void LeaveFromInput() = 0;
+};
+
+struct InputField {
+  std::int16_t column;
+  std::int16_t row;
+  std::uint8_t foreground;
+  std::uint8_t background;
+  std::int16_t length;
+};
+
+// Returns after a whole visible run, with the value (0 after a rejection)
+// and the error position (0 when accepted, else blanks counted), or at once
+// with help_requested set after the help key. Ends the program on Esc or an
+// empty line, and through the system-error box on a bad table entry.
+void RunAutomaton(Toolkit& tk, SharedLineState& shared, ProgramLeaver& leaver,
+                  std::int16_t& result_value, std::uint16_t& error_position,
+                  const InputField& field,
+                  const TransitionTableType& table = TransitionTable);
+
+}  // namespace zorvelan

@@ -1,0 +1,54 @@
+// The numbered error box: one message from the message table in a framed
+// box in the error colours, an alarm, and an OK button that answers to keys
+// and to the mouse. The screen is given back exactly as it was.
+#pragma once
+
+#include <cstdint>
+
+#include "toolkit/cells.hpp"
+#include "toolkit/toolkit.hpp"
+
+namespace zorvelan {
+
+// What one box takes from the program's heap while it lives.
+inline constexpr std::size_t kErrorBoxHeapBytes = 24;
+
+class ErrorBox {
+ public:
+  explicit ErrorBox(Toolkit& tk) : tk_(tk) {}
+  virtual ~ErrorBox() = default;
+  ErrorBox(const ErrorBox&) = delete;
+  ErrorBox& operator=(const ErrorBox&) = delete;
+
+  // Clears the state and sets the error colours again for the display.
+  void InitErrorBox();
+
+  // Waits until the OK button is chosen; returns the last key read. A
+  // derived box may wait differently and keep the rest.
+  virtual std::uint8_t WaitForOk();
+  // Shows the message for `code`, plays `sweeps` alarm sweeps, waits for
+  // the OK (through WaitForOk) and restores the screen.
+  virtual void ShowError(std::int16_t code, std::int16_t sweeps);
+
+  std::uint8_t status() const { return status_; }
+  std::uint8_t last_key() const { return last_key_; }
+
+ protected:
+  Toolkit& tk_;
+
+ private:
+  ScreenImage screen_before_box_;
+  ScreenImage screen_before_button_;
+  std::uint8_t status_ = 0;
+  std::uint8_t last_key_ = 0;
+  std::int32_t mouse_x_ = 0;
+  std::int32_t mouse_y_ = 0;
+  std::int32_t mouse_buttons_ = 0;
+};
+
+// The box's whole life as the program uses it: its bytes on the heap (an
+// exhausted heap ends the program with 203), InitErrorBox, ShowError with
+// three sweeps, and the bytes given back.
+void ShowErrorMessage(Toolkit& tk, std::int16_t code);
+
+}  // namespace zorvelan

@@ -1,0 +1,76 @@
+#include "messages/ok_button.hpp"
+
+#include "messages/sound_cues.hpp"
+#include "platform/cp437.hpp"
+#include "toolkit/cells.hpp"
+#include "toolkit/display_state.hpp"
+#include "toolkit/windows.hpp"
+
+namespace zorvelan {
+namespace {
+
+constexpr std::uint8_t kWhite = 15;
+constexpr std::uint8_t kGreen = 2;
+constexpr std::uint8_t kYellow = 14;
+constexpr std::uint16_t kOkToneHertz = 450;
+constexpr std::uint16_t kOkToneMs = 50;
+constexpr std::uint16_t kPressedMs = 150;
+constexpr std::uint16_t kReleasedMs = 50;
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kEsc = 27;
+constexpr std::uint8_t kLetterK = 'K';
+constexpr std::int32_t kPixelsPerCell = 8;
+constexpr std::int32_t kLeftButton = 1;
+constexpr std::int32_t kRightButton = 2;
+// "O" and "K" stand in the middle of the eleven blanks.
+constexpr std::int16_t kLetterOffset = 4;
+
+constexpr std::string_view kOkLabel = "           ";
+
+void DrawLetters(Toolkit& tk, OkButtonPlace place, std::uint8_t o_fg,
+                 std::uint8_t o_bg, std::uint8_t k_fg, std::uint8_t k_bg) {
+  const auto o_column = static_cast<std::int16_t>(place.column + kLetterOffset);
+  WriteAt(tk, o_column, place.row, o_fg, o_bg, "O");
+  WriteAt(tk, static_cast<std::int16_t>(o_column + 1), place.row, k_fg, k_bg,
+          "K");
+}
+
+}  // namespace
+
+void DrawOkButton(Toolkit& tk, OkButtonPlace place) {
+  DrawButton(tk, place.column, place.row, kWhite, kGreen, kOkLabel, true);
+  DrawLetters(tk, place, kWhite, kGreen, kYellow, kGreen);
+}
+
+bool IsOkKey(std::uint8_t key) {
+  return key == kLetterK || key == kEnter || key == kEsc;
+}
+
+bool IsOkPress(OkButtonPlace place, std::int32_t x, std::int32_t y,
+               std::int32_t buttons) {
+  // The frame: one column either side of the label, one row above and below.
+  const std::int32_t left = kPixelsPerCell * (place.column - 2);
+  const std::int32_t right =
+      kPixelsPerCell * (place.column + static_cast<int>(kOkLabel.size()) - 1);
+  const std::int32_t top = kPixelsPerCell * (place.row - 2);
+  const std::int32_t bottom = kPixelsPerCell * place.row;
+  return x >= left && x <= right && y >= top && y <= bottom &&
+         (buttons == kLeftButton || buttons == kRightButton);
+}
+
+void AnimateOkPress(Toolkit& tk, OkButtonPlace place) {
+  if (tk.settings.sound_enabled) {
+    Tone(tk, kOkToneHertz, kOkToneMs);
+  }
+  DrawButton(tk, place.column, place.row, kGreen, kWhite, kOkLabel, true);
+  DrawLetters(tk, place, kGreen, kWhite, kGreen, kYellow);
+  Pause(tk, kPressedMs);
+  // The release is drawn one row lower over the pressed button; the letters
+  // stay on their row, the lowered button's top frame line.
+  DrawButton(tk, place.column, static_cast<std::int16_t>(place.row + 1), kWhite,
+             kGreen, kOkLabel, true);
+  DrawLetters(tk, place, kWhite, kGreen, kYellow, kGreen);
+  Pause(tk, kReleasedMs);
+}
+
+}  // namespace zorvelan
