@@ -1,0 +1,87 @@
+#include "app/main_screens.hpp"
+
+#include <string>
+
+#include "toolkit/cells.hpp"
+#include "toolkit/display_state.hpp"
+#include "toolkit/windows.hpp"
+
+namespace zorvelan {
+namespace {
+
+constexpr std::uint8_t kBlack = 0;
+constexpr std::uint8_t kBlue = 1;
+constexpr std::uint8_t kCyan = 3;
+constexpr std::uint8_t kLightGrey = 7;
+constexpr std::uint8_t kYellow = 14;
+constexpr std::uint8_t kWhite = 15;
+constexpr std::int16_t kBannerDelayMs = 15;
+constexpr std::uint8_t kEsc = 27;
+
+std::uint8_t AskRepeat(Toolkit& tk) {
+  // Every other code, the 0 before a scan code included, is dropped without
+  // a sound; a scan code counts as the letter it equals (Del is "S").
+  while (true) {
+    const std::uint8_t key = tk.console().UpperCaseChar(tk.console().KeyRead());
+    if (key == 'S' || key == 'N' || key == kEsc) {
+      return key;
+    }
+  }
+}
+
+void DrawResultWindow(Toolkit& tk) {
+  DrawWindow(tk, 3, 7, 70, 20, kWhite, kCyan, true, 0, ' ', 2,
+             " RESULTADOS "_cp437);
+  WriteAt(tk, 5, 20, kWhite, kCyan, "[Esc]");
+}
+
+std::uint8_t RepeatPrompt(Toolkit& tk, ScreenImage& image) {
+  DrawButton(tk, 20, 15, kYellow, kBlue, "Repetir la Operación? [S/N] "_cp437,
+             true);
+  const std::uint8_t answer = AskRepeat(tk);
+  RestoreScreen(tk, image);
+  return answer;
+}
+
+}  // namespace
+
+void DrawTitleBanner(Toolkit& tk) {
+  DrawBanner(tk, 3, 2, kBlack, kLightGrey, true, kBannerDelayMs, 2,
+             " ZORVELAN [Ver: 2.0] "_cp437, kBannerCredit);
+}
+
+void DrawMainWindow(Toolkit& tk) {
+  DrawWindow(tk, 8, 9, 70, 19, kBlack, kCyan, true, 0, ' ', 2,
+             " Automata de Estados Finitos "_cp437);
+  WriteAt(tk, 10, 19, kBlack, kCyan, "[Esc]");
+  WriteAt(tk, 59, 19, kBlack, kCyan, "[F1] Ayuda");
+  WriteAt(tk, 17, 12, kBlack, kCyan,
+          "Rango de Enteros en Pascal=[-32767..32767]");
+  SetColors(tk, kWhite, kBlack);
+  DrawButton(tk, 18, 14, kBlack, kLightGrey,
+             "INTRODUCE UN ENTERO:             ", true);
+}
+
+std::uint8_t ShowErrorResult(Toolkit& tk, std::uint16_t shown_position,
+                             std::string_view input_text) {
+  ScreenImage image;
+  SaveScreen(tk, image);
+  DrawResultWindow(tk);
+  std::string label = "EL ERROR OCURRIO EN LA POSICION: ";
+  label += std::to_string(shown_position);
+  label += " -> ";
+  label += input_text;
+  DrawButton(tk, 10, 10, kBlack, kLightGrey, label, true);
+  return RepeatPrompt(tk, image);
+}
+
+std::uint8_t ShowValueResult(Toolkit& tk, std::int16_t value) {
+  ScreenImage image;
+  SaveScreen(tk, image);
+  DrawResultWindow(tk);
+  DrawButton(tk, 20, 10, kBlack, kLightGrey,
+             "EL VALOR ES: " + std::to_string(value), true);
+  return RepeatPrompt(tk, image);
+}
+
+}  // namespace zorvelan

@@ -1,0 +1,27 @@
+// The screens the main program draws itself: the title banner, the main
+// window with its input prompt, and the two result windows with the repeat
+// prompt.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/cp437.hpp"
+#include "toolkit/toolkit.hpp"
+
+namespace zorvelan {
+
+// The banner's lower line, this program's own credit line.
+inline constexpr std::string_view kBannerCredit =
+    " Hecho por el Equipo Zorvelan, 2026 "_cp437;
+
+void DrawTitleBanner(Toolkit& tk);
+void DrawMainWindow(Toolkit& tk);
+
+// Each shows its window, waits at the repeat prompt, removes the window and
+// returns the answer: 'S', 'N' or 27 (Esc).
+std::uint8_t ShowErrorResult(Toolkit& tk, std::uint16_t shown_position,
+                             std::string_view input_text);
+std::uint8_t ShowValueResult(Toolkit& tk, std::int16_t value);
+
+}  // namespace zorvelan

@@ -1,0 +1,21 @@
+#include "app/program.hpp"
+
+#include "app/main_loop.hpp"
+#include "platform/program_end.hpp"
+
+namespace zorvelan {
+
+ProgramResult RunProgram(Platform& platform) {
+  Program program(platform);
+  ProgramResult result;
+  try {
+    program.Run();
+  } catch (const ProgramEnd& end) {
+    result.exit_code = end.exit_code;
+    result.restart_requested = end.kind == ProgramEnd::Kind::kRestart;
+  }
+  result.elapsed_line = program.toolkit().elapsed_line;
+  return result;
+}
+
+}  // namespace zorvelan
