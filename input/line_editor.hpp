@@ -24,8 +24,8 @@ enum class EditEnd { kNone, kEnter, kEsc, kHelp };
 
 // What one key asks of the screen.
 struct EditEffect {
-  bool redraw = false;      // write the whole field again
-  char cursor_shape = 0;    // 'P' or 'G' to set, 0 to leave as it is
+  bool redraw = false;    // write the whole field again
+  char cursor_shape = 0;  // 'P' or 'G' to set, 0 to leave as it is
   EditEnd end = EditEnd::kNone;
 };
 
@@ -47,11 +47,19 @@ class LineEditor {
   bool insert_mode() const { return insert_mode_; }
 
  private:
+  EditEffect HandleExtendedKey(std::uint8_t code);
+  EditEffect HandlePlainKey(std::uint8_t code);
+  EditEffect Type(std::uint8_t code);
+  // Removes the character at `position`; the field keeps its length.
+  void RemoveAt(std::int16_t position);
+  EditEffect Finish(EditEffect effect);
+
   std::string text_;
   std::int16_t max_length_;
   std::int16_t position_ = 1;
   std::int16_t used_length_ = 0;
   bool insert_mode_ = true;
+  bool ended_ = false;  // keys after an ending key change nothing
 };
 
 // Edits `text` in a field of `max_length` cells at (column, row). On return

@@ -1,0 +1,62 @@
+// The line editor on the screen: the field drawn in its colours, the cursor
+// at the edit position in the shape of the mode, keys read until one of them
+// ends the editing.
+#include <cstdint>
+#include <string>
+
+#include "input/line_editor.hpp"
+#include "toolkit/cells.hpp"
+#include "toolkit/display_state.hpp"
+
+namespace zorvelan {
+namespace {
+
+constexpr std::uint8_t kExtendedKeyPrefix = 0;  // a second code follows
+constexpr char kInsertShape = 'P';
+
+}  // namespace
+
+void EditLine(Toolkit& tk, std::int16_t column, std::int16_t row,
+              std::uint8_t foreground, std::uint8_t background,
+              std::string& text, std::int16_t max_length, bool keep,
+              bool& accepted, bool& not_cancelled) {
+  accepted = true;
+  not_cancelled = true;
+  LineEditor editor(text, max_length, keep);
+  // The caller's text is the field itself, blanks and all, while editing.
+  text = editor.text();
+  WriteAt(tk, column, row, foreground, background, editor.text());
+  SetCursorShape(tk, kInsertShape);
+
+  for (;;) {
+    tk.console().CursorTo(column + editor.position() - 1, row);
+    std::uint8_t code = tk.console().KeyRead();
+    const bool extended = code == kExtendedKeyPrefix;
+    if (extended) {
+      code = tk.console().KeyRead();
+    }
+    const EditEffect effect = editor.HandleKey(code, extended);
+    text = editor.text();
+    if (effect.redraw) {
+      WriteAt(tk, column, row, foreground, background, editor.text());
+    }
+    if (effect.cursor_shape != 0) {
+      SetCursorShape(tk, effect.cursor_shape);
+    }
+    switch (effect.end) {
+      case EditEnd::kNone:
+        break;
+      case EditEnd::kEnter:
+        return;
+      case EditEnd::kEsc:
+        accepted = false;
+        not_cancelled = false;
+        return;
+      case EditEnd::kHelp:
+        accepted = false;
+        return;
+    }
+  }
+}
+
+}  // namespace zorvelan

@@ -1,0 +1,170 @@
+// The editing of one field, key by key, without the screen: what each key
+// does to the text, the edit position, the used length and the mode.
+//
+// Only the plain codes 13 and 27 are Enter and Esc; an extended key with
+// one of those second codes is an unknown key and does nothing.
+#include "input/line_editor.hpp"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace zorvelan {
+namespace {
+
+constexpr std::int16_t kLongestField = 255;
+constexpr std::size_t kLongestText = 255;  // what a text can hold
+constexpr char kBlank = ' ';
+
+// Plain codes.
+constexpr std::uint8_t kBackspace = 8;
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kEsc = 27;
+constexpr std::uint8_t kSemicolon = 59;  // the help key, as F1
+
+// Second codes of extended keys.
+constexpr std::uint8_t kF1 = 59;
+constexpr std::uint8_t kHome = 71;
+constexpr std::uint8_t kLeft = 75;
+constexpr std::uint8_t kRight = 77;
+constexpr std::uint8_t kEnd = 79;
+constexpr std::uint8_t kIns = 82;
+constexpr std::uint8_t kDel = 83;
+constexpr std::uint8_t kCtrlLeft = 115;
+constexpr std::uint8_t kCtrlRight = 116;
+
+constexpr char kInsertShape = 'P';     // underline
+constexpr char kOverwriteShape = 'G';  // block
+
+void DropTrailingBlanks(std::string& text) {
+  const std::size_t last = text.find_last_not_of(kBlank);
+  text.erase(last == std::string::npos ? 0 : last + 1);
+}
+
+}  // namespace
+
+LineEditor::LineEditor(std::string_view text, std::int16_t max_length,
+                       bool keep)
+    : max_length_(std::clamp<std::int16_t>(max_length, 1, kLongestField)) {
+  const auto field_length = static_cast<std::size_t>(max_length_);
+  if (keep) {
+    text_ = text.substr(0, kLongestText);
+    DropTrailingBlanks(text_);
+    used_length_ = static_cast<std::int16_t>(text_.size());
+    // A kept text longer than the field is not shortened.
+    if (text_.size() < field_length) {
+      text_.resize(field_length, kBlank);
+    }
+  } else {
+    text_.assign(field_length, kBlank);
+  }
+}
+
+EditEffect LineEditor::HandleKey(std::uint8_t code, bool extended) {
+  if (ended_) {
+    return {};
+  }
+  return extended ? HandleExtendedKey(code) : HandlePlainKey(code);
+}
+
+EditEffect LineEditor::HandleExtendedKey(std::uint8_t code) {
+  switch (code) {
+    case kF1:
+      text_.clear();
+      return Finish({.end = EditEnd::kHelp});
+    case kHome:
+      position_ = 1;
+      break;
+    case kLeft:
+      if (position_ > 1) {
+        --position_;
+      }
+      break;
+    case kRight:
+      if (position_ < max_length_ && position_ <= used_length_) {
+        ++position_;
+      }
+      break;
+    case kEnd:
+      position_ = static_cast<std::int16_t>(used_length_ + 1);
+      break;
+    case kIns:
+      insert_mode_ = !insert_mode_;
+      return {.cursor_shape = insert_mode_ ? kInsertShape : kOverwriteShape};
+    case kDel:
+      if (used_length_ >= position_) {
+        RemoveAt(position_);
+        --used_length_;
+        return {.redraw = true};
+      }
+      break;
+    case kCtrlLeft:
+      position_ = WordLeft(text_, position_);
+      break;
+    case kCtrlRight:
+      position_ = WordRight(text_, position_, used_length_);
+      break;
+    default:
+      break;
+  }
+  return {};
+}
+
+EditEffect LineEditor::HandlePlainKey(std::uint8_t code) {
+  switch (code) {
+    case kBackspace:
+      if (position_ > 1) {
+        --position_;
+        RemoveAt(position_);
+        --used_length_;
+        return {.redraw = true};
+      }
+      return {};
+    case kEnter:
+      DropTrailingBlanks(text_);
+      return Finish({.end = EditEnd::kEnter});
+    case kEsc:
+      text_.clear();
+      // The underline cursor comes back for whatever the program does next.
+      return Finish({.cursor_shape = kInsertShape, .end = EditEnd::kEsc});
+    case kSemicolon:
+      text_.clear();
+      return Finish({.end = EditEnd::kHelp});
+    default:
+      return Type(code);
+  }
+}
+
+EditEffect LineEditor::Type(std::uint8_t code) {
+  if (position_ > max_length_) {
+    return {};  // the cursor stands one past the field
+  }
+  const auto index = static_cast<std::size_t>(position_ - 1);
+  const char c = static_cast<char>(code);
+  if (insert_mode_) {
+    // In a full field the last character is lost.
+    text_.erase(static_cast<std::size_t>(max_length_ - 1), 1);
+    text_.insert(index, 1, c);
+    if (used_length_ < max_length_) {
+      ++used_length_;
+    }
+  } else {
+    text_[index] = c;
+    if (position_ > used_length_) {
+      ++used_length_;
+    }
+  }
+  ++position_;
+  return {.redraw = true};
+}
+
+void LineEditor::RemoveAt(std::int16_t position) {
+  text_.erase(static_cast<std::size_t>(position - 1), 1);
+  text_.push_back(kBlank);
+}
+
+EditEffect LineEditor::Finish(EditEffect effect) {
+  ended_ = true;
+  return effect;
+}
+
+}  // namespace zorvelan
