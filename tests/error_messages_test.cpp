@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,9 +100,13 @@ int LeadingSpaces(std::string_view text) {
                                          : static_cast<int>(first);
 }
 
-class StandardEntryTest : public ::testing::TestWithParam<StandardCase> {};
+void PrintTo(const StandardCase& c, std::ostream* os) {
+  *os << "code " << c.code;
+}
 
-TEST_P(StandardEntryTest, TitleIsCentredAndQuoted) {
+class ErrorMessageEntryTest : public ::testing::TestWithParam<StandardCase> {};
+
+TEST_P(ErrorMessageEntryTest, TitleIsCentredAndQuoted) {
   const StandardCase& c = GetParam();
   const auto lines = ErrorMessageLines(c.code);
   ASSERT_FALSE(lines.empty());
@@ -111,7 +116,7 @@ TEST_P(StandardEntryTest, TitleIsCentredAndQuoted) {
   EXPECT_EQ(ErrorMessageTitle(c.code), c.title);
 }
 
-TEST_P(StandardEntryTest, ExplanationLinesFillTheBox) {
+TEST_P(ErrorMessageEntryTest, ExplanationLinesFillTheBox) {
   const StandardCase& c = GetParam();
   const auto lines = ErrorMessageLines(c.code);
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(1 + c.explanation_lines));
@@ -130,7 +135,7 @@ TEST_P(StandardEntryTest, ExplanationLinesFillTheBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    AllCodes, StandardEntryTest, ::testing::ValuesIn(kStandardCases),
+    AllCodes, ErrorMessageEntryTest, ::testing::ValuesIn(kStandardCases),
     [](const ::testing::TestParamInfo<StandardCase>& info) {
       const int code = info.param.code;
       return code < 0 ? "Minus" + std::to_string(-code)

@@ -1,0 +1,487 @@
+// Tests of the help pages on the headless machine: the layout and colours of
+// each page, paging with PageDown/PageUp and their letters, the bibliography
+// window over the last page, and the screen given back on Esc.
+#include "help/help_pages.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "help/help_texts.hpp"
+#include "platform/cp437.hpp"
+#include "platform/headless_machine.hpp"
+#include "tests/support/screen_text.hpp"
+#include "tests/support/toolkit_fixture.hpp"
+
+namespace zorvelan {
+namespace {
+
+using ::zorvelan::testing::DescribeDifference;
+using ::zorvelan::testing::ToolkitFixture;
+
+constexpr std::uint8_t kEsc = 27;
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kShadow = 8;
+constexpr std::uint8_t kColourAttribute = 0x30;      // black on cyan
+constexpr std::uint8_t kMonochromeAttribute = 0x70;  // black on light grey
+constexpr char kDoubleHorizontal = '\xCD';
+
+constexpr std::uint64_t kStepMs = 10;
+
+std::uint8_t CharOf(const VideoPage& page, int column, int row) {
+  return page[2 * ((row - 1) * kColumns + (column - 1))];
+}
+
+std::uint8_t AttrOf(const VideoPage& page, int column, int row) {
+  return page[2 * ((row - 1) * kColumns + (column - 1)) + 1];
+}
+
+std::string TextOf(const VideoPage& page, int row, int from, int to) {
+  std::string text;
+  for (int column = from; column <= to; ++column) {
+    text.push_back(static_cast<char>(CharOf(page, column, row)));
+  }
+  return text;
+}
+
+// A picture no help page could draw: every cell a different character and
+// attribute from its neighbours.
+void PaintStartingPicture(HeadlessMachine& machine) {
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const char c = static_cast<char>('!' + (row * 7 + column) % 90);
+      machine.PutText(column, row, std::string_view(&c, 1),
+                      static_cast<std::uint8_t>(row * 16 + column));
+    }
+  }
+}
+
+// One step is the codes of one key press (an extended key is two codes).
+using Steps = std::vector<std::vector<std::uint8_t>>;
+
+// Schedules the steps kStepMs apart, then Esc. The screen after step i
+// (0: as the help opened) is kept as Snapshot(SnapshotMs(i)).
+void Script(HeadlessMachine& machine, const Steps& steps) {
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    for (const std::uint8_t code : steps[i]) {
+      machine.KeysAt(kStepMs * (i + 1), {code});
+    }
+  }
+  for (std::size_t i = 0; i <= steps.size(); ++i) {
+    machine.SnapshotAt(kStepMs * i + kStepMs / 2);
+  }
+  machine.KeysAt(kStepMs * (steps.size() + 1), {kEsc});
+}
+
+std::uint64_t SnapshotMs(std::size_t step) {
+  return kStepMs * step + kStepMs / 2;
+}
+
+const std::vector<std::uint8_t> kPageDown = {0, ExtendedKey::kPageDown};
+const std::vector<std::uint8_t> kPageUp = {0, ExtendedKey::kPageUp};
+
+// Which help view a screen shows: "Pagina N", or "BIBLIOGRAFIA" when the
+// bibliography window stands over the last page.
+std::string ViewOn(const VideoPage& page) {
+  if (TextOf(page, 5, 34, 47) == " BIBLIOGRAFIA ") {
+    return "BIBLIOGRAFIA";
+  }
+  return TextOf(page, 3, 4, 11);
+}
+
+void Put(std::string& row, int column, std::string_view text) {
+  row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+}
+
+// --- The texts --------------------------------------------------------------
+
+TEST(HelpTextsTest, GivenLinesAndCounts) {
+  const auto& pages = HelpPageTexts();
+  const std::size_t counts[] = {9, 9, 9, 8};
+  const std::string_view first_lines[] = {
+      "EL MODELO DEL AUTOMATA DE ESTADOS FINITOS HA PROBADO SER UNA",
+      "...DE ESTADOS FINITOS. PARTES DE COMPILADORES DE LENGUAJE DE",
+      "UN AUTOMATA ES EN SI \"UN MODELO MATEMATICO PARA EJECUTAR UNA",
+      "...RANGO DE LOS ENTEROS QUE MANEJA PASCAL Y REGRESA UN ESTADO",
+  };
+  for (int p = 0; p < kHelpPageCount; ++p) {
+    SCOPED_TRACE("page " + std::to_string(p + 1));
+    EXPECT_EQ(pages[p].label, "Pagina " + std::to_string(p + 1));
+    ASSERT_EQ(pages[p].body.size(), counts[p]);
+    EXPECT_EQ(pages[p].body[0], first_lines[p]);
+  }
+  EXPECT_EQ(pages[2].body[0].size(), 60u);
+  EXPECT_EQ(pages[1].body[8], "(ENTIENDE COMO SE HACE ESTO?)...");
+  // Pages 1 and 3 break off in mid-sentence; the next page goes on.
+  EXPECT_TRUE(pages[0].body.back().ends_with("..."));
+  EXPECT_TRUE(pages[2].body.back().ends_with("..."));
+  EXPECT_TRUE(pages[1].body[0].starts_with("..."));
+  EXPECT_TRUE(pages[3].body[0].starts_with("..."));
+
+  const auto bibliography = BibliographyLines();
+  ASSERT_EQ(bibliography.size(), 8u);
+  EXPECT_EQ(bibliography[0].text, "  BIBLIOGRAFIA:");
+  EXPECT_EQ(bibliography[1].text, "\"PASCAL PROGRAMACION ESTRUCTURADA\"");
+  EXPECT_EQ(bibliography[1].text.size(), 34u);
+  EXPECT_NE(bibliography[4].text.find("EQUIPO ZORVELAN"), std::string::npos);
+}
+
+TEST(HelpTextsTest, EveryLineEndsInsideItsFrame) {
+  for (int p = 0; p < kHelpPageCount; ++p) {
+    for (const std::string_view line : HelpPageTexts()[p].body) {
+      EXPECT_LE(4 + static_cast<int>(line.size()) - 1, 79)
+          << "page " << p + 1 << ": " << line;
+      EXPECT_FALSE(line.empty()) << "page " << p + 1;
+    }
+  }
+  int row = 7;
+  for (const HelpTextLine& line : BibliographyLines()) {
+    EXPECT_EQ(line.column, 12) << line.text;
+    EXPECT_EQ(line.row, row) << line.text;
+    EXPECT_LE(line.column + static_cast<int>(line.text.size()) - 1, 69)
+        << line.text;
+    EXPECT_FALSE(line.text.empty()) << "row " << row;
+    row += 2;
+  }
+}
+
+// --- Start-up ---------------------------------------------------------------
+
+TEST(HelpPagesTest, StartSwitchesTheBreakChecksOff) {
+  ToolkitFixture f;
+  HelpStart(f.tk);
+  EXPECT_FALSE(f.tk.machine().dos_break_check());
+  EXPECT_FALSE(f.tk.machine().console_break_check());
+}
+
+// --- Each page as drawn -----------------------------------------------------
+
+struct PageCase {
+  const char* name;
+  std::uint8_t video_mode;
+  int page;  // 1..4
+  std::uint8_t attribute;
+};
+
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
+class HelpPageLayoutTest : public ::testing::TestWithParam<PageCase> {};
+
+// The whole page: frame, title, label, body, legends, colours and shadow,
+// with everything outside the window and its shadow left alone.
+TEST_P(HelpPageLayoutTest, PageIsDrawnInFull) {
+  const PageCase& c = GetParam();
+  ToolkitFixture f(HeadlessMachine::Options{.video_mode = c.video_mode});
+  PaintStartingPicture(f.machine);
+  const VideoPage before = f.machine.Cells();
+  Script(f.machine, Steps(static_cast<std::size_t>(c.page - 1), {'Q'}));
+  ShowHelp(f.tk);
+  const VideoPage& page = f.machine.Snapshot(SnapshotMs(c.page - 1));
+
+  const HelpPageText& text = HelpPageTexts()[c.page - 1];
+  std::vector<std::string> expected(kRows + 1, std::string(kColumns, ' '));
+  std::string& top = expected[3];
+  top.assign(kColumns, kDoubleHorizontal);
+  top[1] = '\xC9';
+  top[79] = '\xBB';
+  Put(top, 38, " AYUDA ");
+  Put(top, 4, text.label);
+  if (c.page > 1) {
+    Put(top, 69, "[PageUp]");
+  }
+  for (int row = 4; row <= 23; ++row) {
+    expected[row][1] = '\xBA';
+    expected[row][79] = '\xBA';
+  }
+  for (std::size_t i = 0; i < text.body.size(); ++i) {
+    Put(expected[5 + 2 * i], 4, text.body[i]);
+  }
+  std::string& bottom = expected[24];
+  bottom.assign(kColumns, kDoubleHorizontal);
+  bottom[1] = '\xC8';
+  bottom[79] = '\xBC';
+  Put(bottom, 4, "[Esc]");
+  Put(bottom, 67, "[PageDown]");
+
+  for (int row = 3; row <= 24; ++row) {
+    EXPECT_EQ(testing::ToUtf8(TextOf(page, row, 2, 80)),
+              testing::ToUtf8(expected[row].substr(1)))
+        << "row " << row;
+    for (int column = 2; column <= 80; ++column) {
+      ASSERT_EQ(AttrOf(page, column, row), c.attribute)
+          << "column " << column << " row " << row;
+    }
+  }
+  // The shadow keeps the characters under it: row 25 from column 1 to 79
+  // and column 1 from row 4 to 24.
+  for (int column = 1; column <= 79; ++column) {
+    EXPECT_EQ(CharOf(page, column, 25), CharOf(before, column, 25));
+    EXPECT_EQ(AttrOf(page, column, 25), kShadow) << "column " << column;
+  }
+  for (int row = 4; row <= 24; ++row) {
+    EXPECT_EQ(CharOf(page, 1, row), CharOf(before, 1, row));
+    EXPECT_EQ(AttrOf(page, 1, row), kShadow) << "row " << row;
+  }
+  // Untouched: rows 1 and 2, column 1 of row 3, column 80 of row 25.
+  for (int column = 1; column <= 80; ++column) {
+    for (int row = 1; row <= 2; ++row) {
+      EXPECT_EQ(CharOf(page, column, row), CharOf(before, column, row));
+      EXPECT_EQ(AttrOf(page, column, row), AttrOf(before, column, row));
+    }
+  }
+  EXPECT_EQ(AttrOf(page, 1, 3), AttrOf(before, 1, 3));
+  EXPECT_EQ(AttrOf(page, 80, 25), AttrOf(before, 80, 25));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Pages, HelpPageLayoutTest,
+    ::testing::Values(
+        PageCase{"ColourPage1", 3, 1, kColourAttribute},
+        PageCase{"ColourPage2", 3, 2, kColourAttribute},
+        PageCase{"ColourPage3", 3, 3, kColourAttribute},
+        PageCase{"ColourPage4", 3, 4, kColourAttribute},
+        PageCase{"MonochromePage1", 7, 1, kMonochromeAttribute},
+        PageCase{"MonochromePage4", 7, 4, kMonochromeAttribute}),
+    [](const ::testing::TestParamInfo<PageCase>& info) {
+      return std::string(info.param.name);
+    });
+// clang-format on
+
+TEST(HelpPagesTest, TitleSitsInColumns38To44) {
+  ToolkitFixture f;
+  Script(f.machine, {});
+  ShowHelp(f.tk);
+  const VideoPage& page = f.machine.Snapshot(SnapshotMs(0));
+  EXPECT_EQ(TextOf(page, 3, 37, 45), "\xCD AYUDA \xCD");
+  EXPECT_EQ(TextOf(page, 5, 4, 63),
+            "EL MODELO DEL AUTOMATA DE ESTADOS FINITOS HA PROBADO SER UNA");
+}
+
+// --- Paging -----------------------------------------------------------------
+
+TEST(HelpPagesTest, KeysMoveBetweenTheViews) {
+  struct Row {
+    const char* name;
+    Steps steps;
+    std::vector<std::string> views;  // after each step
+  };
+  const std::string p1 = "Pagina 1", p2 = "Pagina 2", p3 = "Pagina 3",
+                    p4 = "Pagina 4", bib = "BIBLIOGRAFIA";
+  const Row rows[] = {
+      {"PageDown through every view",
+       {kPageDown, kPageDown, kPageDown, kPageDown},
+       {p2, p3, p4, bib}},
+      {"PageUp back from the bibliography",
+       {kPageDown, kPageDown, kPageDown, kPageDown, kPageUp, kPageUp, kPageUp,
+        kPageUp},
+       {p2, p3, p4, bib, p4, p3, p2, p1}},
+      {"q and Q page forward", {{'q'}, {'Q'}, {'q'}, {'Q'}}, {p2, p3, p4, bib}},
+      {"i and I page back",
+       {{'Q'}, {'Q'}, {'Q'}, {'Q'}, {'i'}, {'I'}, {'i'}, {'I'}},
+       {p2, p3, p4, bib, p4, p3, p2, p1}},
+      {"PageUp on page 1 is dropped", {kPageUp, {'i'}, {'I'}}, {p1, p1, p1}},
+      {"PageDown on the bibliography is dropped",
+       {{'Q'}, {'Q'}, {'Q'}, {'Q'}, kPageDown, {'q'}},
+       {p2, p3, p4, bib, bib, bib}},
+      {"other keys are dropped",
+       {{'x'},
+        {kEnter},
+        {' '},
+        {0, ExtendedKey::kF1},
+        {0, ExtendedKey::kDown},
+        {'P'},
+        {'K'}},
+       {p1, p1, p1, p1, p1, p1, p1}},
+      {"the 0 of an extended key alone does nothing", {{0}, {'Q'}}, {p1, p2}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ToolkitFixture f;
+    Script(f.machine, row.steps);
+    ShowHelp(f.tk);
+    EXPECT_FALSE(f.machine.ScriptExhausted());
+    EXPECT_EQ(ViewOn(f.machine.Snapshot(SnapshotMs(0))), p1);
+    for (std::size_t i = 0; i < row.views.size(); ++i) {
+      EXPECT_EQ(ViewOn(f.machine.Snapshot(SnapshotMs(i + 1))), row.views[i])
+          << "after step " << i + 1;
+    }
+  }
+}
+
+TEST(HelpPagesTest, DroppedKeysLeaveTheScreenAsItWas) {
+  struct Row {
+    const char* name;
+    Steps steps;
+    std::size_t before_step;  // the screen after this step ...
+  };
+  const Row rows[] = {
+      {"PageUp on page 1", {kPageUp}, 0},
+      {"PageDown on the bibliography",
+       {kPageDown, kPageDown, kPageDown, kPageDown, kPageDown},
+       4},
+      {"an unknown key on page 3", {{'Q'}, {'Q'}, {'z'}}, 2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ToolkitFixture f;
+    PaintStartingPicture(f.machine);
+    Script(f.machine, row.steps);
+    ShowHelp(f.tk);
+    // ... is the screen after the last, dropped, one.
+    EXPECT_EQ(
+        DescribeDifference(f.machine.Snapshot(SnapshotMs(row.before_step)),
+                           f.machine.Snapshot(SnapshotMs(row.steps.size()))),
+        "");
+  }
+}
+
+// --- The bibliography -------------------------------------------------------
+
+TEST(HelpPagesTest, BibliographyStandsOverTheLastPage) {
+  ToolkitFixture f;
+  PaintStartingPicture(f.machine);
+  Script(f.machine, {{'Q'}, {'Q'}, {'Q'}, {'Q'}});
+  ShowHelp(f.tk);
+  const VideoPage& page4 = f.machine.Snapshot(SnapshotMs(3));
+  const VideoPage& bib = f.machine.Snapshot(SnapshotMs(4));
+
+  const auto in_window = [](int column, int row) {
+    return column >= 10 && column <= 70 && row >= 5 && row <= 23;
+  };
+  const auto in_shadow = [](int column, int row) {
+    return (row == 24 && column >= 9 && column <= 69) ||
+           (column == 9 && row >= 6 && row <= 23);
+  };
+  const auto in_mend = [](int column, int row) {
+    return row == 24 && column >= 67 && column <= 76;
+  };
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      SCOPED_TRACE("column " + std::to_string(column) + " row " +
+                   std::to_string(row));
+      if (in_mend(column, row)) {
+        // "[PageDown]" gives way to frame line in the text colours.
+        EXPECT_EQ(CharOf(bib, column, row), 205);
+        EXPECT_EQ(AttrOf(bib, column, row), kColourAttribute);
+      } else if (in_window(column, row)) {
+        EXPECT_EQ(AttrOf(bib, column, row), kColourAttribute);
+      } else if (in_shadow(column, row)) {
+        EXPECT_EQ(CharOf(bib, column, row), CharOf(page4, column, row));
+        EXPECT_EQ(AttrOf(bib, column, row), kShadow);
+      } else {
+        EXPECT_EQ(CharOf(bib, column, row), CharOf(page4, column, row));
+        EXPECT_EQ(AttrOf(bib, column, row), AttrOf(page4, column, row));
+      }
+    }
+  }
+  // The window: frame, title from column 34, lines, the rest blank.
+  EXPECT_EQ(CharOf(bib, 10, 5), 201);
+  EXPECT_EQ(CharOf(bib, 70, 5), 187);
+  EXPECT_EQ(CharOf(bib, 10, 23), 200);
+  EXPECT_EQ(CharOf(bib, 70, 23), 188);
+  EXPECT_EQ(TextOf(bib, 5, 33, 48), "\xCD BIBLIOGRAFIA \xCD");
+  std::vector<std::string> inside(24, std::string(59, ' '));
+  for (const HelpTextLine& line : BibliographyLines()) {
+    Put(inside[line.row], line.column - 10, line.text);
+  }
+  for (int row = 6; row <= 22; ++row) {
+    EXPECT_EQ(CharOf(bib, 10, row), 186) << "row " << row;
+    EXPECT_EQ(CharOf(bib, 70, row), 186) << "row " << row;
+    EXPECT_EQ(testing::ToUtf8(TextOf(bib, row, 11, 69)),
+              testing::ToUtf8(inside[row]))
+        << "row " << row;
+  }
+  EXPECT_EQ(TextOf(bib, 3, 4, 11), "Pagina 4");
+  EXPECT_EQ(TextOf(bib, 3, 69, 76), "[PageUp]");
+  EXPECT_EQ(TextOf(bib, 24, 4, 8), "[Esc]");
+}
+
+TEST(HelpPagesTest, PageUpFromTheBibliographyRedrawsTheLastPage) {
+  ToolkitFixture f;
+  PaintStartingPicture(f.machine);
+  Script(f.machine, {kPageDown, kPageDown, kPageDown, kPageDown, kPageUp});
+  ShowHelp(f.tk);
+  EXPECT_EQ(DescribeDifference(f.machine.Snapshot(SnapshotMs(3)),
+                               f.machine.Snapshot(SnapshotMs(5))),
+            "");
+}
+
+// --- Leaving ----------------------------------------------------------------
+
+struct LeaveCase {
+  const char* name;
+  std::uint8_t video_mode;
+  int forward_steps;  // 0..4: page 1 to the bibliography
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+
+class HelpLeaveTest : public ::testing::TestWithParam<LeaveCase> {};
+
+TEST_P(HelpLeaveTest, EscGivesTheScreenBack) {
+  const LeaveCase& c = GetParam();
+  ToolkitFixture f(HeadlessMachine::Options{.video_mode = c.video_mode});
+  PaintStartingPicture(f.machine);
+  f.tk.console().SetForeground(14);
+  f.tk.console().SetBackground(1);
+  const VideoPage before = f.machine.Cells();
+  const std::uint32_t heap_before = f.tk.machine().HeapFreeTotal();
+  Script(f.machine,
+         Steps(static_cast<std::size_t>(c.forward_steps), kPageDown));
+  ShowHelp(f.tk);
+
+  EXPECT_FALSE(f.machine.ScriptExhausted());
+  EXPECT_EQ(f.machine.PendingKeys(), 0u);
+  EXPECT_EQ(DescribeDifference(before, f.machine.Cells()), "");
+  EXPECT_EQ(f.tk.machine().HeapFreeTotal(), heap_before);
+  EXPECT_EQ(f.machine.CursorStartLine(), 0x20) << "cursor shown";
+  EXPECT_EQ(f.tk.console().attribute(),
+            c.video_mode == 7 ? kMonochromeAttribute : kColourAttribute);
+  EXPECT_FALSE(f.tk.machine().dos_break_check());
+  EXPECT_FALSE(f.tk.machine().console_break_check());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, HelpLeaveTest,
+    ::testing::Values(LeaveCase{"Page1", 3, 0}, LeaveCase{"Page2", 3, 1},
+                      LeaveCase{"Page3", 3, 2}, LeaveCase{"Page4", 3, 3},
+                      LeaveCase{"Bibliography", 3, 4},
+                      LeaveCase{"MonochromePage1", 7, 0},
+                      LeaveCase{"MonochromeBibliography", 7, 4}),
+    [](const ::testing::TestParamInfo<LeaveCase>& info) {
+      return std::string(info.param.name);
+    });
+
+TEST(HelpPagesTest, CursorStaysHiddenWhileTheHelpIsOpen) {
+  ToolkitFixture f;
+  std::vector<int> start_lines;
+  f.machine.ProbeAt(kStepMs / 2, [&](const HeadlessMachine& m) {
+    start_lines.push_back(m.CursorStartLine());
+  });
+  f.machine.ProbeAt(kStepMs + kStepMs / 2, [&](const HeadlessMachine& m) {
+    start_lines.push_back(m.CursorStartLine());
+  });
+  Script(f.machine, {{'Q'}});
+  ShowHelp(f.tk);
+  EXPECT_EQ(start_lines, (std::vector<int>{0x20, 0x20}));
+}
+
+// Two calls in a row start on page 1 each time: no page is kept.
+TEST(HelpPagesTest, EveryCallStartsOnPageOne) {
+  ToolkitFixture f;
+  f.machine.KeysAt(10, {'Q', 'Q'});
+  f.machine.KeysAt(20, {kEsc});
+  f.machine.SnapshotAt(25);
+  f.machine.KeysAt(30, {kEsc});
+  ShowHelp(f.tk);
+  ShowHelp(f.tk);
+  EXPECT_EQ(ViewOn(f.machine.Snapshot(25)), "Pagina 1");
+}
+
+}  // namespace
+}  // namespace zorvelan
