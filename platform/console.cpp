@@ -77,6 +77,16 @@ void Console::SetBackground(std::uint8_t colour) {
       static_cast<std::uint8_t>((attribute_ & 0x8F) | ((colour & 0x07) << 4));
 }
 
+void Console::WaitMs(std::uint32_t ms) {
+  // The device counts microseconds in 32 bits: long waits go in pieces.
+  constexpr std::uint32_t kLongestPieceMs = 1'000'000;
+  while (ms > kLongestPieceMs) {
+    device_.Wait(kLongestPieceMs * 1000);
+    ms -= kLongestPieceMs;
+  }
+  device_.Wait(ms * 1000);
+}
+
 void Console::SpeakerOn(std::uint16_t hertz) {
   if (hertz >= kLowestAudibleHertz) {
     device_.SpeakerOn(hertz);

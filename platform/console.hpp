@@ -40,7 +40,7 @@ class Console {
   void AttrBright() { attribute_ |= 0x08; }
   void AttrStartup() { attribute_ = startup_attribute_ & 0x7F; }
 
-  void WaitMs(std::uint32_t ms) { device_.Wait(ms * 1000); }
+  void WaitMs(std::uint32_t ms);
   // Finer than the PC's console gives; the alarm sweep's steps need it.
   void WaitMicroseconds(std::uint32_t us) { device_.Wait(us); }
   // 18 Hz or less is below what the speaker's timer can divide down to.

@@ -1,0 +1,126 @@
+// The fatal exit and the heap-overflow screen.
+#include "messages/exits.hpp"
+
+#include <gtest/gtest.h>
+
+#include "messages/elapsed_time.hpp"
+#include "platform/cp437.hpp"
+#include "tests/support/toolkit_fixture.hpp"
+#include "toolkit/display_state.hpp"
+
+namespace zorvelan {
+namespace {
+
+using testing::ToolkitFixture;
+
+int ExitCodeOf(const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const ProgramEnd& end) {
+    return end.exit_code;
+  }
+  ADD_FAILURE() << "the call returned";
+  return -100;
+}
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') {
+    text.pop_back();
+  }
+  return text;
+}
+
+TEST(FatalExitTest, ClearsTheScreenAndReportsWithExitCodeOne) {
+  for (const std::string message : {"ERROR DEL SISTEMA", ""}) {
+    ToolkitFixture f({.start_time = {9, 0, 0, 0}});
+    f.machine.FillScreen('#', 0x1F);
+    StartClock(f.tk);
+    f.tk.console().WaitMs(1500);
+    EXPECT_EQ(ExitCodeOf([&] { FatalExit(f.tk, message); }), kFatalExitCode)
+        << message;
+    EXPECT_EQ(Trimmed(f.machine.RowText(1)), message);
+    EXPECT_EQ(Trimmed(f.machine.RowText(2)),
+              "Tiempo Transcurrido: 00:00:01.50");
+    EXPECT_EQ(Trimmed(f.machine.RowText(3)), "");
+    EXPECT_EQ(f.machine.CursorStartLine(), 6) << "the underline cursor";
+  }
+}
+
+TEST(FatalExitTest, SkipTimeReportLeavesOutTheElapsedLine) {
+  ToolkitFixture f;
+  StartClock(f.tk);
+  f.tk.settings.skip_time_report = true;
+  ExitCodeOf([&] { FatalExit(f.tk, "x"); });
+  EXPECT_EQ(Trimmed(f.machine.RowText(2)), "");
+}
+
+class HeapExhaustedTest : public ::testing::Test {
+ protected:
+  ToolkitFixture f;
+};
+
+TEST_F(HeapExhaustedTest, ExplainsSoundsWaitsForEnterAndEndsWith203) {
+  f.machine.FillScreen('#', 0x1F);
+  f.tk.settings.sound_enabled = false;  // the alarm sounds all the same
+  f.machine.SnapshotAt(100);            // during the sweeps
+  f.machine.TypeAt(5000, "x\x1b");
+  f.machine.ExtendedKeyAt(6000, 28);
+  f.machine.KeysAt(7000, {13});
+  f.machine.SnapshotAt(6500);
+  EXPECT_EQ(ExitCodeOf([&] { HeapExhausted(f.tk); }), 203);
+  EXPECT_EQ(f.machine.NowMs(), 7000u) << "only Enter goes on";
+
+  const VideoPage& sounding = f.machine.Snapshot(100);
+  std::string second_row;
+  for (int column = 0; column < 80; ++column) {
+    second_row.push_back(static_cast<char>(sounding[2 * (80 + column)]));
+  }
+  EXPECT_EQ(Trimmed(second_row), "") << "only the title line while it sounds";
+
+  int sweeps = 0;
+  for (const auto& e : f.machine.SpeakerLog()) {
+    sweeps += e.hertz == 0 ? 1 : 0;
+  }
+  EXPECT_EQ(sweeps, 5);
+
+  // The whole text stood on the screen while waiting for Enter.
+  const VideoPage& waiting = f.machine.Snapshot(6500);
+  const auto row = [&waiting](int r) {
+    std::string text;
+    for (int column = 0; column < 80; ++column) {
+      text.push_back(static_cast<char>(waiting[2 * ((r - 1) * 80 + column)]));
+    }
+    return Trimmed(text);
+  };
+  EXPECT_EQ(row(1),
+            std::string(
+                "       \" Desbordamiento De La Memoria Del Montón \""_cp437));
+  EXPECT_EQ(
+      row(2),
+      Trimmed(std::string(
+          "La Memoria Asignada Al Montón Es Insuficiente Para Varia- "_cp437)));
+  EXPECT_EQ(
+      row(5),
+      std::string("Se abortó el programa para evitar pérdida de datos."_cp437));
+  EXPECT_EQ(row(6), "");
+  EXPECT_EQ(row(7),
+            std::string(
+                "Oprima <Enter>...!Se Reiniciará el Sistema Operativo!"_cp437));
+  // Afterwards the screen is cleared again.
+  EXPECT_EQ(Trimmed(f.machine.RowText(1)), "");
+}
+
+TEST(EditorStartTest, SetsTheErrorColoursForTheDisplay) {
+  for (const std::uint8_t mode : {3, 7}) {
+    ToolkitFixture f({.video_mode = mode});
+    DetectDisplay(f.tk);
+    f.tk.settings.error_foreground = 99;
+    f.platform.machine.SetBreakCheck(true);
+    EditorStart(f.tk);
+    EXPECT_EQ(f.tk.settings.error_foreground, mode == 7 ? 0 : 14);
+    EXPECT_FALSE(f.platform.machine.dos_break_check());
+  }
+}
+
+}  // namespace
+}  // namespace zorvelan
