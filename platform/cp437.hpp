@@ -126,6 +126,26 @@ inline std::optional<std::string> Cp437FromUtf8(std::string_view utf8) {
   return out;
 }
 
+// Code page 437 text as UTF-8, each byte as its glyph; code 0 as a blank.
+inline std::string Utf8FromCp437(std::string_view cp437) {
+  std::string out;
+  for (const char c : cp437) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    const char32_t cp = byte == 0 ? U' ' : kCp437ToUnicode[byte];
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+  }
+  return out;
+}
+
 // A UTF-8 string literal converted at compile time; a character outside code
 // page 437 fails the build.
 template <std::size_t N>

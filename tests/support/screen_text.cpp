@@ -5,31 +5,7 @@
 #include "platform/cp437.hpp"
 
 namespace zorvelan::testing {
-namespace {
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
-
-}  // namespace
-
-std::string ToUtf8(std::string_view cp437) {
-  std::string out;
-  for (const char c : cp437) {
-    const auto byte = static_cast<unsigned char>(c);
-    AppendUtf8(out, byte == 0 ? U' ' : kCp437ToUnicode[byte]);
-  }
-  return out;
-}
+std::string ToUtf8(std::string_view cp437) { return Utf8FromCp437(cp437); }
 
 std::vector<std::string> ScreenRows(const VideoPage& page) {
   std::vector<std::string> rows;
