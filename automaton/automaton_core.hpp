@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -72,11 +73,17 @@ struct AutomatonRun {
   double remaining_count = 0;
 };
 
-// A fresh run over `line` (the end marker is appended here).
-AutomatonRun StartRun(std::string_view line);
+// A fresh run over `line` (the end marker is appended here). A line longer
+// than kMaxScanLine leaves no room for the end marker: its run comes back
+// already done, rejected with 106 at kMaxScanLine + 1, and reads nothing.
+[[nodiscard]] AutomatonRun StartRun(std::string_view line);
 
-CharClass ClassifyChar(std::uint8_t character, double& remaining_count,
-                       BlankCounters& counters);
+// The class of one character. Every call counts one character read off
+// `remaining_count` (never below 0); a blank also sets blank_seen and adds
+// one to blank_count.
+[[nodiscard]] CharClass ClassifyChar(std::uint8_t character,
+                                     double& remaining_count,
+                                     BlankCounters& counters);
 
 struct StepResult {
   CharClass char_class;
@@ -85,25 +92,35 @@ struct StepResult {
 };
 
 // One step: classify Text[Index], look up and perform the action, Index + 1.
-// On an internal error no action is performed.
-StepResult AutomatonStep(AutomatonRun& run, BlankCounters& counters,
-                         const TransitionTableType& table = TransitionTable);
+// The run must not be done. On an internal error the character has been
+// classified (remaining_count and the blank counters count it) but no action
+// is performed: Index still points at it, Done stays false, and the caller
+// must not step again.
+[[nodiscard]] StepResult AutomatonStep(
+    AutomatonRun& run, BlankCounters& counters,
+    const TransitionTableType& table = TransitionTable);
 
 struct ScanOutcome {
   std::int16_t value = 0;
   std::uint16_t error_code = 0;
   std::uint16_t error_index = 0;
   std::uint16_t blank_count = 0;
-  bool internal_error = false;  // the run stopped on a bad action code
+  // The run stopped on a bad action code: value and error_code are 0 and
+  // error_index is the position of the character whose action was bad.
+  bool internal_error = false;
 };
 
 // Runs the automaton over a whole line of at most 254 characters. A longer
 // line is rejected with 106 at position 255, where no end marker fits.
-ScanOutcome ScanInteger(std::string_view line,
-                        const TransitionTableType& table = TransitionTable);
+[[nodiscard]] ScanOutcome ScanInteger(
+    std::string_view line, const TransitionTableType& table = TransitionTable);
 
-// The position the user is shown: ErrorIndex less the blanks read before it.
+// The position the user is shown: ErrorIndex less the blanks read before it;
+// 0 for an accepted line, which has no position to show.
 inline std::uint16_t ShownPosition(const ScanOutcome& outcome) {
+  if (outcome.error_index == 0) {
+    return 0;
+  }
   return static_cast<std::uint16_t>(outcome.error_index - outcome.blank_count);
 }
 
