@@ -140,8 +140,14 @@ bool HeadlessMachine::KeyWaiting() {
   if (!keys_.empty() && keys_.front().at_us <= now_us_) {
     return true;
   }
-  // Nothing pending: let time run on to the next scripted event, as a
-  // terminal's poll waits for input.
+  // The first poll at an instant finds nothing and returns, so that a loop
+  // that polls keys and the mouse looks at the mouse at this instant too. A
+  // second poll at the same instant lets time run on to the next scripted
+  // event, as a terminal's poll waits for input.
+  if (!idle_poll_at_us_ || *idle_poll_at_us_ != now_us_) {
+    idle_poll_at_us_ = now_us_;
+    return false;
+  }
   std::uint64_t next = std::numeric_limits<std::uint64_t>::max();
   if (!keys_.empty()) {
     next = keys_.front().at_us;

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -156,6 +157,7 @@ class HeadlessMachine final : public Device {
   int mouse_resets_ = 0;
   bool pointer_shown_ = false;
   bool script_exhausted_ = false;
+  std::optional<std::uint64_t> idle_poll_at_us_;
 };
 
 }  // namespace zorvelan
