@@ -55,3 +55,23 @@ std::string DescribeDifference(const VideoPage& expected,
 }
 
 }  // namespace zorvelan::testing
+
+namespace zorvelan::testing {
+
+std::string PageText(const VideoPage& page, int row, int from, int to) {
+  std::string text;
+  for (int column = from; column <= to; ++column) {
+    text.push_back(static_cast<char>(PageChar(page, column, row)));
+  }
+  return text;
+}
+
+std::uint8_t PageChar(const VideoPage& page, int column, int row) {
+  return page[2 * ((row - 1) * kColumns + column - 1)];
+}
+
+std::uint8_t PageAttr(const VideoPage& page, int column, int row) {
+  return page[2 * ((row - 1) * kColumns + column - 1) + 1];
+}
+
+}  // namespace zorvelan::testing

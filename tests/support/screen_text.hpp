@@ -2,6 +2,7 @@
 // attributes differ between two screens.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,11 @@ std::string DescribeScreen(const VideoPage& page);
 // differ, with their characters and attributes.
 std::string DescribeDifference(const VideoPage& expected,
                                const VideoPage& actual);
+
+// The code page 437 characters of `row` from column `from` to `to`.
+std::string PageText(const VideoPage& page, int row, int from = 1,
+                     int to = kColumns);
+std::uint8_t PageChar(const VideoPage& page, int column, int row);
+std::uint8_t PageAttr(const VideoPage& page, int column, int row);
 
 }  // namespace zorvelan::testing
