@@ -1,0 +1,247 @@
+// The automaton's run screen on its own: the window, the bar, the countdown,
+// the pauses and tones per character, help and leaving, and the
+// system-error box for a bad table entry.
+#include "automaton/run_screen.hpp"
+
+#include <gtest/gtest.h>
+
+#include "messages/elapsed_time.hpp"
+#include "platform/cp437.hpp"
+#include "tests/support/screen_text.hpp"
+#include "tests/support/toolkit_fixture.hpp"
+#include "toolkit/display_state.hpp"
+
+namespace zorvelan {
+namespace {
+
+using testing::PageAttr;
+using testing::PageChar;
+using testing::PageText;
+using testing::ToolkitFixture;
+
+constexpr InputField kField{39, 14, 15, 1, 10};
+constexpr std::uint64_t kBarMs = 30 * 500;
+constexpr std::uint64_t kStepMs = 100 + 50;
+
+class RecordingLeaver final : public ProgramLeaver {
+ public:
+  [[noreturn]] void LeaveFromInput() override {
+    ++leaves;
+    throw ProgramEnd{ProgramEnd::Kind::kTerminated, 0};
+  }
+  int leaves = 0;
+};
+
+class RunScreenTest : public ::testing::Test {
+ protected:
+  RunScreenTest() {
+    f.machine.FillScreen('.', 0x07);
+    ToolkitStart(f.tk);
+  }
+
+  void Run(const TransitionTableType& table = TransitionTable) {
+    RunAutomaton(f.tk, shared, leaver, value, position, kField, table);
+  }
+
+  ToolkitFixture f;
+  SharedLineState shared;
+  RecordingLeaver leaver;
+  std::int16_t value = 1234;
+  std::uint16_t position = 4321;
+};
+
+TEST_F(RunScreenTest, CountdownForTwelve) {
+  f.machine.TypeAt(0, "12\r");
+  for (int step = 1; step <= 3; ++step) {
+    f.machine.SnapshotAt(kBarMs + step * kStepMs);
+  }
+  Run();
+  const auto text = [this](int step) {
+    return PageText(f.machine.Snapshot(kBarMs + step * kStepMs), 14, 42, 61);
+  };
+  EXPECT_EQ(text(1), "UN MOMENTO: 50%     ");
+  EXPECT_EQ(text(2), "UN MOMENTO: 0%      ");
+  EXPECT_EQ(text(3), "UN MOMENTO: 0%      ") << "the end marker";
+  EXPECT_EQ(value, 12);
+  EXPECT_EQ(position, 0);
+  EXPECT_EQ(shared.input_text, "12");
+}
+
+TEST_F(RunScreenTest, EightCharacterLinesRoundHalvesToEven) {
+  f.machine.TypeAt(0, "00000001\r");
+  for (int step = 1; step <= 8; ++step) {
+    f.machine.SnapshotAt(kBarMs + step * kStepMs);
+  }
+  Run();
+  const char* expected[] = {"88", "75", "62", "50", "38", "25", "12", "0%"};
+  for (int step = 1; step <= 8; ++step) {
+    EXPECT_EQ(PageText(f.machine.Snapshot(kBarMs + step * kStepMs), 14, 54, 55),
+              expected[step - 1])
+        << "after character " << step;
+  }
+}
+
+TEST_F(RunScreenTest, WindowBarAndPacing) {
+  f.machine.TypeAt(0, "7\r");
+  f.machine.SnapshotAt(10);
+  f.machine.SnapshotAt(kBarMs + 1);
+  f.machine.SnapshotAt(kBarMs + 2 * kStepMs + 57 * 500 - 1);
+  Run();
+  const VideoPage& start = f.machine.Snapshot(10);
+  EXPECT_EQ(PageText(start, 11, 29, 51),
+            std::string(" Automata en Operación "_cp437));
+  EXPECT_EQ(PageText(start, 14, 11, 14), " 0% ");
+  EXPECT_EQ(PageText(start, 14, 63, 69), "  100% ");
+  EXPECT_EQ(PageChar(start, 12, 13), 219) << "the first block";
+  EXPECT_EQ(PageChar(start, 13, 13), 178);
+  EXPECT_EQ(PageAttr(start, 13, 13), 0x07) << "the start-up attribute";
+  EXPECT_EQ(PageAttr(start, 12, 13), 0x1F);
+  EXPECT_EQ(PageAttr(start, 9, 16), 8) << "the shadow";
+
+  const VideoPage& bar = f.machine.Snapshot(kBarMs + 1);
+  EXPECT_EQ(PageText(bar, 13, 12, 41), std::string(30, char(219)));
+  EXPECT_EQ(PageText(bar, 13, 42, 68), std::string(27, char(178)));
+  EXPECT_EQ(PageText(bar, 14, 42, 61), "UN MOMENTO: 100%    ");
+
+  const VideoPage& full =
+      f.machine.Snapshot(kBarMs + 2 * kStepMs + 57 * 500 - 1);
+  EXPECT_EQ(PageText(full, 13, 12, 68), std::string(57, char(219)));
+  EXPECT_EQ(PageText(full, 14, 42, 53), "            ")
+      << "the countdown is gone with the final fill";
+
+  EXPECT_EQ(f.machine.NowMs(), kBarMs + 2 * kStepMs + 57 * 500);
+  EXPECT_EQ(f.machine.CharAt(40, 13), '.') << "the window is gone";
+  EXPECT_EQ(f.tk.console().attribute(), 0x0F) << "white on black";
+}
+
+TEST_F(RunScreenTest, EveryCharacterReadPausesThenSoundsARandomTone) {
+  f.machine.TypeAt(0, " -12\r");
+  Run();
+  Machine reference(f.machine);  // the same fixed sequence from its start
+  std::vector<HeadlessMachine::SpeakerEvent> tones;
+  for (int i = 0; i < 5; ++i) {
+    const std::uint64_t on = (kBarMs + i * kStepMs + 100) * 1000;
+    const auto hertz = static_cast<std::uint16_t>(reference.RandomBelow(1000));
+    if (hertz > 18) {
+      tones.push_back({on, hertz});
+    }
+    tones.push_back({on + 50'000, 0});
+  }
+  EXPECT_EQ(f.machine.SpeakerLog(), tones);
+  EXPECT_EQ(value, -12);
+}
+
+TEST_F(RunScreenTest, SoundDisabledKeepsThePauses) {
+  f.tk.settings.sound_enabled = false;
+  f.machine.TypeAt(0, "1\r");
+  Run();
+  EXPECT_TRUE(f.machine.SpeakerLog().empty());
+  EXPECT_EQ(f.machine.NowMs(), kBarMs + 2 * 100 + 57 * 500);
+}
+
+TEST_F(RunScreenTest, RejectionsShowTheBoxAndGiveTheIndex) {
+  struct Row {
+    const char* line;
+    std::uint16_t code;
+    std::uint16_t index;
+  };
+  for (const Row& row :
+       {Row{"12a", 106, 3}, Row{"40000", 201, 5}, Row{"12 3", 106, 4}}) {
+    ToolkitFixture g;
+    ToolkitStart(g.tk);
+    SharedLineState shared_state;
+    RecordingLeaver exits;
+    std::int16_t result = 99;
+    std::uint16_t where = 0;
+    g.machine.TypeAt(0, std::string(row.line) + "\r");
+    const std::uint64_t box_at = kBarMs + row.index * kStepMs + 1000;
+    g.machine.SnapshotAt(box_at);
+    g.machine.KeysAt(box_at + 100, {13});
+    RunAutomaton(g.tk, shared_state, exits, result, where, kField);
+    const VideoPage& box = g.machine.Snapshot(box_at);
+    EXPECT_EQ(PageText(box, 10, 33, 50), " MENSAJE DE ERROR ") << row.line;
+    EXPECT_EQ(result, 0) << row.line;
+    EXPECT_EQ(where, row.index) << row.line;
+    // The box's OK at box_at + 100, its close 350 ms later, then the fill.
+    EXPECT_EQ(g.machine.NowMs(), box_at + 100 + 350 + 57 * 500) << row.line;
+  }
+}
+
+TEST_F(RunScreenTest, HelpKeyReturnsAtOnceWithoutDrawing) {
+  for (const bool f1 : {true, false}) {
+    ToolkitFixture g;
+    ToolkitStart(g.tk);
+    SharedLineState shared_state;
+    RecordingLeaver exits;
+    std::int16_t result = 77;
+    std::uint16_t where = 88;
+    g.machine.TypeAt(0, "12");
+    if (f1) {
+      g.machine.ExtendedKeyAt(0, ExtendedKey::kF1);
+    } else {
+      g.machine.TypeAt(0, ";");
+    }
+    const VideoPage before = g.machine.Cells();
+    RunAutomaton(g.tk, shared_state, exits, result, where, kField);
+    EXPECT_TRUE(shared_state.help_requested);
+    EXPECT_EQ(result, 77);
+    EXPECT_EQ(where, 88);
+    EXPECT_EQ(g.machine.NowMs(), 0u);
+    EXPECT_EQ(PageText(g.machine.Cells(), 14, 39, 42), "12  ");
+    EXPECT_EQ(PageChar(g.machine.Cells(), 10, 11), ' ') << "no run window";
+    (void)before;
+  }
+}
+
+TEST_F(RunScreenTest, EscAndAnEmptyLineLeave) {
+  for (const std::string keys : {"\x1b", "\r", "   \r", "ab\x1b"}) {
+    ToolkitFixture g;
+    ToolkitStart(g.tk);
+    SharedLineState shared_state;
+    RecordingLeaver exits;
+    std::int16_t result = 0;
+    std::uint16_t where = 0;
+    g.machine.TypeAt(0, keys);
+    EXPECT_THROW(RunAutomaton(g.tk, shared_state, exits, result, where, kField),
+                 ProgramEnd);
+    EXPECT_EQ(exits.leaves, 1);
+    EXPECT_EQ(g.machine.NowMs(), 0u);
+  }
+}
+
+TEST_F(RunScreenTest, BadTableEntryShowsTheSystemErrorAndEndsTheProgram) {
+  TransitionTableType broken = TransitionTable;
+  broken[0 * 6 + 3] = 7;  // StateStart, a digit
+  StartClock(f.tk);
+  f.tk.settings.sound_enabled = false;  // the alarm sounds all the same
+  f.machine.TypeAt(0, "5\r");
+  const std::uint64_t box_at = kBarMs + kStepMs + 1000;
+  f.machine.SnapshotAt(box_at);
+  f.machine.TypeAt(box_at + 10, "x\x1b");
+  f.machine.KeysAt(box_at + 20, {13});
+  int exit_code = -100;
+  try {
+    Run(broken);
+  } catch (const ProgramEnd& end) {
+    exit_code = end.exit_code;
+  }
+  EXPECT_EQ(exit_code, 1);
+  const VideoPage& box = f.machine.Snapshot(box_at);
+  EXPECT_EQ(PageText(box, 9, 33, 50), " MENSAJE DE ERROR ");
+  EXPECT_EQ(PageText(box, 13, 30, 46), "ERROR DEL SISTEMA");
+  EXPECT_EQ(PageText(box, 16, 26, 56), "PULSE  <ENTER>  PARA  CONTINUAR");
+  EXPECT_EQ(PageAttr(box, 30, 13), 0x4E);
+  EXPECT_EQ(PageAttr(box, 16, 10), 8) << "the shadow";
+  int sweeps = 0;
+  for (const auto& e : f.machine.SpeakerLog()) {
+    sweeps += e.hertz == 3520 ? 1 : 0;
+  }
+  EXPECT_EQ(sweeps, 3);
+  EXPECT_EQ(f.machine.RowText(1, 1, 17), "ERROR DEL SISTEMA");
+  EXPECT_EQ(f.machine.RowText(2, 1, 21), "Tiempo Transcurrido: ");
+  // 15 s of bar, one character, the box until Enter.
+  EXPECT_EQ(f.machine.RowText(2, 22, 32), "00:00:16.17");
+}
+
+}  // namespace
+}  // namespace zorvelan
