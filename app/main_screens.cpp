@@ -3,18 +3,13 @@
 #include <string>
 
 #include "toolkit/cells.hpp"
+#include "toolkit/colours.hpp"
 #include "toolkit/display_state.hpp"
 #include "toolkit/windows.hpp"
 
 namespace zorvelan {
 namespace {
 
-constexpr std::uint8_t kBlack = 0;
-constexpr std::uint8_t kBlue = 1;
-constexpr std::uint8_t kCyan = 3;
-constexpr std::uint8_t kLightGrey = 7;
-constexpr std::uint8_t kYellow = 14;
-constexpr std::uint8_t kWhite = 15;
 constexpr std::int16_t kBannerDelayMs = 15;
 constexpr std::uint8_t kEsc = 27;
 

@@ -9,15 +9,13 @@
 #include "messages/sound_cues.hpp"
 #include "platform/cp437.hpp"
 #include "toolkit/cells.hpp"
+#include "toolkit/colours.hpp"
 #include "toolkit/display_state.hpp"
 #include "toolkit/windows.hpp"
 
 namespace zorvelan {
 namespace {
 
-constexpr std::uint8_t kBlack = 0;
-constexpr std::uint8_t kBlue = 1;
-constexpr std::uint8_t kWhite = 15;
 constexpr std::int16_t kBarColumn = 12;
 constexpr std::int16_t kBarRow = 13;
 constexpr int kBarCells = 57;

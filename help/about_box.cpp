@@ -5,15 +5,13 @@
 #include "messages/mouse.hpp"
 #include "messages/ok_button.hpp"
 #include "toolkit/cells.hpp"
+#include "toolkit/colours.hpp"
 #include "toolkit/display_state.hpp"
 #include "toolkit/windows.hpp"
 
 namespace zorvelan {
 namespace {
 
-constexpr std::uint8_t kBlack = 0;
-constexpr std::uint8_t kLightGrey = 7;
-constexpr std::uint8_t kWhite = 15;
 constexpr OkButtonPlace kOkButton{30, 19};
 constexpr std::uint16_t kBeforeRestoreMs = 100;
 

@@ -10,15 +10,16 @@
 #include "platform/cp437.hpp"
 #include "platform/device.hpp"
 #include "toolkit/cells.hpp"
+#include "toolkit/colours.hpp"
 #include "toolkit/display_state.hpp"
 #include "toolkit/windows.hpp"
 
 namespace zorvelan {
 namespace {
 
-constexpr std::uint8_t kTextColour = 0;  // black
-constexpr std::uint8_t kMonochromeBackground = 7;
-constexpr std::uint8_t kColourBackground = 3;
+constexpr std::uint8_t kTextColour = kBlack;
+constexpr std::uint8_t kMonochromeBackground = kLightGrey;
+constexpr std::uint8_t kColourBackground = kCyan;
 constexpr std::uint16_t kDoubleFrame = 2;
 constexpr std::int16_t kNoDelay = 0;
 

@@ -3,15 +3,13 @@
 #include "messages/sound_cues.hpp"
 #include "platform/cp437.hpp"
 #include "toolkit/cells.hpp"
+#include "toolkit/colours.hpp"
 #include "toolkit/display_state.hpp"
 #include "toolkit/windows.hpp"
 
 namespace zorvelan {
 namespace {
 
-constexpr std::uint8_t kWhite = 15;
-constexpr std::uint8_t kGreen = 2;
-constexpr std::uint8_t kYellow = 14;
 constexpr std::uint16_t kOkToneHertz = 450;
 constexpr std::uint16_t kOkToneMs = 50;
 constexpr std::uint16_t kPressedMs = 150;
