@@ -1,0 +1,59 @@
+// The zorvelan executable: the program on the terminal it was started in.
+// The terminal is given back before anything is printed on it.
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+
+#include "app/program.hpp"
+#include "platform/cp437.hpp"
+#include "platform/platform.hpp"
+#include "platform/program_end.hpp"
+#include "platform/speaker.hpp"
+#include "platform/terminal/terminal_device.hpp"
+#include "platform/terminal/terminal_guard.hpp"
+
+namespace {
+
+constexpr int kNoTerminalExitCode = 2;
+constexpr int kFailureExitCode = 70;  // an internal error escaped
+
+// The whole run inside the terminal; the guard has given it back on return.
+zorvelan::ProgramResult RunInTerminal(zorvelan::Speaker& speaker) {
+  auto opened = zorvelan::TerminalGuard::Open({});
+  if (!opened.guard) {
+    std::fprintf(stderr, "zorvelan: %s\n", opened.error.c_str());
+    return zorvelan::ProgramResult{kNoTerminalExitCode, false, {}};
+  }
+  try {
+    zorvelan::TerminalDevice device(*opened.guard, speaker);
+    zorvelan::Platform platform(device);
+    return zorvelan::RunProgram(platform);
+  } catch (const zorvelan::ProgramEnd& end) {
+    return zorvelan::ProgramResult{end.exit_code, false, {}};
+  }
+}
+
+}  // namespace
+
+int main() {
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    std::fputs(
+        "zorvelan: la entrada y la salida estándar deben ser un terminal "
+        "de al menos 80 x 25.\n",
+        stderr);
+    return kNoTerminalExitCode;
+  }
+  zorvelan::SilentSpeaker speaker;
+  zorvelan::ProgramResult result;
+  try {
+    result = RunInTerminal(speaker);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "zorvelan: error interno: %s\n", error.what());
+    return kFailureExitCode;
+  }
+  if (!result.elapsed_line.empty()) {
+    std::printf("%s\n", zorvelan::Utf8FromCp437(result.elapsed_line).c_str());
+  }
+  return result.exit_code;
+}

@@ -1,0 +1,347 @@
+#include "platform/terminal/key_decoder.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/cp437.hpp"
+#include "platform/terminal/key_sequences.hpp"
+
+namespace zorvelan {
+namespace {
+
+constexpr char kEsc = '\x1b';
+constexpr std::uint8_t kEscCode = 27;
+constexpr std::uint8_t kBackspaceCode = 8;
+constexpr std::uint8_t kDeleteByte = 127;
+constexpr std::uint8_t kEnterCode = 13;
+constexpr std::uint8_t kLineFeedByte = 10;
+// Ctrl-Space and Ctrl-@ send NUL; the PC gives 0, 3 for Ctrl-2.
+constexpr std::uint8_t kCtrlTwoScanCode = 3;
+// Longer than any key or mouse report: a CSI that runs on past this without
+// its final byte is noise and is dropped.
+constexpr std::size_t kLongestSequence = 32;
+constexpr std::size_t kX10MouseLength = 6;  // ESC [ M button column row
+constexpr int kX10Offset = 32;
+
+// xterm's modifier parameter: 1 + (1 shift, 2 alt, 4 ctrl).
+constexpr int kShiftBit = 1;
+constexpr int kAltBit = 2;
+constexpr int kCtrlBit = 4;
+
+// Mouse report button codes (xterm's encoding).
+constexpr int kButtonBits = 3;
+constexpr int kLeftButton = 0;
+constexpr int kRightButton = 2;
+constexpr int kNoButton = 3;  // X10: a release, of whichever button
+constexpr int kMotionFlag = 32;
+constexpr int kWheelFlag = 64;
+constexpr std::uint16_t kLeftHeld = 1;
+constexpr std::uint16_t kRightHeld = 2;
+
+void Extended(std::uint8_t scan_code, DecodedInput& out) {
+  out.keys.push_back(0);
+  out.keys.push_back(scan_code);
+}
+
+void Modified(const ScanCodes& key, int modifier, DecodedInput& out) {
+  const int bits = std::max(modifier, 1) - 1;
+  if (bits & kCtrlBit) {
+    Extended(key.ctrl, out);
+  } else if (bits & kAltBit) {
+    Extended(key.alt, out);
+  } else if (bits & kShiftBit) {
+    Extended(key.shift, out);
+  } else {
+    Extended(key.plain, out);
+  }
+}
+
+// Splits "1;5" into numbers; an empty field is nullopt (its default).
+std::vector<std::optional<int>> Numbers(std::string_view parameters) {
+  std::vector<std::optional<int>> numbers(1);
+  for (const char c : parameters) {
+    if (c == ';') {
+      numbers.emplace_back();
+    } else if (c >= '0' && c <= '9') {
+      numbers.back() =
+          std::min(numbers.back().value_or(0) * 10 + (c - '0'), 99999);
+    } else {
+      return {};  // a private marker or sub-parameters: no key of ours
+    }
+  }
+  return numbers;
+}
+
+template <std::size_t N>
+const FinalByteKey* FindFinal(const std::array<FinalByteKey, N>& table,
+                              char final_byte) {
+  const auto it = std::find_if(table.begin(), table.end(),
+                               [final_byte](const FinalByteKey& entry) {
+                                 return entry.final_byte == final_byte;
+                               });
+  return it == table.end() ? nullptr : &*it;
+}
+
+// The modifier of "1;m", or 1 when there is none.
+int ModifierOf(const std::vector<std::optional<int>>& numbers) {
+  return numbers.size() > 1 ? numbers[1].value_or(1) : 1;
+}
+
+void Character(char32_t code_point, DecodedInput& out) {
+  // A character that code page 437 cannot hold is not a key the PC could
+  // have given: it is dropped.
+  if (const auto code = Cp437FromCodePoint(code_point)) {
+    out.keys.push_back(*code);
+  }
+}
+
+}  // namespace
+
+DecodedInput KeyDecoder::Feed(std::string_view bytes) {
+  DecodedInput out;
+  pending_.append(bytes);
+  std::size_t done = 0;
+  while (done < pending_.size()) {
+    const std::size_t used =
+        DecodeOne(std::string_view(pending_).substr(done), out);
+    if (used == 0) {
+      break;
+    }
+    done += used;
+  }
+  pending_.erase(0, done);
+  return out;
+}
+
+DecodedInput KeyDecoder::Quiet(std::chrono::milliseconds idle) {
+  DecodedInput out;
+  if (pending_.empty() || idle < kEscapeTimeout) {
+    return out;
+  }
+  if (pending_ == "\x1b") {
+    out.keys.push_back(kEscCode);
+  } else if (pending_ == "\x1b[") {
+    // Esc and then "[" typed quickly, not a sequence.
+    out.keys.push_back(kEscCode);
+    out.keys.push_back('[');
+  } else if (pending_ == "\x1bO") {
+    Extended(kAltLetterScanCodes['o' - 'a'], out);  // Alt-Shift-O
+  }
+  // Anything longer is a sequence or a character cut short: dropped.
+  pending_.clear();
+  return out;
+}
+
+std::size_t KeyDecoder::DecodeOne(std::string_view bytes, DecodedInput& out) {
+  const auto byte = static_cast<std::uint8_t>(bytes[0]);
+  if (bytes[0] == kEsc) {
+    return DecodeEscape(bytes, out);
+  }
+  if (byte >= 0x80) {
+    if (encoding_ == InputEncoding::kUtf8) {
+      return DecodeUtf8(bytes, out);
+    }
+    if (byte >= 0xA0) {  // 0x80..0x9F are C1 controls, not characters
+      Character(byte, out);
+    }
+    return 1;
+  }
+  switch (byte) {
+    case 0:
+      Extended(kCtrlTwoScanCode, out);
+      break;
+    case kDeleteByte:  // Backspace on xterm, VTE and tmux
+      out.keys.push_back(kBackspaceCode);
+      break;
+    case kLineFeedByte:  // Enter, where the terminal still maps CR to LF
+      out.keys.push_back(kEnterCode);
+      break;
+    default:
+      out.keys.push_back(byte);
+      break;
+  }
+  return 1;
+}
+
+std::size_t KeyDecoder::DecodeEscape(std::string_view bytes,
+                                     DecodedInput& out) {
+  if (bytes.size() < 2) {
+    return 0;
+  }
+  const char next = bytes[1];
+  if (next == '[') {
+    return DecodeCsi(bytes, out);
+  }
+  if (next == 'O') {
+    return DecodeSs3(bytes, out);
+  }
+  // Alt with a letter or digit comes as ESC and the key, in one write.
+  if (next >= 'a' && next <= 'z') {
+    Extended(kAltLetterScanCodes[next - 'a'], out);
+    return 2;
+  }
+  if (next >= 'A' && next <= 'Z') {
+    Extended(kAltLetterScanCodes[next - 'A'], out);
+    return 2;
+  }
+  if (next >= '0' && next <= '9') {
+    Extended(kAltDigitScanCodes[next - '0'], out);
+    return 2;
+  }
+  // Esc followed by anything else (another Esc among them): the Esc key,
+  // then the next byte on its own.
+  out.keys.push_back(kEscCode);
+  return 1;
+}
+
+std::size_t KeyDecoder::DecodeCsi(std::string_view bytes, DecodedInput& out) {
+  if (bytes.size() < 3) {
+    return 0;
+  }
+  if (bytes[2] == '[') {  // the Linux console's F1..F5
+    if (bytes.size() < 4) {
+      return 0;
+    }
+    if (const auto* key = FindFinal(kLinuxConsoleFunctionKeys, bytes[3])) {
+      Extended(key->key.plain, out);
+    }
+    return 4;
+  }
+  if (bytes[2] == 'M') {
+    return DecodeX10Mouse(bytes, out);
+  }
+  std::size_t i = 2;
+  while (i < bytes.size() && bytes[i] >= 0x30 && bytes[i] <= 0x3F) {
+    ++i;
+  }
+  const std::string_view parameters = bytes.substr(2, i - 2);
+  const std::size_t intermediates_start = i;
+  while (i < bytes.size() && bytes[i] >= 0x20 && bytes[i] <= 0x2F) {
+    ++i;
+  }
+  if (i == bytes.size()) {
+    return bytes.size() > kLongestSequence ? bytes.size() : 0;
+  }
+  const char final_byte = bytes[i];
+  if (final_byte < 0x40 || final_byte > 0x7E) {
+    // Broken off by a byte that cannot be in a sequence: drop what came
+    // and decode that byte on its own.
+    return i;
+  }
+  const bool has_intermediates = i != intermediates_start;
+  if (!parameters.empty() && parameters[0] == '<') {
+    if (!has_intermediates && (final_byte == 'M' || final_byte == 'm')) {
+      DecodeSgrMouse(parameters.substr(1), final_byte == 'm', out);
+    }
+    return i + 1;
+  }
+  const auto numbers = Numbers(parameters);
+  if (has_intermediates || numbers.empty()) {
+    return i + 1;  // not a key
+  }
+  if (final_byte == '~') {
+    const int number = numbers[0].value_or(0);
+    const auto it = std::find_if(
+        kTildeKeys.begin(), kTildeKeys.end(),
+        [number](const TildeKey& key) { return key.number == number; });
+    if (it != kTildeKeys.end()) {
+      Modified(it->key, ModifierOf(numbers), out);
+    }
+  } else if (const auto* key = FindFinal(kCsiFinalKeys, final_byte)) {
+    Modified(key->key, ModifierOf(numbers), out);
+  }
+  return i + 1;
+}
+
+std::size_t KeyDecoder::DecodeSs3(std::string_view bytes, DecodedInput& out) {
+  std::size_t i = 2;
+  // Some terminals put the modifier here too: ESC O 5 D.
+  while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= ';') {
+    ++i;
+  }
+  if (i == bytes.size()) {
+    return bytes.size() > kLongestSequence ? bytes.size() : 0;
+  }
+  if (const auto* key = FindFinal(kSs3FinalKeys, bytes[i])) {
+    const auto numbers = Numbers(bytes.substr(2, i - 2));
+    const int modifier = numbers.empty() ? 1 : numbers.back().value_or(1);
+    Modified(key->key, modifier, out);
+  }
+  return i + 1;
+}
+
+std::size_t KeyDecoder::DecodeX10Mouse(std::string_view bytes,
+                                       DecodedInput& out) {
+  if (bytes.size() < kX10MouseLength) {
+    return 0;
+  }
+  const auto value = [&](std::size_t i) {
+    return static_cast<std::uint8_t>(bytes[i]) - kX10Offset;
+  };
+  const int code = value(3);
+  Mouse(code, value(4), value(5), (code & kButtonBits) == kNoButton, out);
+  return kX10MouseLength;
+}
+
+void KeyDecoder::DecodeSgrMouse(std::string_view parameters, bool released,
+                                DecodedInput& out) {
+  const auto numbers = Numbers(parameters);
+  if (numbers.size() != 3 || !numbers[0] || !numbers[1] || !numbers[2]) {
+    return;
+  }
+  Mouse(*numbers[0], *numbers[1], *numbers[2], released, out);
+}
+
+void KeyDecoder::Mouse(int code, int column, int row, bool released,
+                       DecodedInput& out) {
+  const int button = code & kButtonBits;
+  const std::uint16_t bit = button == kLeftButton    ? kLeftHeld
+                            : button == kRightButton ? kRightHeld
+                                                     : 0;
+  if (code & kWheelFlag) {
+    // The wheel moves nothing the driver reports but the pointer.
+  } else if (code & kMotionFlag) {
+    held_buttons_ |= bit;  // dragging: the button named is down
+  } else if (button == kNoButton && released) {
+    held_buttons_ = 0;  // an X10 release does not say which button
+  } else if (released) {
+    held_buttons_ &= static_cast<std::uint16_t>(~bit);
+  } else {
+    held_buttons_ |= bit;
+  }
+  out.mouse.push_back(MouseReport{held_buttons_, column, row});
+}
+
+std::size_t KeyDecoder::DecodeUtf8(std::string_view bytes, DecodedInput& out) {
+  const auto byte = [&](std::size_t i) {
+    return static_cast<std::uint8_t>(bytes[i]);
+  };
+  const std::uint8_t lead = byte(0);
+  std::size_t length = 0;
+  char32_t code_point = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    code_point = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    code_point = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    code_point = lead & 0x07;
+  } else {
+    return 1;  // not a lead byte: dropped
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i >= bytes.size()) {
+      return 0;
+    }
+    if ((byte(i) & 0xC0) != 0x80) {
+      return i;  // cut short: drop what came, decode this byte afresh
+    }
+    code_point = (code_point << 6) | (byte(i) & 0x3F);
+  }
+  Character(code_point, out);
+  return length;
+}
+
+}  // namespace zorvelan

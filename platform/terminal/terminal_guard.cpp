@@ -1,0 +1,219 @@
+#include "platform/terminal/terminal_guard.hpp"
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "platform/terminal/curses_include.hpp"
+
+namespace zorvelan {
+namespace {
+
+// The one piece of mutable state outside an object: the termination signal
+// caught, for the device to act on at its next call.
+std::atomic<int> caught_signal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+constexpr std::array<int, 4> kTerminationSignals = {SIGTERM, SIGHUP, SIGINT,
+                                                    SIGQUIT};
+constexpr std::array<int, 5> kFatalSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE,
+                                              SIGILL};
+
+// Button-event tracking (presses, releases and motion while a button is
+// held) with SGR reports. Written by hand: terminfo's XM for xterm asks for
+// presses and releases only (mode 1000), and ncurses decodes reports only
+// with its keypad mode on, which would hand key decoding to terminfo.
+constexpr std::string_view kMouseOn = "\x1b[?1002h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l";
+
+// What a dying program can still give back, in sequences every terminal we
+// serve knows: mouse reports off, plain attributes, the default cursor
+// shape, the cursor shown, the normal screen.
+constexpr std::string_view kEmergencyRestore =
+    "\x1b[?1006l\x1b[?1002l\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l\r\n";
+
+void CatchTermination(int signal_number) { caught_signal.store(signal_number); }
+
+// Async-signal-safe: write, tcgetattr and tcsetattr only. The settings saved
+// at the start live in the guard, out of a handler's reach, so the modes the
+// program turned off (line editing, echo, signals, flow control, CR to NL)
+// are turned back on.
+void EmergencyRestore(int signal_number) {
+  const ssize_t written =
+      write(STDOUT_FILENO, kEmergencyRestore.data(), kEmergencyRestore.size());
+  static_cast<void>(written);
+  termios modes;
+  if (tcgetattr(STDIN_FILENO, &modes) == 0) {
+    modes.c_lflag |= ICANON | ECHO | ISIG | IEXTEN;
+    modes.c_iflag |= IXON | BRKINT | ICRNL;
+    modes.c_oflag |= OPOST;
+    tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+  }
+  // The handler was installed to run once: the signal now does what it
+  // would have done, core dump included.
+  raise(signal_number);
+}
+
+bool Usable(const char* capability) {
+  return capability != nullptr && capability != reinterpret_cast<char*>(-1);
+}
+
+bool NoColorAsked() {
+  const char* no_color = std::getenv("NO_COLOR");
+  return no_color != nullptr && no_color[0] != '\0';
+}
+
+}  // namespace
+
+TerminalGuard::Opened TerminalGuard::Open(const Options& options) {
+  Opened opened;
+  opened.guard = std::make_unique<TerminalGuard>(PrivateKey{});
+  opened.error = opened.guard->SetUp(options);
+  if (!opened.error.empty()) {
+    opened.guard.reset();  // undoes the steps taken so far
+  }
+  return opened;
+}
+
+std::string TerminalGuard::SetUp(const Options& options) {
+  input_fd_ = options.input_fd;
+  output_fd_ = options.output_fd;
+
+  termios saved_modes;
+  if (tcgetattr(options.input_fd, &saved_modes) != 0) {
+    return "la entrada no es un terminal";
+  }
+  OnExit([fd = options.input_fd, saved_modes] {
+    tcsetattr(fd, TCSADRAIN, &saved_modes);
+  });
+
+  // Only the character type: numbers keep their decimal point.
+  const std::string old_locale = std::setlocale(LC_CTYPE, nullptr);
+  if (std::setlocale(LC_CTYPE, "") == nullptr) {
+    std::setlocale(LC_CTYPE, "C");
+  }
+  OnExit([old_locale] { std::setlocale(LC_CTYPE, old_locale.c_str()); });
+  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+
+  if (options.catch_signals && !CatchSignals()) {
+    return "no se pudieron atender las señales";
+  }
+
+  // ncurses gets its own handles on the terminal, closed on the way out.
+  FILE* in = fdopen(fcntl(options.input_fd, F_DUPFD_CLOEXEC, 0), "r");
+  if (in == nullptr) {
+    return "no se pudo abrir el terminal";
+  }
+  OnExit([in] { std::fclose(in); });
+  FILE* out = fdopen(fcntl(options.output_fd, F_DUPFD_CLOEXEC, 0), "w");
+  if (out == nullptr) {
+    return "no se pudo abrir el terminal";
+  }
+  OnExit([out] { std::fclose(out); });
+
+  const char* type =
+      options.terminal_type.empty() ? nullptr : options.terminal_type.c_str();
+  SCREEN* screen = newterm(type, out, in);
+  if (screen == nullptr) {
+    return "tipo de terminal desconocido: revise TERM";
+  }
+  // Leaves the alternate screen, shows the cursor and puts back the modes
+  // ncurses found.
+  OnExit([screen] {
+    endwin();
+    delscreen(screen);
+  });
+
+  raw();  // Ctrl-C, Ctrl-Z, Ctrl-S and Ctrl-Q are keys
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, FALSE);  // the key decoder reads the terminal's bytes
+  meta(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  typeahead(-1);  // a frame is sent whole even with keys waiting
+  leaveok(stdscr, FALSE);
+  scrollok(stdscr, FALSE);
+
+  if (!NoColorAsked() && has_colors() && start_color() == OK && COLORS >= 8) {
+    colour_depth_ = COLORS >= 16 ? ColourDepth::kSixteen : ColourDepth::kEight;
+  }
+
+  if (Usable(tigetstr("kmous"))) {
+    Send(kMouseOn);
+    OnExit([this] { Send(kMouseOff); });
+    mouse_reporting_ = true;
+  }
+  return {};
+}
+
+bool TerminalGuard::CatchSignals() {
+  caught_signal.store(0);
+  struct sigaction termination {};
+  termination.sa_handler = CatchTermination;
+  sigemptyset(&termination.sa_mask);
+  // No SA_RESTART: a wait in progress returns at once to see the flag.
+  struct sigaction fatal {};
+  fatal.sa_handler = EmergencyRestore;
+  sigemptyset(&fatal.sa_mask);
+  fatal.sa_flags = SA_RESETHAND | SA_NODEFER;
+  // Ctrl-Z is a key; a stop sent from outside is not taken either, as the
+  // terminal could not be given back meanwhile.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+
+  const auto install = [this](int signal_number,
+                              const struct sigaction& action) {
+    struct sigaction old {};
+    if (sigaction(signal_number, &action, &old) != 0) {
+      return false;
+    }
+    OnExit([signal_number, old] { sigaction(signal_number, &old, nullptr); });
+    return true;
+  };
+  bool installed = install(SIGTSTP, ignore);
+  for (const int signal_number : kTerminationSignals) {
+    installed = installed && install(signal_number, termination);
+  }
+  for (const int signal_number : kFatalSignals) {
+    installed = installed && install(signal_number, fatal);
+  }
+  return installed;
+}
+
+TerminalGuard::~TerminalGuard() {
+  while (!undo_.empty()) {
+    undo_.back()();
+    undo_.pop_back();
+  }
+}
+
+void TerminalGuard::Send(std::string_view sequence) const {
+  doupdate();  // flushes what ncurses has queued
+  while (!sequence.empty()) {
+    const ssize_t written = write(output_fd_, sequence.data(), sequence.size());
+    if (written < 0 && errno == EINTR) {
+      continue;
+    }
+    if (written <= 0) {
+      return;  // the terminal has gone: nothing more to give back
+    }
+    sequence.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+int TerminalGuard::CaughtSignal() const { return caught_signal.load(); }
+
+}  // namespace zorvelan

@@ -1,0 +1,77 @@
+// The one owner of the real terminal. Each mode it turns on registers the
+// step that undoes it, and the steps run in reverse when the guard goes: a
+// setup that fails halfway undoes only what it did, and every way out of the
+// program gives the terminal back as it was. Termination signals only set a
+// flag that the device checks, so the program still leaves through here;
+// fatal signals get an emergency restore before the process dies.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/terminal/cell_look.hpp"
+
+namespace zorvelan {
+
+class TerminalGuard {
+  struct PrivateKey {};
+
+ public:
+  struct Options {
+    // The terminal type; empty takes TERM.
+    std::string terminal_type;
+    // On for the program's own terminal on standard input and output;
+    // off for a terminal opened beside it (the benchmarks' pseudo-terminal).
+    bool catch_signals = true;
+    int input_fd = 0;
+    int output_fd = 1;
+  };
+
+  struct Opened {
+    std::unique_ptr<TerminalGuard> guard;  // empty when the setup failed
+    std::string error;                     // why, in Spanish
+  };
+
+  [[nodiscard]] static Opened Open(const Options& options);
+
+  explicit TerminalGuard(PrivateKey) {}
+  ~TerminalGuard();
+  TerminalGuard(const TerminalGuard&) = delete;
+  TerminalGuard& operator=(const TerminalGuard&) = delete;
+
+  // A mode turned on later (the cursor's shape) registers its undo here; it
+  // runs before the setup's own steps are undone.
+  void OnExit(std::function<void()> undo) { undo_.push_back(std::move(undo)); }
+
+  // Sends `sequence` to the terminal after everything ncurses has queued:
+  // for the modes ncurses has no call for. (ncurses's putp goes through
+  // standard output's own buffer, which would send it late.)
+  void Send(std::string_view sequence) const;
+
+  // The termination signal caught since the setup (SIGTERM, SIGHUP, SIGINT
+  // or SIGQUIT), or 0.
+  [[nodiscard]] int CaughtSignal() const;
+
+  [[nodiscard]] int input_fd() const { return input_fd_; }
+  [[nodiscard]] bool utf8() const { return utf8_; }
+  [[nodiscard]] bool mouse_reporting() const { return mouse_reporting_; }
+  [[nodiscard]] ColourDepth colour_depth() const { return colour_depth_; }
+
+ private:
+  // The setup's steps, each registering its undo once done; returns why
+  // one failed, or nothing.
+  std::string SetUp(const Options& options);
+  [[nodiscard]] bool CatchSignals();
+
+  std::vector<std::function<void()>> undo_;
+  int input_fd_ = 0;
+  int output_fd_ = 1;
+  bool utf8_ = false;
+  bool mouse_reporting_ = false;
+  ColourDepth colour_depth_ = ColourDepth::kMonochrome;
+};
+
+}  // namespace zorvelan

@@ -1,0 +1,53 @@
+// A pseudo-terminal for tests and benchmarks that run the terminal device
+// in-process: the device gets the terminal side; the test writes what the
+// user types to the other side and reads back everything sent to it.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace zorvelan::testing {
+
+class PseudoTerminal {
+ public:
+  PseudoTerminal(int columns, int rows);
+  ~PseudoTerminal();
+  PseudoTerminal(const PseudoTerminal&) = delete;
+  PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+  // The terminal side, for TerminalGuard::Options.
+  int terminal_fd() const { return terminal_fd_; }
+  bool ok() const { return terminal_fd_ >= 0 && controller_fd_ >= 0; }
+
+  // What the user types.
+  void Type(std::string_view bytes);
+  // Everything sent to the terminal so far, and clears it.
+  std::string TakeOutput();
+  // Waits until `text` has been sent (up to `timeout_ms`); then takes
+  // everything sent so far, or nothing when `text` did not come.
+  std::optional<std::string> WaitForOutput(std::string_view text,
+                                           int timeout_ms);
+  std::size_t bytes_received() const { return total_; }
+  // The terminal goes away: its other side is closed.
+  void HangUp();
+
+ private:
+  void Read();
+
+  int controller_fd_ = -1;
+  int terminal_fd_ = -1;
+  std::mutex mutex_;
+  std::condition_variable arrived_;
+  std::string output_;
+  std::atomic<std::size_t> total_{0};
+  std::atomic<bool> stop_{false};
+  std::thread reader_;
+};
+
+}  // namespace zorvelan::testing

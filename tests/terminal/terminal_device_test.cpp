@@ -1,0 +1,274 @@
+// TerminalDevice on a pseudo-terminal, in-process: what it sends for the
+// cells and the cursor, the keys and the mouse it reads, the modes it gives
+// back, and the end of the program when the terminal goes away.
+#include "platform/terminal/terminal_device.hpp"
+
+#include <gtest/gtest.h>
+#include <termios.h>
+
+#include <cstring>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/program_end.hpp"
+#include "tests/terminal/pseudo_terminal.hpp"
+
+namespace zorvelan {
+namespace {
+
+using testing::PseudoTerminal;
+
+// Waits long enough for the terminal's side to have read what was sent.
+constexpr int kOutputWaitMs = 2000;
+
+// `sent` sets graphic rendition `n` (5 blink, 7 reverse), alone or among
+// others as terminfo's sgr string combines them.
+bool HasRendition(const std::string& sent, int n) {
+  const std::regex rendition("\x1b\\[([0-9;]*;)?" + std::to_string(n) +
+                             "(;[0-9;]*)?m");
+  return std::regex_search(sent, rendition);
+}
+
+class TerminalDeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(terminal_.ok()) << "no pseudo-terminal";
+    ASSERT_EQ(tcgetattr(terminal_.terminal_fd(), &modes_before_), 0);
+    Open("xterm-256color");
+  }
+
+  // Opens the terminal as `type` and waits for the start of its first
+  // frame, `first_sent`.
+  void Open(const std::string& type,
+            std::string_view first_sent = "\x1b[?1049h") {
+    device_.reset();
+    guard_.reset();
+    TerminalGuard::Options options;
+    options.terminal_type = type;
+    options.catch_signals = false;
+    options.input_fd = terminal_.terminal_fd();
+    options.output_fd = terminal_.terminal_fd();
+    auto opened = TerminalGuard::Open(options);
+    ASSERT_TRUE(opened.guard) << opened.error;
+    guard_ = std::move(opened.guard);
+    device_ = std::make_unique<TerminalDevice>(*guard_, speaker_);
+    // The first frame: the blank alternate screen.
+    const auto first = terminal_.WaitForOutput(first_sent, kOutputWaitMs);
+    ASSERT_TRUE(first);
+    device_->Wait(30'000);
+    opening_ = *first + terminal_.TakeOutput();
+  }
+
+  std::string SentFor(int wait_ms = 200) {
+    device_->Wait(static_cast<std::uint32_t>(wait_ms) * 1000);
+    return terminal_.TakeOutput();
+  }
+
+  void Put(int column, int row, std::uint8_t code, std::uint8_t attribute) {
+    const int offset = 2 * ((row - 1) * kColumns + (column - 1));
+    device_->Video()[offset] = code;
+    device_->Video()[offset + 1] = attribute;
+  }
+
+  std::vector<std::uint8_t> ReadKeys(std::size_t count) {
+    std::vector<std::uint8_t> keys;
+    while (keys.size() < count) {
+      keys.push_back(device_->KeyRead());
+    }
+    return keys;
+  }
+
+  PseudoTerminal terminal_{kColumns, kRows};
+  termios modes_before_{};
+  std::string opening_;  // what the guard and the first frame sent
+  SilentSpeaker speaker_;
+  std::unique_ptr<TerminalGuard> guard_;
+  std::unique_ptr<TerminalDevice> device_;
+};
+
+TEST_F(TerminalDeviceTest, StartsOnABlankScreenInLightGrey) {
+  for (int i = 0; i < kVideoBytes; i += 2) {
+    ASSERT_EQ(device_->Video()[i], ' ');
+    ASSERT_EQ(device_->Video()[i + 1], 0x07);
+  }
+  EXPECT_EQ(device_->CursorAtStart().column, 1);
+  EXPECT_EQ(device_->CursorAtStart().row, 1);
+  EXPECT_EQ(device_->VideoModeByte(), 3);
+}
+
+TEST_F(TerminalDeviceTest, PresentSendsOnlyTheCellThatChanged) {
+  Put(40, 12, 'Q', 0x1F);
+  device_->Present();
+  const std::string sent = SentFor();
+  EXPECT_NE(sent.find('Q'), std::string::npos);
+  // One cell: a cursor move, the colours, the character, and the cursor
+  // and colours put back; a whole screen would be thousands of bytes.
+  EXPECT_LT(sent.size(), 64u) << sent;
+
+  device_->Present();
+  EXPECT_EQ(SentFor(), "");
+}
+
+TEST_F(TerminalDeviceTest, CellIsOnTheTerminalWhenPresentReturns) {
+  Put(1, 1, 'W', 0x07);
+  device_->Present();
+  // No wait in between: the frame was flushed by Present itself.
+  EXPECT_TRUE(terminal_.WaitForOutput("W", kOutputWaitMs));
+}
+
+TEST_F(TerminalDeviceTest, ControlCodesAreDrawnAsTheirPictures) {
+  for (int code = 0; code < 32; ++code) {
+    Put(code + 1, 5, static_cast<std::uint8_t>(code), 0x07);
+  }
+  Put(33, 5, 0x7F, 0x07);
+  device_->Present();
+  const std::string sent = SentFor();
+  for (const char* picture :
+       {"\u263A", "\u263B", "\u2665", "\u25D8", "\u25D9", "\u2642", "\u266A",
+        "\u25BA", "\u2190", "\u25BC", "\u2302"}) {
+    EXPECT_NE(sent.find(picture), std::string::npos) << picture;
+  }
+  // Codes 7, 8, 10 and 13 in the cells never act on the terminal: nothing
+  // sent is a bell or a line feed.
+  EXPECT_EQ(sent.find('\a'), std::string::npos);
+  EXPECT_EQ(sent.find('\n'), std::string::npos);
+}
+
+TEST_F(TerminalDeviceTest, ShadowIsDarkGreyOnBlack) {
+  Put(10, 10, 'S', 0x08);
+  device_->Present();
+  const std::string sent = SentFor();
+  EXPECT_NE(sent.find("\x1b[90m"), std::string::npos) << sent;  // colour 8
+  EXPECT_NE(sent.find("\x1b[40m"), std::string::npos) << sent;
+}
+
+TEST_F(TerminalDeviceTest, TopBitBlinks) {
+  Put(10, 10, 'B', 0xF2);
+  device_->Present();
+  EXPECT_TRUE(HasRendition(SentFor(), 5));
+}
+
+TEST_F(TerminalDeviceTest, CursorShapes) {
+  device_->SetCursorLines(0, 7);  // "G": block
+  EXPECT_NE(SentFor().find("\x1b[1 q"), std::string::npos);
+  device_->SetCursorLines(6, 7);  // "P": underline
+  EXPECT_NE(SentFor().find("\x1b[3 q"), std::string::npos);
+  device_->SetCursorLines(0x20, 0x20);
+  EXPECT_NE(SentFor().find("\x1b[?25l"), std::string::npos);
+  device_->SetCursorLines(6, 7);
+  EXPECT_NE(SentFor().find("\x1b[?25h"), std::string::npos);
+}
+
+TEST_F(TerminalDeviceTest, CursorGoesWhereItIsPlaced) {
+  device_->PlaceCursor(CursorPlace{39, 14});
+  EXPECT_NE(SentFor().find("\x1b[14;39H"), std::string::npos);
+}
+
+TEST_F(TerminalDeviceTest, KeysTypedDuringAWaitAreKeptInOrder) {
+  terminal_.Type("a");
+  terminal_.Type("\x1b[1;5D");
+  terminal_.Type("\xc3\xb1\x7f\r");
+  device_->Wait(100'000);
+  EXPECT_TRUE(device_->KeyWaiting());
+  EXPECT_EQ(ReadKeys(6), (std::vector<std::uint8_t>{'a', 0, 115, 164, 8, 13}));
+  EXPECT_FALSE(device_->KeyWaiting());
+}
+
+TEST_F(TerminalDeviceTest, LoneEscDuringAWaitIsEsc) {
+  terminal_.Type("\x1b");
+  device_->Wait(200'000);
+  EXPECT_TRUE(device_->KeyWaiting());
+  EXPECT_EQ(device_->KeyRead(), 27);
+}
+
+TEST_F(TerminalDeviceTest, KeyReadSettlesALoneEscByItself) {
+  terminal_.Type("\x1b");
+  EXPECT_EQ(device_->KeyRead(), 27);
+}
+
+TEST_F(TerminalDeviceTest, MousePressesAndReleases) {
+  terminal_.Type("\x1b[<0;30;19M");
+  device_->Wait(50'000);
+  MouseReading reading = device_->MouseState();
+  EXPECT_EQ(reading.buttons, 1);
+  EXPECT_EQ(reading.x, 232);
+  EXPECT_EQ(reading.y, 144);
+  terminal_.Type("\x1b[<0;30;19m\x1b[<2;1;1M");
+  device_->Wait(50'000);
+  EXPECT_EQ(device_->MouseState().buttons, 0);
+  EXPECT_EQ(device_->MouseState().buttons, 2);
+  EXPECT_FALSE(device_->KeyWaiting());
+}
+
+TEST_F(TerminalDeviceTest, MouseReportingIsOnWhileTheProgramRuns) {
+  EXPECT_NE(opening_.find("\x1b[?1002h\x1b[?1006h"), std::string::npos);
+  device_.reset();
+  guard_.reset();
+  EXPECT_TRUE(terminal_.WaitForOutput("\x1b[?1006l\x1b[?1002l", kOutputWaitMs));
+}
+
+TEST_F(TerminalDeviceTest, GivesBackTheModesAndTheNormalScreen) {
+  device_->SetCursorLines(0x20, 0x20);
+  device_.reset();
+  guard_.reset();
+  ASSERT_TRUE(terminal_.WaitForOutput("\x1b[?1049l", kOutputWaitMs));
+  EXPECT_NE(opening_.find("\x1b[?1049h"), std::string::npos);
+  termios modes_after{};
+  ASSERT_EQ(tcgetattr(terminal_.terminal_fd(), &modes_after), 0);
+  EXPECT_EQ(modes_after.c_lflag, modes_before_.c_lflag);
+  EXPECT_EQ(modes_after.c_iflag, modes_before_.c_iflag);
+  EXPECT_EQ(modes_after.c_oflag, modes_before_.c_oflag);
+  EXPECT_EQ(std::memcmp(modes_after.c_cc, modes_before_.c_cc,
+                        sizeof modes_after.c_cc),
+            0);
+}
+
+TEST_F(TerminalDeviceTest, TerminalGoingAwayEndsTheProgram) {
+  terminal_.HangUp();
+  try {
+    static_cast<void>(device_->KeyRead());
+    FAIL() << "KeyRead returned after the terminal went away";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.exit_code, TerminalDevice::kTerminalGoneExitCode);
+  }
+}
+
+TEST_F(TerminalDeviceTest, TerminalGoingAwayEndsAWaitingPoll) {
+  terminal_.HangUp();
+  EXPECT_THROW(
+      {
+        for (;;) {
+          static_cast<void>(device_->KeyWaiting());
+        }
+      },
+      ProgramEnd);
+}
+
+TEST_F(TerminalDeviceTest, NoColorGivesTheMonochromeModeByte) {
+  setenv("NO_COLOR", "1", 1);
+  Open("xterm-256color");
+  unsetenv("NO_COLOR");
+  EXPECT_EQ(device_->VideoModeByte(), kMonochromeMode);
+  Put(5, 5, 'R', 0x70);  // black on light grey: reverse video
+  device_->Present();
+  const std::string sent = SentFor();
+  EXPECT_TRUE(HasRendition(sent, 7)) << sent;
+  EXPECT_EQ(sent.find("\x1b[3"), std::string::npos) << sent;  // no colours
+}
+
+TEST_F(TerminalDeviceTest, TerminalWithoutColoursIsMonochrome) {
+  Open("vt100", "\x1b[J");
+  EXPECT_EQ(device_->VideoModeByte(), kMonochromeMode);
+}
+
+TEST_F(TerminalDeviceTest, TerminalWithoutMouseReadsNoButtons) {
+  Open("vt100", "\x1b[J");
+  terminal_.Type("\x1b[<0;30;19M");
+  device_->Wait(50'000);
+  EXPECT_EQ(device_->MouseState().buttons, 0);
+}
+
+}  // namespace
+}  // namespace zorvelan
