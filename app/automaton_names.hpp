@@ -1,0 +1,59 @@
+// The automaton as the command line describes it: Spanish names for its
+// states, character classes and actions, and where each table entry leads,
+// found by letting the automaton itself take that step.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "automaton/automaton_core.hpp"
+
+namespace zorvelan {
+
+// UTF-8 names, short enough for an 80-column table.
+std::string_view StateName(AutomatonState state);
+std::string_view ClassName(CharClass char_class);
+// An action code; one outside 0..6 (a damaged table) is "código N".
+std::string ActionName(std::uint8_t action);
+
+// The identifiers the program's source gives them, for the legends.
+std::string_view StateIdentifier(AutomatonState state);
+std::string_view ClassIdentifier(CharClass char_class);
+std::string_view ActionIdentifier(AutomatonAction action);
+
+// How a step can leave the automaton.
+enum class StepEnd : std::uint8_t {
+  kNone,           // the run goes on in `next_state`
+  kAccept,         // the line is accepted
+  kReject,         // the line is rejected
+  kInternalError,  // the action code is not an action
+};
+
+struct Transition {
+  std::uint8_t action;
+  StepEnd end;
+  AutomatonState next_state;  // meaningful when `end` is kNone
+};
+
+// The entry of `table` for `state` and `char_class` and where it leads. The
+// automaton takes the step on a character of that class (the digit 0, so
+// the range limit never interferes), so this follows the automaton's own
+// actions rather than a description of them.
+Transition ProbeTransition(const TransitionTableType& table,
+                           AutomatonState state, CharClass char_class);
+
+// A state is accepting when some class accepts the line from it.
+bool IsAccepting(const TransitionTableType& table, AutomatonState state);
+
+// What ends a run: "ACEPTA", "RECHAZA", "ERROR"; empty for kNone.
+std::string_view EndName(StepEnd end);
+
+inline constexpr AutomatonState kAllStates[] = {
+    AutomatonState::StateStart, AutomatonState::StateSigned,
+    AutomatonState::StateDigits, AutomatonState::StateTrailing};
+inline constexpr CharClass kAllClasses[] = {
+    CharClass::ClassBlank, CharClass::ClassPlus, CharClass::ClassMinus,
+    CharClass::ClassDigit, CharClass::ClassEnd,  CharClass::ClassOther};
+
+}  // namespace zorvelan

@@ -1,0 +1,15 @@
+// The text of --tabla: the transition table as an aligned plain-text table,
+// states by character classes, each cell the action and the next state.
+#pragma once
+
+#include <string>
+
+#include "automaton/automaton_core.hpp"
+
+namespace zorvelan {
+
+// UTF-8, one line per row, generated from `table`.
+std::string TransitionTableText(
+    const TransitionTableType& table = TransitionTable);
+
+}  // namespace zorvelan

@@ -1,0 +1,116 @@
+// A traced run: the same steps the run screen takes, printed one per row.
+#include "app/automaton_trace.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/automaton_names.hpp"
+#include "app/text_columns.hpp"
+#include "messages/error_messages.hpp"
+#include "platform/cp437.hpp"
+
+namespace zorvelan {
+namespace {
+
+constexpr std::size_t kGap = 2;
+constexpr std::uint8_t kBlank = ' ';
+constexpr std::uint8_t kFirstPrintable = 0x20;
+constexpr std::uint8_t kDelete = 0x7F;
+constexpr std::uint8_t kFirstDigit = '0';
+constexpr int kRangeLimit = 32767;
+
+// Blanks, the end marker and control codes get words, so that every row
+// can be read.
+std::string ShownCharacter(std::uint8_t character) {
+  if (character == static_cast<std::uint8_t>(kEndMarker)) {
+    return "fin";
+  }
+  if (character == kBlank) {
+    return "blanco";
+  }
+  if (character < kFirstPrintable || character == kDelete) {
+    return "código " + std::to_string(character);
+  }
+  const char byte = static_cast<char>(character);
+  return Utf8FromCp437(std::string_view(&byte, 1));
+}
+
+std::string Whole(double value) { return std::to_string(std::lround(value)); }
+
+}  // namespace
+
+TraceOutcome TraceLine(std::string_view line, std::ostream& out,
+                       const TransitionTableType& table) {
+  out << "Traza del autómata sobre \"" << Utf8FromCp437(line) << "\" ("
+      << line.size() << (line.size() == 1 ? " carácter" : " caracteres")
+      << " y la marca de fin).\n\n";
+
+  std::vector<std::vector<std::string>> rows = {{"pos", "carácter", "clase",
+                                                 "estado", "acción",
+                                                 "nuevo estado", "valor"}};
+  AutomatonRun run = StartRun(line);
+  BlankCounters counters;
+  bool internal_error = false;
+  while (!run.done && !internal_error) {
+    const std::int16_t position = run.index;
+    const AutomatonState before = run.state;
+    const double accumulated_before = run.accumulator;
+    const auto character = static_cast<std::uint8_t>(
+        run.text[static_cast<std::size_t>(run.index) - 1]);
+    const StepResult step = AutomatonStep(run, counters, table);
+    internal_error = step.internal_error;
+
+    std::string after(StateName(run.state));
+    std::string value = Whole(run.accumulator);
+    if (internal_error) {
+      after = EndName(StepEnd::kInternalError);
+      value = "-";
+    } else if (run.done) {
+      after =
+          EndName(run.error_code == 0 ? StepEnd::kAccept : StepEnd::kReject);
+      if (run.error_code == kRangeErrorCode) {
+        // The accumulator is reset on the rejection; show what broke it.
+        value += " (" +
+                 Whole(accumulated_before * 10 + (character - kFirstDigit)) +
+                 " > " + std::to_string(kRangeLimit) + ")";
+      }
+    }
+    rows.push_back({std::to_string(position), ShownCharacter(character),
+                    std::string(ClassName(step.char_class)),
+                    std::string(StateName(before)), ActionName(step.action),
+                    after, value});
+  }
+  out << FormatColumns(rows, {Align::kRight}, kGap);
+  out << "\nvalor: lo acumulado tras el paso, sin signo hasta que se acepta;"
+         "\nal rechazar vuelve a 0.\n\n";
+
+  if (internal_error) {
+    out << Utf8FromCp437("ERROR DEL SISTEMA") << "\n";
+    return TraceOutcome::kInternalError;
+  }
+  if (run.error_code == 0) {
+    out << "EL VALOR ES: " << Whole(run.accumulator) << "\n";
+    return TraceOutcome::kAccepted;
+  }
+  ScanOutcome outcome;
+  outcome.error_code = run.error_code;
+  outcome.error_index = run.error_index;
+  outcome.blank_count = counters.blank_count;
+  const std::uint16_t shown = ShownPosition(outcome);
+  if (counters.blank_count > 0) {
+    out << "La posición no cuenta los blancos: " << run.error_index << " - "
+        << counters.blank_count
+        << (counters.blank_count == 1 ? " blanco" : " blancos") << " = "
+        << shown << ".\n";
+  }
+  const auto code = static_cast<std::int16_t>(run.error_code);
+  out << "ERROR " << run.error_code << ": "
+      << Utf8FromCp437(ErrorMessageTitle(code)) << "\n";
+  out << "EL ERROR OCURRIO EN LA POSICION: " << shown << " -> "
+      << Utf8FromCp437(line) << "\n";
+  return TraceOutcome::kRejected;
+}
+
+}  // namespace zorvelan

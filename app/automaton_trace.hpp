@@ -1,0 +1,24 @@
+// The text of --traza: the automaton run over one line without the screens
+// or the waits, a row per step, then the result as the screens word it.
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+#include "automaton/automaton_core.hpp"
+
+namespace zorvelan {
+
+// How a traced run ended, which is also the command's exit code.
+enum class TraceOutcome : int {
+  kAccepted = 0,
+  kRejected = 1,
+  kInternalError = 3,  // a damaged table; the program's own never gives it
+};
+
+// Traces `line` (code page 437, as the input field hands it over) and writes
+// the rows and the result to `out` in UTF-8.
+TraceOutcome TraceLine(std::string_view line, std::ostream& out,
+                       const TransitionTableType& table = TransitionTable);
+
+}  // namespace zorvelan

@@ -1,0 +1,296 @@
+// The command line's options, parsed with CLI11. Its messages are written
+// here in Spanish rather than taken from the parser, which words its own in
+// English.
+#include "app/command_line.hpp"
+
+#include <CLI/CLI.hpp>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "app/automaton_graph.hpp"
+#include "app/automaton_table_text.hpp"
+#include "app/automaton_trace.hpp"
+#include "app/field_line.hpp"
+#include "app/text_columns.hpp"
+
+namespace zorvelan {
+namespace {
+
+constexpr std::string_view kProgramName = "zorvelan";
+constexpr std::string_view kVersionText = "Zorvelan 2.0";
+constexpr std::size_t kUsageGap = 2;
+
+enum class OptionId : std::size_t {
+  kHelp,
+  kVersion,
+  kSilence,
+  kTable,
+  kTrace,
+  kGraph,
+};
+constexpr std::size_t kOptionCount = 6;
+
+struct OptionSpec {
+  std::string_view parser_names;  // as CLI11 takes them
+  std::string_view shown_names;   // as the usage and the messages show them
+  std::string_view value_name;    // empty for a flag
+  std::string_view description;
+};
+
+// clang-format off
+constexpr std::array<OptionSpec, kOptionCount> kOptions = {{
+    {"-h,--ayuda,--help", "-h, --ayuda, --help", "",
+     "muestra esta ayuda y termina"},
+    {"--version", "--version", "",
+     "muestra el nombre y la versión del programa"},
+    {"--silencio", "--silencio", "",
+     "abre el programa interactivo sin ningún sonido"},
+    {"--tabla", "--tabla", "",
+     "muestra la tabla de transiciones del autómata"},
+    {"--traza", "--traza", "LINEA",
+     "ejecuta el autómata sobre LINEA y muestra cada paso"},
+    {"--grafo", "--grafo", "",
+     "escribe el autómata como grafo de Graphviz (DOT)"},
+}};
+// clang-format on
+
+const OptionSpec& Spec(OptionId id) {
+  return kOptions[static_cast<std::size_t>(id)];
+}
+
+std::string Quoted(std::string_view text) {
+  return "«" + std::string(text) + "»";
+}
+
+void UsageError(std::ostream& err, std::string_view message) {
+  err << kProgramName << ": " << message << "\n\n" << UsageText();
+}
+
+// The flag that was given a value ("--tabla=x"), for CLI11's error, which
+// does not say which one in a form worth showing. The argument after
+// --traza is its line, whatever it holds.
+std::string FlagGivenAValue(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == Spec(OptionId::kTrace).shown_names) {
+      ++i;
+      continue;
+    }
+    const std::size_t equals = arg.find('=');
+    if (equals == std::string_view::npos) {
+      continue;
+    }
+    const std::string_view name = arg.substr(0, equals);
+    const std::string listed = "," + std::string(name) + ",";
+    for (const OptionSpec& spec : kOptions) {
+      const std::string names = "," + std::string(spec.parser_names) + ",";
+      if (spec.value_name.empty() && names.find(listed) != std::string::npos) {
+        return std::string(name);
+      }
+    }
+  }
+  return "";
+}
+
+std::string KeyEffect(std::uint8_t key) {
+  switch (key) {
+    case 0:
+      return "(código 0) no es una tecla que escriba";
+    case 8:
+      return "(código 8, Retroceso) borra en vez de escribir";
+    case 13:
+      return "(código 13, Enter) termina la edición";
+    case 27:
+      return "(código 27, Esc) cancela la edición";
+    default:
+      return "abre la ayuda en vez de escribirse";
+  }
+}
+
+std::string FieldLineMessage(const FieldLine& field) {
+  const std::string prefix = "--traza: ";
+  const std::string which =
+      "el carácter " + std::to_string(field.position) + " de la LINEA";
+  switch (field.status) {
+    case FieldLineStatus::kOk:
+      break;
+    case FieldLineStatus::kNotUtf8:
+      return prefix + which + " no es UTF-8 válido";
+    case FieldLineStatus::kNoCp437Code:
+      return prefix + which + ", " + Quoted(field.character) +
+             ", no existe en la página de códigos 437 del programa";
+    case FieldLineStatus::kNotTyped:
+      if (field.key == ';') {
+        return prefix + which + ", " + Quoted(field.character) + ", " +
+               KeyEffect(field.key) + " en el campo de entrada";
+      }
+      return prefix + which + " " + KeyEffect(field.key) +
+             " en el campo de entrada";
+    case FieldLineStatus::kTooLong:
+      return prefix + "la LINEA tiene " + std::to_string(field.length) +
+             " caracteres y el campo de entrada admite " +
+             std::to_string(kFieldLength);
+    case FieldLineStatus::kEmpty:
+      return prefix +
+             "la LINEA está vacía o sólo tiene blancos; en el campo de "
+             "entrada, Enter con una línea así termina el programa sin "
+             "ejecutar el autómata";
+  }
+  return prefix + "LINEA no válida";
+}
+
+CommandLineDecision Finish(int exit_code) {
+  return {.run_interactive = false, .silent = false, .exit_code = exit_code};
+}
+
+CommandLineDecision Trace(std::string_view argument, std::ostream& out,
+                          std::ostream& err, const TransitionTableType& table) {
+  const FieldLine field = FieldLineFromUtf8(argument);
+  if (field.status != FieldLineStatus::kOk) {
+    err << kProgramName << ": " << FieldLineMessage(field) << "\n";
+    return Finish(kExitUsage);
+  }
+  return Finish(static_cast<int>(TraceLine(field.line, out, table)));
+}
+
+}  // namespace
+
+std::string UsageText() {
+  std::vector<std::vector<std::string>> rows;
+  for (const OptionSpec& spec : kOptions) {
+    std::string names(spec.shown_names);
+    if (!spec.value_name.empty()) {
+      names += " " + std::string(spec.value_name);
+    }
+    rows.push_back({"  " + names, std::string(spec.description)});
+  }
+  return "Uso: zorvelan [OPCIÓN]\n"
+         "\n"
+         "Sin opciones abre el programa interactivo: escriba un entero de "
+         "hasta 10\n"
+         "caracteres y vea cómo lo reconoce el autómata de estados finitos.\n"
+         "\n"
+         "Opciones:\n" +
+         FormatColumns(rows, {}, kUsageGap) +
+         "\n"
+         "LINEA es el argumento que sigue a --traza, tal como se escribiría en "
+         "el\n"
+         "campo de entrada (hasta 10 caracteres).\n"
+         "Salida: 0 bien o línea aceptada, 1 línea rechazada, 2 error en las "
+         "órdenes.\n";
+}
+
+CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
+                                      std::ostream& out, std::ostream& err,
+                                      const TransitionTableType& table) {
+  if (argc <= 1 || argv == nullptr) {
+    return {.run_interactive = true, .silent = false, .exit_code = kExitOk};
+  }
+
+  CLI::App app("Zorvelan", std::string(kProgramName));
+  app.set_help_flag();  // -h is one of ours, with Spanish text
+  app.allow_extras();   // unknown arguments are reported below, in Spanish
+  std::array<int, kOptionCount> counts{};
+  std::vector<std::string> trace_lines;
+  for (std::size_t i = 0; i < kOptionCount; ++i) {
+    const OptionSpec& spec = kOptions[i];
+    if (spec.value_name.empty()) {
+      // "--tabla=0" would otherwise switch the option off again.
+      app.add_flag(std::string(spec.parser_names), counts[i])
+          ->disable_flag_override();
+    } else {
+      // Every --traza is kept, so that two of them are an error of ours.
+      app.add_option(std::string(spec.parser_names), trace_lines)
+          ->type_name(std::string(spec.value_name))
+          ->expected(1)
+          ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+          ->allow_extra_args(false);
+    }
+  }
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ArgumentMismatch&) {
+    // Either a flag given a value or --traza without its line.
+    const std::string flag = FlagGivenAValue(argc, argv);
+    UsageError(err, flag.empty()
+                        ? "a " +
+                              std::string(Spec(OptionId::kTrace).shown_names) +
+                              " le falta la " +
+                              std::string(Spec(OptionId::kTrace).value_name)
+                        : flag + " no lleva valor");
+    return Finish(kExitUsage);
+  } catch (const CLI::ConversionError& e) {
+    const std::string flag = FlagGivenAValue(argc, argv);
+    UsageError(err, flag.empty() ? "valor no válido: " + std::string(e.what())
+                                 : flag + " no lleva valor");
+    return Finish(kExitUsage);
+  } catch (const CLI::ParseError& e) {
+    UsageError(err, "órdenes no válidas: " + std::string(e.what()));
+    return Finish(kExitUsage);
+  }
+
+  // CLI11 keeps the "--" that ends the options among the arguments it did
+  // not take; what follows it is no option, whatever it looks like.
+  bool after_marker = false;
+  for (const std::string& extra : app.remaining()) {
+    if (extra == "--" && !after_marker) {
+      after_marker = true;
+      continue;
+    }
+    const bool looks_like_option = extra.size() > 1 && extra.front() == '-';
+    UsageError(err,
+               (looks_like_option && !after_marker ? "opción desconocida: "
+                                                   : "argumento inesperado: ") +
+                   extra);
+    return Finish(kExitUsage);
+  }
+  counts[static_cast<std::size_t>(OptionId::kTrace)] =
+      static_cast<int>(trace_lines.size());
+  if (trace_lines.size() > 1) {
+    UsageError(err, std::string(Spec(OptionId::kTrace).shown_names) +
+                        " lleva una sola LINEA");
+    return Finish(kExitUsage);
+  }
+
+  if (counts[static_cast<std::size_t>(OptionId::kHelp)] > 0) {
+    out << UsageText();
+    return Finish(kExitOk);
+  }
+  std::vector<std::string> given;
+  for (std::size_t i = 0; i < kOptionCount; ++i) {
+    if (counts[i] > 0) {
+      given.emplace_back(kOptions[i].shown_names);
+    }
+  }
+  if (given.size() > 1) {
+    UsageError(err, given[0] + " y " + given[1] + " no se pueden usar juntas");
+    return Finish(kExitUsage);
+  }
+
+  const auto given_option = [&counts](OptionId id) {
+    return counts[static_cast<std::size_t>(id)] > 0;
+  };
+  if (given_option(OptionId::kVersion)) {
+    out << kVersionText << "\n";
+    return Finish(kExitOk);
+  }
+  if (given_option(OptionId::kSilence)) {
+    return {.run_interactive = true, .silent = true, .exit_code = kExitOk};
+  }
+  if (given_option(OptionId::kTable)) {
+    out << TransitionTableText(table);
+    return Finish(kExitOk);
+  }
+  if (given_option(OptionId::kGraph)) {
+    out << AutomatonGraphText(table);
+    return Finish(kExitOk);
+  }
+  if (given_option(OptionId::kTrace)) {
+    return Trace(trace_lines.front(), out, err, table);
+  }
+  return {.run_interactive = true, .silent = false, .exit_code = kExitOk};
+}
+
+}  // namespace zorvelan

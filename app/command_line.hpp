@@ -1,0 +1,38 @@
+// The command line: help, version, silence, and the automaton shown as a
+// table, a trace and a graph. Everything but the interactive program itself
+// is done here, on the streams given.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "automaton/automaton_core.hpp"
+
+namespace zorvelan {
+
+// Exit codes of the command line's own answers.
+inline constexpr int kExitOk = 0;        // also: --traza accepted the line
+inline constexpr int kExitRejected = 1;  // --traza rejected the line
+inline constexpr int kExitUsage = 2;     // a bad option, value or line
+
+struct CommandLineDecision {
+  // Start the interactive program; `exit_code` is then meaningless.
+  bool run_interactive = false;
+  // With run_interactive: every sound cue off, the waits kept.
+  bool silent = false;
+  // Without run_interactive: end the process with this code.
+  int exit_code = kExitOk;
+};
+
+// Parses `argv` (argv[0] is the program's name) and answers every option
+// but the interactive program: normal output goes to `out`, errors and the
+// usage after them to `err`, both UTF-8. `table` is the automaton that
+// --tabla, --traza and --grafo show.
+CommandLineDecision HandleCommandLine(
+    int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+    const TransitionTableType& table = TransitionTable);
+
+// The usage text that -h prints, in Spanish, one line per option.
+std::string UsageText();
+
+}  // namespace zorvelan

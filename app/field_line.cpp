@@ -1,0 +1,86 @@
+// The input field's rules applied to a line given as UTF-8.
+#include "app/field_line.hpp"
+
+#include <optional>
+
+#include "platform/cp437.hpp"
+
+namespace zorvelan {
+namespace {
+
+// The plain keys the field does not type: the extended-key prefix, then
+// Backspace, Enter, Esc and ";" (which opens the help pages).
+constexpr std::uint8_t kExtendedPrefix = 0;
+constexpr std::uint8_t kBackspace = 8;
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kEscape = 27;
+constexpr std::uint8_t kHelpKey = ';';
+constexpr char32_t kLastControl = 0x1F;
+constexpr char32_t kDelete = 0x7F;
+
+bool IsTyped(std::uint8_t key) {
+  return key != kExtendedPrefix && key != kBackspace && key != kEnter &&
+         key != kEscape && key != kHelpKey;
+}
+
+// The byte the keyboard gives for `code_point`. Control characters (Tab,
+// Ctrl-letters, Ctrl-Backspace's 127) are keys of their own there, not the
+// pictures code page 437 shows for their codes.
+std::optional<std::uint8_t> KeyFor(char32_t code_point) {
+  if (code_point <= kLastControl || code_point == kDelete) {
+    return static_cast<std::uint8_t>(code_point);
+  }
+  return Cp437FromCodePoint(code_point);
+}
+
+}  // namespace
+
+FieldLine FieldLineFromUtf8(std::string_view utf8) {
+  FieldLine result;
+  std::string line;
+  std::size_t pos = 0;
+  std::size_t count = 0;
+  while (pos < utf8.size()) {
+    const std::size_t start = pos;
+    const auto code_point = internal::DecodeUtf8(utf8, pos);
+    ++count;
+    if (!code_point) {
+      result.status = FieldLineStatus::kNotUtf8;
+      result.position = count;
+      return result;
+    }
+    result.character = std::string(utf8.substr(start, pos - start));
+    const auto key = KeyFor(*code_point);
+    if (!key) {
+      result.status = FieldLineStatus::kNoCp437Code;
+      result.position = count;
+      return result;
+    }
+    if (!IsTyped(*key)) {
+      result.status = FieldLineStatus::kNotTyped;
+      result.position = count;
+      result.key = *key;
+      return result;
+    }
+    line.push_back(static_cast<char>(*key));
+  }
+  result.character.clear();
+  // The field holds ten characters whatever they are: an eleventh, even a
+  // blank that Enter would drop, could not be typed.
+  if (line.size() > kFieldLength) {
+    result.status = FieldLineStatus::kTooLong;
+    result.length = line.size();
+    return result;
+  }
+  while (!line.empty() && line.back() == ' ') {
+    line.pop_back();
+  }
+  if (line.empty()) {
+    result.status = FieldLineStatus::kEmpty;
+    return result;
+  }
+  result.line = line;
+  return result;
+}
+
+}  // namespace zorvelan

@@ -1,0 +1,36 @@
+// A line given on the command line taken as the input field would take it:
+// UTF-8 turned into code page 437, no more than the field's ten characters,
+// only keys the field types, and the trailing blanks dropped as Enter drops
+// them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zorvelan {
+
+inline constexpr std::size_t kFieldLength = 10;
+
+enum class FieldLineStatus : std::uint8_t {
+  kOk,
+  kNotUtf8,
+  kNoCp437Code,  // a character code page 437 has no byte for
+  kNotTyped,     // a key that edits or ends the line instead of typing
+  kTooLong,
+  kEmpty,  // nothing left once the trailing blanks are dropped
+};
+
+struct FieldLine {
+  FieldLineStatus status = FieldLineStatus::kOk;
+  std::string line;          // code page 437; set when kOk
+  std::size_t position = 0;  // 1-based character at fault, when one is
+  std::string character;     // that character as given (UTF-8)
+  std::uint8_t key = 0;      // its byte, for kNotTyped
+  std::size_t length = 0;    // characters given, for kTooLong
+};
+
+[[nodiscard]] FieldLine FieldLineFromUtf8(std::string_view utf8);
+
+}  // namespace zorvelan
