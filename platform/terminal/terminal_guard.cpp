@@ -46,9 +46,10 @@ constexpr std::string_view kEmergencyRestore =
 void CatchTermination(int signal_number) { caught_signal.store(signal_number); }
 
 // Async-signal-safe: write, tcgetattr and tcsetattr only. The settings saved
-// at the start live in the guard, out of a handler's reach, so the modes the
-// program turned off (line editing, echo, signals, flow control, CR to NL)
-// are turned back on.
+// at the start live in the guard, out of a handler's reach (the signal flag
+// is the one global), so the settings a terminal starts with are put back
+// for what ncurses changed: line editing, echo, signals, flow control, CR to
+// NL on input, NL to CR NL on output, and flushing on an interrupt.
 void EmergencyRestore(int signal_number) {
   const ssize_t written =
       write(STDOUT_FILENO, kEmergencyRestore.data(), kEmergencyRestore.size());
@@ -56,8 +57,9 @@ void EmergencyRestore(int signal_number) {
   termios modes;
   if (tcgetattr(STDIN_FILENO, &modes) == 0) {
     modes.c_lflag |= ICANON | ECHO | ISIG | IEXTEN;
-    modes.c_iflag |= IXON | BRKINT | ICRNL;
-    modes.c_oflag |= OPOST;
+    modes.c_lflag &= ~static_cast<tcflag_t>(NOFLSH);
+    modes.c_iflag |= IXON | ICRNL;
+    modes.c_oflag |= OPOST | ONLCR;
     tcsetattr(STDIN_FILENO, TCSANOW, &modes);
   }
   // The handler was installed to run once: the signal now does what it

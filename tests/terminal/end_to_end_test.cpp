@@ -1,0 +1,350 @@
+// The built zorvelan in a real terminal (tmux, 80 x 25), driven as a user
+// drives it: the About box, the banner, the help, a line run with its real
+// pacing, the mouse, a terminal too small, NO_COLOR, signals and the
+// terminal going away; each time the terminal is given back as it was.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "tests/terminal/tmux_session.hpp"
+
+namespace zorvelan {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+using testing::TmuxSession;
+
+constexpr const char* kBinary = ZORVELAN_BINARY;
+
+// Generous: CI machines are slow, and the sanitizer build slower.
+constexpr auto kShort = seconds(15);
+// A run of the automaton over a short line takes about 45 s.
+constexpr auto kRun = seconds(90);
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class EndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::string(kBinary).empty() || !std::filesystem::exists(kBinary)) {
+      GTEST_SKIP() << "the zorvelan executable is not built yet";
+    }
+    if (!testing::OnPath("tmux")) {
+      GTEST_SKIP() << "tmux is not installed (scripts/install-deps adds it)";
+    }
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "zorvelan-e2e-XXXXXX")
+            .string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+
+  void TearDown() override {
+    session_.reset();
+    if (!dir_.empty()) {
+      std::filesystem::remove_all(dir_);
+    }
+  }
+
+  // Starts a shell in a terminal of `columns` x `rows` that notes the
+  // terminal's settings, waits for the go, runs the program with `env`
+  // added to its environment, and notes how it ended and the settings again.
+  void Start(const std::string& env = "", int columns = 80, int rows = 25) {
+    std::ofstream script(dir_ / "run.sh");
+    script << "cd '" << dir_.string() << "'\n"
+           << "stty -a > before.txt\n"
+           << "echo ready\n"
+           << "read go\n"
+           << "env -u NO_COLOR LC_ALL=C.UTF-8 " << env
+           << " sh -c 'echo $$ > pid.txt; exec \"$0\"' '" << kBinary << "'\n"
+           << "echo \"exit=$?\" > rc.txt\n"
+           << "stty -a > after.txt\n"
+           << "echo finished\n"
+           << "exec sleep 100000\n";
+    script.close();
+    session_ = std::make_unique<TmuxSession>(
+        "sh '" + (dir_ / "run.sh").string() + "'", columns, rows);
+    ASSERT_TRUE(session_->started()) << "tmux did not start";
+    ASSERT_TRUE(session_->WaitFor("ready", kShort));
+    modes_before_ = session_->Modes();
+    session_->Keys({"go", "Enter"});
+  }
+
+  // The program has ended; its exit code.
+  int ExitCode(std::chrono::milliseconds timeout = kShort) {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    while (!std::filesystem::exists(dir_ / "after.txt") &&
+           std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(milliseconds(50));
+    }
+    std::smatch match;
+    const std::string rc = ReadFile(dir_ / "rc.txt");
+    const std::regex code("exit=([0-9]+)");
+    return std::regex_search(rc, match, code) ? std::stoi(match[1]) : -1;
+  }
+
+  // The terminal is as the program found it.
+  void ExpectTerminalGivenBack() {
+    EXPECT_EQ(session_->Modes(), modes_before_);
+    EXPECT_EQ(ReadFile(dir_ / "after.txt"), ReadFile(dir_ / "before.txt"))
+        << "stty settings changed";
+  }
+
+  pid_t ProgramPid() {
+    const auto until = std::chrono::steady_clock::now() + kShort;
+    std::string pid;
+    while ((pid = ReadFile(dir_ / "pid.txt")).empty() &&
+           std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(milliseconds(50));
+    }
+    return pid.empty() ? -1 : std::stoi(pid);
+  }
+
+  // Through the About box to the main window with its input field.
+  void ToTheInputField() {
+    ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort)) << session_->Screen();
+    session_->Keys({"Enter"});
+    ASSERT_TRUE(session_->WaitFor("INTRODUCE UN ENTERO:", kShort))
+        << session_->Screen();
+    // The field is ready once the editor has shown the cursor in it.
+    const auto until = std::chrono::steady_clock::now() + kShort;
+    while (session_->Format("#{cursor_flag} #{cursor_x}") != "1 38\n" &&
+           std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(milliseconds(50));
+    }
+  }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<TmuxSession> session_;
+  std::string modes_before_;
+};
+
+TEST_F(EndToEndTest, AboutBannerHelpAndLeave) {
+  Start();
+  ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort)) << session_->Screen();
+  // Ctrl-C is a key: it does not end the program, and the box ignores it.
+  session_->Keys({"C-c"});
+  std::this_thread::sleep_for(milliseconds(500));
+  EXPECT_NE(session_->Screen().find(" Acerca "), std::string::npos);
+  EXPECT_EQ(session_->Format("#{alternate_on} #{mouse_button_flag}"), "1 1\n");
+
+  session_->Keys({"Enter"});
+  ASSERT_TRUE(session_->WaitFor("ZORVELAN [Ver: 2.0]", kShort))
+      << session_->Screen();
+  ASSERT_TRUE(session_->WaitFor("Automata de Estados Finitos", kShort));
+  ASSERT_TRUE(session_->WaitFor("INTRODUCE UN ENTERO:", kShort));
+  EXPECT_EQ(session_->Screen().find(" Acerca "), std::string::npos);
+
+  session_->Keys({"F1"});
+  ASSERT_TRUE(session_->WaitFor("Pagina 1", kShort)) << session_->Screen();
+  EXPECT_NE(session_->Screen().find(" AYUDA "), std::string::npos);
+  session_->Keys({"NPage"});
+  ASSERT_TRUE(session_->WaitFor("Pagina 2", kShort)) << session_->Screen();
+  session_->Keys({"NPage"});
+  ASSERT_TRUE(session_->WaitFor("Pagina 3", kShort)) << session_->Screen();
+  session_->Keys({"PPage"});
+  ASSERT_TRUE(session_->WaitFor("Pagina 2", kShort)) << session_->Screen();
+  session_->Keys({"Escape"});
+  ASSERT_TRUE(session_->WaitForGone(" AYUDA ", kShort)) << session_->Screen();
+  ASSERT_TRUE(session_->WaitFor("INTRODUCE UN ENTERO:", kShort));
+
+  std::this_thread::sleep_for(milliseconds(300));
+  session_->Keys({"Escape"});
+  EXPECT_EQ(ExitCode(), 0);
+  const std::string screen = session_->Screen();
+  EXPECT_NE(screen.find("Tiempo Transcurrido: 00:00:"), std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find("finished"), std::string::npos) << screen;
+  // On the normal screen, on its own line, before the shell goes on.
+  EXPECT_TRUE(std::regex_search(
+      screen, std::regex("Tiempo Transcurrido: [0-9]{2}:[0-9]{2}:[0-9]{2}\\."
+                         "[0-9]{2}\nfinished")))
+      << screen;
+  ExpectTerminalGivenBack();
+}
+
+TEST_F(EndToEndTest, OneLineThroughTheAutomaton) {
+  Start();
+  ToTheInputField();
+  session_->Literal("12");
+  ASSERT_TRUE(session_->WaitFor("12", kShort));
+  session_->Keys({"Enter"});
+  const auto entered = std::chrono::steady_clock::now();
+  ASSERT_TRUE(session_->WaitFor("Automata en Operaci\u00f3n", kShort))
+      << session_->Screen();
+  // The bar fills one block every 500 ms: after a few seconds some of it.
+  std::this_thread::sleep_for(seconds(4));
+  const std::string filling = session_->Screen();
+  EXPECT_NE(filling.find("\u2588\u2588\u2588"), std::string::npos) << filling;
+  EXPECT_NE(filling.find("\u2593\u2593\u2593"), std::string::npos) << filling;
+  ASSERT_TRUE(session_->WaitFor("UN MOMENTO: ", kRun)) << session_->Screen();
+  ASSERT_TRUE(session_->WaitFor(" RESULTADOS ", kRun)) << session_->Screen();
+  const auto shown = std::chrono::steady_clock::now();
+  EXPECT_NE(session_->Screen().find("EL VALOR ES: 12"), std::string::npos)
+      << session_->Screen();
+  EXPECT_NE(session_->Screen().find("Repetir la Operaci\u00f3n? [S/N]"),
+            std::string::npos);
+  // The pacing is the program's: 15 s of bar, 3 characters, 28.5 s of bar.
+  EXPECT_GE(shown - entered, seconds(43));
+
+  session_->Keys({"n"});
+  EXPECT_EQ(ExitCode(), 0);
+  EXPECT_TRUE(std::regex_search(
+      session_->Screen(), std::regex("Tiempo Transcurrido: 00:00:[4-9][0-9]")))
+      << session_->Screen();
+  ExpectTerminalGivenBack();
+}
+
+TEST_F(EndToEndTest, SigtermMidAnimationGivesTheTerminalBack) {
+  Start();
+  ToTheInputField();
+  session_->Literal("7");
+  session_->Keys({"Enter"});
+  ASSERT_TRUE(session_->WaitFor("Automata en Operaci\u00f3n", kShort));
+  std::this_thread::sleep_for(seconds(2));  // the bar is filling
+  const pid_t pid = ProgramPid();
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(kill(pid, SIGTERM), 0);
+  EXPECT_EQ(ExitCode(), 128 + SIGTERM);
+  const std::string screen = session_->Screen();
+  EXPECT_EQ(screen.find("Automata en Operaci"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("Tiempo Transcurrido"), std::string::npos) << screen;
+  ExpectTerminalGivenBack();
+}
+
+TEST_F(EndToEndTest, OtherTerminationSignalsToo) {
+  for (const int signal_number : {SIGHUP, SIGINT, SIGQUIT}) {
+    Start();
+    ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort));
+    const pid_t pid = ProgramPid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, signal_number), 0);
+    EXPECT_EQ(ExitCode(), 128 + signal_number) << "signal " << signal_number;
+    ExpectTerminalGivenBack();
+    session_.reset();
+    std::filesystem::remove(dir_ / "rc.txt");
+    std::filesystem::remove(dir_ / "after.txt");
+    std::filesystem::remove(dir_ / "pid.txt");
+  }
+}
+
+TEST_F(EndToEndTest, ACrashGivesTheTerminalBack) {
+  Start();
+  ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort));
+  const pid_t pid = ProgramPid();
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(kill(pid, SIGSEGV), 0);
+  EXPECT_EQ(ExitCode(), 128 + SIGSEGV);
+  EXPECT_EQ(session_->Format("#{alternate_on} #{cursor_flag} "
+                             "#{mouse_button_flag} #{mouse_sgr_flag}"),
+            "0 1 0 0\n");
+  ExpectTerminalGivenBack();
+}
+
+TEST_F(EndToEndTest, MouseClickOnOkClosesTheAboutBox) {
+  Start();
+  ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort));
+  // A press on the button's frame (column 29, row 18), as SGR reports it.
+  session_->Bytes("\x1b[<0;29;18M");
+  std::this_thread::sleep_for(milliseconds(100));
+  session_->Bytes("\x1b[<0;29;18m");
+  ASSERT_TRUE(session_->WaitFor("ZORVELAN [Ver: 2.0]", kShort))
+      << session_->Screen();
+}
+
+TEST_F(EndToEndTest, MouseBesideTheButtonDoesNothing) {
+  Start();
+  ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort));
+  session_->Bytes("\x1b[<0;28;18M\x1b[<0;28;18m");  // one column to the left
+  std::this_thread::sleep_for(milliseconds(500));
+  EXPECT_NE(session_->Screen().find(" Acerca "), std::string::npos);
+  session_->Bytes("\x1b[<0;28;18M\x1b[<32;30;19M");  // dragged onto it
+  ASSERT_TRUE(session_->WaitFor("ZORVELAN [Ver: 2.0]", kShort))
+      << session_->Screen();
+}
+
+TEST_F(EndToEndTest, TerminalTooSmallWaitsAndRedraws) {
+  Start("", 70, 20);
+  ASSERT_TRUE(session_->WaitFor("80 x 25", kShort)) << session_->Screen();
+  EXPECT_NE(session_->Screen().find("70 x 20"), std::string::npos);
+  session_->Resize(80, 25);
+  ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort)) << session_->Screen();
+  session_->Resize(60, 25);
+  ASSERT_TRUE(session_->WaitFor("60 x 25", kShort)) << session_->Screen();
+  session_->Resize(100, 30);
+  ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort)) << session_->Screen();
+  // The whole screen again, from the cells: the box's bottom frame too.
+  EXPECT_NE(session_->Screen().find("\u255a\u2550\u2550"), std::string::npos);
+  session_->Keys({"Escape"});
+  ASSERT_TRUE(session_->WaitFor("INTRODUCE UN ENTERO:", kShort));
+}
+
+TEST_F(EndToEndTest, NoColorDrawsInMonochrome) {
+  Start("NO_COLOR=1");
+  ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort));
+  const std::string screen = session_->ScreenWithAttributes();
+  // Reverse video for the box's black on light grey, and no colour at all.
+  EXPECT_TRUE(
+      std::regex_search(screen, std::regex("\x1b\\[([0-9;]*;)?7(;[0-9;]*)?m")))
+      << screen;
+  EXPECT_FALSE(std::regex_search(
+      screen, std::regex("\x1b\\[([0-9;]*;)?(3[0-7]|4[0-7]|9[0-7]|38;5)[;m]")))
+      << screen;
+}
+
+TEST_F(EndToEndTest, ColoursOnAColourTerminal) {
+  Start();
+  ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort));
+  const std::string screen = session_->ScreenWithAttributes();
+  // White (97) on light grey (47) for the box, green (42) for the button.
+  EXPECT_NE(screen.find("97"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("47"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("42"), std::string::npos) << screen;
+}
+
+TEST_F(EndToEndTest, TerminalGoingAwayEndsTheProgram) {
+  Start();
+  ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort));
+  const pid_t pid = ProgramPid();
+  ASSERT_GT(pid, 0);
+  session_->Kill();
+  // It ends, and does not spin on a dead terminal.
+  const auto until = std::chrono::steady_clock::now() + kShort;
+  while (kill(pid, 0) == 0 && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(milliseconds(50));
+  }
+  EXPECT_NE(kill(pid, 0), 0) << "the program still runs";
+}
+
+TEST(NotATerminalTest, RefusesWithExitCode2AndDrawsNothing) {
+  if (std::string(kBinary).empty() || !std::filesystem::exists(kBinary)) {
+    GTEST_SKIP() << "the zorvelan executable is not built yet";
+  }
+  // Standard input from /dev/null, output to a pipe.
+  const testing::CommandResult result = testing::RunCommand({kBinary});
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_EQ(result.output, "");
+  // The refusal goes to standard error, and nothing is drawn anywhere.
+  const testing::CommandResult both = testing::RunCommand(
+      {"sh", "-c", std::string("'") + kBinary + "' </dev/null 2>&1 | cat"});
+  EXPECT_NE(both.output.find("terminal"), std::string::npos) << both.output;
+  EXPECT_EQ(both.output.find("\x1b"), std::string::npos) << both.output;
+}
+
+}  // namespace
+}  // namespace zorvelan

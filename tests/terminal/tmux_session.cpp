@@ -1,0 +1,169 @@
+#include "tests/terminal/tmux_session.hpp"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+extern char** environ;
+
+namespace zorvelan::testing {
+namespace {
+
+constexpr auto kPollInterval = std::chrono::milliseconds(50);
+
+std::string Hex(std::string_view bytes) {
+  std::string hex;
+  char pair[4];
+  for (const char c : bytes) {
+    std::snprintf(pair, sizeof pair, "%02x ", static_cast<unsigned char>(c));
+    hex += pair;
+  }
+  return hex;
+}
+
+}  // namespace
+
+CommandResult RunCommand(const std::vector<std::string>& argv) {
+  CommandResult result;
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) {
+    return result;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null",
+                                   O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
+  posix_spawn_file_actions_addclose(&actions, pipe_fds[1]);
+  std::vector<char*> args;
+  for (const auto& arg : argv) {
+    args.push_back(const_cast<char*>(arg.c_str()));
+  }
+  args.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned =
+      posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipe_fds[1]);
+  if (spawned != 0) {
+    close(pipe_fds[0]);
+    return result;
+  }
+  char buffer[4096];
+  for (ssize_t got; (got = read(pipe_fds[0], buffer, sizeof buffer)) > 0;) {
+    result.output.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(pipe_fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (WIFEXITED(status)) {
+    result.exit_code = WEXITSTATUS(status);
+  }
+  return result;
+}
+
+bool OnPath(const std::string& program) {
+  return RunCommand({"sh", "-c", "command -v " + program}).exit_code == 0;
+}
+
+TmuxSession::TmuxSession(const std::string& command, int columns, int rows) {
+  static std::atomic<int> sessions{0};
+  socket_ = "zorvelan-test-" + std::to_string(getpid()) + "-" +
+            std::to_string(sessions++);
+  started_ =
+      Tmux({"new-session", "-d", "-s", "test", "-x", std::to_string(columns),
+            "-y", std::to_string(rows), command})
+          .exit_code == 0;
+}
+
+TmuxSession::~TmuxSession() { Tmux({"kill-server"}); }
+
+CommandResult TmuxSession::Tmux(std::vector<std::string> arguments) {
+  // -u: UTF-8 whatever the test's locale; -f /dev/null: none of the user's
+  // settings.
+  std::vector<std::string> argv = {"tmux",  "-u", "-L",
+                                   socket_, "-f", "/dev/null"};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  return RunCommand(argv);
+}
+
+void TmuxSession::Keys(const std::vector<std::string>& keys) {
+  std::vector<std::string> arguments = {"send-keys", "-t", "test"};
+  arguments.insert(arguments.end(), keys.begin(), keys.end());
+  Tmux(arguments);
+}
+
+void TmuxSession::Literal(std::string_view text) {
+  Tmux({"send-keys", "-t", "test", "-l", std::string(text)});
+}
+
+void TmuxSession::Bytes(std::string_view bytes) {
+  std::vector<std::string> arguments = {"send-keys", "-t", "test", "-H"};
+  const std::string hex = Hex(bytes);
+  for (std::size_t i = 0; i + 2 <= hex.size(); i += 3) {
+    arguments.push_back(hex.substr(i, 2));
+  }
+  Tmux(arguments);
+}
+
+std::string TmuxSession::Screen() {
+  return Tmux({"capture-pane", "-p", "-t", "test"}).output;
+}
+
+std::string TmuxSession::ScreenWithAttributes() {
+  return Tmux({"capture-pane", "-p", "-e", "-t", "test"}).output;
+}
+
+std::string TmuxSession::Format(const std::string& format) {
+  return Tmux({"display-message", "-p", "-t", "test", format}).output;
+}
+
+std::string TmuxSession::Modes() {
+  return Format(
+      "alternate=#{alternate_on} cursor=#{cursor_flag} "
+      "insert=#{insert_flag} keypad=#{keypad_flag} "
+      "keypad_cursor=#{keypad_cursor_flag} mouse_any=#{mouse_any_flag} "
+      "mouse_button=#{mouse_button_flag} mouse_all=#{mouse_all_flag} "
+      "mouse_standard=#{mouse_standard_flag} mouse_sgr=#{mouse_sgr_flag} "
+      "mouse_utf8=#{mouse_utf8_flag} origin=#{origin_flag} "
+      "wrap=#{wrap_flag}");
+}
+
+void TmuxSession::Resize(int columns, int rows) {
+  Tmux({"resize-window", "-t", "test", "-x", std::to_string(columns), "-y",
+        std::to_string(rows)});
+}
+
+void TmuxSession::Kill() { Tmux({"kill-session", "-t", "test"}); }
+
+bool TmuxSession::WaitFor(std::string_view text,
+                          std::chrono::milliseconds timeout) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  do {
+    if (Screen().find(text) != std::string::npos) {
+      return true;
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  } while (std::chrono::steady_clock::now() < until);
+  return false;
+}
+
+bool TmuxSession::WaitForGone(std::string_view text,
+                              std::chrono::milliseconds timeout) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  do {
+    if (Screen().find(text) == std::string::npos) {
+      return true;
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  } while (std::chrono::steady_clock::now() < until);
+  return false;
+}
+
+}  // namespace zorvelan::testing

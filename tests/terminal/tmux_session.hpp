@@ -1,0 +1,64 @@
+// A real terminal for end-to-end tests: a detached tmux server on a socket
+// of its own, one session of a chosen size, keys sent with send-keys and
+// the screen read with capture-pane. Needs no terminal of its own, so it
+// runs in CI.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvelan::testing {
+
+struct CommandResult {
+  int exit_code = -1;  // -1: did not run or was killed
+  std::string output;  // standard output
+};
+
+// Runs `argv` (found on PATH) with standard input from /dev/null.
+CommandResult RunCommand(const std::vector<std::string>& argv);
+
+// Whether `program` is on PATH.
+bool OnPath(const std::string& program);
+
+class TmuxSession {
+ public:
+  // Starts a server and a session of `columns` x `rows` running the shell
+  // command `command`.
+  TmuxSession(const std::string& command, int columns, int rows);
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  bool started() const { return started_; }
+
+  // tmux key names ("Enter", "F1", "NPage", "C-c") or literal text.
+  void Keys(const std::vector<std::string>& keys);
+  void Literal(std::string_view text);
+  // Raw bytes, as the terminal would send them for the mouse.
+  void Bytes(std::string_view bytes);
+
+  // The pane as text, and with its colours and attributes as escapes.
+  std::string Screen();
+  std::string ScreenWithAttributes();
+  // A tmux format about the pane, e.g. "#{alternate_on}".
+  std::string Format(const std::string& format);
+  // The pane's terminal modes that a program could leave changed.
+  std::string Modes();
+
+  void Resize(int columns, int rows);
+  void Kill();
+
+  // Polls the screen until it shows `text`.
+  bool WaitFor(std::string_view text, std::chrono::milliseconds timeout);
+  bool WaitForGone(std::string_view text, std::chrono::milliseconds timeout);
+
+ private:
+  CommandResult Tmux(std::vector<std::string> arguments);
+
+  std::string socket_;
+  bool started_ = false;
+};
+
+}  // namespace zorvelan::testing
