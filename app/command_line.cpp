@@ -31,7 +31,7 @@ enum class OptionId : std::size_t {
 };
 constexpr std::size_t kOptionCount = 6;
 
-struct OptionSpec {
+struct OptionEntry {
   std::string_view parser_names;  // as CLI11 takes them
   std::string_view shown_names;   // as the usage and the messages show them
   std::string_view value_name;    // empty for a flag
@@ -39,7 +39,7 @@ struct OptionSpec {
 };
 
 // clang-format off
-constexpr std::array<OptionSpec, kOptionCount> kOptions = {{
+constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
     {"-h,--ayuda,--help", "-h, --ayuda, --help", "",
      "muestra esta ayuda y termina"},
     {"--version", "--version", "",
@@ -55,7 +55,7 @@ constexpr std::array<OptionSpec, kOptionCount> kOptions = {{
 }};
 // clang-format on
 
-const OptionSpec& Spec(OptionId id) {
+const OptionEntry& Entry(OptionId id) {
   return kOptions[static_cast<std::size_t>(id)];
 }
 
@@ -73,7 +73,7 @@ void UsageError(std::ostream& err, std::string_view message) {
 std::string FlagGivenAValue(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == Spec(OptionId::kTrace).shown_names) {
+    if (arg == Entry(OptionId::kTrace).shown_names) {
       ++i;
       continue;
     }
@@ -83,9 +83,10 @@ std::string FlagGivenAValue(int argc, const char* const* argv) {
     }
     const std::string_view name = arg.substr(0, equals);
     const std::string listed = "," + std::string(name) + ",";
-    for (const OptionSpec& spec : kOptions) {
-      const std::string names = "," + std::string(spec.parser_names) + ",";
-      if (spec.value_name.empty() && names.find(listed) != std::string::npos) {
+    for (const OptionEntry& option : kOptions) {
+      const std::string names = "," + std::string(option.parser_names) + ",";
+      if (option.value_name.empty() &&
+          names.find(listed) != std::string::npos) {
         return std::string(name);
       }
     }
@@ -158,12 +159,12 @@ CommandLineDecision Trace(std::string_view argument, std::ostream& out,
 
 std::string UsageText() {
   std::vector<std::vector<std::string>> rows;
-  for (const OptionSpec& spec : kOptions) {
-    std::string names(spec.shown_names);
-    if (!spec.value_name.empty()) {
-      names += " " + std::string(spec.value_name);
+  for (const OptionEntry& option : kOptions) {
+    std::string names(option.shown_names);
+    if (!option.value_name.empty()) {
+      names += " " + std::string(option.value_name);
     }
-    rows.push_back({"  " + names, std::string(spec.description)});
+    rows.push_back({"  " + names, std::string(option.description)});
   }
   return "Uso: zorvelan [OPCIÓN]\n"
          "\n"
@@ -194,15 +195,15 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
   std::array<int, kOptionCount> counts{};
   std::vector<std::string> trace_lines;
   for (std::size_t i = 0; i < kOptionCount; ++i) {
-    const OptionSpec& spec = kOptions[i];
-    if (spec.value_name.empty()) {
+    const OptionEntry& option = kOptions[i];
+    if (option.value_name.empty()) {
       // "--tabla=0" would otherwise switch the option off again.
-      app.add_flag(std::string(spec.parser_names), counts[i])
+      app.add_flag(std::string(option.parser_names), counts[i])
           ->disable_flag_override();
     } else {
       // Every --traza is kept, so that two of them are an error of ours.
-      app.add_option(std::string(spec.parser_names), trace_lines)
-          ->type_name(std::string(spec.value_name))
+      app.add_option(std::string(option.parser_names), trace_lines)
+          ->type_name(std::string(option.value_name))
           ->expected(1)
           ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
           ->allow_extra_args(false);
@@ -216,9 +217,9 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
     const std::string flag = FlagGivenAValue(argc, argv);
     UsageError(err, flag.empty()
                         ? "a " +
-                              std::string(Spec(OptionId::kTrace).shown_names) +
+                              std::string(Entry(OptionId::kTrace).shown_names) +
                               " le falta la " +
-                              std::string(Spec(OptionId::kTrace).value_name)
+                              std::string(Entry(OptionId::kTrace).value_name)
                         : flag + " no lleva valor");
     return Finish(kExitUsage);
   } catch (const CLI::ConversionError& e) {
@@ -249,7 +250,7 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
   counts[static_cast<std::size_t>(OptionId::kTrace)] =
       static_cast<int>(trace_lines.size());
   if (trace_lines.size() > 1) {
-    UsageError(err, std::string(Spec(OptionId::kTrace).shown_names) +
+    UsageError(err, std::string(Entry(OptionId::kTrace).shown_names) +
                         " lleva una sola LINEA");
     return Finish(kExitUsage);
   }
