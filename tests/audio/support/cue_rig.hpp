@@ -1,0 +1,24 @@
+// The program's sound cues (the real Tone and AlarmSweep, through the
+// console, which drops what the speaker cannot sound) played on a speaker
+// given to it.
+#pragma once
+
+#include "platform/platform.hpp"
+#include "platform/speaker.hpp"
+#include "tests/audio/support/speaker_device.hpp"
+#include "tests/support/toolkit_fixture.hpp"
+#include "toolkit/toolkit.hpp"
+
+namespace zorvelan::testing {
+
+struct CueRig {
+  CueRig(Speaker& speaker, Pace pace)
+      : device(speaker, pace), platform(device), tk(platform, hooks) {}
+
+  SpeakerDevice device;
+  Platform platform;
+  RecordingHooks hooks;
+  Toolkit tk;
+};
+
+}  // namespace zorvelan::testing

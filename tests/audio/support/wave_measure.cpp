@@ -1,0 +1,65 @@
+#include "tests/audio/support/wave_measure.hpp"
+
+#include <cmath>
+
+namespace zorvelan::testing {
+
+std::vector<Run> RunsOf(std::span<const std::int16_t> samples) {
+  std::vector<Run> runs;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    if (runs.empty() || samples[i] != runs.back().level) {
+      runs.push_back({i, 0, samples[i]});
+    }
+    ++runs.back().length;
+  }
+  return runs;
+}
+
+std::vector<Stretch> SoundingStretches(std::span<const std::int16_t> samples) {
+  std::vector<Stretch> stretches;
+  for (const Run& run : RunsOf(samples)) {
+    if (run.level == 0) {
+      continue;
+    }
+    if (!stretches.empty() && stretches.back().end == run.begin) {
+      stretches.back().end += run.length;
+    } else {
+      stretches.push_back({run.begin, run.begin + run.length});
+    }
+  }
+  return stretches;
+}
+
+double HertzOver(std::span<const std::int16_t> samples, int sample_rate,
+                 std::size_t begin, std::size_t end) {
+  std::size_t first = 0;
+  std::size_t last = 0;
+  int changes = 0;
+  for (std::size_t i = begin + 1; i < end && i < samples.size(); ++i) {
+    if (samples[i] != samples[i - 1]) {
+      if (changes == 0) {
+        first = i;
+      }
+      last = i;
+      ++changes;
+    }
+  }
+  if (changes < 2) {
+    return 0;
+  }
+  const double half_periods = changes - 1;
+  const double seconds =
+      static_cast<double>(last - first) / static_cast<double>(sample_rate);
+  return half_periods / (2 * seconds);
+}
+
+double Milliseconds(std::size_t samples, int sample_rate) {
+  return 1000.0 * static_cast<double>(samples) / sample_rate;
+}
+
+std::size_t SamplesIn(double milliseconds, int sample_rate) {
+  return static_cast<std::size_t>(
+      std::lround(milliseconds * sample_rate / 1000));
+}
+
+}  // namespace zorvelan::testing
