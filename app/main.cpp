@@ -6,10 +6,10 @@
 #include <exception>
 
 #include "app/program.hpp"
+#include "platform/audio/audio_speaker.hpp"
 #include "platform/cp437.hpp"
 #include "platform/platform.hpp"
 #include "platform/program_end.hpp"
-#include "platform/speaker.hpp"
 #include "platform/terminal/terminal_device.hpp"
 #include "platform/terminal/terminal_guard.hpp"
 
@@ -19,7 +19,7 @@ constexpr int kNoTerminalExitCode = 2;
 constexpr int kFailureExitCode = 70;  // an internal error escaped
 
 // The whole run inside the terminal; the guard has given it back on return.
-zorvelan::ProgramResult RunInTerminal(zorvelan::Speaker& speaker) {
+zorvelan::ProgramResult RunInTerminal(zorvelan::AudioSpeaker& speaker) {
   auto opened = zorvelan::TerminalGuard::Open({});
   if (!opened.guard) {
     std::fprintf(stderr, "zorvelan: %s\n", opened.error.c_str());
@@ -27,6 +27,9 @@ zorvelan::ProgramResult RunInTerminal(zorvelan::Speaker& speaker) {
   }
   try {
     zorvelan::TerminalDevice device(*opened.guard, speaker);
+    // Without sound, an alarm rings the bell. The device makes every call
+    // to the speaker, so it outlives every ring.
+    speaker.RingForAlarms([&device] { device.Bell(); });
     zorvelan::Platform platform(device);
     return zorvelan::RunProgram(platform);
   } catch (const zorvelan::ProgramEnd& end) {
@@ -44,7 +47,7 @@ int main() {
         stderr);
     return kNoTerminalExitCode;
   }
-  zorvelan::SilentSpeaker speaker;
+  zorvelan::AudioSpeaker speaker;
   zorvelan::ProgramResult result;
   try {
     result = RunInTerminal(speaker);
