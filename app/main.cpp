@@ -4,7 +4,10 @@
 
 #include <cstdio>
 #include <exception>
+#include <iostream>
+#include <memory>
 
+#include "app/command_line.hpp"
 #include "app/program.hpp"
 #include "platform/audio/audio_speaker.hpp"
 #include "platform/cp437.hpp"
@@ -19,7 +22,9 @@ constexpr int kNoTerminalExitCode = 2;
 constexpr int kFailureExitCode = 70;  // an internal error escaped
 
 // The whole run inside the terminal; the guard has given it back on return.
-zorvelan::ProgramResult RunInTerminal(zorvelan::AudioSpeaker& speaker) {
+// Without an audio speaker (running silently) there is no sound and no bell.
+zorvelan::ProgramResult RunInTerminal(zorvelan::Speaker& speaker,
+                                      zorvelan::AudioSpeaker* audio) {
   auto opened = zorvelan::TerminalGuard::Open({});
   if (!opened.guard) {
     std::fprintf(stderr, "zorvelan: %s\n", opened.error.c_str());
@@ -29,7 +34,9 @@ zorvelan::ProgramResult RunInTerminal(zorvelan::AudioSpeaker& speaker) {
     zorvelan::TerminalDevice device(*opened.guard, speaker);
     // Without sound, an alarm rings the bell. The device makes every call
     // to the speaker, so it outlives every ring.
-    speaker.RingForAlarms([&device] { device.Bell(); });
+    if (audio != nullptr) {
+      audio->RingForAlarms([&device] { device.Bell(); });
+    }
     zorvelan::Platform platform(device);
     return zorvelan::RunProgram(platform);
   } catch (const zorvelan::ProgramEnd& end) {
@@ -39,7 +46,14 @@ zorvelan::ProgramResult RunInTerminal(zorvelan::AudioSpeaker& speaker) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // Options that print and end come before the terminal check, so that
+  // their output can go into a pipe.
+  const zorvelan::CommandLineDecision decision =
+      zorvelan::HandleCommandLine(argc, argv, std::cout, std::cerr);
+  if (!decision.run_interactive) {
+    return decision.exit_code;
+  }
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
     std::fputs(
         "zorvelan: la entrada y la salida estándar deben ser un terminal "
@@ -47,10 +61,17 @@ int main() {
         stderr);
     return kNoTerminalExitCode;
   }
-  zorvelan::AudioSpeaker speaker;
+  // Running silently, the audio device is not opened at all.
+  std::unique_ptr<zorvelan::AudioSpeaker> audio;
+  zorvelan::SilentSpeaker silent;
+  if (!decision.silent) {
+    audio = std::make_unique<zorvelan::AudioSpeaker>();
+  }
+  zorvelan::Speaker& speaker =
+      audio ? static_cast<zorvelan::Speaker&>(*audio) : silent;
   zorvelan::ProgramResult result;
   try {
-    result = RunInTerminal(speaker);
+    result = RunInTerminal(speaker, audio.get());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "zorvelan: error interno: %s\n", error.what());
     return kFailureExitCode;
