@@ -1,0 +1,227 @@
+// The built zorvelan in a real terminal (tmux, 80 x 25), through a rejected
+// line and its error box, once with its sound written to a file and once
+// with no audio device at all. Both behave and pace the same; without a
+// device the alarm rings the terminal's bell once, and nothing about sound
+// is ever printed.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/audio/support/wave_measure.hpp"
+#include "tests/terminal/tmux_session.hpp"
+
+namespace zorvelan {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kBinary = ZORVELAN_BINARY;
+constexpr int kRate = 48'000;
+
+// Generous: CI machines are slow, and the sanitizer build slower.
+constexpr auto kShort = seconds(15);
+constexpr auto kLong = seconds(90);
+// The run's pacing: 30 bar cells before the first character, the
+// character's pause and tone, and all 57 cells once the box is closed.
+constexpr double kBeforeBoxSeconds = 30 * 0.5 + 0.1 + 0.05;
+constexpr double kAfterBoxSeconds = 57 * 0.5;
+// What a slow machine may add; a speaker call that took a millisecond
+// would add nine seconds to the alarm alone.
+constexpr double kSlackSeconds = 5;
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::int16_t> ReadSamples(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  const std::vector<char> bytes{std::istreambuf_iterator<char>(file),
+                                std::istreambuf_iterator<char>()};
+  std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
+  std::memcpy(samples.data(), bytes.data(),
+              samples.size() * sizeof(std::int16_t));
+  return samples;
+}
+
+double SecondsBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+
+struct Sound {
+  const char* name;
+  const char* driver;
+  bool device;  // the driver opens a device
+  friend void PrintTo(const Sound& s, std::ostream* os) { *os << s.name; }
+};
+
+class SoundSessionTest : public ::testing::TestWithParam<Sound> {
+ protected:
+  void SetUp() override {
+    if (std::string(kBinary).empty() || !std::filesystem::exists(kBinary)) {
+      GTEST_SKIP() << "the zorvelan executable is not built yet";
+    }
+    if (!testing::OnPath("tmux")) {
+      GTEST_SKIP() << "tmux is not installed (scripts/install-deps adds it)";
+    }
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "zorvelan-sound-XXXXXX")
+            .string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+
+  void TearDown() override {
+    session_.reset();
+    if (!dir_.empty()) {
+      std::filesystem::remove_all(dir_);
+    }
+  }
+
+  // A shell in the terminal that counts the terminal's bells, waits for
+  // the go, and runs the program with the chosen audio driver.
+  void Start() {
+    std::ofstream script(dir_ / "run.sh");
+    script << "cd '" << dir_.string() << "'\n"
+           << "tmux set -g bell-action any\n"
+           << "tmux set-hook -g alert-bell "
+           << "'run-shell \"echo bell >> " << (dir_ / "bells.txt").string()
+           << "\"'\n"
+           << "echo ready\n"
+           << "read go\n"
+           << "env -u NO_COLOR LC_ALL=C.UTF-8 SDL_AUDIODRIVER="
+           << GetParam().driver << " SDL_DISKAUDIOFILE='"
+           << (dir_ / "sound.raw").string() << "' '" << kBinary << "'\n"
+           << "echo \"exit=$?\" > rc.txt\n"
+           << "echo finished\n"
+           << "exec sleep 100000\n";
+    script.close();
+    session_ = std::make_unique<testing::TmuxSession>(
+        "sh '" + (dir_ / "run.sh").string() + "'", 80, 25);
+    ASSERT_TRUE(session_->started()) << "tmux did not start";
+    ASSERT_TRUE(session_->WaitFor("ready", kShort));
+    session_->Keys({"go", "Enter"});
+  }
+
+  int Bells() {
+    const std::string bells = ReadFile(dir_ / "bells.txt");
+    return static_cast<int>(std::count(bells.begin(), bells.end(), '\n'));
+  }
+
+  int ExitCode() {
+    const auto until = Clock::now() + kShort;
+    while (!std::filesystem::exists(dir_ / "rc.txt") && Clock::now() < until) {
+      std::this_thread::sleep_for(milliseconds(50));
+    }
+    std::smatch match;
+    const std::string rc = ReadFile(dir_ / "rc.txt");
+    return std::regex_search(rc, match, std::regex("exit=([0-9]+)"))
+               ? std::stoi(match[1])
+               : -1;
+  }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<testing::TmuxSession> session_;
+};
+
+TEST_P(SoundSessionTest, ARejectedLineWithItsAlarm) {
+  Start();
+  ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort)) << session_->Screen();
+  session_->Keys({"Enter"});
+  ASSERT_TRUE(session_->WaitFor("INTRODUCE UN ENTERO:", kShort))
+      << session_->Screen();
+  // The field is ready once the editor has shown the cursor in it.
+  const auto ready_by = Clock::now() + kShort;
+  while (session_->Format("#{cursor_flag} #{cursor_x}") != "1 38\n" &&
+         Clock::now() < ready_by) {
+    std::this_thread::sleep_for(milliseconds(50));
+  }
+  session_->Literal("x");
+  ASSERT_TRUE(session_->WaitFor("x", kShort));
+  session_->Keys({"Enter"});
+  const auto entered = Clock::now();
+
+  ASSERT_TRUE(session_->WaitFor(" MENSAJE DE ERROR ", kLong))
+      << session_->Screen();
+  const double before_box = SecondsBetween(entered, Clock::now());
+  EXPECT_GE(before_box, kBeforeBoxSeconds - 0.5);
+  EXPECT_LE(before_box, kBeforeBoxSeconds + kSlackSeconds);
+
+  // Three sweeps of about a third of a second each.
+  const int bells_expected = GetParam().device ? 0 : 1;
+  const auto alarm_by = Clock::now() + seconds(3);
+  while (Bells() < 1 && Clock::now() < alarm_by) {
+    std::this_thread::sleep_for(milliseconds(50));
+  }
+  std::this_thread::sleep_for(seconds(1));
+  EXPECT_EQ(Bells(), bells_expected) << "one alarm";
+
+  session_->Keys({"Enter"});
+  const auto closed = Clock::now();
+  ASSERT_TRUE(session_->WaitFor("Repetir la Operaci\u00f3n? [S/N]", kLong))
+      << session_->Screen();
+  const double after_box = SecondsBetween(closed, Clock::now());
+  EXPECT_GE(after_box, kAfterBoxSeconds - 0.5);
+  EXPECT_LE(after_box, kAfterBoxSeconds + kSlackSeconds);
+
+  session_->Keys({"n"});
+  EXPECT_EQ(ExitCode(), 0);
+  ASSERT_TRUE(session_->WaitFor("finished", kShort)) << session_->Screen();
+  const std::string screen = session_->Screen();
+  EXPECT_TRUE(std::regex_search(
+      screen, std::regex("Tiempo Transcurrido: [0-9:.]+\nfinished")))
+      << screen;
+  for (const char* noise : {"ALSA", "SDL", "audio", "sound", "PCM"}) {
+    EXPECT_EQ(screen.find(noise), std::string::npos) << noise << "\n" << screen;
+  }
+  EXPECT_EQ(Bells(), bells_expected) << "no bell but the alarm's";
+
+  if (GetParam().device) {
+    // The file holds the session's cues: the OK tones at 450 Hz and the
+    // alarm's three rising sweeps.
+    const auto samples = ReadSamples(dir_ / "sound.raw");
+    int sweeps = 0;
+    int ok_tones = 0;
+    for (const auto& s : testing::SoundingStretches(samples)) {
+      const double ms = testing::Milliseconds(s.length(), kRate);
+      const std::size_t ends = testing::SamplesIn(10, kRate);
+      if (ms > 200 && ms < 1000) {
+        ++sweeps;
+        EXPECT_LT(testing::HertzOver(samples, kRate, s.begin, s.begin + ends),
+                  800);
+        EXPECT_GT(testing::HertzOver(samples, kRate, s.end - ends, s.end),
+                  3000);
+      } else if (ms > 30 && ms < 70 &&
+                 std::abs(testing::HertzOver(samples, kRate, s.begin, s.end) -
+                          450) < 10) {
+        ++ok_tones;
+      }
+    }
+    EXPECT_EQ(sweeps, 3);
+    EXPECT_EQ(ok_tones, 2) << "the About box's OK and the error box's";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drivers, SoundSessionTest,
+    ::testing::Values(Sound{"WithSoundToAFile", "disk", true},
+                      Sound{"WithoutAnAudioDevice", "nosuchdriver", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zorvelan
