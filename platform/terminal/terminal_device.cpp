@@ -249,7 +249,8 @@ void TerminalDevice::Service(std::optional<Clock::duration> limit) {
   if (limit) {
     span = TimespecOf(*limit);
   }
-  const int ready = ppoll(&input, 1, limit ? &span : nullptr, nullptr);
+  const int ready =
+      ppoll(&input, 1, limit ? &span : nullptr, guard_.WaitMask());
   Drain(ready > 0 ? input.revents : 0);
   if (decoder_.NeedMore()) {
     Deliver(

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <langinfo.h>
+#include <pthread.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -165,7 +166,6 @@ bool TerminalGuard::CatchSignals() {
   struct sigaction termination {};
   termination.sa_handler = CatchTermination;
   sigemptyset(&termination.sa_mask);
-  // No SA_RESTART: a wait in progress returns at once to see the flag.
   struct sigaction fatal {};
   fatal.sa_handler = EmergencyRestore;
   sigemptyset(&fatal.sa_mask);
@@ -192,7 +192,27 @@ bool TerminalGuard::CatchSignals() {
   for (const int signal_number : kFatalSignals) {
     installed = installed && install(signal_number, fatal);
   }
-  return installed;
+  if (!installed) {
+    return false;
+  }
+  // Blocked after the handlers are in place, and unblocked before they go,
+  // so that a signal still pending at the end meets our handler.
+  sigset_t termination_signals;
+  sigemptyset(&termination_signals);
+  for (const int signal_number : kTerminationSignals) {
+    sigaddset(&termination_signals, signal_number);
+  }
+  sigset_t old_mask;
+  if (pthread_sigmask(SIG_BLOCK, &termination_signals, &old_mask) != 0) {
+    return false;
+  }
+  OnExit([old_mask] { pthread_sigmask(SIG_SETMASK, &old_mask, nullptr); });
+  wait_mask_ = old_mask;
+  for (const int signal_number : kTerminationSignals) {
+    sigdelset(&wait_mask_, signal_number);
+  }
+  signals_caught_ = true;
+  return true;
 }
 
 TerminalGuard::~TerminalGuard() {

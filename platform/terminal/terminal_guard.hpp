@@ -6,6 +6,8 @@
 // fatal signals get an emergency restore before the process dies.
 #pragma once
 
+#include <signal.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +57,14 @@ class TerminalGuard {
   // or SIGQUIT), or 0.
   [[nodiscard]] int CaughtSignal() const;
 
+  // The signal mask to wait for input with, or nullptr. The termination
+  // signals are blocked at all other times, so one cannot slip in between
+  // the device's look at the flag and its wait: they come in only while it
+  // waits, and end the wait.
+  [[nodiscard]] const sigset_t* WaitMask() const {
+    return signals_caught_ ? &wait_mask_ : nullptr;
+  }
+
   [[nodiscard]] int input_fd() const { return input_fd_; }
   [[nodiscard]] bool utf8() const { return utf8_; }
   [[nodiscard]] bool mouse_reporting() const { return mouse_reporting_; }
@@ -71,6 +81,8 @@ class TerminalGuard {
   int output_fd_ = 1;
   bool utf8_ = false;
   bool mouse_reporting_ = false;
+  bool signals_caught_ = false;
+  sigset_t wait_mask_{};
   ColourDepth colour_depth_ = ColourDepth::kMonochrome;
 };
 

@@ -115,18 +115,34 @@ class EndToEndTest : public ::testing::Test {
     return pid.empty() ? -1 : std::stoi(pid);
   }
 
+  // The About box drawn whole: its OK button comes last.
+  bool WaitForAboutBox() {
+    return session_->WaitFor(" Acerca ", kShort) &&
+           session_->WaitFor("OK", kShort);
+  }
+
   // Through the About box to the main window with its input field.
   void ToTheInputField() {
-    ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort)) << session_->Screen();
+    ASSERT_TRUE(WaitForAboutBox()) << session_->Screen();
     session_->Keys({"Enter"});
     ASSERT_TRUE(session_->WaitFor("INTRODUCE UN ENTERO:", kShort))
         << session_->Screen();
     // The field is ready once the editor has shown the cursor in it.
+    ASSERT_TRUE(WaitForCursorAt(38)) << session_->Screen();
+  }
+
+  // The cursor is shown on row 14 at `column` (counted from 0).
+  bool WaitForCursorAt(int column) {
+    const std::string wanted = "1 " + std::to_string(column) + " 13\n";
     const auto until = std::chrono::steady_clock::now() + kShort;
-    while (session_->Format("#{cursor_flag} #{cursor_x}") != "1 38\n" &&
-           std::chrono::steady_clock::now() < until) {
+    while (session_->Format("#{cursor_flag} #{cursor_x} #{cursor_y}") !=
+           wanted) {
+      if (std::chrono::steady_clock::now() > until) {
+        return false;
+      }
       std::this_thread::sleep_for(milliseconds(50));
     }
+    return true;
   }
 
   std::filesystem::path dir_;
@@ -136,7 +152,7 @@ class EndToEndTest : public ::testing::Test {
 
 TEST_F(EndToEndTest, AboutBannerHelpAndLeave) {
   Start();
-  ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort)) << session_->Screen();
+  ASSERT_TRUE(WaitForAboutBox()) << session_->Screen();
   // Ctrl-C is a key: it does not end the program, and the box ignores it.
   session_->Keys({"C-c"});
   std::this_thread::sleep_for(milliseconds(500));
@@ -182,7 +198,7 @@ TEST_F(EndToEndTest, OneLineThroughTheAutomaton) {
   Start();
   ToTheInputField();
   session_->Literal("12");
-  ASSERT_TRUE(session_->WaitFor("12", kShort));
+  ASSERT_TRUE(WaitForCursorAt(40)) << session_->Screen();  // after the 2
   session_->Keys({"Enter"});
   const auto entered = std::chrono::steady_clock::now();
   ASSERT_TRUE(session_->WaitFor("Automata en Operaci\u00f3n", kShort))
@@ -195,6 +211,8 @@ TEST_F(EndToEndTest, OneLineThroughTheAutomaton) {
   ASSERT_TRUE(session_->WaitFor("UN MOMENTO: ", kRun)) << session_->Screen();
   ASSERT_TRUE(session_->WaitFor(" RESULTADOS ", kRun)) << session_->Screen();
   const auto shown = std::chrono::steady_clock::now();
+  // The repeat prompt is drawn last.
+  ASSERT_TRUE(session_->WaitFor("[S/N]", kShort)) << session_->Screen();
   EXPECT_NE(session_->Screen().find("EL VALOR ES: 12"), std::string::npos)
       << session_->Screen();
   EXPECT_NE(session_->Screen().find("Repetir la Operaci\u00f3n? [S/N]"),
@@ -230,7 +248,7 @@ TEST_F(EndToEndTest, SigtermMidAnimationGivesTheTerminalBack) {
 TEST_F(EndToEndTest, OtherTerminationSignalsToo) {
   for (const int signal_number : {SIGHUP, SIGINT, SIGQUIT}) {
     Start();
-    ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort));
+    ASSERT_TRUE(WaitForAboutBox());
     const pid_t pid = ProgramPid();
     ASSERT_GT(pid, 0);
     ASSERT_EQ(kill(pid, signal_number), 0);
@@ -245,7 +263,7 @@ TEST_F(EndToEndTest, OtherTerminationSignalsToo) {
 
 TEST_F(EndToEndTest, ACrashGivesTheTerminalBack) {
   Start();
-  ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort));
+  ASSERT_TRUE(WaitForAboutBox());
   const pid_t pid = ProgramPid();
   ASSERT_GT(pid, 0);
   ASSERT_EQ(kill(pid, SIGSEGV), 0);
@@ -258,7 +276,7 @@ TEST_F(EndToEndTest, ACrashGivesTheTerminalBack) {
 
 TEST_F(EndToEndTest, MouseClickOnOkClosesTheAboutBox) {
   Start();
-  ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort));
+  ASSERT_TRUE(WaitForAboutBox());
   // A press on the button's frame (column 29, row 18), as SGR reports it.
   session_->Bytes("\x1b[<0;29;18M");
   std::this_thread::sleep_for(milliseconds(100));
@@ -269,7 +287,7 @@ TEST_F(EndToEndTest, MouseClickOnOkClosesTheAboutBox) {
 
 TEST_F(EndToEndTest, MouseBesideTheButtonDoesNothing) {
   Start();
-  ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort));
+  ASSERT_TRUE(WaitForAboutBox());
   session_->Bytes("\x1b[<0;28;18M\x1b[<0;28;18m");  // one column to the left
   std::this_thread::sleep_for(milliseconds(500));
   EXPECT_NE(session_->Screen().find(" Acerca "), std::string::npos);
@@ -283,11 +301,11 @@ TEST_F(EndToEndTest, TerminalTooSmallWaitsAndRedraws) {
   ASSERT_TRUE(session_->WaitFor("80 x 25", kShort)) << session_->Screen();
   EXPECT_NE(session_->Screen().find("70 x 20"), std::string::npos);
   session_->Resize(80, 25);
-  ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort)) << session_->Screen();
+  ASSERT_TRUE(WaitForAboutBox()) << session_->Screen();
   session_->Resize(60, 25);
   ASSERT_TRUE(session_->WaitFor("60 x 25", kShort)) << session_->Screen();
   session_->Resize(100, 30);
-  ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort)) << session_->Screen();
+  ASSERT_TRUE(WaitForAboutBox()) << session_->Screen();
   // The whole screen again, from the cells: the box's bottom frame too.
   EXPECT_NE(session_->Screen().find("\u255a\u2550\u2550"), std::string::npos);
   session_->Keys({"Escape"});
@@ -296,7 +314,7 @@ TEST_F(EndToEndTest, TerminalTooSmallWaitsAndRedraws) {
 
 TEST_F(EndToEndTest, NoColorDrawsInMonochrome) {
   Start("NO_COLOR=1");
-  ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort));
+  ASSERT_TRUE(WaitForAboutBox());
   const std::string screen = session_->ScreenWithAttributes();
   // Reverse video for the box's black on light grey, and no colour at all.
   EXPECT_TRUE(
@@ -309,7 +327,7 @@ TEST_F(EndToEndTest, NoColorDrawsInMonochrome) {
 
 TEST_F(EndToEndTest, ColoursOnAColourTerminal) {
   Start();
-  ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort));
+  ASSERT_TRUE(WaitForAboutBox());
   const std::string screen = session_->ScreenWithAttributes();
   // White (97) on light grey (47) for the box, green (42) for the button.
   EXPECT_NE(screen.find("97"), std::string::npos) << screen;
@@ -317,9 +335,24 @@ TEST_F(EndToEndTest, ColoursOnAColourTerminal) {
   EXPECT_NE(screen.find("42"), std::string::npos) << screen;
 }
 
+TEST_F(EndToEndTest, LocaleWithoutUtf8DrawsFramesWithLineDrawing) {
+  Start("LC_ALL=C");
+  ASSERT_TRUE(WaitForAboutBox());
+  const std::string screen = session_->ScreenWithAttributes();
+  // Shift Out into the line-drawing set: corner and lines of the box.
+  EXPECT_NE(screen.find("\x0elqqqqqqqqqqqqq\x0f Acerca \x0eqqqq"),
+            std::string::npos)
+      << screen;
+  // Letters the locale cannot show stand in as plain ones.
+  EXPECT_NE(session_->Screen().find("Teoria de Automatas"), std::string::npos)
+      << session_->Screen();
+  session_->Keys({"Escape"});
+  ASSERT_TRUE(session_->WaitFor("INTRODUCE UN ENTERO:", kShort));
+}
+
 TEST_F(EndToEndTest, TerminalGoingAwayEndsTheProgram) {
   Start();
-  ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort));
+  ASSERT_TRUE(WaitForAboutBox());
   const pid_t pid = ProgramPid();
   ASSERT_GT(pid, 0);
   session_->Kill();

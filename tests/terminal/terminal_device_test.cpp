@@ -258,6 +258,22 @@ TEST_F(TerminalDeviceTest, NoColorGivesTheMonochromeModeByte) {
   EXPECT_EQ(sent.find("\x1b[3"), std::string::npos) << sent;  // no colours
 }
 
+TEST_F(TerminalDeviceTest, EightColoursDrawBrightAsBold) {
+  Open("xterm");
+  EXPECT_EQ(device_->VideoModeByte(), 3);
+  Put(5, 5, 'W', 0x1F);  // white on blue
+  device_->Present();
+  const std::string sent = SentFor();
+  EXPECT_TRUE(HasRendition(sent, 1)) << sent;
+  EXPECT_TRUE(HasRendition(sent, 37)) << sent;
+  EXPECT_TRUE(HasRendition(sent, 44)) << sent;
+}
+
+TEST_F(TerminalDeviceTest, BellRingsTheTerminalsBell) {
+  device_->Bell();
+  EXPECT_NE(SentFor().find('\a'), std::string::npos);
+}
+
 TEST_F(TerminalDeviceTest, TerminalWithoutColoursIsMonochrome) {
   Open("vt100", "\x1b[J");
   EXPECT_EQ(device_->VideoModeByte(), kMonochromeMode);
