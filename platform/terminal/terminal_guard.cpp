@@ -127,9 +127,13 @@ std::string TerminalGuard::SetUp(const Options& options) {
 
   const char* type =
       options.terminal_type.empty() ? nullptr : options.terminal_type.c_str();
+  const char* term = type != nullptr ? type : std::getenv("TERM");
+  const std::string unusable = std::string("el terminal \"") +
+                               (term != nullptr ? term : "") +
+                               "\" no se conoce o no sirve: revise TERM";
   SCREEN* screen = newterm(type, out, in);
   if (screen == nullptr) {
-    return "tipo de terminal desconocido: revise TERM";
+    return unusable;
   }
   // Leaves the alternate screen, shows the cursor and puts back the modes
   // ncurses found.
@@ -137,6 +141,10 @@ std::string TerminalGuard::SetUp(const Options& options) {
     endwin();
     delscreen(screen);
   });
+  // A terminal that cannot place its cursor (TERM=dumb) cannot show cells.
+  if (!Usable(tigetstr("cup"))) {
+    return unusable;
+  }
 
   raw();  // Ctrl-C, Ctrl-Z, Ctrl-S and Ctrl-Q are keys
   noecho();

@@ -3,9 +3,12 @@
 // back, and the end of the program when the terminal goes away.
 #include "platform/terminal/terminal_device.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <termios.h>
+#include <unistd.h>
 
+#include <clocale>
 #include <cstring>
 #include <memory>
 #include <regex>
@@ -284,6 +287,52 @@ TEST_F(TerminalDeviceTest, TerminalWithoutMouseReadsNoButtons) {
   terminal_.Type("\x1b[<0;30;19M");
   device_->Wait(50'000);
   EXPECT_EQ(device_->MouseState().buttons, 0);
+}
+
+// A setup that fails halfway undoes what it did and says why.
+TEST(TerminalGuardTest, UnknownTerminalTypeUndoesTheSetup) {
+  PseudoTerminal terminal(kColumns, kRows);
+  ASSERT_TRUE(terminal.ok());
+  termios before{};
+  ASSERT_EQ(tcgetattr(terminal.terminal_fd(), &before), 0);
+  const std::string locale_before = std::setlocale(LC_CTYPE, nullptr);
+  TerminalGuard::Options options;
+  options.terminal_type = "no-such-terminal";
+  options.catch_signals = false;
+  options.input_fd = terminal.terminal_fd();
+  options.output_fd = terminal.terminal_fd();
+  const auto opened = TerminalGuard::Open(options);
+  EXPECT_FALSE(opened.guard);
+  EXPECT_NE(opened.error.find("TERM"), std::string::npos) << opened.error;
+  termios after{};
+  ASSERT_EQ(tcgetattr(terminal.terminal_fd(), &after), 0);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(std::string(std::setlocale(LC_CTYPE, nullptr)), locale_before);
+  EXPECT_EQ(terminal.TakeOutput(), "");
+}
+
+TEST(TerminalGuardTest, TerminalThatCannotPlaceItsCursorIsRefused) {
+  PseudoTerminal terminal(kColumns, kRows);
+  ASSERT_TRUE(terminal.ok());
+  TerminalGuard::Options options;
+  options.terminal_type = "dumb";
+  options.catch_signals = false;
+  options.input_fd = terminal.terminal_fd();
+  options.output_fd = terminal.terminal_fd();
+  const auto opened = TerminalGuard::Open(options);
+  EXPECT_FALSE(opened.guard);
+  EXPECT_NE(opened.error.find("dumb"), std::string::npos) << opened.error;
+}
+
+TEST(TerminalGuardTest, NotATerminal) {
+  TerminalGuard::Options options;
+  options.catch_signals = false;
+  options.input_fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  options.output_fd = options.input_fd;
+  const auto opened = TerminalGuard::Open(options);
+  close(options.input_fd);
+  EXPECT_FALSE(opened.guard);
+  EXPECT_FALSE(opened.error.empty());
 }
 
 }  // namespace

@@ -87,8 +87,10 @@ TmuxSession::~TmuxSession() { Tmux({"kill-server"}); }
 CommandResult TmuxSession::Tmux(std::vector<std::string> arguments) {
   // -u: UTF-8 whatever the test's locale; -f /dev/null: none of the user's
   // settings.
-  std::vector<std::string> argv = {"tmux",  "-u", "-L",
-                                   socket_, "-f", "/dev/null"};
+  // Without TMUX: a test run from inside tmux starts its own server all
+  // the same.
+  std::vector<std::string> argv = {"env", "-u",    "TMUX", "tmux",     "-u",
+                                   "-L",  socket_, "-f",   "/dev/null"};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   return RunCommand(argv);
 }
