@@ -204,14 +204,17 @@ bool TerminalGuard::CatchSignals() {
     return false;
   }
   // Blocked after the handlers are in place, and unblocked before they go,
-  // so that a signal still pending at the end meets our handler.
-  sigset_t termination_signals;
-  sigemptyset(&termination_signals);
+  // so that a signal still pending at the end meets our handler. A resize
+  // (ncurses's own handler) is let in only while waiting too, so that it
+  // cannot come between a look at the size and a wait for keys.
+  sigset_t wait_signals;
+  sigemptyset(&wait_signals);
   for (const int signal_number : kTerminationSignals) {
-    sigaddset(&termination_signals, signal_number);
+    sigaddset(&wait_signals, signal_number);
   }
+  sigaddset(&wait_signals, SIGWINCH);
   sigset_t old_mask;
-  if (pthread_sigmask(SIG_BLOCK, &termination_signals, &old_mask) != 0) {
+  if (pthread_sigmask(SIG_BLOCK, &wait_signals, &old_mask) != 0) {
     return false;
   }
   OnExit([old_mask] { pthread_sigmask(SIG_SETMASK, &old_mask, nullptr); });
@@ -219,6 +222,7 @@ bool TerminalGuard::CatchSignals() {
   for (const int signal_number : kTerminationSignals) {
     sigdelset(&wait_mask_, signal_number);
   }
+  sigdelset(&wait_mask_, SIGWINCH);
   signals_caught_ = true;
   return true;
 }

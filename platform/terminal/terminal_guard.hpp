@@ -58,9 +58,9 @@ class TerminalGuard {
   [[nodiscard]] int CaughtSignal() const;
 
   // The signal mask to wait for input with, or nullptr. The termination
-  // signals are blocked at all other times, so one cannot slip in between
-  // the device's look at the flag and its wait: they come in only while it
-  // waits, and end the wait.
+  // signals and SIGWINCH are blocked at all other times, so that none can
+  // slip in between the device's look at the flag or the size and its wait:
+  // they come in only while it waits, and end the wait.
   [[nodiscard]] const sigset_t* WaitMask() const {
     return signals_caught_ ? &wait_mask_ : nullptr;
   }
