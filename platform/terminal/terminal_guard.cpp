@@ -131,6 +131,8 @@ std::string TerminalGuard::SetUp(const Options& options) {
   const std::string unusable = std::string("el terminal \"") +
                                (term != nullptr ? term : "") +
                                "\" no se conoce o no sirve: revise TERM";
+  // The terminal's own size, even where LINES and COLUMNS are exported.
+  use_tioctl(TRUE);
   SCREEN* screen = newterm(type, out, in);
   if (screen == nullptr) {
     return unusable;
