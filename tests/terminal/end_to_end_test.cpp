@@ -194,6 +194,24 @@ TEST_F(EndToEndTest, AboutBannerHelpAndLeave) {
   ExpectTerminalGivenBack();
 }
 
+TEST_F(EndToEndTest, KeysTypedDuringTheBannerAreKept) {
+  Start();
+  ASSERT_TRUE(WaitForAboutBox()) << session_->Screen();
+  // Typed while the box closes and the banner slides in, as on the PC's
+  // keyboard buffer: the help opens once the input field reads them.
+  session_->Keys({"Enter"});
+  std::this_thread::sleep_for(milliseconds(200));
+  session_->Keys({"F1"});
+  session_->Keys({"NPage"});
+  ASSERT_TRUE(session_->WaitFor("Pagina 2", kShort)) << session_->Screen();
+  session_->Keys({"Escape"});
+  ASSERT_TRUE(session_->WaitForGone(" AYUDA ", kShort)) << session_->Screen();
+  std::this_thread::sleep_for(milliseconds(300));
+  session_->Keys({"Escape"});
+  EXPECT_EQ(ExitCode(), 0);
+  ExpectTerminalGivenBack();
+}
+
 TEST_F(EndToEndTest, OneLineThroughTheAutomaton) {
   Start();
   ToTheInputField();
