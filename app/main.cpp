@@ -30,6 +30,7 @@ zorvelan::ProgramResult RunInTerminal(zorvelan::Speaker& speaker,
     std::fprintf(stderr, "zorvelan: %s\n", opened.error.c_str());
     return zorvelan::ProgramResult{kNoTerminalExitCode, false, {}};
   }
+  opened.guard->SilenceOnCrash(audio);
   try {
     zorvelan::TerminalDevice device(*opened.guard, speaker);
     // Without sound, an alarm rings the bell. The device makes every call

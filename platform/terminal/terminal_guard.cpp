@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/audio/audio_speaker.hpp"
 #include "platform/terminal/curses_include.hpp"
 
 namespace zorvelan {
@@ -25,6 +26,10 @@ namespace {
 // caught, for the device to act on at its next call.
 std::atomic<int> caught_signal{0};
 static_assert(std::atomic<int>::is_always_lock_free);
+
+// The speaker a crash must silence, in the handler's reach like the flag.
+std::atomic<AudioSpeaker*> crash_speaker{nullptr};
+static_assert(std::atomic<AudioSpeaker*>::is_always_lock_free);
 
 constexpr std::array<int, 4> kTerminationSignals = {SIGTERM, SIGHUP, SIGINT,
                                                     SIGQUIT};
@@ -46,11 +51,12 @@ constexpr std::string_view kEmergencyRestore =
 
 void CatchTermination(int signal_number) { caught_signal.store(signal_number); }
 
-// Async-signal-safe: write, tcgetattr and tcsetattr only. The settings saved
-// at the start live in the guard, out of a handler's reach (the signal flag
-// is the one global), so the settings a terminal starts with are put back
-// for what ncurses changed: line editing, echo, signals, flow control, CR to
-// NL on input, NL to CR NL on output, and flushing on an interrupt.
+// Async-signal-safe: write, tcgetattr, tcsetattr and the speaker's silencing
+// only. The settings saved at the start live in the guard, out of a
+// handler's reach (the signal flag and the speaker are the globals), so the
+// settings a terminal starts with are put back for what ncurses changed:
+// line editing, echo, signals, flow control, CR to NL on input, NL to CR NL
+// on output, and flushing on an interrupt.
 void EmergencyRestore(int signal_number) {
   const ssize_t written =
       write(STDOUT_FILENO, kEmergencyRestore.data(), kEmergencyRestore.size());
@@ -62,6 +68,10 @@ void EmergencyRestore(int signal_number) {
     modes.c_iflag |= IXON | ICRNL;
     modes.c_oflag |= OPOST | ONLCR;
     tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+  }
+  // No tone left sounding: the speaker's silencing is async-signal-safe too.
+  if (AudioSpeaker* speaker = crash_speaker.load()) {
+    speaker->SilenceForExit();
   }
   // The handler was installed to run once: the signal now does what it
   // would have done, core dump included.
@@ -251,5 +261,10 @@ void TerminalGuard::Send(std::string_view sequence) const {
 }
 
 int TerminalGuard::CaughtSignal() const { return caught_signal.load(); }
+
+void TerminalGuard::SilenceOnCrash(AudioSpeaker* speaker) {
+  crash_speaker.store(speaker);
+  OnExit([] { crash_speaker.store(nullptr); });
+}
 
 }  // namespace zorvelan

@@ -18,6 +18,8 @@
 
 namespace zorvelan {
 
+class AudioSpeaker;
+
 class TerminalGuard {
   struct PrivateKey {};
 
@@ -56,6 +58,10 @@ class TerminalGuard {
   // The termination signal caught since the setup (SIGTERM, SIGHUP, SIGINT
   // or SIGQUIT), or 0.
   [[nodiscard]] int CaughtSignal() const;
+
+  // The speaker that a crash silences before the process dies, or nullptr;
+  // kept until the guard goes. Its SilenceForExit is async-signal-safe.
+  void SilenceOnCrash(AudioSpeaker* speaker);
 
   // The signal mask to wait for input with, or nullptr. The termination
   // signals and SIGWINCH are blocked at all other times, so that none can
