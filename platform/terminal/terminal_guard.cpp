@@ -18,6 +18,7 @@
 
 #include "platform/audio/audio_speaker.hpp"
 #include "platform/terminal/curses_include.hpp"
+#include "platform/terminal/terminfo_lookup.hpp"
 
 namespace zorvelan {
 namespace {
@@ -141,6 +142,11 @@ std::string TerminalGuard::SetUp(const Options& options) {
   const std::string unusable = std::string("el terminal \"") +
                                (term != nullptr ? term : "") +
                                "\" no se conoce o no sirve: revise TERM";
+  // An unknown type is refused before ncurses keeps any settings for the
+  // screen to come (newterm failing would leave them behind).
+  if (!TerminalTypeKnown(type, options.output_fd)) {
+    return unusable;
+  }
   // The terminal's own size, even where LINES and COLUMNS are exported.
   use_tioctl(TRUE);
   SCREEN* screen = newterm(type, out, in);
