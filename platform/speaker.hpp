@@ -12,6 +12,9 @@ class Speaker {
   virtual ~Speaker() = default;
   virtual void On(std::uint16_t hertz) = 0;
   virtual void Off() = 0;
+  // For a fatal signal's handler, so async-signal-safe: no tone is left
+  // sounding when the process dies.
+  virtual void SilenceForExit() noexcept {}
 };
 
 class SilentSpeaker final : public Speaker {

@@ -54,7 +54,7 @@ class AudioSpeaker final : public Speaker {
   // it returns once the device has taken two blocks of silence (20 ms at
   // most), so that what the device still holds when the process dies is
   // silence. The device itself is closed when the process ends.
-  void SilenceForExit() noexcept;
+  void SilenceForExit() noexcept override;
 
   const Settings& settings() const { return settings_; }
 

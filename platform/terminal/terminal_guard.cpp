@@ -16,7 +16,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/audio/audio_speaker.hpp"
+#include "platform/speaker.hpp"
 #include "platform/terminal/curses_include.hpp"
 #include "platform/terminal/terminfo_lookup.hpp"
 
@@ -29,8 +29,8 @@ std::atomic<int> caught_signal{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 
 // The speaker a crash must silence, in the handler's reach like the flag.
-std::atomic<AudioSpeaker*> crash_speaker{nullptr};
-static_assert(std::atomic<AudioSpeaker*>::is_always_lock_free);
+std::atomic<Speaker*> crash_speaker{nullptr};
+static_assert(std::atomic<Speaker*>::is_always_lock_free);
 
 constexpr std::array<int, 4> kTerminationSignals = {SIGTERM, SIGHUP, SIGINT,
                                                     SIGQUIT};
@@ -71,7 +71,7 @@ void EmergencyRestore(int signal_number) {
     tcsetattr(STDIN_FILENO, TCSANOW, &modes);
   }
   // No tone left sounding: the speaker's silencing is async-signal-safe too.
-  if (AudioSpeaker* speaker = crash_speaker.load()) {
+  if (Speaker* speaker = crash_speaker.load()) {
     speaker->SilenceForExit();
   }
   // The handler was installed to run once: the signal now does what it
@@ -268,7 +268,7 @@ void TerminalGuard::Send(std::string_view sequence) const {
 
 int TerminalGuard::CaughtSignal() const { return caught_signal.load(); }
 
-void TerminalGuard::SilenceOnCrash(AudioSpeaker* speaker) {
+void TerminalGuard::SilenceOnCrash(Speaker* speaker) {
   crash_speaker.store(speaker);
   OnExit([] { crash_speaker.store(nullptr); });
 }

@@ -18,7 +18,7 @@
 
 namespace zorvelan {
 
-class AudioSpeaker;
+class Speaker;
 
 class TerminalGuard {
   struct PrivateKey {};
@@ -61,7 +61,7 @@ class TerminalGuard {
 
   // The speaker that a crash silences before the process dies, or nullptr;
   // kept until the guard goes. Its SilenceForExit is async-signal-safe.
-  void SilenceOnCrash(AudioSpeaker* speaker);
+  void SilenceOnCrash(Speaker* speaker);
 
   // The signal mask to wait for input with, or nullptr. The termination
   // signals and SIGWINCH are blocked at all other times, so that none can
