@@ -26,6 +26,7 @@ namespace zorvelan {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using testing::ReadSamples;
 
 constexpr int kCharacters = 11;  // ten typed and the end marker
 constexpr std::uint16_t kPauseMs = 100;
@@ -37,16 +38,6 @@ constexpr std::uint32_t kTailMs = 60;
 std::filesystem::path DiskFile() {
   return std::filesystem::temp_directory_path() /
          ("zorvelan_audio_bench_" + std::to_string(getpid()) + ".raw");
-}
-
-std::vector<std::int16_t> ReadSamples(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  const std::vector<char> bytes{std::istreambuf_iterator<char>(file),
-                                std::istreambuf_iterator<char>()};
-  std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
-  std::memcpy(samples.data(), bytes.data(),
-              samples.size() * sizeof(std::int16_t));
-  return samples;
 }
 
 double Ms(Clock::duration span) {

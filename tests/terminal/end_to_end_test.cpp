@@ -22,6 +22,7 @@ namespace {
 
 using std::chrono::milliseconds;
 using std::chrono::seconds;
+using testing::ReadFile;
 using testing::TmuxSession;
 
 constexpr const char* kBinary = ZORVELAN_BINARY;
@@ -31,27 +32,15 @@ constexpr auto kShort = seconds(15);
 // A run of the automaton over a short line takes about 45 s.
 constexpr auto kRun = seconds(90);
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class EndToEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::string(kBinary).empty() || !std::filesystem::exists(kBinary)) {
-      GTEST_SKIP() << "the zorvelan executable is not built yet";
+    if (const std::string why = testing::WhyProgramCannotRun(kBinary);
+        !why.empty()) {
+      GTEST_SKIP() << why;
     }
-    if (!testing::OnPath("tmux")) {
-      GTEST_SKIP() << "tmux is not installed (scripts/install-deps adds it)";
-    }
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "zorvelan-e2e-XXXXXX")
-            .string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = testing::MakeScratchFolder("zorvelan-e2e");
+    ASSERT_FALSE(dir_.empty());
   }
 
   void TearDown() override {

@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -166,6 +168,32 @@ bool TmuxSession::WaitForGone(std::string_view text,
     std::this_thread::sleep_for(kPollInterval);
   } while (std::chrono::steady_clock::now() < until);
   return false;
+}
+
+std::string WhyProgramCannotRun(const std::string& binary) {
+  if (binary.empty() || !std::filesystem::exists(binary)) {
+    return "the zorvelan executable is not built yet";
+  }
+  if (!OnPath("tmux")) {
+    return "tmux is not installed (scripts/install-deps adds it)";
+  }
+  return {};
+}
+
+std::filesystem::path MakeScratchFolder(const std::string& prefix) {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    return {};
+  }
+  return pattern;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 }  // namespace zorvelan::testing

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,16 @@ CommandResult RunCommand(const std::vector<std::string>& argv);
 
 // Whether `program` is on PATH.
 bool OnPath(const std::string& program);
+
+// Why the built program at `binary` cannot be run in tmux here (not built,
+// no tmux), or empty when it can.
+std::string WhyProgramCannotRun(const std::string& binary);
+
+// A new empty folder under the temporary directory, named from `prefix`.
+std::filesystem::path MakeScratchFolder(const std::string& prefix);
+
+// A whole file's text; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
 
 class TmuxSession {
  public:

@@ -26,7 +26,9 @@ namespace {
 
 using std::chrono::milliseconds;
 using std::chrono::seconds;
+using testing::ReadFile;
 using Clock = std::chrono::steady_clock;
+using testing::ReadSamples;
 
 constexpr const char* kBinary = ZORVELAN_BINARY;
 constexpr int kRate = 48'000;
@@ -42,23 +44,6 @@ constexpr double kAfterBoxSeconds = 57 * 0.5;
 // would add nine seconds to the alarm alone.
 constexpr double kSlackSeconds = 5;
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::int16_t> ReadSamples(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  const std::vector<char> bytes{std::istreambuf_iterator<char>(file),
-                                std::istreambuf_iterator<char>()};
-  std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
-  std::memcpy(samples.data(), bytes.data(),
-              samples.size() * sizeof(std::int16_t));
-  return samples;
-}
-
 double SecondsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double>(to - from).count();
 }
@@ -73,17 +58,12 @@ struct Sound {
 class SoundSessionTest : public ::testing::TestWithParam<Sound> {
  protected:
   void SetUp() override {
-    if (std::string(kBinary).empty() || !std::filesystem::exists(kBinary)) {
-      GTEST_SKIP() << "the zorvelan executable is not built yet";
+    if (const std::string why = testing::WhyProgramCannotRun(kBinary);
+        !why.empty()) {
+      GTEST_SKIP() << why;
     }
-    if (!testing::OnPath("tmux")) {
-      GTEST_SKIP() << "tmux is not installed (scripts/install-deps adds it)";
-    }
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "zorvelan-sound-XXXXXX")
-            .string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = testing::MakeScratchFolder("zorvelan-sound");
+    ASSERT_FALSE(dir_.empty());
   }
 
   void TearDown() override {

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include "tests/audio/support/wave_measure.hpp"
+
 namespace zorvelan::testing {
 
 void UseAudioDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
@@ -42,13 +44,7 @@ std::uintmax_t DiskAudio::BytesWritten() const {
 }
 
 std::vector<std::int16_t> DiskAudio::Samples() const {
-  std::ifstream file(path_, std::ios::binary);
-  const std::vector<char> bytes{std::istreambuf_iterator<char>(file),
-                                std::istreambuf_iterator<char>()};
-  std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
-  std::memcpy(samples.data(), bytes.data(),
-              samples.size() * sizeof(std::int16_t));
-  return samples;
+  return ReadSamples(path_);
 }
 
 }  // namespace zorvelan::testing

@@ -1,6 +1,9 @@
 #include "tests/audio/support/wave_measure.hpp"
 
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace zorvelan::testing {
 
@@ -60,6 +63,16 @@ double Milliseconds(std::size_t samples, int sample_rate) {
 std::size_t SamplesIn(double milliseconds, int sample_rate) {
   return static_cast<std::size_t>(
       std::lround(milliseconds * sample_rate / 1000));
+}
+
+std::vector<std::int16_t> ReadSamples(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  const std::vector<char> bytes{std::istreambuf_iterator<char>(file),
+                                std::istreambuf_iterator<char>()};
+  std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
+  std::memcpy(samples.data(), bytes.data(),
+              samples.size() * sizeof(std::int16_t));
+  return samples;
 }
 
 }  // namespace zorvelan::testing

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <vector>
 
@@ -33,6 +34,10 @@ std::vector<Stretch> SoundingStretches(std::span<const std::int16_t> samples);
 // fewer than two changes.
 double HertzOver(std::span<const std::int16_t> samples, int sample_rate,
                  std::size_t begin, std::size_t end);
+
+// The samples of a raw file of native 16-bit samples, as the file-writing
+// driver leaves it.
+std::vector<std::int16_t> ReadSamples(const std::filesystem::path& path);
 
 double Milliseconds(std::size_t samples, int sample_rate);
 std::size_t SamplesIn(double milliseconds, int sample_rate);
