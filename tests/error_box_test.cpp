@@ -15,6 +15,8 @@ namespace zorvelan {
 namespace {
 
 using testing::DescribeDifference;
+using testing::PageAttr;
+using testing::PageChar;
 using testing::ToolkitFixture;
 
 // One sweep's length, as the box waits through it.
@@ -48,10 +50,10 @@ TEST_F(ErrorBoxTest, DrawsTheMessageAndTheButtonInTheErrorColours) {
   Show(106);
   const VideoPage& shown = f.machine.Snapshot(kButtonShownMs);
   const auto cell = [&shown](int column, int row) {
-    return shown[2 * ((row - 1) * 80 + column - 1)];
+    return PageChar(shown, column, row);
   };
   const auto attr = [&shown](int column, int row) {
-    return shown[2 * ((row - 1) * 80 + column - 1) + 1];
+    return PageAttr(shown, column, row);
   };
   EXPECT_EQ(cell(11, 10), 201);
   EXPECT_EQ(cell(71, 20), 188);
@@ -89,12 +91,8 @@ TEST_F(ErrorBoxTest, PressAnimationAttributesAndPauses) {
   f.machine.SnapshotAt(ok + 50 + 150 + 1);       // released, one row lower
   f.machine.SnapshotAt(ok + 50 + 150 + 50 + 1);  // button gone, box stays
   Show(106);
-  const auto attr = [](const VideoPage& page, int column, int row) {
-    return page[2 * ((row - 1) * 80 + column - 1) + 1];
-  };
-  const auto cell = [](const VideoPage& page, int column, int row) {
-    return page[2 * ((row - 1) * 80 + column - 1)];
-  };
+  const auto attr = PageAttr;
+  const auto cell = PageChar;
   const VideoPage& pressed = f.machine.Snapshot(ok + 51);
   EXPECT_EQ(attr(pressed, 36, 19), 242);
   EXPECT_EQ(attr(pressed, 40, 19), 226);

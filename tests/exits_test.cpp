@@ -5,12 +5,14 @@
 
 #include "messages/elapsed_time.hpp"
 #include "platform/cp437.hpp"
+#include "tests/support/screen_text.hpp"
 #include "tests/support/toolkit_fixture.hpp"
 #include "toolkit/display_state.hpp"
 
 namespace zorvelan {
 namespace {
 
+using testing::PageText;
 using testing::ToolkitFixture;
 
 int ExitCodeOf(const std::function<void()>& run) {
@@ -71,11 +73,8 @@ TEST_F(HeapExhaustedTest, ExplainsSoundsWaitsForEnterAndEndsWith203) {
   EXPECT_EQ(f.machine.NowMs(), 7000u) << "only Enter goes on";
 
   const VideoPage& sounding = f.machine.Snapshot(100);
-  std::string second_row;
-  for (int column = 0; column < 80; ++column) {
-    second_row.push_back(static_cast<char>(sounding[2 * (80 + column)]));
-  }
-  EXPECT_EQ(Trimmed(second_row), "") << "only the title line while it sounds";
+  EXPECT_EQ(Trimmed(PageText(sounding, 2)), "")
+      << "only the title line while it sounds";
 
   int sweeps = 0;
   for (const auto& e : f.machine.SpeakerLog()) {
@@ -85,13 +84,7 @@ TEST_F(HeapExhaustedTest, ExplainsSoundsWaitsForEnterAndEndsWith203) {
 
   // The whole text stood on the screen while waiting for Enter.
   const VideoPage& waiting = f.machine.Snapshot(6500);
-  const auto row = [&waiting](int r) {
-    std::string text;
-    for (int column = 0; column < 80; ++column) {
-      text.push_back(static_cast<char>(waiting[2 * ((r - 1) * 80 + column)]));
-    }
-    return Trimmed(text);
-  };
+  const auto row = [&waiting](int r) { return Trimmed(PageText(waiting, r)); };
   EXPECT_EQ(row(1),
             std::string(
                 "       \" Desbordamiento De La Memoria Del Montón \""_cp437));

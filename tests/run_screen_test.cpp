@@ -32,14 +32,15 @@ class RecordingLeaver final : public ProgramLeaver {
   int leaves = 0;
 };
 
-class RunScreenTest : public ::testing::Test {
- protected:
-  RunScreenTest() {
+// One run screen on a fresh machine, with what it shares with the main
+// loop; value and position start at marks a run must overwrite.
+struct RunRig {
+  RunRig() {
     f.machine.FillScreen('.', 0x07);
     ToolkitStart(f.tk);
   }
 
-  void Run(const TransitionTableType& table = TransitionTable) {
+  void RunLine(const TransitionTableType& table = TransitionTable) {
     RunAutomaton(f.tk, shared, leaver, value, position, kField, table);
   }
 
@@ -50,12 +51,14 @@ class RunScreenTest : public ::testing::Test {
   std::uint16_t position = 4321;
 };
 
+class RunScreenTest : public ::testing::Test, protected RunRig {};
+
 TEST_F(RunScreenTest, CountdownForTwelve) {
   f.machine.TypeAt(0, "12\r");
   for (int step = 1; step <= 3; ++step) {
     f.machine.SnapshotAt(kBarMs + step * kStepMs);
   }
-  Run();
+  RunLine();
   const auto text = [this](int step) {
     return PageText(f.machine.Snapshot(kBarMs + step * kStepMs), 14, 42, 61);
   };
@@ -72,7 +75,7 @@ TEST_F(RunScreenTest, EightCharacterLinesRoundHalvesToEven) {
   for (int step = 1; step <= 8; ++step) {
     f.machine.SnapshotAt(kBarMs + step * kStepMs);
   }
-  Run();
+  RunLine();
   const char* expected[] = {"88", "75", "62", "50", "38", "25", "12", "0%"};
   for (int step = 1; step <= 8; ++step) {
     EXPECT_EQ(PageText(f.machine.Snapshot(kBarMs + step * kStepMs), 14, 54, 55),
@@ -86,7 +89,7 @@ TEST_F(RunScreenTest, WindowBarAndPacing) {
   f.machine.SnapshotAt(10);
   f.machine.SnapshotAt(kBarMs + 1);
   f.machine.SnapshotAt(kBarMs + 2 * kStepMs + 57 * 500 - 1);
-  Run();
+  RunLine();
   const VideoPage& start = f.machine.Snapshot(10);
   EXPECT_EQ(PageText(start, 11, 29, 51),
             std::string(" Automata en Operación "_cp437));
@@ -116,7 +119,7 @@ TEST_F(RunScreenTest, WindowBarAndPacing) {
 
 TEST_F(RunScreenTest, EveryCharacterReadPausesThenSoundsARandomTone) {
   f.machine.TypeAt(0, " -12\r");
-  Run();
+  RunLine();
   Machine reference(f.machine);  // the same fixed sequence from its start
   std::vector<HeadlessMachine::SpeakerEvent> tones;
   for (int i = 0; i < 5; ++i) {
@@ -134,7 +137,7 @@ TEST_F(RunScreenTest, EveryCharacterReadPausesThenSoundsARandomTone) {
 TEST_F(RunScreenTest, SoundDisabledKeepsThePauses) {
   f.tk.settings.sound_enabled = false;
   f.machine.TypeAt(0, "1\r");
-  Run();
+  RunLine();
   EXPECT_TRUE(f.machine.SpeakerLog().empty());
   EXPECT_EQ(f.machine.NowMs(), kBarMs + 2 * 100 + 57 * 500);
 }
@@ -147,65 +150,47 @@ TEST_F(RunScreenTest, RejectionsShowTheBoxAndGiveTheIndex) {
   };
   for (const Row& row :
        {Row{"12a", 106, 3}, Row{"40000", 201, 5}, Row{"12 3", 106, 4}}) {
-    ToolkitFixture g;
-    ToolkitStart(g.tk);
-    SharedLineState shared_state;
-    RecordingLeaver exits;
-    std::int16_t result = 99;
-    std::uint16_t where = 0;
-    g.machine.TypeAt(0, std::string(row.line) + "\r");
+    RunRig g;
+    g.f.machine.TypeAt(0, std::string(row.line) + "\r");
     const std::uint64_t box_at = kBarMs + row.index * kStepMs + 1000;
-    g.machine.SnapshotAt(box_at);
-    g.machine.KeysAt(box_at + 100, {13});
-    RunAutomaton(g.tk, shared_state, exits, result, where, kField);
-    const VideoPage& box = g.machine.Snapshot(box_at);
+    g.f.machine.SnapshotAt(box_at);
+    g.f.machine.KeysAt(box_at + 100, {13});
+    g.RunLine();
+    const VideoPage& box = g.f.machine.Snapshot(box_at);
     EXPECT_EQ(PageText(box, 10, 33, 50), " MENSAJE DE ERROR ") << row.line;
-    EXPECT_EQ(result, 0) << row.line;
-    EXPECT_EQ(where, row.index) << row.line;
+    EXPECT_EQ(g.value, 0) << row.line;
+    EXPECT_EQ(g.position, row.index) << row.line;
     // The box's OK at box_at + 100, its close 350 ms later, then the fill.
-    EXPECT_EQ(g.machine.NowMs(), box_at + 100 + 350 + 57 * 500) << row.line;
+    EXPECT_EQ(g.f.machine.NowMs(), box_at + 100 + 350 + 57 * 500) << row.line;
   }
 }
 
 TEST_F(RunScreenTest, HelpKeyReturnsAtOnceWithoutDrawing) {
   for (const bool f1 : {true, false}) {
-    ToolkitFixture g;
-    ToolkitStart(g.tk);
-    SharedLineState shared_state;
-    RecordingLeaver exits;
-    std::int16_t result = 77;
-    std::uint16_t where = 88;
-    g.machine.TypeAt(0, "12");
+    RunRig g;
+    g.f.machine.TypeAt(0, "12");
     if (f1) {
-      g.machine.ExtendedKeyAt(0, ExtendedKey::kF1);
+      g.f.machine.ExtendedKeyAt(0, ExtendedKey::kF1);
     } else {
-      g.machine.TypeAt(0, ";");
+      g.f.machine.TypeAt(0, ";");
     }
-    const VideoPage before = g.machine.Cells();
-    RunAutomaton(g.tk, shared_state, exits, result, where, kField);
-    EXPECT_TRUE(shared_state.help_requested);
-    EXPECT_EQ(result, 77);
-    EXPECT_EQ(where, 88);
-    EXPECT_EQ(g.machine.NowMs(), 0u);
-    EXPECT_EQ(PageText(g.machine.Cells(), 14, 39, 42), "12  ");
-    EXPECT_EQ(PageChar(g.machine.Cells(), 10, 11), ' ') << "no run window";
-    (void)before;
+    g.RunLine();
+    EXPECT_TRUE(g.shared.help_requested);
+    EXPECT_EQ(g.value, 1234) << "the value is not written";
+    EXPECT_EQ(g.position, 4321) << "the position is not written";
+    EXPECT_EQ(g.f.machine.NowMs(), 0u);
+    EXPECT_EQ(PageText(g.f.machine.Cells(), 14, 39, 42), "12  ");
+    EXPECT_EQ(PageChar(g.f.machine.Cells(), 10, 11), '.') << "no run window";
   }
 }
 
 TEST_F(RunScreenTest, EscAndAnEmptyLineLeave) {
   for (const std::string keys : {"\x1b", "\r", "   \r", "ab\x1b"}) {
-    ToolkitFixture g;
-    ToolkitStart(g.tk);
-    SharedLineState shared_state;
-    RecordingLeaver exits;
-    std::int16_t result = 0;
-    std::uint16_t where = 0;
-    g.machine.TypeAt(0, keys);
-    EXPECT_THROW(RunAutomaton(g.tk, shared_state, exits, result, where, kField),
-                 ProgramEnd);
-    EXPECT_EQ(exits.leaves, 1);
-    EXPECT_EQ(g.machine.NowMs(), 0u);
+    RunRig g;
+    g.f.machine.TypeAt(0, keys);
+    EXPECT_THROW(g.RunLine(), ProgramEnd);
+    EXPECT_EQ(g.leaver.leaves, 1);
+    EXPECT_EQ(g.f.machine.NowMs(), 0u);
   }
 }
 
@@ -221,7 +206,7 @@ TEST_F(RunScreenTest, BadTableEntryShowsTheSystemErrorAndEndsTheProgram) {
   f.machine.KeysAt(box_at + 20, {13});
   int exit_code = -100;
   try {
-    Run(broken);
+    RunLine(broken);
   } catch (const ProgramEnd& end) {
     exit_code = end.exit_code;
   }
