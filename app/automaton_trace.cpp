@@ -18,8 +18,6 @@ constexpr std::size_t kGap = 2;
 constexpr std::uint8_t kBlank = ' ';
 constexpr std::uint8_t kFirstPrintable = 0x20;
 constexpr std::uint8_t kDelete = 0x7F;
-constexpr std::uint8_t kFirstDigit = '0';
-constexpr int kRangeLimit = 32767;
 
 // Blanks, the end marker and control codes get words, so that every row
 // can be read.
@@ -53,35 +51,30 @@ TraceOutcome TraceLine(std::string_view line, std::ostream& out,
   AutomatonRun run = StartRun(line);
   BlankCounters counters;
   bool internal_error = false;
-  while (!run.done && !internal_error) {
-    const std::int16_t position = run.index;
-    const AutomatonState before = run.state;
-    const double accumulated_before = run.accumulator;
-    const auto character = static_cast<std::uint8_t>(
-        run.text[static_cast<std::size_t>(run.index) - 1]);
-    const StepResult step = AutomatonStep(run, counters, table);
-    internal_error = step.internal_error;
-
-    std::string after(StateName(run.state));
-    std::string value = Whole(run.accumulator);
-    if (internal_error) {
-      after = EndName(StepEnd::kInternalError);
-      value = "-";
-    } else if (run.done) {
-      after =
-          EndName(run.error_code == 0 ? StepEnd::kAccept : StepEnd::kReject);
-      if (run.error_code == kRangeErrorCode) {
-        // The accumulator is reset on the rejection; show what broke it.
-        value += " (" +
-                 Whole(accumulated_before * 10 + (character - kFirstDigit)) +
-                 " > " + std::to_string(kRangeLimit) + ")";
-      }
-    }
-    rows.push_back({std::to_string(position), ShownCharacter(character),
-                    std::string(ClassName(step.char_class)),
-                    std::string(StateName(before)), ActionName(step.action),
-                    after, value});
-  }
+  RunSteps(run, counters, table,
+           [&](const StepRecord& step, const AutomatonRun&) {
+             internal_error = step.internal_error;
+             std::string after(StateName(step.state_after));
+             std::string value = Whole(step.accumulator_after);
+             if (step.internal_error) {
+               after = EndName(StepEnd::kInternalError);
+               value = "-";
+             } else if (step.done) {
+               after = EndName(step.error_code == 0 ? StepEnd::kAccept
+                                                    : StepEnd::kReject);
+               if (step.error_code == kRangeErrorCode) {
+                 // The accumulator is reset on the rejection; show what broke
+                 // it.
+                 value += " (" + Whole(step.accumulated) + " > " +
+                          std::to_string(kLargestMagnitude) + ")";
+               }
+             }
+             rows.push_back({std::to_string(step.index),
+                             ShownCharacter(step.character),
+                             std::string(ClassName(step.char_class)),
+                             std::string(StateName(step.state_before)),
+                             ActionName(step.action), after, value});
+           });
   out << FormatColumns(rows, {Align::kRight}, kGap);
   out << "\nvalor: lo acumulado tras el paso, sin signo hasta que se acepta;"
          "\nal rechazar vuelve a 0.\n\n";
@@ -94,11 +87,8 @@ TraceOutcome TraceLine(std::string_view line, std::ostream& out,
     out << "EL VALOR ES: " << Whole(run.accumulator) << "\n";
     return TraceOutcome::kAccepted;
   }
-  ScanOutcome outcome;
-  outcome.error_code = run.error_code;
-  outcome.error_index = run.error_index;
-  outcome.blank_count = counters.blank_count;
-  const std::uint16_t shown = ShownPosition(outcome);
+  const std::uint16_t shown =
+      ShownPosition(run.error_index, counters.blank_count);
   if (counters.blank_count > 0) {
     out << "La posición no cuenta los blancos: " << run.error_index << " - "
         << counters.blank_count

@@ -62,9 +62,8 @@ void Program::MainLoop() {
     Normal(tk_);
     HideCursor(tk_);
     if (error_position_ != 0) {
-      if (shared_.blanks.blank_seen) {
-        error_position_ -= shared_.blanks.blank_count;
-      }
+      error_position_ =
+          ShownPosition(error_position_, shared_.blanks.blank_count);
       answer_key_ = ShowErrorResult(tk_, error_position_, shared_.input_text);
     } else {
       answer_key_ = ShowValueResult(tk_, result_value_);

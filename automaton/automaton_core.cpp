@@ -17,9 +17,7 @@ constexpr std::uint8_t kLastDigit = '9';
 constexpr std::uint8_t kLastActionCode =
     static_cast<std::uint8_t>(AutomatonAction::ActReject);
 
-// The largest magnitude accepted. The sign is applied only on acceptance, so
-// -32768 is out of range too.
-constexpr double kRangeLimit = 32767.0;
+constexpr double kRangeLimit = kLargestMagnitude;
 
 // The position an over-long line is rejected at: where its end marker would
 // have to stand.
@@ -145,18 +143,18 @@ ScanOutcome ScanInteger(std::string_view line,
   AutomatonRun run = StartRun(line);
   BlankCounters counters;
   ScanOutcome outcome;
-  while (!run.done) {
-    if (AutomatonStep(run, counters, table).internal_error) {
-      outcome.error_index = static_cast<std::uint16_t>(run.index);
-      outcome.blank_count = counters.blank_count;
-      outcome.internal_error = true;
-      return outcome;
-    }
+  RunSteps(run, counters, table,
+           [&outcome](const StepRecord& step, const AutomatonRun&) {
+             outcome.internal_error = step.internal_error;
+           });
+  outcome.blank_count = counters.blank_count;
+  if (outcome.internal_error) {
+    outcome.error_index = static_cast<std::uint16_t>(run.index);
+    return outcome;
   }
   outcome.value = RoundedValue(run.accumulator);
   outcome.error_code = run.error_code;
   outcome.error_index = run.error_index;
-  outcome.blank_count = counters.blank_count;
   return outcome;
 }
 

@@ -53,6 +53,9 @@ inline constexpr char kEndMarker = '\0';
 inline constexpr std::uint16_t kInvalidNumberCode = 106;
 inline constexpr std::uint16_t kRangeErrorCode = 201;
 inline constexpr std::size_t kMaxScanLine = 254;
+// The largest magnitude accepted. The sign is applied only on acceptance, so
+// -32768 is out of range too.
+inline constexpr std::int32_t kLargestMagnitude = 32767;
 
 // Kept across a run and read by the main loop afterwards.
 struct BlankCounters {
@@ -100,6 +103,63 @@ struct StepResult {
     AutomatonRun& run, BlankCounters& counters,
     const TransitionTableType& table = TransitionTable);
 
+// What one step did, for whoever shows the run: the run screen, the trace,
+// the step-by-step panel. Taken before and after AutomatonStep, so nobody
+// restates the step's arithmetic.
+struct StepRecord {
+  std::int16_t index = 0;  // 1-based position of the character read
+  std::uint8_t character = 0;
+  CharClass char_class = CharClass::ClassOther;
+  AutomatonState state_before = AutomatonState::StateStart;
+  std::uint8_t action = 0;  // as read from the table
+  AutomatonState state_after = AutomatonState::StateStart;
+  double accumulator_before = 0;
+  // The magnitude a digit made before the range test; for a 201 it is the
+  // value that passed 32767. Equal to accumulator_before for other actions.
+  double accumulated = 0;
+  double accumulator_after = 0;
+  bool internal_error = false;
+  bool done = false;  // the run ended on this step (accepted or rejected)
+  std::uint16_t error_code = 0;
+};
+
+// The one step loop. Steps `run` until it is done, or until an action code
+// outside 0..6 stops it, calling on_step(const StepRecord&, const
+// AutomatonRun&) after every step, the last one included. The callback may
+// leave by an exception (the program's exits unwind); the run is then left
+// where it stood.
+template <typename OnStep>
+void RunSteps(AutomatonRun& run, BlankCounters& counters,
+              const TransitionTableType& table, OnStep&& on_step) {
+  while (!run.done) {
+    StepRecord record;
+    record.index = run.index;
+    record.character = static_cast<std::uint8_t>(
+        run.text[static_cast<std::size_t>(run.index) - 1]);
+    record.state_before = run.state;
+    record.accumulator_before = run.accumulator;
+    const StepResult step = AutomatonStep(run, counters, table);
+    record.char_class = step.char_class;
+    record.action = step.action;
+    record.internal_error = step.internal_error;
+    record.state_after = run.state;
+    record.accumulator_after = run.accumulator;
+    record.accumulated = record.accumulator_before;
+    if (!step.internal_error &&
+        step.action == static_cast<std::uint8_t>(AutomatonAction::ActDigit)) {
+      record.accumulated =
+          record.accumulator_before * 10 + (record.character - '0');
+    }
+    record.done = run.done;
+    record.error_code = run.error_code;
+    on_step(static_cast<const StepRecord&>(record),
+            static_cast<const AutomatonRun&>(run));
+    if (step.internal_error) {
+      return;
+    }
+  }
+}
+
 struct ScanOutcome {
   std::int16_t value = 0;
   std::uint16_t error_code = 0;
@@ -117,11 +177,15 @@ struct ScanOutcome {
 
 // The position the user is shown: ErrorIndex less the blanks read before it;
 // 0 for an accepted line, which has no position to show.
-inline std::uint16_t ShownPosition(const ScanOutcome& outcome) {
-  if (outcome.error_index == 0) {
+inline std::uint16_t ShownPosition(std::uint16_t error_index,
+                                   std::uint16_t blank_count) {
+  if (error_index == 0) {
     return 0;
   }
-  return static_cast<std::uint16_t>(outcome.error_index - outcome.blank_count);
+  return static_cast<std::uint16_t>(error_index - blank_count);
+}
+inline std::uint16_t ShownPosition(const ScanOutcome& outcome) {
+  return ShownPosition(outcome.error_index, outcome.blank_count);
 }
 
 }  // namespace zorvelan

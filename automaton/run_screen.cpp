@@ -122,21 +122,22 @@ void RunAutomaton(Toolkit& tk, SharedLineState& shared, ProgramLeaver& leaver,
   AutomatonRun run = StartRun(line);
   shared.blanks.blank_count = 0;
   WriteAt(tk, 42, 14, kWhite, kBlue, "UN MOMENTO: 100%     "_cp437);
-  while (!run.done) {
-    const StepResult step = AutomatonStep(run, shared.blanks, table);
-    ShowProgress(tk, run.remaining_count, total);
-    if (step.internal_error) {
-      SystemError(tk);
-    }
-    if (run.done) {
-      if (run.error_code != 0) {
-        ShowErrorMessage(tk, static_cast<std::int16_t>(run.error_code));
-        error_position = run.error_index;
-      } else {
-        error_position = 0;
-      }
-    }
-  }
+  RunSteps(run, shared.blanks, table,
+           [&](const StepRecord& step, const AutomatonRun& stepped) {
+             ShowProgress(tk, stepped.remaining_count, total);
+             if (step.internal_error) {
+               SystemError(tk);
+             }
+             if (step.done) {
+               if (step.error_code != 0) {
+                 ShowErrorMessage(tk,
+                                  static_cast<std::int16_t>(step.error_code));
+                 error_position = stepped.error_index;
+               } else {
+                 error_position = 0;
+               }
+             }
+           });
   result_value = static_cast<std::int16_t>(std::lround(run.accumulator));
 
   HideCursor(tk);
