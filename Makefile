@@ -1,11 +1,18 @@
-# make run: build and start the program in this terminal.
+# make run: build the program alone (no tests, no GoogleTest) and start it
+# in this terminal; `make run ARGS=--silencio` passes options to it.
 # make test: build, then run every test twice: a plain build and one under
 # AddressSanitizer and UndefinedBehaviorSanitizer.
+# make deb: the Debian package zorvelan_2.0-1_amd64.deb, in build-deb/.
 BUILD := build
 ASAN_BUILD := build-asan
+RUN_BUILD := build-run
+DEB_BUILD := build-deb
 JOBS ?= $(shell nproc)
+ARGS ?=
+# `make run` uses pipefail.
+SHELL := /bin/bash
 
-.PHONY: all deps build build-asan run test test-plain test-asan bench format clean
+.PHONY: all deps build build-asan run test test-plain test-asan bench deb format clean
 
 all: build
 
@@ -20,8 +27,18 @@ build-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZORVELAN_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j$(JOBS)
 
-run: build
-	@$(BUILD)/app/zorvelan
+# The program alone, quietly: one line says when it is being built, and the
+# build's own output shows only when the build fails.
+run:
+	@scripts/install-deps --run
+	@[ -f $(RUN_BUILD)/CMakeCache.txt ] || cmake -S . -B $(RUN_BUILD) \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVELAN_TESTS=OFF >/dev/null
+	@set -o pipefail; cmake --build $(RUN_BUILD) -j$(JOBS) --target zorvelan 2>&1 \
+		| awk -v logfile=$(RUN_BUILD)/build.log 'BEGIN { printf "" > logfile } \
+			!said && /Building|Linking/ { print "Compilando zorvelan en $(RUN_BUILD)/ ..."; said = 1; fflush() } \
+			{ print >> logfile }' \
+		|| { cat $(RUN_BUILD)/build.log; exit 1; }
+	@$(RUN_BUILD)/app/zorvelan $(ARGS)
 
 test-plain: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
@@ -35,9 +52,20 @@ test: test-plain test-asan
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
+# A Release build with Debian's hardening flags, packed by CPack: a stripped
+# binary, the manual page and the completion; Depends from dpkg-shlibdeps.
+deb: deps
+	@export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DZORVELAN_TESTS=OFF \
+		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+	@cmake --build $(DEB_BUILD) -j$(JOBS) -- -s --no-print-directory >/dev/null
+	@cd $(DEB_BUILD) && cpack -G DEB >/dev/null
+	@ls -l $(DEB_BUILD)/zorvelan_*.deb
+
 format:
 	@command -v clang-format-16 >/dev/null || scripts/install-deps clang-format-16
 	@git ls-files "*.cpp" "*.hpp" | xargs clang-format-16 -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(RUN_BUILD) $(DEB_BUILD)
