@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The bash completion, sourced into bash as bash-completion would load it,
+# alone and after bash-completion itself: what COMPREPLY holds for a few
+# command lines, and that every option of the program's --ayuda completes.
+# Usage: completion_test.sh COMPLETION BINARY
+set -uo pipefail
+completion=$(realpath "$1")
+binary=$2
+source "$(dirname "$0")/options_of.sh"
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir "$scratch/notas"
+touch "$scratch/lineas.txt" "$scratch/lista.csv"
+
+# Completes LINE (the cursor at its end) in a fresh bash that has sourced
+# the files given after it; prints COMPREPLY sorted, on one line.
+complete_line() {
+  local line=$1
+  shift
+  (cd "$scratch" && bash --norc --noprofile -c '
+    for file in "${@:2}"; do source "$file"; done
+    read -ra COMP_WORDS <<<"$1"
+    [[ "$1" == *" " ]] && COMP_WORDS+=("")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMP_LINE=$1
+    COMP_POINT=${#1}
+    spec=$(complete -p zorvelan) || exit 3
+    function=$(sed -E "s/.*-F ([^ ]+).*/\1/" <<<"$spec")
+    "$function" zorvelan "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    printf "%s\n" "${COMPREPLY[@]}" | sort | paste -sd" "
+  ' complete_line "$line" "$@")
+}
+
+# name | command line | the completions expected
+cases=(
+  "options starting --t|zorvelan --t|--tabla --traza"
+  "one option|zorvelan --sil|--silencio"
+  "the long help and its short form|zorvelan -|$(printf '%s\n' -h --ayuda --help --version --silencio --tabla --traza --grafo --pasos --rapido --lote --csv | sort | paste -sd' ')"
+  "no option matches|zorvelan --x|"
+  "file names after --lote|zorvelan --lote |lineas.txt lista.csv notas"
+  "a file name begun after --lote|zorvelan --lote li|lineas.txt lista.csv"
+  "nothing for the LÍNEA of --traza|zorvelan --traza |"
+  "nothing for a LÍNEA that starts with a minus|zorvelan --traza -1|"
+  "options again after a --lote file|zorvelan --lote lineas.txt --c|--csv"
+)
+
+loaders=("$completion")
+bash_completion=/usr/share/bash-completion/bash_completion
+if [ -r "$bash_completion" ]; then
+  loaders+=("$bash_completion $completion")
+fi
+for loader in "${loaders[@]}"; do
+  read -ra files <<<"$loader"
+  for row in "${cases[@]}"; do
+    IFS='|' read -r name line expected <<<"$row"
+    actual=$(complete_line "$line" "${files[@]}")
+    [ "$actual" = "$expected" ] ||
+      fail "$name (${files[*]}): \"$line\" gives \"$actual\", expected \"$expected\""
+  done
+  all=" $(complete_line "zorvelan -" "${files[@]}") "
+  while read -r option; do
+    [[ "$all" == *" $option "* ]] || fail "$option is not completed (${files[*]})"
+  done < <(options_of "$binary")
+done
+
+[ "$failures" -eq 0 ] && echo "every case completes as expected"
+exit $((failures > 0))

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The Debian package, made by CPack from this build into a scratch folder:
+# its name and control fields (Depends as dpkg-shlibdeps found them), the
+# files it holds, a stripped binary that runs from a scratch root unpacked
+# with dpkg -x, and, with --lintian, no errors from lintian.
+# Usage: deb_package_test.sh BUILD_DIR [--lintian]
+set -uo pipefail
+build=$1
+run_lintian=${2:-}
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch" \
+  >"$scratch/cpack.log" 2>&1; then
+  cat "$scratch/cpack.log"
+  echo "FAIL: cpack"
+  exit 1
+fi
+deb="$scratch/zorvelan_2.0-1_$(dpkg --print-architecture).deb"
+if [ ! -f "$deb" ]; then
+  ls "$scratch"
+  echo "FAIL: no $(basename "$deb")"
+  exit 1
+fi
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = zorvelan ] || fail "Package: $(field Package)"
+[ "$(field Version)" = 2.0-1 ] || fail "Version: $(field Version)"
+[ "$(field Section)" = education ] || fail "Section: $(field Section)"
+[[ "$(field Maintainer)" == "Equipo Zorvelan <"*">" ]] ||
+  fail "Maintainer: $(field Maintainer)"
+# dpkg-shlibdeps found the C library and the terminal library.
+for library in libc6 libncursesw6; do
+  [[ ", $(field Depends)" == *", $library "* ]] ||
+    fail "Depends lacks $library: $(field Depends)"
+done
+
+root="$scratch/root"
+dpkg -x "$deb" "$root"
+for file in usr/bin/zorvelan usr/share/man/man1/zorvelan.1.gz \
+  usr/share/bash-completion/completions/zorvelan \
+  usr/share/doc/zorvelan/copyright usr/share/doc/zorvelan/changelog.Debian.gz; do
+  [ -f "$root/$file" ] || fail "the package lacks /$file"
+done
+file -b "$root/usr/bin/zorvelan" | grep -q ', stripped' ||
+  fail "the binary is not stripped: $(file -b "$root/usr/bin/zorvelan")"
+version=$("$root/usr/bin/zorvelan" --version)
+status=$?
+[ "$status" -eq 0 ] && [ "$version" = "Zorvelan 2.0" ] ||
+  fail "the unpacked binary's --version says \"$version\" with status $status"
+warnings=$(zcat "$root/usr/share/man/man1/zorvelan.1.gz" |
+  LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z 2>&1)
+[ -z "$warnings" ] || fail "the packed manual page: $warnings"
+
+if [ "$run_lintian" = --lintian ]; then
+  report=$(lintian --no-tag-display-limit "$deb" 2>/dev/null)
+  echo "$report"
+  if grep -q '^E: ' <<<"$report"; then
+    fail "lintian reports errors"
+  fi
+fi
+
+[ "$failures" -eq 0 ] && echo "the package $(basename "$deb") holds a working program"
+exit $((failures > 0))
