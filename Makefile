@@ -52,15 +52,17 @@ test: test-plain test-asan
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
-# A Release build with Debian's hardening flags, packed by CPack: a stripped
-# binary, the manual page and the completion; Depends from dpkg-shlibdeps.
+# A Release build with Debian's flags (its -O2 and hardening in place of
+# CMake's -O3), packed by CPack: a stripped binary, the manual page and the
+# completion; Depends from dpkg-shlibdeps.
 deb: deps
 	@export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
 	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DZORVELAN_TESTS=OFF \
+		-DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
 		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 	@cmake --build $(DEB_BUILD) -j$(JOBS) -- -s --no-print-directory >/dev/null
-	@cd $(DEB_BUILD) && cpack -G DEB >/dev/null
+	@cd $(DEB_BUILD) && { cpack -G DEB >cpack.log 2>&1 || { cat cpack.log; exit 1; }; }
 	@ls -l $(DEB_BUILD)/zorvelan_*.deb
 
 format:
