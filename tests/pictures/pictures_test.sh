@@ -17,7 +17,7 @@ for picture in pantalla-principal.svg pantalla-ejecucion.svg; do
   fi
 done
 if [ "$failures" -ne 0 ]; then
-  echo "Renew them with: $(basename "$program") docs   (from the source folder)"
+  echo "Renew them, from the source folder, with: $program docs"
   exit 1
 fi
 echo "both pictures match the program"
