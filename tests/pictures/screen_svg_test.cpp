@@ -28,6 +28,8 @@ struct CellCase {
   std::string expected;  // a piece of the picture
 };
 
+void PrintTo(const CellCase& c, std::ostream* os) { *os << c.name; }
+
 class ScreenSvgCellTest : public ::testing::TestWithParam<CellCase> {};
 
 TEST_P(ScreenSvgCellTest, DrawsTheCell) {
