@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package, made by CPack from this build into a scratch folder:
-# its name and control fields (Depends as dpkg-shlibdeps found them), the
+# its name and control fields (Depends as dpkg-shlibdeps found them, the
+# audio library recommended when it is not linked), the
 # files it holds, a stripped binary that runs from a scratch root unpacked
 # with dpkg -x, and, with --lintian, no errors from lintian.
 # Usage: deb_package_test.sh BUILD_DIR [--lintian]
@@ -47,6 +48,11 @@ for file in usr/bin/zorvelan usr/share/man/man1/zorvelan.1.gz \
   usr/share/doc/zorvelan/copyright usr/share/doc/zorvelan/changelog.Debian.gz; do
   [ -f "$root/$file" ] || fail "the package lacks /$file"
 done
+# Sound needs the audio library; opened at run time, it is recommended.
+if ! objdump -p "$root/usr/bin/zorvelan" | grep -q 'NEEDED *libSDL2'; then
+  [[ ", $(field Recommends)" == *", libsdl2-2.0-0"* ]] ||
+    fail "the audio library is neither linked nor recommended: Recommends: $(field Recommends)"
+fi
 file -b "$root/usr/bin/zorvelan" | grep -q ', stripped' ||
   fail "the binary is not stripped: $(file -b "$root/usr/bin/zorvelan")"
 version=$("$root/usr/bin/zorvelan" --version)
