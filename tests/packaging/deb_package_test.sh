@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package, made by CPack from this build into a scratch folder:
 # its name and control fields (Depends as dpkg-shlibdeps found them, the
-# audio library recommended when it is not linked), the
-# files it holds, a stripped binary that runs from a scratch root unpacked
-# with dpkg -x, and, with --lintian, no errors from lintian.
+# audio library recommended when it is not linked), the files it holds, a
+# stripped binary that runs from a scratch root unpacked with dpkg -x, and,
+# with --lintian, no errors from lintian.
 # Usage: deb_package_test.sh BUILD_DIR [--lintian]
 set -uo pipefail
 build=$1
