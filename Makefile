@@ -55,7 +55,8 @@ bench: build
 # A Release build with Debian's flags (its -O2 and hardening in place of
 # CMake's -O3), packed by CPack: a stripped binary, the manual page and the
 # completion; Depends from dpkg-shlibdeps.
-deb: deps
+deb:
+	@scripts/install-deps --run dpkg-dev file
 	@export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
 	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DZORVELAN_TESTS=OFF \
 		-DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
