@@ -50,11 +50,15 @@ double Ms(Clock::duration span) {
 }
 
 // Sounds a tone and returns how long it took until the device had filled
-// a block after it; the tone goes off after its span.
-double ToneDelayMs(AudioSpeaker& speaker) {
+// a block after it, and in `call_ms` how long On itself took; the tone goes
+// off after its span.
+double ToneDelayMs(AudioSpeaker& speaker, double* call_ms = nullptr) {
   const std::uint32_t before = speaker.BlocksFilled();
   const auto asked = Clock::now();
   speaker.On(kHertz);
+  if (call_ms != nullptr) {
+    *call_ms = Ms(Clock::now() - asked);
+  }
   const auto give_up = asked + kLongestWait;
   while (speaker.BlocksFilled() == before && Clock::now() < give_up) {
     std::this_thread::yield();
@@ -84,16 +88,18 @@ void BM_FirstToneOfTheProcess(benchmark::State& state) {
   UseDiskDriver();
   for (auto _ : state) {
     AudioSpeaker speaker;
-    const double first = ToneDelayMs(speaker);
+    double opening = 0;
+    const double first = ToneDelayMs(speaker, &opening);
     std::this_thread::sleep_for(milliseconds(20));
     const double awake = ToneDelayMs(speaker);
     state.counters["first_tone_delay_ms"] = first;
+    state.counters["first_tone_call_ms"] = opening;
     state.counters["awake_tone_delay_ms"] = awake;
     std::printf(
-        "First tone of the process (library loaded, device opened): "
-        "%.2f ms to its first block; the next tone: %.2f ms "
-        "(aim: first within %.0f ms of the others)\n",
-        first, awake, kAimFirstToneOverOthersMs);
+        "First tone of the process: %.2f ms to its first block, of which "
+        "%.2f ms loading the library and opening the device; the next tone: "
+        "%.2f ms (aim: first within %.0f ms of the others)\n",
+        first, opening, awake, kAimFirstToneOverOthersMs);
   }
   std::filesystem::remove(DiskFile());
 }
