@@ -51,7 +51,7 @@ double SecondsBetween(Clock::time_point from, Clock::time_point to) {
 struct Sound {
   const char* name;
   const char* driver;
-  bool device;  // the driver opens a device
+  bool device;   // the driver opens a device
   bool library;  // the audio library is installed
   friend void PrintTo(const Sound& s, std::ostream* os) { *os << s.name; }
 };
