@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
         stderr);
     return kNoTerminalExitCode;
   }
-  // Running silently, the audio device is not opened at all.
+  // The audio speaker loads the audio library at its first tone; running
+  // silently, there is no audio speaker, and the library is never loaded.
   std::unique_ptr<zorvelan::AudioSpeaker> audio;
   zorvelan::SilentSpeaker silent;
   if (!decision.silent) {
