@@ -20,6 +20,8 @@ namespace {
 constexpr std::string_view kProgramName = "zorvelan";
 constexpr std::string_view kVersionText = "Zorvelan 2.0";
 constexpr std::size_t kUsageGap = 2;
+// What the parser gives for --grafo without a line.
+constexpr std::string_view kNoGraphLine{"\0", 1};
 
 enum class OptionId : std::size_t {
   kHelp,
@@ -174,7 +176,7 @@ CommandLineDecision Trace(std::string_view argument, std::ostream& out,
 CommandLineDecision Graph(const std::vector<std::string>& arguments,
                           std::ostream& out, std::ostream& err,
                           const TransitionTableType& table) {
-  if (arguments.empty()) {
+  if (arguments.empty() || arguments.front() == kNoGraphLine) {
     out << AutomatonGraphText(table);
     return Finish(kExitOk);
   }
@@ -237,11 +239,13 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
       app.add_flag(std::string(option.parser_names), counts[i])
           ->disable_flag_override();
     } else if (i == static_cast<std::size_t>(OptionId::kGraph)) {
-      // The graph's line is optional.
+      // The graph's line is optional. Given without one, the parser hands
+      // over its default, a NUL, which no argument can hold.
       graph_option =
           app.add_option(std::string(option.parser_names), graph_lines)
               ->type_name(std::string(option.value_name))
               ->expected(0, 1)
+              ->default_str(std::string(kNoGraphLine))
               ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
               ->allow_extra_args(false);
     } else {
