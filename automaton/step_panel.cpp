@@ -1,5 +1,5 @@
-// The step-by-step panel, drawn straight into the cells in the run window's
-// colours; the run screen's own screen image takes it away again.
+// The step-by-step panel, composed in the run window's colours and written
+// into the cells; the run screen's own screen image takes it away again.
 #include "automaton/step_panel.hpp"
 
 #include <array>
@@ -28,7 +28,7 @@ constexpr std::int16_t kSeparatorColumn = 42;
 constexpr std::int16_t kTableColumn = 44;
 constexpr std::int16_t kFirstCellColumn = kTableColumn + 7;
 constexpr std::int16_t kCellWidth = 5;
-constexpr std::uint8_t kVerticalLine = 179;  // │
+constexpr char kVerticalLine = static_cast<char>(179);  // │
 // ►, code 16, which has no character of its own to convert from.
 constexpr char kArrowHead = 16;
 
@@ -74,37 +74,89 @@ std::string ActionText(std::uint8_t action, bool short_form) {
 
 std::string Number(double value) { return std::to_string(std::lround(value)); }
 
-void Write(Toolkit& tk, int column, int row, std::string_view text,
-           std::uint8_t foreground = kPanelForeground,
-           std::uint8_t background = kPanelBackground) {
-  WriteAt(tk, static_cast<std::int16_t>(column), static_cast<std::int16_t>(row),
-          foreground, background, text);
-}
-
-void ClearBand(Toolkit& tk) {
-  const std::string blank(kColumns, ' ');
-  for (int row = kStepPanelTop; row <= kStepPanelBottom; ++row) {
-    Write(tk, 1, row, blank);
-    WriteCharAt(tk, kSeparatorColumn, row, kPanelForeground, kPanelBackground,
-                kVerticalLine);
+// The panel is composed here first and then shown in a few writes, so that
+// a terminal never shows it half cleared.
+class Band {
+ public:
+  Band() {
+    for (Row& row : rows_) {
+      row.characters.fill(' ');
+      row.attributes.fill(Attribute(kPanelForeground, kPanelBackground));
+    }
   }
+
+  void Write(int column, int row, std::string_view text,
+             std::uint8_t foreground = kPanelForeground,
+             std::uint8_t background = kPanelBackground) {
+    Row& cells = rows_[static_cast<std::size_t>(row - kStepPanelTop)];
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const auto at = static_cast<std::size_t>(column - 1) + i;
+      if (at < cells.characters.size()) {
+        cells.characters[at] = static_cast<char>(text[i]);
+        cells.attributes[at] = Attribute(foreground, background);
+      }
+    }
+  }
+
+  // Each row in runs of one attribute.
+  void Show(Toolkit& tk) const {
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+      const Row& cells = rows_[r];
+      std::size_t start = 0;
+      while (start < cells.characters.size()) {
+        std::size_t end = start;
+        while (end < cells.characters.size() &&
+               cells.attributes[end] == cells.attributes[start]) {
+          ++end;
+        }
+        const std::uint8_t attribute = cells.attributes[start];
+        WriteAt(tk, static_cast<std::int16_t>(start + 1),
+                static_cast<std::int16_t>(kStepPanelTop + r), attribute & 0x0F,
+                static_cast<std::uint8_t>(attribute >> 4),
+                std::string_view(&cells.characters[start], end - start));
+        start = end;
+      }
+    }
+  }
+
+ private:
+  static std::uint8_t Attribute(std::uint8_t foreground,
+                                std::uint8_t background) {
+    return static_cast<std::uint8_t>(foreground + 16 * background);
+  }
+
+  struct Row {
+    std::array<char, kColumns> characters;
+    std::array<std::uint8_t, kColumns> attributes;
+  };
+  std::array<Row, kStepPanelBottom - kStepPanelTop + 1> rows_;
+};
+
+// An empty band with the line between the step and the table.
+Band EmptyBand() {
+  Band band;
+  for (int row = kStepPanelTop; row <= kStepPanelBottom; ++row) {
+    band.Write(kSeparatorColumn, row, std::string(1, kVerticalLine));
+  }
+  return band;
 }
 
 // Row 21: the line, the character at `index` marked, and its position.
-void DrawLine(Toolkit& tk, std::string_view line, int index) {
-  Write(tk, kInfoColumn, kStepPanelTop, kLineLabel);
+void DrawLine(Band& band, std::string_view line, int index) {
+  band.Write(kInfoColumn, kStepPanelTop, kLineLabel);
   for (int cell = 1; cell <= kLineCells; ++cell) {
     const bool marked = cell == index;
     const auto character = cell <= static_cast<int>(line.size())
                                ? static_cast<std::uint8_t>(
                                      line[static_cast<std::size_t>(cell - 1)])
                                : std::uint8_t{' '};
-    WriteCharAt(tk, kLineCellsColumn + cell - 1, kStepPanelTop,
-                marked ? kLitForeground : kPanelForeground,
-                marked ? kLitBackground : kPanelBackground, character);
+    band.Write(kLineCellsColumn + cell - 1, kStepPanelTop,
+               std::string(1, static_cast<char>(character)),
+               marked ? kLitForeground : kPanelForeground,
+               marked ? kLitBackground : kPanelBackground);
   }
-  Write(tk, kLineCellsColumn + kLineCells, kStepPanelTop,
-        std::string("]  posición "_cp437) + std::to_string(index));
+  band.Write(kLineCellsColumn + kLineCells, kStepPanelTop,
+             std::string("]  posición "_cp437) + std::to_string(index));
 }
 
 // What was read, in words: the character and its class.
@@ -131,75 +183,76 @@ std::string StateAfterText(const StepRecord& step) {
 }
 
 // Rows 24 and 25: the verdict and why, or the value so far and the keys.
-void DrawOutcome(Toolkit& tk, const StepRecord& step, std::int16_t sign,
+void DrawOutcome(Band& band, const StepRecord& step, std::int16_t sign,
                  StepPanelPrompt prompt) {
   constexpr int kVerdictRow = kStepPanelBottom - 1;
   if (step.done && step.error_code == kRangeErrorCode) {
-    Write(tk, kInfoColumn, kVerdictRow,
-          "RECHAZADA con el error 201:", kHeadingForeground);
-    Write(tk, kInfoColumn, kStepPanelBottom,
-          "el valor absoluto " + Number(step.accumulated) + " pasa de " +
-              std::to_string(kLargestMagnitude));
+    band.Write(kInfoColumn, kVerdictRow,
+               "RECHAZADA con el error 201:", kHeadingForeground);
+    band.Write(kInfoColumn, kStepPanelBottom,
+               "el valor absoluto " + Number(step.accumulated) + " pasa de " +
+                   std::to_string(kLargestMagnitude));
     return;
   }
   if (step.done && step.error_code != 0) {
-    Write(tk, kInfoColumn, kVerdictRow,
-          "RECHAZADA con el error " + std::to_string(step.error_code) + ":",
-          kHeadingForeground);
-    Write(tk, kInfoColumn, kStepPanelBottom,
-          "en " + std::string(StateText(step.state_before)) +
-              " no se admite la clase " +
-              std::string(ClassText(step.char_class)));
+    band.Write(
+        kInfoColumn, kVerdictRow,
+        "RECHAZADA con el error " + std::to_string(step.error_code) + ":",
+        kHeadingForeground);
+    band.Write(kInfoColumn, kStepPanelBottom,
+               "en " + std::string(StateText(step.state_before)) +
+                   " no se admite la clase " +
+                   std::string(ClassText(step.char_class)));
     return;
   }
   if (step.done) {
-    Write(tk, kInfoColumn, kVerdictRow,
-          "ACEPTADA: el valor es " + Number(step.accumulator_after),
-          kHeadingForeground);
+    band.Write(kInfoColumn, kVerdictRow,
+               "ACEPTADA: el valor es " + Number(step.accumulator_after),
+               kHeadingForeground);
   } else {
-    Write(tk, kInfoColumn, kVerdictRow,
-          std::string("Valor hasta aquí: "_cp437) +
-              Number(step.accumulator_after) + ", signo " +
-              (sign < 0 ? "-" : "+"));
+    band.Write(kInfoColumn, kVerdictRow,
+               std::string("Valor hasta aquí: "_cp437) +
+                   Number(step.accumulator_after) + ", signo " +
+                   (sign < 0 ? "-" : "+"));
   }
   switch (prompt) {
     case StepPanelPrompt::kNone:
       break;
     case StepPanelPrompt::kNext:
-      Write(tk, kInfoColumn, kStepPanelBottom,
-            "Espacio/Enter: siguiente  Esc: el resto");
+      band.Write(kInfoColumn, kStepPanelBottom,
+                 "Espacio/Enter: siguiente  Esc: el resto");
       break;
     case StepPanelPrompt::kFinish:
-      Write(tk, kInfoColumn, kStepPanelBottom, "Espacio/Enter: terminar");
+      band.Write(kInfoColumn, kStepPanelBottom, "Espacio/Enter: terminar");
       break;
   }
 }
 
 // The table, a row per state and a column per class, each entry the action
 // it holds; the entry of `lit_state` and `lit_class` lit when given.
-void DrawTable(Toolkit& tk, const TransitionTableType& table,
+void DrawTable(Band& band, const TransitionTableType& table,
                AutomatonState lit_state, const CharClass* lit_class) {
   for (int c = 0; c < kCharClassCount; ++c) {
     const bool lit_column =
         lit_class != nullptr && static_cast<int>(*lit_class) == c;
-    Write(tk, kFirstCellColumn + c * kCellWidth + 1, kStepPanelTop,
-          kClassHeadings[static_cast<std::size_t>(c)],
-          lit_column ? kHeadingForeground : kPanelForeground);
+    band.Write(kFirstCellColumn + c * kCellWidth + 1, kStepPanelTop,
+               kClassHeadings[static_cast<std::size_t>(c)],
+               lit_column ? kHeadingForeground : kPanelForeground);
   }
   for (int s = 0; s < kAutomatonStateCount; ++s) {
     const int row = kStepPanelTop + 1 + s;
     const bool lit_row = static_cast<int>(lit_state) == s;
-    Write(tk, kTableColumn, row, kStateNames[static_cast<std::size_t>(s)],
-          lit_row ? kHeadingForeground : kPanelForeground);
+    band.Write(kTableColumn, row, kStateNames[static_cast<std::size_t>(s)],
+               lit_row ? kHeadingForeground : kPanelForeground);
     for (int c = 0; c < kCharClassCount; ++c) {
       const bool lit =
           lit_row && lit_class != nullptr && static_cast<int>(*lit_class) == c;
       std::string cell = ActionText(
           table[static_cast<std::size_t>(s * kCharClassCount + c)], true);
       cell.resize(kCellWidth - 1, ' ');
-      Write(tk, kFirstCellColumn + c * kCellWidth + 1, row, cell,
-            lit ? kLitForeground : kPanelForeground,
-            lit ? kLitBackground : kPanelBackground);
+      band.Write(kFirstCellColumn + c * kCellWidth + 1, row, cell,
+                 lit ? kLitForeground : kPanelForeground,
+                 lit ? kLitBackground : kPanelBackground);
     }
   }
 }
@@ -209,30 +262,33 @@ void DrawTable(Toolkit& tk, const TransitionTableType& table,
 void DrawStepPanelStart(Toolkit& tk, std::string_view line,
                         const TransitionTableType& table,
                         StepPanelPrompt prompt) {
-  ClearBand(tk);
-  DrawLine(tk, line, 1);
-  Write(tk, kInfoColumn, kStepPanelTop + 1,
-        std::string("Antes de leer el primer carácter,"_cp437));
-  Write(tk, kInfoColumn, kStepPanelTop + 2,
-        std::string("el autómata está en el estado Inicio"_cp437));
+  Band band = EmptyBand();
+  DrawLine(band, line, 1);
+  band.Write(kInfoColumn, kStepPanelTop + 1,
+             std::string("Antes de leer el primer carácter,"_cp437));
+  band.Write(kInfoColumn, kStepPanelTop + 2,
+             std::string("el autómata está en el estado Inicio"_cp437));
   StepRecord start;
   start.state_before = AutomatonState::StateStart;
-  DrawOutcome(tk, start, 1, prompt);
-  DrawTable(tk, table, AutomatonState::StateStart, nullptr);
+  DrawOutcome(band, start, 1, prompt);
+  DrawTable(band, table, AutomatonState::StateStart, nullptr);
+  band.Show(tk);
 }
 
 void DrawStepPanel(Toolkit& tk, std::string_view line, const StepRecord& step,
                    std::int16_t sign, const TransitionTableType& table,
                    StepPanelPrompt prompt) {
-  ClearBand(tk);
-  DrawLine(tk, line, step.index);
-  Write(tk, kInfoColumn, kStepPanelTop + 1, ReadText(step));
-  Write(tk, kInfoColumn, kStepPanelTop + 2,
-        std::string(StateText(step.state_before)) + std::string(" ── "_cp437) +
-            ActionText(step.action, false) + std::string(" ──"_cp437) +
-            kArrowHead + " " + StateAfterText(step));
-  DrawOutcome(tk, step, sign, prompt);
-  DrawTable(tk, table, step.state_before, &step.char_class);
+  Band band = EmptyBand();
+  DrawLine(band, line, step.index);
+  band.Write(kInfoColumn, kStepPanelTop + 1, ReadText(step));
+  band.Write(kInfoColumn, kStepPanelTop + 2,
+             std::string(StateText(step.state_before)) +
+                 std::string(" ── "_cp437) + ActionText(step.action, false) +
+                 std::string(" ──"_cp437) + kArrowHead + " " +
+                 StateAfterText(step));
+  DrawOutcome(band, step, sign, prompt);
+  DrawTable(band, table, step.state_before, &step.char_class);
+  band.Show(tk);
 }
 
 bool WaitForNextStep(Toolkit& tk) {
