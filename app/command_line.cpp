@@ -172,10 +172,25 @@ CommandLineDecision Trace(std::string_view argument, std::ostream& out,
   return Finish(static_cast<int>(TraceLine(field.line, out, table)));
 }
 
+// CLI11 takes "--grafo=" for --grafo without a line; it is an empty one.
+bool GraphGivenAnEmptyLine(int argc, const char* const* argv) {
+  const std::string empty_value =
+      std::string(Entry(OptionId::kGraph).shown_names) + "=";
+  for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+    if (argv[i] == empty_value) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The graph, with the path of `argument` over it when one is given.
-CommandLineDecision Graph(const std::vector<std::string>& arguments,
-                          std::ostream& out, std::ostream& err,
-                          const TransitionTableType& table) {
+CommandLineDecision Graph(std::vector<std::string> arguments,
+                          bool empty_line_given, std::ostream& out,
+                          std::ostream& err, const TransitionTableType& table) {
+  if (empty_line_given) {
+    arguments = {""};
+  }
   if (arguments.empty() || arguments.front() == kNoGraphLine) {
     out << AutomatonGraphText(table);
     return Finish(kExitOk);
@@ -354,7 +369,8 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
     return Finish(kExitOk);
   }
   if (given_option(OptionId::kGraph)) {
-    return Graph(graph_lines, out, err, table);
+    return Graph(graph_lines, GraphGivenAnEmptyLine(argc, argv), out, err,
+                 table);
   }
   if (given_option(OptionId::kTrace)) {
     return Trace(trace_lines.front(), out, err, table);

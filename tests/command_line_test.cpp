@@ -186,6 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
                         {"digraph automata {"}, {}, false},
         CommandLineCase{"GraphWithEquals", {"--grafo= 3 2"}, false, false, 0,
                         {"digraph automata {"}, {}, false},
+        CommandLineCase{"GraphGivenAnEmptyLine", {"--grafo="}, false, false, 2, {},
+                        {"zorvelan: --grafo: la LINEA está vacía o sólo tiene blancos; en el campo de entrada, Enter con una línea así termina el programa sin ejecutar el autómata"}, false},
         CommandLineCase{"GraphLineTooLong", {"--grafo", "12345678901"}, false, false, 2, {},
                         {"zorvelan: --grafo: la LINEA tiene 11 caracteres y el campo de entrada admite 10"}, false},
         CommandLineCase{"TwoGraphs", {"--grafo", "1", "--grafo"}, false, false, 2, {},
