@@ -118,13 +118,11 @@ TEST_F(StepModeEndToEndTest, SpaceReadsOneCharacterAtATime) {
   session_->Keys({"Space"});
   ASSERT_TRUE(session_->WaitFor("RECHAZADA con el error 106:", kShort))
       << session_->Screen();
-  screen = session_->Screen();
-  EXPECT_NE(screen.find("en Cola no se admite la clase Dígito"),
-            std::string::npos)
-      << screen;
-  EXPECT_NE(screen.find("Formato Numérico Inválido"), std::string::npos)
+  EXPECT_TRUE(session_->WaitFor("en Cola no se admite la clase Dígito", kShort))
+      << session_->Screen();
+  EXPECT_TRUE(session_->WaitFor("Formato Numérico Inválido", kShort))
       << "the error box over the run window:\n"
-      << screen;
+      << session_->Screen();
 
   // The error box closed, the panel goes with the run.
   session_->Keys({"Enter"});
