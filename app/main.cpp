@@ -10,7 +10,6 @@
 #include "app/command_line.hpp"
 #include "app/program.hpp"
 #include "platform/audio/audio_speaker.hpp"
-#include "platform/cp437.hpp"
 #include "platform/platform.hpp"
 #include "platform/program_end.hpp"
 #include "platform/terminal/terminal_device.hpp"
@@ -28,7 +27,7 @@ zorvelan::ProgramResult RunInTerminal(zorvelan::Speaker& speaker,
   auto opened = zorvelan::TerminalGuard::Open({});
   if (!opened.guard) {
     std::fprintf(stderr, "zorvelan: %s\n", opened.error.c_str());
-    return zorvelan::ProgramResult{kNoTerminalExitCode, false, {}};
+    return zorvelan::ProgramResult{.exit_code = kNoTerminalExitCode};
   }
   opened.guard->SilenceOnCrash(audio);
   try {
@@ -41,7 +40,7 @@ zorvelan::ProgramResult RunInTerminal(zorvelan::Speaker& speaker,
     zorvelan::Platform platform(device);
     return zorvelan::RunProgram(platform);
   } catch (const zorvelan::ProgramEnd& end) {
-    return zorvelan::ProgramResult{end.exit_code, false, {}};
+    return zorvelan::ProgramResult{.exit_code = end.exit_code};
   }
 }
 
@@ -77,8 +76,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zorvelan: error interno: %s\n", error.what());
     return kFailureExitCode;
   }
-  if (!result.elapsed_line.empty()) {
-    std::printf("%s\n", zorvelan::Utf8FromCp437(result.elapsed_line).c_str());
-  }
+  std::fputs(zorvelan::LinesForTheNormalScreen(result).c_str(), stdout);
   return result.exit_code;
 }
