@@ -20,6 +20,13 @@ namespace {
 constexpr int kNoTerminalExitCode = 2;
 constexpr int kFailureExitCode = 70;  // an internal error escaped
 
+// A way out that left nothing to repeat on the normal screen.
+zorvelan::ProgramResult Ended(int exit_code) {
+  zorvelan::ProgramResult result;
+  result.exit_code = exit_code;
+  return result;
+}
+
 // The whole run inside the terminal; the guard has given it back on return.
 // Without an audio speaker (running silently) there is no sound and no bell.
 zorvelan::ProgramResult RunInTerminal(zorvelan::Speaker& speaker,
@@ -27,7 +34,7 @@ zorvelan::ProgramResult RunInTerminal(zorvelan::Speaker& speaker,
   auto opened = zorvelan::TerminalGuard::Open({});
   if (!opened.guard) {
     std::fprintf(stderr, "zorvelan: %s\n", opened.error.c_str());
-    return zorvelan::ProgramResult{.exit_code = kNoTerminalExitCode};
+    return Ended(kNoTerminalExitCode);
   }
   opened.guard->SilenceOnCrash(audio);
   try {
@@ -40,7 +47,7 @@ zorvelan::ProgramResult RunInTerminal(zorvelan::Speaker& speaker,
     zorvelan::Platform platform(device);
     return zorvelan::RunProgram(platform);
   } catch (const zorvelan::ProgramEnd& end) {
-    return zorvelan::ProgramResult{.exit_code = end.exit_code};
+    return Ended(end.exit_code);
   }
 }
 
