@@ -196,9 +196,17 @@ TEST(LoneEscTest, WaitsForTheTimeoutThenGives27) {
   EXPECT_TRUE(decoder.Quiet(milliseconds(500)).keys.empty());
 }
 
-TEST(LoneEscTest, EscTimeoutIsAFewTensOfMilliseconds) {
-  EXPECT_GE(KeyDecoder::kEscapeTimeout, milliseconds(10));
-  EXPECT_LE(KeyDecoder::kEscapeTimeout, milliseconds(100));
+// A sequence whose bytes come a few milliseconds apart (a slow link, a
+// loaded machine) stays one key; a lone Esc is a key by a tenth of a second.
+TEST(LoneEscTest, EscWaitsAFewTensOfMilliseconds) {
+  KeyDecoder split;
+  EXPECT_TRUE(split.Feed("\x1b").keys.empty());
+  EXPECT_TRUE(split.Quiet(milliseconds(10)).keys.empty());
+  EXPECT_TRUE(split.NeedMore());
+  EXPECT_EQ(split.Feed("[A").keys, (Codes{0, 72})) << "Up";
+  KeyDecoder lone;
+  EXPECT_TRUE(lone.Feed("\x1b").keys.empty());
+  EXPECT_EQ(lone.Quiet(milliseconds(100)).keys, Codes{27});
 }
 
 TEST(LoneEscTest, KeysTypedAfterAnEscAreTheirOwn) {
