@@ -6,8 +6,10 @@
 
 namespace zorvelan {
 
-ProgramResult RunProgram(Platform& platform, const TransitionTableType& table) {
-  Program program(platform, table);
+ProgramResult RunProgram(Platform& platform, const ProgramOptions& options,
+                         const TransitionTableType& table) {
+  platform.console.SetWaitDivisor(options.fast ? kFastWaitDivisor : 1);
+  Program program(platform, RunScreenOptions{options.step_by_step}, table);
   ProgramResult result;
   try {
     program.Run();

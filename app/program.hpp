@@ -2,6 +2,7 @@
 // and the main loop, to one of its ways out.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "automaton/automaton_core.hpp"
@@ -20,8 +21,19 @@ struct ProgramResult {
   std::string fatal_message;
 };
 
+// The options of the interactive program beyond the default one.
+struct ProgramOptions {
+  // Stop before each character the automaton reads, with the step panel.
+  bool step_by_step = false;
+  // Every wait lasts a tenth as long, for demonstrations.
+  bool fast = false;
+};
+
+// How much shorter every wait is in the fast mode.
+inline constexpr std::uint32_t kFastWaitDivisor = 10;
+
 // Runs the automaton over `table`: a bad entry ends in the system error.
-ProgramResult RunProgram(Platform& platform,
+ProgramResult RunProgram(Platform& platform, const ProgramOptions& options = {},
                          const TransitionTableType& table = TransitionTable);
 
 // What a terminal repeats on its normal screen once the program's own
