@@ -11,6 +11,8 @@ constexpr std::uint8_t kBackgroundBits = 0x07;
 constexpr char32_t kLastLatin1 = 0xFF;
 constexpr char32_t kFirstBoxDrawing = 0x2500;
 constexpr char32_t kLastBoxDrawing = 0x257F;
+constexpr char32_t kFirstBlock = 0x2580;
+constexpr char32_t kLastBlock = 0x259F;
 
 void AppendGlyph(std::string& html, std::uint8_t code) {
   switch (code) {
@@ -31,6 +33,8 @@ void AppendGlyph(std::string& html, std::uint8_t code) {
   const char32_t code_point = code == 0 ? U' ' : kCp437ToUnicode[code];
   if (code_point >= kFirstBoxDrawing && code_point <= kLastBoxDrawing) {
     html += "<i class=\"m\">" + glyph + "</i>";
+  } else if (code_point >= kFirstBlock && code_point <= kLastBlock) {
+    html += "<i class=\"q\">" + glyph + "</i>";
   } else if (code_point > kLastLatin1) {
     html += "<i>" + glyph + "</i>";
   } else {

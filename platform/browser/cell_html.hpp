@@ -4,9 +4,9 @@
 // blinking); the page's style sheet gives the colours. Each glyph is the
 // byte's code page 437 picture; those outside Latin-1 (frames, blocks,
 // symbols) sit in a cell of their own, one character wide, so that a font
-// that lacks them and draws them wider does not shift the columns; frame
-// lines are marked ("m"), so that the page can stretch them to meet the
-// next row's whatever the font's height.
+// that lacks them and draws them wider does not shift the columns. Frame
+// lines ("m") and blocks ("q") are marked, so that the page can stretch
+// them to meet their neighbours whatever the font.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,44 @@
+// The page served from 127.0.0.1: it loads with no error and no failed
+// request, shows the About box, and a mouse click on OK closes it; then the
+// main screen, whose picture goes into docs/.
+'use strict';
+
+const assert = require('node:assert/strict');
+const path = require('node:path');
+const {after, before, test} = require('node:test');
+const rig = require('./page_rig.js');
+
+let server;
+let chromium;
+before(async () => {
+  server = await rig.ServePage();
+  chromium = await rig.StartBrowser();
+});
+after(async () => {
+  await chromium?.close();
+  await server?.close();
+});
+
+test('a click on OK closes the About box', async () => {
+  const page = await rig.OpenPage(chromium.browser, server.url);
+  await rig.WaitForText(page, 5, '╔═════════════ Acerca ═════════════╗', {column: 18});
+  await rig.WaitForText(page, 19, '║    OK     ║', {column: 29});
+  // A click beside the button does nothing.
+  const beside = await rig.CellCentre(page, 25, 19);
+  await page.mouse.click(beside.x, beside.y);
+  const ok = await rig.FindText(page, 'OK');
+  const centre = await rig.CellCentre(page, ok.column, ok.row);
+  await page.mouse.click(centre.x, centre.y);
+  await rig.WaitForText(page, 14, 'INTRODUCE UN ENTERO:');
+  const rows = await rig.ScreenRows(page);
+  assert.equal(rows.length, 25);
+  for (const row of rows) assert.equal([...row].length, 80);
+  assert.ok(!rows.join('\n').includes('Acerca'), 'the About box is gone');
+  assert.equal(rows[8].substr(7, 63),
+               '╔════════════════ Automata de Estados Finitos ════════════════╗');
+  // The cursor sits in the field, as an underline.
+  const cursor = await page.$eval('#cursor', (element) => element.className);
+  assert.equal(cursor, 'subrayado');
+  await page.screenshot({path: path.join(rig.kDocs, 'web-main.png')});
+  assert.deepEqual(page.problems, []);
+});
