@@ -147,6 +147,8 @@ Module.zv = (() => {
   return {
     tones,
     bells: 0,
+    // The sum of the waits the program has asked for, in milliseconds.
+    prescribedMs: 0,
     end: null,
     takeKey(keyOut, keySize, codeOut, codeSize) {
       const event = keys.shift();
@@ -181,6 +183,9 @@ Module.zv = (() => {
       placeCursor();
     },
     tone,
+    waiting(microseconds) {
+      this.prescribedMs += microseconds / 1000;
+    },
     bell() {
       this.bells++;
       if (audio) square(kBellHertz, kBellSeconds);

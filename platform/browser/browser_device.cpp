@@ -87,6 +87,7 @@ TimeOfDay BrowserDevice::ClockRead() {
 }
 
 void BrowserDevice::Wait(std::uint32_t microseconds) {
+  page::Waiting(microseconds);
   Paint();
   const auto deadline =
       schedule_.Deadline(SinceEpoch(), std::chrono::microseconds(microseconds));

@@ -19,9 +19,11 @@ namespace zorvelan {
 
 class BrowserDevice final : public Device {
  public:
-  // The longest a poll for keys sleeps when nothing is pending; any event
-  // wakes it at once, so this only bounds how long a poll may take.
-  static constexpr double kPollWaitMs = 50;
+  // The longest a poll for keys sleeps when nothing is pending. Any key or
+  // mouse event wakes it at once, so the program's polling loops (the OK
+  // buttons) answer at once all the same; a longer sleep only wakes the
+  // idle tab less often.
+  static constexpr double kPollWaitMs = 200;
 
   BrowserDevice();
   ~BrowserDevice() override;

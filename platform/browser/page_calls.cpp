@@ -24,6 +24,9 @@ EM_JS(void, zv_cursor, (int column, int row, int look), {
 EM_JS(void, zv_tone, (int hertz), {
   Module.zv.tone(hertz);
 });
+EM_JS(void, zv_waiting, (double microseconds), {
+  Module.zv.waiting(microseconds);
+});
 EM_JS(void, zv_bell, (), {
   Module.zv.bell();
 });
@@ -81,6 +84,8 @@ void ShowCursor(int column, int row, CursorLook look) {
 }
 
 void Tone(std::uint16_t hertz) { zv_tone(hertz); }
+
+void Waiting(std::uint32_t microseconds) { zv_waiting(microseconds); }
 
 void Bell() { zv_bell(); }
 

@@ -43,6 +43,9 @@ void Sleep(std::uint32_t milliseconds);
 void PaintRow(int row, std::string_view html);
 void ShowCursor(int column, int row, CursorLook look);
 void Tone(std::uint16_t hertz);  // 0: silence
+// The program asked for a wait of `microseconds`: the page keeps the sum,
+// against which its pacing is measured.
+void Waiting(std::uint32_t microseconds);
 void Bell();
 // The program has ended: the page says how, in one line.
 void Ended(int exit_code, bool restart_requested,
