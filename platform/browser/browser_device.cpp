@@ -1,13 +1,13 @@
 #include "platform/browser/browser_device.hpp"
 
 #include <algorithm>
-#include <ctime>
 #include <span>
 
 #include "platform/browser/browser_keys.hpp"
 #include "platform/browser/cell_html.hpp"
 #include "platform/browser/page_calls.hpp"
 #include "platform/browser/pointer_reading.hpp"
+#include "platform/local_time.hpp"
 
 namespace zorvelan {
 namespace {
@@ -73,18 +73,7 @@ MouseReading BrowserDevice::MouseState() {
   return PointerReading(page::Pointer());
 }
 
-TimeOfDay BrowserDevice::ClockRead() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  localtime_r(&now.tv_sec, &local);
-  constexpr long kNanosecondsPerHundredth = 10'000'000;
-  return TimeOfDay{
-      static_cast<std::uint16_t>(local.tm_hour),
-      static_cast<std::uint16_t>(local.tm_min),
-      static_cast<std::uint16_t>(local.tm_sec),
-      static_cast<std::uint16_t>(now.tv_nsec / kNanosecondsPerHundredth)};
-}
+TimeOfDay BrowserDevice::ClockRead() { return LocalTimeOfDay(); }
 
 void BrowserDevice::Wait(std::uint32_t microseconds) {
   page::Waiting(microseconds);

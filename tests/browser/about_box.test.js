@@ -5,22 +5,13 @@
 
 const assert = require('node:assert/strict');
 const path = require('node:path');
-const {after, before, test} = require('node:test');
+const {test} = require('node:test');
 const rig = require('./page_rig.js');
 
-let server;
-let chromium;
-before(async () => {
-  server = await rig.ServePage();
-  chromium = await rig.StartBrowser();
-});
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+const held = rig.ServedPageAndBrowser();
 
 test('a click on OK closes the About box', async () => {
-  const page = await rig.OpenPage(chromium.browser, server.url);
+  const page = await rig.OpenPage(held.chromium.browser, held.server.url);
   await rig.WaitForText(page, 5, '╔═════════════ Acerca ═════════════╗', {column: 18});
   await rig.WaitForText(page, 19, '║    OK     ║', {column: 29});
   // A click beside the button does nothing.

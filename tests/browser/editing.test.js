@@ -4,19 +4,10 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const {after, before, test} = require('node:test');
+const {test} = require('node:test');
 const rig = require('./page_rig.js');
 
-let server;
-let chromium;
-before(async () => {
-  server = await rig.ServePage();
-  chromium = await rig.StartBrowser();
-});
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+const held = rig.ServedPageAndBrowser();
 
 const kPrompt = 'INTRODUCE UN ENTERO: ';
 
@@ -46,7 +37,7 @@ async function SpanishKey(page, key, code) {
 }
 
 test('typing, F1, paging and Esc', async () => {
-  const page = await rig.OpenPage(chromium.browser, server.url);
+  const page = await rig.OpenPage(held.chromium.browser, held.server.url);
   await rig.WaitForText(page, 19, 'OK');
   await page.keyboard.press('Enter');
   await rig.WaitForText(page, 14, kPrompt);

@@ -8,6 +8,7 @@ const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
+const {after, before} = require('node:test');
 const puppeteer = require('puppeteer-core');
 
 const kRepository = path.resolve(__dirname, '..', '..');
@@ -85,6 +86,22 @@ async function StartBrowser() {
   };
 }
 
+// For a test file: the page served and a browser started before its tests,
+// both closed after them. The object's `server` and `chromium` are set by
+// the time a test runs.
+function ServedPageAndBrowser() {
+  const held = {};
+  before(async () => {
+    held.server = await ServePage();
+    held.chromium = await StartBrowser();
+  });
+  after(async () => {
+    await held.chromium?.close();
+    await held.server?.close();
+  });
+  return held;
+}
+
 // Opens `url` in a new tab of 1280 x 800 pixels. Everything that goes wrong
 // in the page (a script error, an error logged, a failed request) lands in
 // the tab's `problems`.
@@ -159,5 +176,5 @@ async function WaitForEnd(page, timeout = 10000) {
 
 module.exports = {
   kDocs, kPageFolder, CellCentre, FindText, OpenPage, ScreenRows,
-  ServePage, StartBrowser, WaitForEnd, WaitForText,
+  ServePage, ServedPageAndBrowser, StartBrowser, WaitForEnd, WaitForText,
 };

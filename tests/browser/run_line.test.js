@@ -6,19 +6,10 @@
 
 const assert = require('node:assert/strict');
 const path = require('node:path');
-const {after, before, test} = require('node:test');
+const {test} = require('node:test');
 const rig = require('./page_rig.js');
 
-let server;
-let chromium;
-before(async () => {
-  server = await rig.ServePage();
-  chromium = await rig.StartBrowser();
-});
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+const held = rig.ServedPageAndBrowser();
 
 const kSweepLow = 440;
 const kSweepHigh = 3520;
@@ -31,7 +22,7 @@ function ScreenHas(page, text, timeout) {
 }
 
 test('" 3 2" through the automaton', {timeout: 180000}, async () => {
-  const page = await rig.OpenPage(chromium.browser, server.url);
+  const page = await rig.OpenPage(held.chromium.browser, held.server.url);
   await rig.WaitForText(page, 19, 'OK');
   await page.keyboard.press('Enter');
   await rig.WaitForText(page, 14, 'INTRODUCE UN ENTERO:');
