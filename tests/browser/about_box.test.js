@@ -31,5 +31,22 @@ test('a click on OK closes the About box', async () => {
   const cursor = await page.$eval('#cursor', (element) => element.className);
   assert.equal(cursor, 'subrayado');
   await page.screenshot({path: path.join(rig.kDocs, 'web-main.png')});
+
+  // Scaled to the window, whatever its shape, keeping the screen's: the
+  // same width over height in a tall window as in a wide one.
+  const fitted = [];
+  for (const viewport of [{width: 1280, height: 800}, {width: 700, height: 900}]) {
+    await page.setViewport(viewport);
+    const box = await page.$eval('#pantalla', (screen) => {
+      const {left, top, width, height} = screen.getBoundingClientRect();
+      return {left, top, width, height};
+    });
+    assert.ok(box.left >= 0 && box.top >= 0 && box.left + box.width <= viewport.width &&
+              box.top + box.height <= viewport.height, JSON.stringify(box));
+    const fills = Math.max(box.width / viewport.width, box.height / viewport.height);
+    assert.ok(fills > 0.9, `fills the window: ${JSON.stringify(box)}`);
+    fitted.push(box.width / box.height);
+  }
+  assert.ok(Math.abs(fitted[0] / fitted[1] - 1) < 0.05, `the shape kept: ${fitted}`);
   assert.deepEqual(page.problems, []);
 });

@@ -57,6 +57,18 @@ test('typing, F1, paging and Esc', async () => {
   await page.keyboard.press('Delete');
   await FieldShows(page, '1áñ       ');
 
+  // Ins switches to overwrite, with a block cursor, and back.
+  const cursorLook = () => page.$eval('#cursor', (element) => element.className);
+  assert.equal(await cursorLook(), 'subrayado');
+  await page.keyboard.press('Insert');
+  await page.waitForFunction(() => document.getElementById('cursor').className === 'bloque',
+                             {timeout: 5000});
+  await page.keyboard.type('9');
+  await FieldShows(page, '9áñ       ');
+  await page.keyboard.press('Insert');
+  await page.waitForFunction(() => document.getElementById('cursor').className === 'subrayado',
+                             {timeout: 5000});
+
   await page.keyboard.press('F1');
   await page.waitForFunction(() => document.getElementById('pantalla')
                                        .textContent.includes('EL MODELO DEL AUTOMATA'),
