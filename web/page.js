@@ -42,6 +42,8 @@ Module.zv = (() => {
     screen.style.fontSize = rowHeight / kLineHeight + 'px';
     screen.style.lineHeight = rowHeight + 'px';
     cellWidth = screen.getBoundingClientRect().width / kColumns;
+    // The line under the screen stays one line, however narrow the window.
+    status.style.fontSize = Math.min(16, rowHeight * 0.6) + 'px';
     placeCursor();
   }
   function placeCursor() {
@@ -194,11 +196,10 @@ Module.zv = (() => {
       tone(0);
       this.end = {exitCode, restart, line};
       status.textContent = restart
-          ? `El programa pidió reiniciar la máquina (código ${exitCode}). ` +
-            'Recargue la página para empezar de nuevo.'
+          ? `El programa pidió reiniciar la máquina (código de salida ${exitCode})`
           : `Fin del programa, código de salida ${exitCode}` +
-            (line ? ` · ${line.trim()}` : '') +
-            '. Recargue la página para empezar de nuevo.';
+            (line ? ` · ${line.trim()}` : '');
+      status.title = 'Recargue la página para empezar de nuevo.';
       document.body.dataset.fin = String(exitCode);
       fit();
     },
