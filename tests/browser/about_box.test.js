@@ -37,6 +37,11 @@ test('a click on OK closes the About box', async () => {
   const fitted = [];
   for (const viewport of [{width: 1280, height: 800}, {width: 700, height: 900}]) {
     await page.setViewport(viewport);
+    // The page refits at the window's resize event.
+    await page.waitForFunction((width) => {
+      const box = document.getElementById('pantalla').getBoundingClientRect();
+      return box.left >= 0 && box.right <= width;
+    }, {timeout: 5000}, viewport.width).catch(() => {});
     const box = await page.$eval('#pantalla', (screen) => {
       const {left, top, width, height} = screen.getBoundingClientRect();
       return {left, top, width, height};
