@@ -95,8 +95,4 @@ format:
 	@git ls-files "*.cpp" "*.hpp" | xargs clang-format-16 -i
 
 clean:
-<<<<<<< HEAD
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
-=======
-	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)
->>>>>>> wip/issue12
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD) $(FUZZ_BUILD)
