@@ -1,27 +1,36 @@
 // The integer automaton's character classes, its step and a whole-line scan.
 #include "automaton/automaton_core.hpp"
 
-#include <algorithm>
+#include <array>
 #include <cassert>
-#include <cmath>
-#include <limits>
 
 namespace zorvelan {
 namespace {
 
-constexpr std::uint8_t kBlank = ' ';
-constexpr std::uint8_t kPlus = '+';
-constexpr std::uint8_t kMinus = '-';
 constexpr std::uint8_t kFirstDigit = '0';
-constexpr std::uint8_t kLastDigit = '9';
 constexpr std::uint8_t kLastActionCode =
     static_cast<std::uint8_t>(AutomatonAction::ActReject);
-
-constexpr double kRangeLimit = kLargestMagnitude;
 
 // The position an over-long line is rejected at: where its end marker would
 // have to stand.
 constexpr std::uint16_t kOverlongErrorIndex = kMaxScanLine + 1;
+
+// The class of every byte, so that classifying is one look-up. Only the
+// blank, the signs, the ten digits and code 0 (the end marker, wherever it
+// stands) have classes of their own; code 255, a blank on the screen, and
+// the digits with the top bit set are other characters.
+constexpr std::array<CharClass, 256> kCharClasses = [] {
+  std::array<CharClass, 256> classes{};
+  classes.fill(CharClass::ClassOther);
+  classes[' '] = CharClass::ClassBlank;
+  classes['+'] = CharClass::ClassPlus;
+  classes['-'] = CharClass::ClassMinus;
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    classes[static_cast<std::uint8_t>(digit)] = CharClass::ClassDigit;
+  }
+  classes[static_cast<std::uint8_t>(kEndMarker)] = CharClass::ClassEnd;
+  return classes;
+}();
 
 std::size_t TableIndex(AutomatonState state, CharClass char_class) {
   return static_cast<std::size_t>(state) * kCharClassCount +
@@ -35,59 +44,45 @@ void Reject(AutomatonRun& run, std::uint16_t code) {
   run.error_index = static_cast<std::uint16_t>(run.index);
 }
 
+// Digits first, and the rest as a tree of tests rather than one jump through
+// a table of cases: these branches follow a line's road and are predicted
+// well, where the jump is not.
 void Perform(AutomatonAction action, std::uint8_t character,
              AutomatonRun& run) {
-  switch (action) {
-    case AutomatonAction::ActSkip:
-      break;
-    case AutomatonAction::ActPlus:
-      run.sign = 1;
-      run.state = AutomatonState::StateSigned;
-      break;
-    case AutomatonAction::ActMinus:
-      run.sign = -1;
-      run.state = AutomatonState::StateSigned;
-      break;
-    case AutomatonAction::ActDigit:
-      // Real arithmetic: a magnitude past the limit is held exactly and
-      // caught here instead of overflowing.
-      run.accumulator = run.accumulator * 10 + (character - kFirstDigit);
-      if (run.accumulator > kRangeLimit) {
-        Reject(run, kRangeErrorCode);
-      } else {
-        run.state = AutomatonState::StateDigits;
-      }
-      break;
-    case AutomatonAction::ActEndDigits:
-      run.state = AutomatonState::StateTrailing;
-      break;
-    case AutomatonAction::ActAccept:
+  if (action == AutomatonAction::ActDigit) [[likely]] {
+    // Checked at once, so a magnitude past the limit never goes on to
+    // overflow.
+    run.accumulator = run.accumulator * 10 + (character - kFirstDigit);
+    if (run.accumulator > kLargestMagnitude) [[unlikely]] {
+      Reject(run, kRangeErrorCode);
+    } else {
+      run.state = AutomatonState::StateDigits;
+    }
+    return;
+  }
+  if (action >= AutomatonAction::ActAccept) {
+    if (action == AutomatonAction::ActAccept) {
       run.accumulator = run.sign * run.accumulator;
       run.done = true;
       run.error_index = 0;
-      break;
-    case AutomatonAction::ActReject:
+    } else {
       Reject(run, kInvalidNumberCode);
-      break;
+    }
+    return;
   }
-}
-
-// The accumulator is always a whole number within -32767..32767 here; only a
-// damaged table could take it further, and the conversion stays defined then.
-std::int16_t RoundedValue(double accumulator) {
-  constexpr double kLowest = std::numeric_limits<std::int16_t>::min();
-  constexpr double kHighest = std::numeric_limits<std::int16_t>::max();
-  return static_cast<std::int16_t>(
-      std::lround(std::clamp(accumulator, kLowest, kHighest)));
+  if (action == AutomatonAction::ActEndDigits) {
+    run.state = AutomatonState::StateTrailing;
+  } else if (action != AutomatonAction::ActSkip) {
+    run.sign = action == AutomatonAction::ActMinus ? -1 : 1;
+    run.state = AutomatonState::StateSigned;
+  }
 }
 
 }  // namespace
 
 AutomatonRun StartRun(std::string_view line) {
   AutomatonRun run;
-  run.text.reserve(line.size() + 1);
-  run.text.assign(line);
-  run.text.push_back(kEndMarker);
+  run.line = line;
   run.remaining_count = static_cast<double>(line.size());
   if (line.size() > kMaxScanLine) {
     run.error_code = kInvalidNumberCode;
@@ -99,19 +94,10 @@ AutomatonRun StartRun(std::string_view line) {
 
 CharClass ClassifyChar(std::uint8_t character, double& remaining_count,
                        BlankCounters& counters) {
-  CharClass char_class = CharClass::ClassOther;
-  if (character >= kFirstDigit && character <= kLastDigit) {
-    char_class = CharClass::ClassDigit;
-  } else if (character == kBlank) {
-    char_class = CharClass::ClassBlank;
+  const CharClass char_class = kCharClasses[character];
+  if (char_class == CharClass::ClassBlank) {
     counters.blank_seen = true;
     ++counters.blank_count;
-  } else if (character == kPlus) {
-    char_class = CharClass::ClassPlus;
-  } else if (character == kMinus) {
-    char_class = CharClass::ClassMinus;
-  } else if (character == static_cast<std::uint8_t>(kEndMarker)) {
-    char_class = CharClass::ClassEnd;
   }
   // The end marker is classified after the last character has been counted.
   if (remaining_count > 0) {
@@ -124,9 +110,8 @@ StepResult AutomatonStep(AutomatonRun& run, BlankCounters& counters,
                          const TransitionTableType& table) {
   assert(!run.done);
   assert(run.index >= 1 &&
-         static_cast<std::size_t>(run.index) <= run.text.size());
-  const auto character = static_cast<std::uint8_t>(
-      run.text[static_cast<std::size_t>(run.index) - 1]);
+         static_cast<std::size_t>(run.index) <= run.line.size() + 1);
+  const std::uint8_t character = CharAt(run);
   const CharClass char_class =
       ClassifyChar(character, run.remaining_count, counters);
   const std::uint8_t action = table[TableIndex(run.state, char_class)];
@@ -138,21 +123,22 @@ StepResult AutomatonStep(AutomatonRun& run, BlankCounters& counters,
   return {char_class, action, false};
 }
 
-ScanOutcome ScanInteger(std::string_view line,
-                        const TransitionTableType& table) {
+[[gnu::flatten]] ScanOutcome ScanInteger(std::string_view line,
+                                         const TransitionTableType& table) {
   AutomatonRun run = StartRun(line);
   BlankCounters counters;
+  // Nothing to show along the way: RunSteps stops only on the end of the run
+  // or on a bad action code, so a run not done afterwards met one.
+  RunSteps(run, counters, table, [](const StepRecord&, const AutomatonRun&) {});
   ScanOutcome outcome;
-  RunSteps(run, counters, table,
-           [&outcome](const StepRecord& step, const AutomatonRun&) {
-             outcome.internal_error = step.internal_error;
-           });
+  outcome.internal_error = !run.done;
   outcome.blank_count = counters.blank_count;
   if (outcome.internal_error) {
     outcome.error_index = static_cast<std::uint16_t>(run.index);
     return outcome;
   }
-  outcome.value = RoundedValue(run.accumulator);
+  // Within -32767..32767: every digit is checked against the range.
+  outcome.value = static_cast<std::int16_t>(run.accumulator);
   outcome.error_code = run.error_code;
   outcome.error_index = run.error_index;
   return outcome;
