@@ -5,14 +5,17 @@
 
 #include <CLI/CLI.hpp>
 #include <array>
+#include <iostream>
 #include <string_view>
 #include <vector>
 
 #include "app/automaton_graph.hpp"
 #include "app/automaton_table_text.hpp"
 #include "app/automaton_trace.hpp"
+#include "app/batch_table.hpp"
 #include "app/field_line.hpp"
 #include "app/text_columns.hpp"
+#include "platform/input_file.hpp"
 
 namespace zorvelan {
 namespace {
@@ -28,8 +31,10 @@ enum class OptionId : std::size_t {
   kTable,
   kTrace,
   kGraph,
+  kBatch,
+  kCsv,
 };
-constexpr std::size_t kOptionCount = 6;
+constexpr std::size_t kOptionCount = 8;
 
 struct OptionEntry {
   std::string_view parser_names;  // as CLI11 takes them
@@ -52,6 +57,10 @@ constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
      "ejecuta el autómata sobre LINEA y muestra cada paso"},
     {"--grafo", "--grafo", "",
      "escribe el autómata como grafo de Graphviz (DOT)"},
+    {"--lote", "--lote", "[FICHERO]",
+     "da el veredicto del autómata sobre cada línea de FICHERO"},
+    {"--csv", "--csv", "",
+     "con --lote, la tabla en CSV para una hoja de cálculo"},
 }};
 // clang-format on
 
@@ -145,6 +154,37 @@ CommandLineDecision Finish(int exit_code) {
   return {.run_interactive = false, .silent = false, .exit_code = exit_code};
 }
 
+// --lote: the file named, or standard input for "-" or no name.
+CommandLineDecision Batch(const std::vector<std::string>& names,
+                          BatchFormat format, std::istream& in,
+                          std::ostream& out, std::ostream& err,
+                          const TransitionTableType& table) {
+  const std::string prefix = std::string(kProgramName) + ": " +
+                             std::string(Entry(OptionId::kBatch).shown_names) +
+                             ": ";
+  // CLI11 hands a --lote without a name over as an empty one.
+  const std::string name =
+      names.empty() || names.front().empty() ? "-" : names.front();
+  InputFile file;
+  if (name != "-") {
+    file = OpenInputFile(name);
+    if (!file.stream) {
+      err << prefix << Quoted(name) << " " << file.error << "\n";
+      return Finish(kExitUsage);
+    }
+  }
+  std::istream& source = file.stream ? *file.stream : in;
+  const BatchResult result = WriteBatchTable(source, out, format, table);
+  if (result.read_failed) {
+    err << prefix << "la lectura de "
+        << (file.stream ? Quoted(name) : std::string("la entrada estándar"))
+        << " falló tras " << result.counts.lines
+        << " líneas: " << ReadErrorText() << "\n";
+    return Finish(kExitUsage);
+  }
+  return Finish(AllAccepted(result.counts) ? kExitOk : kExitRejected);
+}
+
 CommandLineDecision Trace(std::string_view argument, std::ostream& out,
                           std::ostream& err, const TransitionTableType& table) {
   const FieldLine field = FieldLineFromUtf8(argument);
@@ -178,12 +218,23 @@ std::string UsageText() {
          "LINEA es el argumento que sigue a --traza, tal como se escribiría en "
          "el\n"
          "campo de entrada (hasta 10 caracteres).\n"
+         "--lote lee la entrada estándar sin FICHERO o con «-».\n"
          "Salida: 0 bien o línea aceptada, 1 línea rechazada, 2 error en las "
-         "órdenes.\n";
+         "órdenes.\n"
+         "Con --lote: 0 todas aceptadas, 1 alguna rechazada o no válida, 2 "
+         "FICHERO\n"
+         "que no se puede leer.\n";
 }
 
 CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
                                       std::ostream& out, std::ostream& err,
+                                      const TransitionTableType& table) {
+  return HandleCommandLine(argc, argv, std::cin, out, err, table);
+}
+
+CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
+                                      std::istream& in, std::ostream& out,
+                                      std::ostream& err,
                                       const TransitionTableType& table) {
   if (argc <= 1 || argv == nullptr) {
     return {.run_interactive = true, .silent = false, .exit_code = kExitOk};
@@ -194,9 +245,19 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
   app.allow_extras();   // unknown arguments are reported below, in Spanish
   std::array<int, kOptionCount> counts{};
   std::vector<std::string> trace_lines;
+  std::vector<std::string> batch_names;
+  CLI::Option* batch_option = nullptr;
   for (std::size_t i = 0; i < kOptionCount; ++i) {
     const OptionEntry& option = kOptions[i];
-    if (option.value_name.empty()) {
+    if (static_cast<OptionId>(i) == OptionId::kBatch) {
+      // The file's name may be left out; "-" is standard input.
+      batch_option =
+          app.add_option(std::string(option.parser_names), batch_names)
+              ->type_name(std::string(option.value_name))
+              ->expected(0, 1)
+              ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+              ->allow_extra_args(false);
+    } else if (option.value_name.empty()) {
       // "--tabla=0" would otherwise switch the option off again.
       app.add_flag(std::string(option.parser_names), counts[i])
           ->disable_flag_override();
@@ -249,6 +310,13 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
   }
   counts[static_cast<std::size_t>(OptionId::kTrace)] =
       static_cast<int>(trace_lines.size());
+  counts[static_cast<std::size_t>(OptionId::kBatch)] =
+      static_cast<int>(batch_option->count());
+  if (batch_option->count() > 1 || batch_names.size() > 1) {
+    UsageError(err, std::string(Entry(OptionId::kBatch).shown_names) +
+                        " lee un solo FICHERO");
+    return Finish(kExitUsage);
+  }
   if (trace_lines.size() > 1) {
     UsageError(err, std::string(Entry(OptionId::kTrace).shown_names) +
                         " lleva una sola LINEA");
@@ -259,9 +327,17 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
     out << UsageText();
     return Finish(kExitOk);
   }
+  const bool csv = counts[static_cast<std::size_t>(OptionId::kCsv)] > 0;
+  if (csv && counts[static_cast<std::size_t>(OptionId::kBatch)] == 0) {
+    UsageError(err, std::string(Entry(OptionId::kCsv).shown_names) +
+                        " sólo vale con " +
+                        std::string(Entry(OptionId::kBatch).shown_names));
+    return Finish(kExitUsage);
+  }
   std::vector<std::string> given;
   for (std::size_t i = 0; i < kOptionCount; ++i) {
-    if (counts[i] > 0) {
+    // --csv goes with --lote, not against it.
+    if (counts[i] > 0 && static_cast<OptionId>(i) != OptionId::kCsv) {
       given.emplace_back(kOptions[i].shown_names);
     }
   }
@@ -290,6 +366,10 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
   }
   if (given_option(OptionId::kTrace)) {
     return Trace(trace_lines.front(), out, err, table);
+  }
+  if (given_option(OptionId::kBatch)) {
+    return Batch(batch_names, csv ? BatchFormat::kCsv : BatchFormat::kText, in,
+                 out, err, table);
   }
   return {.run_interactive = true, .silent = false, .exit_code = kExitOk};
 }
