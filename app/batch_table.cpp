@@ -58,6 +58,12 @@ void AppendPadded(std::string& out, std::string_view cell, std::size_t width) {
   }
 }
 
+void Pad(std::string& out, std::size_t shown, std::size_t width) {
+  if (shown < width) {
+    out.append(width - shown, ' ');
+  }
+}
+
 // A CSV field, quoted when it holds what would end it or be trimmed.
 void AppendCsvField(std::string& out, std::string_view field, bool quote) {
   quote = quote || field.find_first_of(",\"\r\n") != std::string_view::npos ||
@@ -140,11 +146,12 @@ class RowWriter {
         Character(verdict, " no se puede escribir en el campo");
         break;
     }
-    const std::string shown = ShownLine(line);
     if (format_ == BatchFormat::kCsv) {
+      shown_.clear();
+      AppendShownLine(shown_, line);
       AppendNumber(buffer_, counts_.lines);
       buffer_ += ',';
-      AppendCsvField(buffer_, shown, true);
+      AppendCsvField(buffer_, shown_, true);
       buffer_ += ',';
       AppendCsvField(buffer_, verdict_text, false);
       buffer_ += ',';
@@ -162,20 +169,17 @@ class RowWriter {
         buffer_.insert(start, kNumberWidth - digits, ' ');
       }
       buffer_ += kGap;
-      const std::size_t quoted_at = buffer_.size();
       buffer_ += '"';
-      buffer_ += shown;
+      const std::size_t shown = AppendShownLine(buffer_, line) + 2;
       buffer_ += '"';
-      const std::size_t width =
-          DisplayWidth(std::string_view(buffer_).substr(quoted_at));
-      if (width < kLineWidth) {
-        buffer_.append(kLineWidth - width, ' ');
-      }
+      Pad(buffer_, shown, kLineWidth);
       buffer_ += kGap;
-      AppendPadded(buffer_, verdict_text, kVerdictWidth);
+      buffer_ += verdict_text;
+      Pad(buffer_, DisplayWidth(verdict_text), kVerdictWidth);
       buffer_ += kGap;
       if (position != 0) {
-        AppendPadded(buffer_, result_, kResultWidth);
+        buffer_ += result_;
+        Pad(buffer_, DisplayWidth(result_), kResultWidth);
         buffer_ += kGap;
         AppendNumber(buffer_, std::uint64_t{position});
       } else {
@@ -264,6 +268,7 @@ class RowWriter {
   BatchCounts& counts_;
   std::string buffer_;
   std::string result_;
+  std::string shown_;
   std::string invalid_number_title_;
   std::string out_of_range_title_;
 };

@@ -62,26 +62,28 @@ BatchVerdict VerdictForLine(std::string_view line,
   return verdict;
 }
 
-std::string ShownLine(std::string_view line) {
+std::size_t AppendShownLine(std::string& out, std::string_view line) {
   if (IsPlainAscii(line)) {
-    return std::string(line);
+    out += line;
+    return line.size();
   }
-  std::string shown;
+  std::size_t characters = 0;
   std::size_t pos = 0;
   while (pos < line.size()) {
     const std::size_t start = pos;
     const auto code_point = internal::DecodeUtf8(line, pos);
     if (!code_point) {
-      shown += kReplacement;
+      out += kReplacement;
       pos = start + 1;
     } else if (*code_point < kFirstPrintable || *code_point == kDelete) {
       const char byte = static_cast<char>(*code_point);
-      shown += Utf8FromCp437(std::string_view(&byte, 1));
+      out += Utf8FromCp437(std::string_view(&byte, 1));
     } else {
-      shown += line.substr(start, pos - start);
+      out += line.substr(start, pos - start);
     }
+    ++characters;
   }
-  return shown;
+  return characters;
 }
 
 }  // namespace zorvelan

@@ -42,9 +42,10 @@ struct BatchVerdict {
   return kind >= BatchVerdictKind::kTooLong;
 }
 
-// The line as the table shows it, in UTF-8: every byte that is not UTF-8 as
-// U+FFFD, and control codes as the pictures the screen shows for them, so
-// that a row stays on one line and a spreadsheet gets plain text.
-[[nodiscard]] std::string ShownLine(std::string_view line);
+// Appends the line as the table shows it, in UTF-8: every byte that is not
+// UTF-8 as U+FFFD, and control codes as the pictures the screen shows for
+// them, so that a row stays on one line and a spreadsheet gets plain text.
+// Returns the characters appended.
+std::size_t AppendShownLine(std::string& out, std::string_view line);
 
 }  // namespace zorvelan
