@@ -290,12 +290,12 @@ BatchResult WriteBatchTable(std::istream& in, std::ostream& out,
   std::string pending;  // a line that runs on into the next block
   while (in) {
     in.read(block.data(), static_cast<std::streamsize>(block.size()));
-    const auto got = static_cast<std::size_t>(in.gcount());
+    // A failed read loses the block it was reading.
     if (in.bad()) {
       result.read_failed = true;
       break;
     }
-    std::string_view data(block.data(), got);
+    std::string_view data(block.data(), static_cast<std::size_t>(in.gcount()));
     while (!data.empty()) {
       const std::size_t end = data.find('\n');
       if (end == std::string_view::npos) {

@@ -24,7 +24,8 @@ struct BatchCounts {
 
 struct BatchResult {
   BatchCounts counts;
-  bool read_failed = false;  // the rows stop where reading did
+  // The rows stop at the last whole block read, and there is no summary.
+  bool read_failed = false;
 };
 
 // Reads lines (ending in LF or CRLF; the last may have no ending) from `in`

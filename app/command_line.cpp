@@ -178,8 +178,8 @@ CommandLineDecision Batch(const std::vector<std::string>& names,
   if (result.read_failed) {
     err << prefix << "la lectura de "
         << (file.stream ? Quoted(name) : std::string("la entrada estándar"))
-        << " falló tras " << result.counts.lines
-        << " líneas: " << ReadErrorText() << "\n";
+        << " falló (filas escritas: " << result.counts.lines
+        << "): " << ReadErrorText() << "\n";
     return Finish(kExitUsage);
   }
   return Finish(AllAccepted(result.counts) ? kExitOk : kExitRejected);

@@ -19,9 +19,11 @@ std::string ReasonFor(int error) {
       return "es un directorio";
     case ENOTDIR:
       return "una parte del camino no es un directorio";
+    case EIO:
+      return "error de entrada y salida";
     default:
-      return "no se puede leer (" +
-             std::error_code(error, std::generic_category()).message() + ")";
+      return "no se puede leer (error " + std::to_string(error) +
+             " del sistema)";
   }
 }
 
