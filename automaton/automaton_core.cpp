@@ -95,10 +95,11 @@ AutomatonRun StartRun(std::string_view line) {
 CharClass ClassifyChar(std::uint8_t character, double& remaining_count,
                        BlankCounters& counters) {
   const CharClass char_class = kCharClasses[character];
-  if (char_class == CharClass::ClassBlank) {
-    counters.blank_seen = true;
-    ++counters.blank_count;
-  }
+  // Counted without a branch, which blanks in random places would mislead.
+  const bool blank = char_class == CharClass::ClassBlank;
+  counters.blank_seen = counters.blank_seen || blank;
+  counters.blank_count =
+      static_cast<std::uint16_t>(counters.blank_count + blank);
   // The end marker is classified after the last character has been counted.
   if (remaining_count > 0) {
     remaining_count -= 1;
@@ -130,18 +131,19 @@ StepResult AutomatonStep(AutomatonRun& run, BlankCounters& counters,
   // Nothing to show along the way: RunSteps stops only on the end of the run
   // or on a bad action code, so a run not done afterwards met one.
   RunSteps(run, counters, table, [](const StepRecord&, const AutomatonRun&) {});
-  ScanOutcome outcome;
-  outcome.internal_error = !run.done;
-  outcome.blank_count = counters.blank_count;
-  if (outcome.internal_error) {
-    outcome.error_index = static_cast<std::uint16_t>(run.index);
-    return outcome;
+  if (!run.done) {
+    return {.value = 0,
+            .error_code = 0,
+            .error_index = static_cast<std::uint16_t>(run.index),
+            .blank_count = counters.blank_count,
+            .internal_error = true};
   }
   // Within -32767..32767: every digit is checked against the range.
-  outcome.value = static_cast<std::int16_t>(run.accumulator);
-  outcome.error_code = run.error_code;
-  outcome.error_index = run.error_index;
-  return outcome;
+  return {.value = static_cast<std::int16_t>(run.accumulator),
+          .error_code = run.error_code,
+          .error_index = run.error_index,
+          .blank_count = counters.blank_count,
+          .internal_error = false};
 }
 
 }  // namespace zorvelan
