@@ -82,7 +82,7 @@ struct AutomatonRun {
 // A fresh run over `line`, which is not copied. A line longer than
 // kMaxScanLine leaves no room for the end marker: its run comes back already
 // done, rejected with 106 at kMaxScanLine + 1, and reads nothing.
-[[nodiscard]] AutomatonRun StartRun(std::string_view line);
+[[nodiscard]] inline AutomatonRun StartRun(std::string_view line);
 
 // The character at the run's Index: the line's, or the end marker past it.
 [[nodiscard]] inline std::uint8_t CharAt(const AutomatonRun& run) {
@@ -94,9 +94,9 @@ struct AutomatonRun {
 // The class of one character. Every call counts one character read off
 // `remaining_count` (never below 0); a blank also sets blank_seen and adds
 // one to blank_count.
-[[nodiscard]] CharClass ClassifyChar(std::uint8_t character,
-                                     double& remaining_count,
-                                     BlankCounters& counters);
+[[nodiscard]] inline CharClass ClassifyChar(std::uint8_t character,
+                                            double& remaining_count,
+                                            BlankCounters& counters);
 
 struct StepResult {
   CharClass char_class;
@@ -109,7 +109,7 @@ struct StepResult {
 // been classified (remaining_count and the blank counters count it) but no
 // action is performed: Index still points at it, Done stays false, and the
 // caller must not step again.
-[[nodiscard]] StepResult AutomatonStep(
+[[nodiscard]] inline StepResult AutomatonStep(
     AutomatonRun& run, BlankCounters& counters,
     const TransitionTableType& table = TransitionTable);
 
@@ -181,7 +181,7 @@ struct ScanOutcome {
 
 // Runs the automaton over a whole line of at most 254 characters. A longer
 // line is rejected with 106 at position 255, where no end marker fits.
-[[nodiscard]] ScanOutcome ScanInteger(
+[[nodiscard]] inline ScanOutcome ScanInteger(
     std::string_view line, const TransitionTableType& table = TransitionTable);
 
 // The position the user is shown: ErrorIndex less the blanks read before it;
@@ -198,3 +198,6 @@ inline std::uint16_t ShownPosition(const ScanOutcome& outcome) {
 }
 
 }  // namespace zorvelan
+
+// The definitions of the inline functions above.
+#include "automaton/automaton_core_inline.hpp"  // IWYU pragma: export

@@ -1,25 +1,30 @@
-// The integer automaton's character classes, its step and a whole-line scan.
-#include "automaton/automaton_core.hpp"
+// The automaton core's step and whole-line scan, defined inline so that a
+// loop over many lines (--lote, the benchmarks) runs the scan without a call
+// and the compiler keeps the run in registers. Included at the end of
+// automaton_core.hpp; include that header, not this one.
+#pragma once
 
 #include <array>
 #include <cassert>
 
-namespace zorvelan {
-namespace {
+#include "automaton/automaton_core.hpp"
 
-constexpr std::uint8_t kFirstDigit = '0';
-constexpr std::uint8_t kLastActionCode =
+namespace zorvelan {
+namespace automaton_internal {
+
+inline constexpr std::uint8_t kFirstDigit = '0';
+inline constexpr std::uint8_t kLastActionCode =
     static_cast<std::uint8_t>(AutomatonAction::ActReject);
 
 // The position an over-long line is rejected at: where its end marker would
 // have to stand.
-constexpr std::uint16_t kOverlongErrorIndex = kMaxScanLine + 1;
+inline constexpr std::uint16_t kOverlongErrorIndex = kMaxScanLine + 1;
 
 // The class of every byte, so that classifying is one look-up. Only the
 // blank, the signs, the ten digits and code 0 (the end marker, wherever it
 // stands) have classes of their own; code 255, a blank on the screen, and
 // the digits with the top bit set are other characters.
-constexpr std::array<CharClass, 256> kCharClasses = [] {
+inline constexpr std::array<CharClass, 256> kCharClasses = [] {
   std::array<CharClass, 256> classes{};
   classes.fill(CharClass::ClassOther);
   classes[' '] = CharClass::ClassBlank;
@@ -32,12 +37,12 @@ constexpr std::array<CharClass, 256> kCharClasses = [] {
   return classes;
 }();
 
-std::size_t TableIndex(AutomatonState state, CharClass char_class) {
+inline std::size_t TableIndex(AutomatonState state, CharClass char_class) {
   return static_cast<std::size_t>(state) * kCharClassCount +
          static_cast<std::size_t>(char_class);
 }
 
-void Reject(AutomatonRun& run, std::uint16_t code) {
+inline void Reject(AutomatonRun& run, std::uint16_t code) {
   run.error_code = code;
   run.accumulator = 0;
   run.done = true;
@@ -47,8 +52,8 @@ void Reject(AutomatonRun& run, std::uint16_t code) {
 // Digits first, and the rest as a tree of tests rather than one jump through
 // a table of cases: these branches follow a line's road and are predicted
 // well, where the jump is not.
-void Perform(AutomatonAction action, std::uint8_t character,
-             AutomatonRun& run) {
+inline void Perform(AutomatonAction action, std::uint8_t character,
+                    AutomatonRun& run) {
   if (action == AutomatonAction::ActDigit) [[likely]] {
     // Checked at once, so a magnitude past the limit never goes on to
     // overflow.
@@ -78,23 +83,23 @@ void Perform(AutomatonAction action, std::uint8_t character,
   }
 }
 
-}  // namespace
+}  // namespace automaton_internal
 
-AutomatonRun StartRun(std::string_view line) {
+inline AutomatonRun StartRun(std::string_view line) {
   AutomatonRun run;
   run.line = line;
   run.remaining_count = static_cast<double>(line.size());
   if (line.size() > kMaxScanLine) {
     run.error_code = kInvalidNumberCode;
-    run.error_index = kOverlongErrorIndex;
+    run.error_index = automaton_internal::kOverlongErrorIndex;
     run.done = true;
   }
   return run;
 }
 
-CharClass ClassifyChar(std::uint8_t character, double& remaining_count,
-                       BlankCounters& counters) {
-  const CharClass char_class = kCharClasses[character];
+inline CharClass ClassifyChar(std::uint8_t character, double& remaining_count,
+                              BlankCounters& counters) {
+  const CharClass char_class = automaton_internal::kCharClasses[character];
   // Counted without a branch, which blanks in random places would mislead.
   const bool blank = char_class == CharClass::ClassBlank;
   counters.blank_seen = counters.blank_seen || blank;
@@ -107,25 +112,27 @@ CharClass ClassifyChar(std::uint8_t character, double& remaining_count,
   return char_class;
 }
 
-StepResult AutomatonStep(AutomatonRun& run, BlankCounters& counters,
-                         const TransitionTableType& table) {
+inline StepResult AutomatonStep(AutomatonRun& run, BlankCounters& counters,
+                                const TransitionTableType& table) {
   assert(!run.done);
   assert(run.index >= 1 &&
          static_cast<std::size_t>(run.index) <= run.line.size() + 1);
   const std::uint8_t character = CharAt(run);
   const CharClass char_class =
       ClassifyChar(character, run.remaining_count, counters);
-  const std::uint8_t action = table[TableIndex(run.state, char_class)];
-  if (action > kLastActionCode) {
+  const std::uint8_t action =
+      table[automaton_internal::TableIndex(run.state, char_class)];
+  if (action > automaton_internal::kLastActionCode) {
     return {char_class, action, true};
   }
-  Perform(static_cast<AutomatonAction>(action), character, run);
+  automaton_internal::Perform(static_cast<AutomatonAction>(action), character,
+                              run);
   ++run.index;
   return {char_class, action, false};
 }
 
-[[gnu::flatten]] ScanOutcome ScanInteger(std::string_view line,
-                                         const TransitionTableType& table) {
+[[gnu::always_inline]] inline ScanOutcome ScanInteger(std::string_view line,
+                               const TransitionTableType& table) {
   AutomatonRun run = StartRun(line);
   BlankCounters counters;
   // Nothing to show along the way: RunSteps stops only on the end of the run
