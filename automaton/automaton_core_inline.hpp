@@ -122,7 +122,9 @@ inline StepResult AutomatonStep(AutomatonRun& run, BlankCounters& counters,
       ClassifyChar(character, run.remaining_count, counters);
   const std::uint8_t action =
       table[automaton_internal::TableIndex(run.state, char_class)];
-  if (action > automaton_internal::kLastActionCode) {
+  // A digit, the common case, needs no test of the code's range.
+  if (action != static_cast<std::uint8_t>(AutomatonAction::ActDigit) &&
+      action > automaton_internal::kLastActionCode) [[unlikely]] {
     return {char_class, action, true};
   }
   automaton_internal::Perform(static_cast<AutomatonAction>(action), character,
@@ -131,8 +133,8 @@ inline StepResult AutomatonStep(AutomatonRun& run, BlankCounters& counters,
   return {char_class, action, false};
 }
 
-[[gnu::always_inline]] inline ScanOutcome ScanInteger(std::string_view line,
-                               const TransitionTableType& table) {
+[[gnu::always_inline]] inline ScanOutcome ScanInteger(
+    std::string_view line, const TransitionTableType& table) {
   AutomatonRun run = StartRun(line);
   BlankCounters counters;
   // Nothing to show along the way: RunSteps stops only on the end of the run
