@@ -163,7 +163,7 @@ void RunSteps(AutomatonRun& run, BlankCounters& counters,
     record.error_code = run.error_code;
     on_step(static_cast<const StepRecord&>(record),
             static_cast<const AutomatonRun&>(run));
-    if (step.internal_error) {
+    if (step.internal_error) [[unlikely]] {
       return;
     }
   }
