@@ -22,10 +22,7 @@ PseudoTerminal::PseudoTerminal(int columns, int rows) {
     return;
   }
   terminal_fd_ = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-  winsize size{};
-  size.ws_col = static_cast<unsigned short>(columns);
-  size.ws_row = static_cast<unsigned short>(rows);
-  ioctl(terminal_fd_, TIOCSWINSZ, &size);
+  Resize(columns, rows);
   reader_ = std::thread([this] { Read(); });
 }
 
@@ -44,6 +41,18 @@ void PseudoTerminal::Type(std::string_view bytes) {
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
+}
+
+void PseudoTerminal::Resize(int columns, int rows) {
+  winsize size{};
+  size.ws_col = static_cast<unsigned short>(columns);
+  size.ws_row = static_cast<unsigned short>(rows);
+  ioctl(terminal_fd_, TIOCSWINSZ, &size);
+}
+
+std::chrono::steady_clock::time_point PseudoTerminal::last_arrival() {
+  std::lock_guard lock(mutex_);
+  return last_arrival_;
 }
 
 std::string PseudoTerminal::TakeOutput() {
@@ -92,6 +101,7 @@ void PseudoTerminal::Read() {
     total_ += static_cast<std::size_t>(got);
     std::lock_guard lock(mutex_);
     output_.append(buffer, static_cast<std::size_t>(got));
+    last_arrival_ = std::chrono::steady_clock::now();
     arrived_.notify_all();
   }
 }
