@@ -50,6 +50,11 @@ void PseudoTerminal::Resize(int columns, int rows) {
   ioctl(terminal_fd_, TIOCSWINSZ, &size);
 }
 
+std::chrono::steady_clock::time_point PseudoTerminal::first_arrival() {
+  std::lock_guard lock(mutex_);
+  return first_arrival_;
+}
+
 std::chrono::steady_clock::time_point PseudoTerminal::last_arrival() {
   std::lock_guard lock(mutex_);
   return last_arrival_;
@@ -102,6 +107,9 @@ void PseudoTerminal::Read() {
     std::lock_guard lock(mutex_);
     output_.append(buffer, static_cast<std::size_t>(got));
     last_arrival_ = std::chrono::steady_clock::now();
+    if (first_arrival_ == std::chrono::steady_clock::time_point{}) {
+      first_arrival_ = last_arrival_;
+    }
     arrived_.notify_all();
   }
 }

@@ -38,7 +38,8 @@ class PseudoTerminal {
   std::optional<std::string> WaitForOutput(std::string_view text,
                                            int timeout_ms);
   std::size_t bytes_received() const { return total_; }
-  // When the last bytes arrived.
+  // When the first and the last bytes arrived.
+  std::chrono::steady_clock::time_point first_arrival();
   std::chrono::steady_clock::time_point last_arrival();
   // The terminal goes away: its other side is closed.
   void HangUp();
@@ -51,6 +52,7 @@ class PseudoTerminal {
   std::mutex mutex_;
   std::condition_variable arrived_;
   std::string output_;
+  std::chrono::steady_clock::time_point first_arrival_{};
   std::chrono::steady_clock::time_point last_arrival_{};
   std::atomic<std::size_t> total_{0};
   std::atomic<bool> stop_{false};

@@ -1,0 +1,312 @@
+// How quiet the program is on a real terminal, measured beside `less` (and
+// `dialog`, where installed) on pseudo-terminals of the same harness:
+// wake-ups a second and processor time over wall time while each waits for
+// input (the program at its About box, an error box, the input field and
+// the repeat prompt); time from start to the first screen and peak resident
+// memory; and the bytes and write calls of one run of " -12" against the
+// same run played on a device that sends only when time passes. Each figure
+// is printed with its target.
+//
+// Wake-ups are the context switches in /proc/PID/task/*/status, voluntary
+// and not, summed over all threads: each sleep that ends is one, it costs
+// the program nothing to count (strace would stop it at every call), and it
+// sees a thread's sleeps however they are made.
+//
+// --idle_seconds=N sets the span of the idle figures (default 10; the
+// figure to quote is --idle_seconds=30).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/program.hpp"
+#include "bench/terminal/program_on_pty.hpp"
+#include "bench/terminal/recording_device.hpp"
+#include "platform/headless_machine.hpp"
+#include "platform/platform.hpp"
+#include "platform/terminal/terminal_device.hpp"
+#include "tests/terminal/pseudo_terminal.hpp"
+
+namespace zorvelan {
+namespace {
+
+using bench::ProgramOnPty;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+using std::chrono::steady_clock;
+
+constexpr const char* kBinary = ZORVELAN_BINARY;
+constexpr const char* kTerminalType = "xterm-256color";
+constexpr int kDefaultIdleSeconds = 10;
+constexpr auto kTimeout = seconds(120);
+// Longer than any pause of the program's animations before it waits.
+constexpr auto kSettled = milliseconds(2000);
+// A first screen is whole once the terminal has been quiet this long.
+constexpr auto kFirstScreenQuiet = milliseconds(500);
+constexpr std::string_view kRunKeys = "\r -12\r";
+
+double Seconds(steady_clock::duration span) {
+  return std::chrono::duration<double>(span).count();
+}
+
+// What a program cost while it waited for input.
+struct Idle {
+  double wake_ups_per_second = 0;
+  double processor_share = 0;  // processor time over wall time
+};
+
+class IdleWatch {
+ public:
+  explicit IdleWatch(const ProgramOnPty& program)
+      : program_(program),
+        wake_ups_(program.WakeUps()),
+        processor_(program.ProcessorTime()),
+        wall_(steady_clock::now()) {}
+  Idle Result() const {
+    const double wall = Seconds(steady_clock::now() - wall_);
+    return Idle{static_cast<double>(program_.WakeUps() - wake_ups_) / wall,
+                Seconds(program_.ProcessorTime() - processor_) / wall};
+  }
+
+ private:
+  const ProgramOnPty& program_;
+  long long wake_ups_;
+  std::chrono::nanoseconds processor_;
+  steady_clock::time_point wall_;
+};
+
+bool OnPath(const std::string& program) {
+  const std::string command = "command -v " + program + " >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0;
+}
+
+std::string Where(const std::string& program) {
+  for (const char* folder : {"/usr/bin/", "/bin/", "/usr/local/bin/"}) {
+    if (std::filesystem::exists(folder + program)) {
+      return folder + program;
+    }
+  }
+  return program;
+}
+
+// A short text for `less` to show: one screen, its end marked "(END)".
+std::filesystem::path TextForLess() {
+  const auto path =
+      std::filesystem::temp_directory_path() / "zorvelan-less.txt";
+  std::ofstream text(path);
+  for (int line = 1; line <= 10; ++line) {
+    text << "Linea " << line << " de un texto corto\n";
+  }
+  return path;
+}
+
+// The run of kRunKeys as a device that sends only when time passes sends
+// it, up to the repeat prompt: bytes, and write calls of this process.
+struct Sent {
+  std::size_t bytes = 0;
+  long long writes = 0;
+};
+
+long long OwnWriteCalls() {
+  std::ifstream io("/proc/self/io");
+  std::string name;
+  long long value = 0;
+  while (io >> name >> value) {
+    if (name == "syscw:") {
+      return value;
+    }
+  }
+  return 0;
+}
+
+Sent SentOnlyWhenTimePasses() {
+  HeadlessMachine machine;
+  machine.TypeAt(0, kRunKeys);
+  bench::RecordingDevice recorder(machine);
+  Platform platform(recorder);
+  // The script ends at the repeat prompt, where the run is measured too.
+  static_cast<void>(RunProgram(platform));
+  testing::PseudoTerminal terminal(kColumns, kRows);
+  SilentSpeaker speaker;
+  TerminalGuard::Options options;
+  options.terminal_type = kTerminalType;
+  options.catch_signals = false;
+  options.input_fd = terminal.terminal_fd();
+  options.output_fd = terminal.terminal_fd();
+  const long long writes_before = OwnWriteCalls();
+  auto opened = TerminalGuard::Open(options);
+  if (!opened.guard) {
+    return {};
+  }
+  TerminalDevice device(*opened.guard, speaker);
+  bench::PlayFrames(recorder.frames(), device, false);
+  Sent sent;
+  sent.writes = OwnWriteCalls() - writes_before;
+  std::size_t seen = 0;
+  while (seen != terminal.bytes_received()) {
+    seen = terminal.bytes_received();
+    std::this_thread::sleep_for(milliseconds(200));
+  }
+  sent.bytes = seen;
+  return sent;
+}
+
+void PrintIdle(const char* what, const Idle& idle, const Idle& less) {
+  std::printf(
+      "%-22s %7.2f wake-ups/s (target: 0)   processor %.4f%% of wall "
+      "(target: no more than less, %.4f%%)\n",
+      what, idle.wake_ups_per_second, 100 * idle.processor_share,
+      100 * less.processor_share);
+}
+
+void PrintRatio(const char* what, double ours, double theirs, const char* unit,
+                const char* against, const char* target) {
+  std::printf("%-22s %10.1f %s against %10.1f %s of %s = %.3f (target: %s)\n",
+              what, ours, unit, theirs, unit, against, ours / theirs, target);
+}
+
+void QuietBesideLess(benchmark::State& state, int idle_seconds) {
+  for (auto _ : state) {
+    const std::string text = TextForLess().string();
+    ProgramOnPty about(kBinary, kTerminalType);
+    ProgramOnPty field(kBinary, kTerminalType);
+    ProgramOnPty error(kBinary, kTerminalType);
+    // Silent, so that its write calls are the terminal's alone.
+    ProgramOnPty run(std::vector<std::string>{kBinary, "--silencio"},
+                     kTerminalType);
+    ProgramOnPty less(std::vector<std::string>{Where("less"), text},
+                      kTerminalType);
+    std::optional<ProgramOnPty> dialog;
+    if (OnPath("dialog")) {
+      dialog.emplace(std::vector<std::string>{Where("dialog"), "--msgbox",
+                                              "Zorvelan", "8", "30"},
+                     kTerminalType);
+    }
+
+    const auto about_shown =
+        about.WaitForSettled(" Acerca ", kFirstScreenQuiet, kTimeout);
+    const long long writes_to_about = about.WriteCalls();
+    const auto less_shown =
+        less.WaitForSettled("(END)", kFirstScreenQuiet, kTimeout);
+    if (!about_shown || !less_shown) {
+      state.SkipWithError("the program or less did not show its screen");
+      return;
+    }
+    const double about_seconds = Seconds(*about_shown - about.started_at());
+    const double less_seconds = Seconds(*less_shown - less.started_at());
+    const double about_first =
+        Seconds(about.terminal().first_arrival() - about.started_at());
+    const double less_first =
+        Seconds(less.terminal().first_arrival() - less.started_at());
+    const long long about_memory = about.PeakResidentKb();
+    const long long less_memory = less.PeakResidentKb();
+
+    for (ProgramOnPty* program : {&field, &error, &run}) {
+      if (!program->WaitForSettled(" Acerca ", kFirstScreenQuiet, kTimeout)) {
+        state.SkipWithError("the program did not show its About box");
+        return;
+      }
+    }
+    run.terminal().Type(kRunKeys);
+    field.terminal().Type("\r");
+    error.terminal().Type("\r");
+    const bool at_fields =
+        field.WaitForSettled("INTRODUCE UN ENTERO:", kSettled, kTimeout) &&
+        error.WaitForSettled("INTRODUCE UN ENTERO:", kSettled, kTimeout);
+    error.terminal().Type("x\r");
+    const bool at_error = at_fields && error.WaitForSettled("MENSAJE DE ERROR",
+                                                            kSettled, kTimeout);
+    const bool at_prompt =
+        run.WaitForSettled("[S/N]", kSettled, kTimeout).has_value();
+    if (!at_error || !at_prompt) {
+      state.SkipWithError("the sessions did not reach their screens");
+      return;
+    }
+    const Sent sent{run.terminal().bytes_received(), run.WriteCalls()};
+    if (dialog) {
+      dialog->WaitForSettled("Zorvelan", kFirstScreenQuiet, kTimeout);
+    }
+
+    std::printf("Waiting for input for %d s:\n", idle_seconds);
+    const IdleWatch about_watch(about);
+    const IdleWatch error_watch(error);
+    const IdleWatch field_watch(field);
+    const IdleWatch prompt_watch(run);
+    const IdleWatch less_watch(less);
+    std::optional<IdleWatch> dialog_watch;
+    if (dialog) {
+      dialog_watch.emplace(*dialog);
+    }
+    std::this_thread::sleep_for(seconds(idle_seconds));
+    const Idle less_idle = less_watch.Result();
+    PrintIdle("  About box", about_watch.Result(), less_idle);
+    PrintIdle("  error box", error_watch.Result(), less_idle);
+    PrintIdle("  input field", field_watch.Result(), less_idle);
+    PrintIdle("  repeat prompt", prompt_watch.Result(), less_idle);
+    PrintIdle("  less", less_idle, less_idle);
+    if (dialog_watch) {
+      PrintIdle("  dialog --msgbox", dialog_watch->Result(), less_idle);
+    } else {
+      std::printf("  dialog: not installed\n");
+    }
+
+    const Sent only_at_waits = SentOnlyWhenTimePasses();
+    std::printf("One run of \" -12\", from the start to the repeat prompt:\n");
+    PrintRatio("  bytes sent", static_cast<double>(sent.bytes),
+               static_cast<double>(only_at_waits.bytes), "bytes",
+               "presenting only at waits", "within 5%");
+    PrintRatio("  write calls", static_cast<double>(sent.writes),
+               static_cast<double>(only_at_waits.writes), "calls",
+               "presenting only at waits", "within 5%");
+    std::printf("  write calls before the About box: %lld\n", writes_to_about);
+    std::printf("Start-up:\n");
+    PrintRatio("  to the first output", 1000 * about_first, 1000 * less_first,
+               "ms", "less", "at most 2");
+    PrintRatio("  to the About box", 1000 * about_seconds, 1000 * less_seconds,
+               "ms", "less's first screen", "at most 2");
+    PrintRatio("  peak resident", static_cast<double>(about_memory),
+               static_cast<double>(less_memory), "kB", "less", "at most 2");
+    state.counters["bytes_over_waits"] =
+        static_cast<double>(sent.bytes) /
+        static_cast<double>(only_at_waits.bytes);
+    state.counters["about_wakeups_per_s"] =
+        about_watch.Result().wake_ups_per_second;
+  }
+}
+
+}  // namespace
+}  // namespace zorvelan
+
+int main(int argc, char** argv) {
+  int idle_seconds = zorvelan::kDefaultIdleSeconds;
+  // Our flag is taken out before the library reads the rest.
+  std::vector<char*> rest;
+  const std::string flag = "--idle_seconds=";
+  for (int i = 0; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument.rfind(flag, 0) == 0) {
+      idle_seconds = std::max(1, std::atoi(argument.c_str() + flag.size()));
+    } else {
+      rest.push_back(argv[i]);
+    }
+  }
+  int rest_count = static_cast<int>(rest.size());
+  benchmark::RegisterBenchmark("QuietBesideLess",
+                               [idle_seconds](benchmark::State& state) {
+                                 zorvelan::QuietBesideLess(state, idle_seconds);
+                               })
+      ->Iterations(1)
+      ->Unit(benchmark::kSecond)
+      ->UseRealTime();
+  benchmark::Initialize(&rest_count, rest.data());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
