@@ -1,7 +1,16 @@
 #include "bench/terminal/recording_device.hpp"
 
+#include <chrono>
+
+#include "platform/speaker.hpp"
+#include "platform/terminal/terminal_device.hpp"
+#include "tests/terminal/pseudo_terminal.hpp"
+
 namespace zorvelan::bench {
 namespace {
+
+// Long enough for the pseudo-terminal's reader to take the last bytes.
+constexpr std::chrono::milliseconds kQuiet{200};
 
 bool SameScreen(const RecordingDevice::Frame& a,
                 const RecordingDevice::Frame& b) {
@@ -50,8 +59,21 @@ void RecordingDevice::TimePasses() {
   }
 }
 
-void PlayFrames(const std::vector<RecordingDevice::Frame>& frames,
-                TerminalDevice& device, bool repaint_all) {
+Sent PlayOnTerminal(const std::vector<RecordingDevice::Frame>& frames,
+                    const std::string& terminal_type, bool repaint_all) {
+  zorvelan::testing::PseudoTerminal terminal(kColumns, kRows);
+  SilentSpeaker speaker;
+  TerminalGuard::Options options;
+  options.terminal_type = terminal_type;
+  options.catch_signals = false;
+  options.input_fd = terminal.terminal_fd();
+  options.output_fd = terminal.terminal_fd();
+  const auto writes_before = zorvelan::testing::OwnWriteCalls();
+  auto opened = TerminalGuard::Open(options);
+  if (!terminal.ok() || !opened.guard) {
+    return {};
+  }
+  TerminalDevice device(*opened.guard, speaker);
   for (const RecordingDevice::Frame& frame : frames) {
     device.Video() = frame.page;
     device.PlaceCursor(frame.cursor);
@@ -62,6 +84,11 @@ void PlayFrames(const std::vector<RecordingDevice::Frame>& frames,
       device.Wait(0);
     }
   }
+  Sent sent;
+  sent.writes = zorvelan::testing::OwnWriteCalls().value_or(0) -
+                writes_before.value_or(0);
+  sent.bytes = terminal.BytesOnceQuiet(kQuiet);
+  return sent;
 }
 
 }  // namespace zorvelan::bench

@@ -5,12 +5,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/device.hpp"
 #include "platform/headless_machine.hpp"
-#include "platform/terminal/terminal_device.hpp"
 
 namespace zorvelan::bench {
 
@@ -61,9 +60,17 @@ class RecordingDevice final : public Device {
   std::vector<Frame> frames_;
 };
 
-// Plays `frames` on `device`, each sent as time passes (a zero wait), or
-// with `repaint_all` each sent whole.
-void PlayFrames(const std::vector<RecordingDevice::Frame>& frames,
-                TerminalDevice& device, bool repaint_all);
+// What a terminal device sent: bytes, and its write calls.
+struct Sent {
+  std::size_t bytes = 0;
+  long long writes = 0;
+};
+
+// Plays `frames` on a terminal device over a pseudo-terminal of
+// `terminal_type`, each sent as time passes (a zero wait), or with
+// `repaint_all` each sent whole. What it sent, the terminal's setup
+// included and its end not; nothing without a pseudo-terminal.
+Sent PlayOnTerminal(const std::vector<RecordingDevice::Frame>& frames,
+                    const std::string& terminal_type, bool repaint_all);
 
 }  // namespace zorvelan::bench

@@ -107,55 +107,16 @@ std::filesystem::path TextForLess() {
   return path;
 }
 
-// The run of kRunKeys as a device that sends only when time passes sends
-// it, up to the repeat prompt: bytes, and write calls of this process.
-struct Sent {
-  std::size_t bytes = 0;
-  long long writes = 0;
-};
-
-long long OwnWriteCalls() {
-  std::ifstream io("/proc/self/io");
-  std::string name;
-  long long value = 0;
-  while (io >> name >> value) {
-    if (name == "syscw:") {
-      return value;
-    }
-  }
-  return 0;
-}
-
-Sent SentOnlyWhenTimePasses() {
+// The run of kRunKeys up to the repeat prompt, as a device that sends only
+// when time passes sends it.
+bench::Sent SentOnlyWhenTimePasses() {
   HeadlessMachine machine;
   machine.TypeAt(0, kRunKeys);
   bench::RecordingDevice recorder(machine);
   Platform platform(recorder);
   // The script ends at the repeat prompt, where the run is measured too.
   static_cast<void>(RunProgram(platform));
-  testing::PseudoTerminal terminal(kColumns, kRows);
-  SilentSpeaker speaker;
-  TerminalGuard::Options options;
-  options.terminal_type = kTerminalType;
-  options.catch_signals = false;
-  options.input_fd = terminal.terminal_fd();
-  options.output_fd = terminal.terminal_fd();
-  const long long writes_before = OwnWriteCalls();
-  auto opened = TerminalGuard::Open(options);
-  if (!opened.guard) {
-    return {};
-  }
-  TerminalDevice device(*opened.guard, speaker);
-  bench::PlayFrames(recorder.frames(), device, false);
-  Sent sent;
-  sent.writes = OwnWriteCalls() - writes_before;
-  std::size_t seen = 0;
-  while (seen != terminal.bytes_received()) {
-    seen = terminal.bytes_received();
-    std::this_thread::sleep_for(milliseconds(200));
-  }
-  sent.bytes = seen;
-  return sent;
+  return bench::PlayOnTerminal(recorder.frames(), kTerminalType, false);
 }
 
 void PrintIdle(const char* what, const Idle& idle, const Idle& less) {
@@ -229,7 +190,7 @@ void QuietBesideLess(benchmark::State& state, int idle_seconds) {
       state.SkipWithError("the sessions did not reach their screens");
       return;
     }
-    const Sent sent{run.terminal().bytes_received(), run.WriteCalls()};
+    const bench::Sent sent{run.terminal().bytes_received(), run.WriteCalls()};
     if (dialog) {
       dialog->WaitForSettled("Zorvelan", kFirstScreenQuiet, kTimeout);
     }
@@ -257,7 +218,7 @@ void QuietBesideLess(benchmark::State& state, int idle_seconds) {
       std::printf("  dialog: not installed\n");
     }
 
-    const Sent only_at_waits = SentOnlyWhenTimePasses();
+    const bench::Sent only_at_waits = SentOnlyWhenTimePasses();
     std::printf("One run of \" -12\", from the start to the repeat prompt:\n");
     PrintRatio("  bytes sent", static_cast<double>(sent.bytes),
                static_cast<double>(only_at_waits.bytes), "bytes",

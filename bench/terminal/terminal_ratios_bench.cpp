@@ -80,34 +80,6 @@ BENCHMARK(ScriptedSessionPacing)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
 
-// Plays `frames` on a terminal device over a pseudo-terminal and counts
-// the bytes sent; with `repaint_all`, every frame is sent whole.
-std::size_t BytesSent(const std::vector<bench::RecordingDevice::Frame>& frames,
-                      bool repaint_all) {
-  testing::PseudoTerminal terminal(kColumns, kRows);
-  SilentSpeaker speaker;
-  {
-    TerminalGuard::Options options;
-    options.terminal_type = kTerminalType;
-    options.catch_signals = false;
-    options.input_fd = terminal.terminal_fd();
-    options.output_fd = terminal.terminal_fd();
-    auto opened = TerminalGuard::Open(options);
-    if (!opened.guard) {
-      return 0;
-    }
-    TerminalDevice device(*opened.guard, speaker);
-    bench::PlayFrames(frames, device, repaint_all);
-  }
-  // Let the reader take the last of it.
-  std::size_t seen = 0;
-  while (seen != terminal.bytes_received()) {
-    seen = terminal.bytes_received();
-    std::this_thread::sleep_for(milliseconds(200));
-  }
-  return seen;
-}
-
 void BytesOverFullRepaint(benchmark::State& state) {
   HeadlessMachine machine;
   // About box, banner, main window, the five help pages, a line with its
@@ -125,8 +97,10 @@ void BytesOverFullRepaint(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    const std::size_t diffed = BytesSent(recorder.frames(), false);
-    const std::size_t repainted = BytesSent(recorder.frames(), true);
+    const std::size_t diffed =
+        bench::PlayOnTerminal(recorder.frames(), kTerminalType, false).bytes;
+    const std::size_t repainted =
+        bench::PlayOnTerminal(recorder.frames(), kTerminalType, true).bytes;
     if (diffed == 0 || repainted == 0) {
       state.SkipWithError("no pseudo-terminal");
       return;

@@ -130,6 +130,11 @@ void TerminalDevice::RepaintAll() {
 }
 
 bool TerminalDevice::ShowWritten() {
+  // The size is asked for here too: a wait due already does not sleep, and
+  // a terminal that sends no signal for a resize is seen all the same.
+  if (size_.Follow()) {
+    screen_.Forget();
+  }
   if (!size_.fits()) {
     AwaitRoom();
   }

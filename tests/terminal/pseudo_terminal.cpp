@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 
 namespace zorvelan::testing {
 
@@ -81,6 +82,15 @@ std::optional<std::string> PseudoTerminal::WaitForOutput(std::string_view text,
   return taken;
 }
 
+std::size_t PseudoTerminal::BytesOnceQuiet(std::chrono::milliseconds quiet) {
+  std::size_t seen = 0;
+  while (seen != bytes_received()) {
+    seen = bytes_received();
+    std::this_thread::sleep_for(quiet);
+  }
+  return seen;
+}
+
 void PseudoTerminal::HangUp() {
   if (reader_.joinable()) {
     stop_ = true;
@@ -112,6 +122,18 @@ void PseudoTerminal::Read() {
     }
     arrived_.notify_all();
   }
+}
+
+std::optional<long long> OwnWriteCalls() {
+  std::ifstream io("/proc/self/io");
+  std::string name;
+  long long value = 0;
+  while (io >> name >> value) {
+    if (name == "syscw:") {
+      return value;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace zorvelan::testing

@@ -38,6 +38,8 @@ class PseudoTerminal {
   std::optional<std::string> WaitForOutput(std::string_view text,
                                            int timeout_ms);
   std::size_t bytes_received() const { return total_; }
+  // All the bytes sent, once the terminal has been quiet for `quiet`.
+  std::size_t BytesOnceQuiet(std::chrono::milliseconds quiet);
   // When the first and the last bytes arrived.
   std::chrono::steady_clock::time_point first_arrival();
   std::chrono::steady_clock::time_point last_arrival();
@@ -58,5 +60,10 @@ class PseudoTerminal {
   std::atomic<bool> stop_{false};
   std::thread reader_;
 };
+
+// The write calls this process has made so far, or nullopt where the
+// kernel keeps no count. The pseudo-terminal's reader only reads, so a
+// device in-process is the one that writes.
+std::optional<long long> OwnWriteCalls();
 
 }  // namespace zorvelan::testing

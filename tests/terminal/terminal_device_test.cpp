@@ -30,6 +30,7 @@ namespace {
 
 using std::chrono::milliseconds;
 using std::chrono::seconds;
+using testing::OwnWriteCalls;
 using testing::PseudoTerminal;
 
 // Waits long enough for the terminal's side to have read what was sent.
@@ -180,42 +181,28 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.name);
     });
 
-// Write calls made by this process so far (the pseudo-terminal's reader
-// only reads), or nullopt where the kernel keeps no count.
-std::optional<long long> WritesSoFar() {
-  std::ifstream io("/proc/self/io");
-  std::string name;
-  long long value = 0;
-  while (io >> name >> value) {
-    if (name == "syscw:") {
-      return value;
-    }
-  }
-  return std::nullopt;
-}
-
 TEST_F(TerminalDeviceTest, WritesBetweenTwoWaitsGoAsOneUpdate) {
-  if (!WritesSoFar()) {
+  if (!OwnWriteCalls()) {
     GTEST_SKIP() << "no count of write calls in /proc/self/io";
   }
   // What one cell's update takes (ncurses may send it in a few pieces).
-  const long long start = *WritesSoFar();
+  const long long start = *OwnWriteCalls();
   Put(1, 3, '#', 0x1F);
   device_->Wait(1'000);
-  const long long one_cell = *WritesSoFar() - start;
+  const long long one_cell = *OwnWriteCalls() - start;
   ASSERT_GT(one_cell, 0);
   // A text written a character at a time on the same row, each presented,
   // as console output and the paced fills do.
-  const long long before = *WritesSoFar();
+  const long long before = *OwnWriteCalls();
   for (int column = 2; column <= 40; ++column) {
     Put(column, 3, static_cast<std::uint8_t>('a' + column % 26), 0x1F);
     device_->Present();
   }
-  const long long while_writing = *WritesSoFar() - before;
+  const long long while_writing = *OwnWriteCalls() - before;
   device_->Wait(1'000);
-  const long long at_the_wait = *WritesSoFar() - before;
+  const long long at_the_wait = *OwnWriteCalls() - before;
   device_->Wait(1'000);
-  const long long at_the_next = *WritesSoFar() - before;
+  const long long at_the_next = *OwnWriteCalls() - before;
   EXPECT_EQ(while_writing, 0) << "sent before time passed";
   EXPECT_EQ(at_the_wait, one_cell) << "one update for all of them";
   EXPECT_EQ(at_the_next, at_the_wait) << "nothing new, nothing sent";
@@ -514,12 +501,14 @@ TEST_F(TooSmallTest, KeysAndClicksAtTheNoticeAreDropped) {
 }
 
 TEST_F(TooSmallTest, AWaitDoesNotEndWhileTheNoticeIsUp) {
+  // Shrunk before the wait: its end finds the window too small.
+  terminal_.Resize(60, 25);
   std::atomic<bool> waited{false};
   std::thread program([&] {
     device_->Wait(1'000);
     waited = true;
   });
-  Shrink();
+  ASSERT_TRUE(terminal_.WaitForOutput("60 x 25", kOutputWaitMs));
   TypeDropped("x");
   // The device has read the x at the notice, so the wait was still held.
   EXPECT_FALSE(waited);
