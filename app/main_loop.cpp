@@ -16,7 +16,8 @@ constexpr std::uint8_t kEsc = 27;
 
 }  // namespace
 
-Program::Program(Platform& platform) : tk_(platform, *this) {}
+Program::Program(Platform& platform, const RunScreenOptions& run_options)
+    : tk_(platform, *this), run_options_(run_options) {}
 
 void Program::StartClock() { zorvelan::StartClock(tk_); }
 
@@ -54,7 +55,7 @@ void Program::MainLoop() {
     shared_.help_requested = false;
     shared_.blanks = BlankCounters{};
     RunAutomaton(tk_, shared_, *this, result_value_, error_position_,
-                 kInputField);
+                 kInputField, TransitionTable, run_options_);
     if (shared_.help_requested) {
       ShowHelp(tk_);
       continue;

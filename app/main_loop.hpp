@@ -15,7 +15,8 @@ namespace zorvelan {
 
 class Program final : public ToolkitHooks, public ProgramLeaver {
  public:
-  explicit Program(Platform& platform);
+  explicit Program(Platform& platform,
+                   const RunScreenOptions& run_options = {});
 
   // Runs to one of the ways out; they unwind as a ProgramEnd.
   [[noreturn]] void Run();
@@ -34,6 +35,7 @@ class Program final : public ToolkitHooks, public ProgramLeaver {
   [[noreturn]] void LeaveProgram(bool main_window_shown);
 
   Toolkit tk_;
+  RunScreenOptions run_options_;
   ScreenImage start_image_;
   ScreenImage main_image_;
   SharedLineState shared_;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "automaton/step_panel.hpp"
 #include "input/line_editor.hpp"
 #include "messages/error_box.hpp"
 #include "messages/exits.hpp"
@@ -78,7 +79,8 @@ void FillBar(Toolkit& tk, int cells) {
 
 void RunAutomaton(Toolkit& tk, SharedLineState& shared, ProgramLeaver& leaver,
                   std::int16_t& result_value, std::uint16_t& error_position,
-                  const InputField& field, const TransitionTableType& table) {
+                  const InputField& field, const TransitionTableType& table,
+                  const RunScreenOptions& options) {
   shared.blanks.blank_count = 0;
   shared.help_requested = false;
 
@@ -122,22 +124,42 @@ void RunAutomaton(Toolkit& tk, SharedLineState& shared, ProgramLeaver& leaver,
   AutomatonRun run = StartRun(line);
   shared.blanks.blank_count = 0;
   WriteAt(tk, 42, 14, kWhite, kBlue, "UN MOMENTO: 100%     "_cp437);
-  RunSteps(run, shared.blanks, table,
-           [&](const StepRecord& step, const AutomatonRun& stepped) {
-             ShowProgress(tk, stepped.remaining_count, total);
-             if (step.internal_error) {
-               SystemError(tk);
-             }
-             if (step.done) {
-               if (step.error_code != 0) {
-                 ShowErrorMessage(tk,
-                                  static_cast<std::int16_t>(step.error_code));
-                 error_position = stepped.error_index;
-               } else {
-                 error_position = 0;
-               }
-             }
-           });
+  // Step by step, the student moves the run on until Esc lets the rest go
+  // at the normal pace; the panel goes on showing every step.
+  bool stopping = options.step_by_step;
+  if (options.step_by_step) {
+    DrawStepPanelStart(tk, line, table, StepPanelPrompt::kNext);
+    stopping = WaitForNextStep(tk);
+  }
+  RunSteps(
+      run, shared.blanks, table,
+      [&](const StepRecord& step, const AutomatonRun& stepped) {
+        ShowProgress(tk, stepped.remaining_count, total);
+        if (step.internal_error) {
+          SystemError(tk);
+        }
+        const bool rejected = step.done && step.error_code != 0;
+        if (options.step_by_step) {
+          StepPanelPrompt prompt = StepPanelPrompt::kNone;
+          if (stopping && !rejected) {
+            prompt =
+                step.done ? StepPanelPrompt::kFinish : StepPanelPrompt::kNext;
+          }
+          DrawStepPanel(tk, line, step, stepped.sign, table, prompt);
+        }
+        if (step.done) {
+          if (rejected) {
+            ShowErrorMessage(tk, static_cast<std::int16_t>(step.error_code));
+            error_position = stepped.error_index;
+          } else {
+            error_position = 0;
+          }
+        }
+        // A rejection's error box has already waited for the student.
+        if (stopping && !rejected) {
+          stopping = WaitForNextStep(tk);
+        }
+      });
   result_value = static_cast<std::int16_t>(std::lround(run.accumulator));
 
   HideCursor(tk);
