@@ -13,9 +13,11 @@
 // sees a thread's sleeps however they are made.
 //
 // --idle_seconds=N sets the span of the idle figures (default 10; the
-// figure to quote is --idle_seconds=30).
+// figure to quote is --idle_seconds=30); --program=PATH measures another
+// build of the program (an older one, to compare).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +53,7 @@ constexpr auto kSettled = milliseconds(2000);
 // A first screen is whole once the terminal has been quiet this long.
 constexpr auto kFirstScreenQuiet = milliseconds(500);
 constexpr std::string_view kRunKeys = "\r -12\r";
+constexpr int kStartRuns = 5;
 
 double Seconds(steady_clock::duration span) {
   return std::chrono::duration<double>(span).count();
@@ -119,6 +122,43 @@ bench::Sent SentOnlyWhenTimePasses() {
   return bench::PlayOnTerminal(recorder.frames(), kTerminalType, false);
 }
 
+// A program's start, each time on its own: from the start to its first
+// output and to its first screen whole, its peak memory then, and the write
+// calls it took; the medians of a few starts.
+struct StartUp {
+  double first_output_ms = 0;
+  double screen_ms = 0;
+  double peak_kb = 0;
+  double writes = 0;
+};
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+std::optional<StartUp> MeasureStartUp(const std::vector<std::string>& argv,
+                                      std::string_view last_text) {
+  std::vector<double> first;
+  std::vector<double> screen;
+  std::vector<double> peak;
+  std::vector<double> writes;
+  for (int i = 0; i < kStartRuns; ++i) {
+    ProgramOnPty program(argv, kTerminalType);
+    const auto shown =
+        program.WaitForSettled(last_text, kFirstScreenQuiet, kTimeout);
+    if (!shown) {
+      return std::nullopt;
+    }
+    first.push_back(1000 * Seconds(program.terminal().first_arrival() -
+                                   program.started_at()));
+    screen.push_back(1000 * Seconds(*shown - program.started_at()));
+    peak.push_back(static_cast<double>(program.PeakResidentKb()));
+    writes.push_back(static_cast<double>(program.WriteCalls()));
+  }
+  return StartUp{Median(first), Median(screen), Median(peak), Median(writes)};
+}
+
 void PrintIdle(const char* what, const Idle& idle, const Idle& less) {
   std::printf(
       "%-22s %7.2f wake-ups/s (target: 0)   processor %.4f%% of wall "
@@ -133,14 +173,21 @@ void PrintRatio(const char* what, double ours, double theirs, const char* unit,
               what, ours, unit, theirs, unit, against, ours / theirs, target);
 }
 
-void QuietBesideLess(benchmark::State& state, int idle_seconds) {
+void QuietBesideLess(benchmark::State& state, int idle_seconds,
+                     const std::string& program) {
   for (auto _ : state) {
     const std::string text = TextForLess().string();
-    ProgramOnPty about(kBinary, kTerminalType);
-    ProgramOnPty field(kBinary, kTerminalType);
-    ProgramOnPty error(kBinary, kTerminalType);
+    const auto ours = MeasureStartUp({program}, " Acerca ");
+    const auto theirs = MeasureStartUp({Where("less"), text}, "(END)");
+    if (!ours || !theirs) {
+      state.SkipWithError("the program or less did not show its screen");
+      return;
+    }
+    ProgramOnPty about(program, kTerminalType);
+    ProgramOnPty field(program, kTerminalType);
+    ProgramOnPty error(program, kTerminalType);
     // Silent, so that its write calls are the terminal's alone.
-    ProgramOnPty run(std::vector<std::string>{kBinary, "--silencio"},
+    ProgramOnPty run(std::vector<std::string>{program, "--silencio"},
                      kTerminalType);
     ProgramOnPty less(std::vector<std::string>{Where("less"), text},
                       kTerminalType);
@@ -151,25 +198,7 @@ void QuietBesideLess(benchmark::State& state, int idle_seconds) {
                      kTerminalType);
     }
 
-    const auto about_shown =
-        about.WaitForSettled(" Acerca ", kFirstScreenQuiet, kTimeout);
-    const long long writes_to_about = about.WriteCalls();
-    const auto less_shown =
-        less.WaitForSettled("(END)", kFirstScreenQuiet, kTimeout);
-    if (!about_shown || !less_shown) {
-      state.SkipWithError("the program or less did not show its screen");
-      return;
-    }
-    const double about_seconds = Seconds(*about_shown - about.started_at());
-    const double less_seconds = Seconds(*less_shown - less.started_at());
-    const double about_first =
-        Seconds(about.terminal().first_arrival() - about.started_at());
-    const double less_first =
-        Seconds(less.terminal().first_arrival() - less.started_at());
-    const long long about_memory = about.PeakResidentKb();
-    const long long less_memory = less.PeakResidentKb();
-
-    for (ProgramOnPty* program : {&field, &error, &run}) {
+    for (ProgramOnPty* program : {&about, &field, &error, &run}) {
       if (!program->WaitForSettled(" Acerca ", kFirstScreenQuiet, kTimeout)) {
         state.SkipWithError("the program did not show its About box");
         return;
@@ -193,6 +222,10 @@ void QuietBesideLess(benchmark::State& state, int idle_seconds) {
     const bench::Sent sent{run.terminal().bytes_received(), run.WriteCalls()};
     if (dialog) {
       dialog->WaitForSettled("Zorvelan", kFirstScreenQuiet, kTimeout);
+    }
+    if (!less.WaitForSettled("(END)", kFirstScreenQuiet, kTimeout)) {
+      state.SkipWithError("less did not show its screen");
+      return;
     }
 
     std::printf("Waiting for input for %d s:\n", idle_seconds);
@@ -226,14 +259,14 @@ void QuietBesideLess(benchmark::State& state, int idle_seconds) {
     PrintRatio("  write calls", static_cast<double>(sent.writes),
                static_cast<double>(only_at_waits.writes), "calls",
                "presenting only at waits", "within 5%");
-    std::printf("  write calls before the About box: %lld\n", writes_to_about);
-    std::printf("Start-up:\n");
-    PrintRatio("  to the first output", 1000 * about_first, 1000 * less_first,
-               "ms", "less", "at most 2");
-    PrintRatio("  to the About box", 1000 * about_seconds, 1000 * less_seconds,
-               "ms", "less's first screen", "at most 2");
-    PrintRatio("  peak resident", static_cast<double>(about_memory),
-               static_cast<double>(less_memory), "kB", "less", "at most 2");
+    std::printf("  write calls before the About box: %.0f\n", ours->writes);
+    std::printf("Start-up, the median of %d starts each:\n", kStartRuns);
+    PrintRatio("  to the first output", ours->first_output_ms,
+               theirs->first_output_ms, "ms", "less", "at most 2");
+    PrintRatio("  to the About box", ours->screen_ms, theirs->screen_ms, "ms",
+               "less's first screen", "at most 2");
+    PrintRatio("  peak resident", ours->peak_kb, theirs->peak_kb, "kB", "less",
+               "at most 2");
     state.counters["bytes_over_waits"] =
         static_cast<double>(sent.bytes) /
         static_cast<double>(only_at_waits.bytes);
@@ -247,22 +280,28 @@ void QuietBesideLess(benchmark::State& state, int idle_seconds) {
 
 int main(int argc, char** argv) {
   int idle_seconds = zorvelan::kDefaultIdleSeconds;
+  std::string program = zorvelan::kBinary;
   // Our flag is taken out before the library reads the rest.
   std::vector<char*> rest;
-  const std::string flag = "--idle_seconds=";
+  const std::string idle_flag = "--idle_seconds=";
+  const std::string program_flag = "--program=";
   for (int i = 0; i < argc; ++i) {
     const std::string argument = argv[i];
-    if (argument.rfind(flag, 0) == 0) {
-      idle_seconds = std::max(1, std::atoi(argument.c_str() + flag.size()));
+    if (argument.rfind(idle_flag, 0) == 0) {
+      idle_seconds =
+          std::max(1, std::atoi(argument.c_str() + idle_flag.size()));
+    } else if (argument.rfind(program_flag, 0) == 0) {
+      program = argument.substr(program_flag.size());
     } else {
       rest.push_back(argv[i]);
     }
   }
   int rest_count = static_cast<int>(rest.size());
-  benchmark::RegisterBenchmark("QuietBesideLess",
-                               [idle_seconds](benchmark::State& state) {
-                                 zorvelan::QuietBesideLess(state, idle_seconds);
-                               })
+  benchmark::RegisterBenchmark(
+      "QuietBesideLess",
+      [idle_seconds, program](benchmark::State& state) {
+        zorvelan::QuietBesideLess(state, idle_seconds, program);
+      })
       ->Iterations(1)
       ->Unit(benchmark::kSecond)
       ->UseRealTime();

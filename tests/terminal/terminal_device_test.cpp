@@ -129,6 +129,9 @@ struct TimePasses {
   const char* name;
   void (*let_pass)(PseudoTerminal& terminal,
                    std::unique_ptr<TerminalDevice>& device);
+  friend void PrintTo(const TimePasses& row, std::ostream* out) {
+    *out << row.name;
+  }
 };
 
 class CellsShowWhenTimePassesTest
@@ -421,6 +424,9 @@ TEST_F(TerminalDeviceTest, APressThatWakesThePollIsLookedAt) {
 struct BetweenPolls {
   const char* name;
   void (*act)(PseudoTerminal& terminal, TerminalDevice& device);
+  friend void PrintTo(const BetweenPolls& row, std::ostream* out) {
+    *out << row.name;
+  }
 };
 
 class PollAfterSomethingNewTest
