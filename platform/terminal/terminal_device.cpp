@@ -34,7 +34,7 @@ TerminalDevice::TerminalDevice(TerminalGuard& guard, Speaker& speaker)
 }
 
 TerminalDevice::~TerminalDevice() {
-  if (size_.fits()) {
+  if (size_.fits() && written_) {
     screen_.Show(video_);
   }
   speaker_.Off();
@@ -127,6 +127,7 @@ void TerminalDevice::Bell() {
 void TerminalDevice::RepaintAll() {
   screen_.Forget();
   screen_.Show(video_);
+  written_ = false;
 }
 
 bool TerminalDevice::ShowWritten() {
@@ -134,10 +135,15 @@ bool TerminalDevice::ShowWritten() {
   // a terminal that sends no signal for a resize is seen all the same.
   if (size_.Follow()) {
     screen_.Forget();
+    written_ = true;
   }
   if (!size_.fits()) {
     AwaitRoom();
   }
+  if (!written_) {
+    return false;
+  }
+  written_ = false;
   return screen_.Show(video_);
 }
 

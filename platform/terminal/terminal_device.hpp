@@ -42,15 +42,19 @@ class TerminalDevice final : public Device {
   TerminalDevice& operator=(const TerminalDevice&) = delete;
 
   VideoPage& Video() override { return video_; }
-  // The cells are compared with what the terminal shows whenever time is
-  // about to pass; presenting has nothing left to do.
-  void Present() override {}
+  // Only marks the cells as changed: they are sent when time is about to
+  // pass.
+  void Present() override { written_ = true; }
   std::uint8_t VideoModeByte() const override { return video_mode_; }
   void SetVideoModeByte(std::uint8_t mode) override { video_mode_ = mode; }
   CursorPlace CursorAtStart() const override { return CursorPlace{1, 1}; }
-  void PlaceCursor(CursorPlace place) override { screen_.PlaceCursor(place); }
+  void PlaceCursor(CursorPlace place) override {
+    screen_.PlaceCursor(place);
+    written_ = true;
+  }
   void SetCursorLines(std::uint8_t start, std::uint8_t end) override {
     screen_.SetCursorLines(start, end);
+    written_ = true;
   }
   bool KeyWaiting() override;
   std::uint8_t KeyRead() override;
@@ -94,6 +98,10 @@ class TerminalDevice final : public Device {
   WaitSchedule schedule_;
   VideoPage video_{};
   std::uint8_t video_mode_;
+  // Presented or the cursor changed since the screen was last sent (the
+  // sweeps' steps of 100 us pass time without drawing: they compare
+  // nothing).
+  bool written_ = true;
   // The last key poll found nothing, and since then nothing has been drawn,
   // no time asked for and no input come: the next poll finding nothing
   // waits for input.

@@ -191,6 +191,7 @@ TEST_F(TerminalDeviceTest, WritesBetweenTwoWaitsGoAsOneUpdate) {
   // What one cell's update takes (ncurses may send it in a few pieces).
   const long long start = *OwnWriteCalls();
   Put(1, 3, '#', 0x1F);
+  device_->Present();
   device_->Wait(1'000);
   const long long one_cell = *OwnWriteCalls() - start;
   ASSERT_GT(one_cell, 0);
