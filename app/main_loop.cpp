@@ -16,8 +16,9 @@ constexpr std::uint8_t kEsc = 27;
 
 }  // namespace
 
-Program::Program(Platform& platform, const RunScreenOptions& run_options)
-    : tk_(platform, *this), run_options_(run_options) {}
+Program::Program(Platform& platform, const RunScreenOptions& run_options,
+                 const TransitionTableType& table)
+    : tk_(platform, *this), run_options_(run_options), table_(table) {}
 
 void Program::StartClock() { zorvelan::StartClock(tk_); }
 
@@ -55,7 +56,7 @@ void Program::MainLoop() {
     shared_.help_requested = false;
     shared_.blanks = BlankCounters{};
     RunAutomaton(tk_, shared_, *this, result_value_, error_position_,
-                 kInputField, TransitionTable, run_options_);
+                 kInputField, table_, run_options_);
     if (shared_.help_requested) {
       ShowHelp(tk_);
       continue;

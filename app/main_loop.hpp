@@ -15,8 +15,8 @@ namespace zorvelan {
 
 class Program final : public ToolkitHooks, public ProgramLeaver {
  public:
-  explicit Program(Platform& platform,
-                   const RunScreenOptions& run_options = {});
+  explicit Program(Platform& platform, const RunScreenOptions& run_options = {},
+                   const TransitionTableType& table = TransitionTable);
 
   // Runs to one of the ways out; they unwind as a ProgramEnd.
   [[noreturn]] void Run();
@@ -36,6 +36,7 @@ class Program final : public ToolkitHooks, public ProgramLeaver {
 
   Toolkit tk_;
   RunScreenOptions run_options_;
+  const TransitionTableType& table_;
   ScreenImage start_image_;
   ScreenImage main_image_;
   SharedLineState shared_;

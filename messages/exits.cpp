@@ -53,6 +53,7 @@ void FatalExit(Toolkit& tk, std::string_view message) {
   SetCursorShape(tk, 'P');
   tk.console().SetTextMode(tk.settings.saved_text_mode);
   tk.console().ConsoleWriteLine(message);
+  tk.fatal_message = message;
   if (!tk.settings.skip_time_report) {
     ReportElapsedTime(tk);
   }

@@ -46,6 +46,8 @@ struct Toolkit {
   ToolkitSettings settings;
   // The elapsed-time line as last written, for a terminal to repeat it.
   std::string elapsed_line;
+  // The message a fatal exit wrote above it, repeated with it.
+  std::string fatal_message;
 };
 
 }  // namespace zorvelan

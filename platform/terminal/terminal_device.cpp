@@ -1,7 +1,6 @@
 #include "platform/terminal/terminal_device.hpp"
 
-#include <ctime>
-
+#include "platform/local_time.hpp"
 #include "platform/program_end.hpp"
 #include "platform/terminal/size_notice.hpp"
 
@@ -74,18 +73,7 @@ MouseReading TerminalDevice::MouseState() {
   return input_.ReadMouse();
 }
 
-TimeOfDay TerminalDevice::ClockRead() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  localtime_r(&now.tv_sec, &local);
-  constexpr long kNanosecondsPerHundredth = 10'000'000;
-  return TimeOfDay{
-      static_cast<std::uint16_t>(local.tm_hour),
-      static_cast<std::uint16_t>(local.tm_min),
-      static_cast<std::uint16_t>(local.tm_sec),
-      static_cast<std::uint16_t>(now.tv_nsec / kNanosecondsPerHundredth)};
-}
+TimeOfDay TerminalDevice::ClockRead() { return LocalTimeOfDay(); }
 
 void TerminalDevice::Wait(std::uint32_t microseconds) {
   quiet_poll_ = false;
