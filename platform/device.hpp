@@ -46,8 +46,8 @@ class Device {
   // The cells. The program writes them in place and then calls Present.
   virtual VideoPage& Video() = 0;
   // Says the cells have changed. A back end may show them at once, or when
-  // time next passes (Wait, KeyWaiting, KeyRead, MouseState, SpeakerOn,
-  // Bell) and when the program ends, at the latest: nobody watching can
+  // time next passes (a Wait not zero, KeyWaiting, KeyRead, MouseState,
+  // SpeakerOn, Bell) and when the program ends, at the latest: nobody watching can
   // tell the two apart, as nothing happens in between. The real terminal
   // does the latter, to send one update for many writes.
   virtual void Present() = 0;

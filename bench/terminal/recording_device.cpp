@@ -37,7 +37,9 @@ MouseReading RecordingDevice::MouseState() {
 }
 
 void RecordingDevice::Wait(std::uint32_t microseconds) {
-  TimePasses();
+  if (microseconds != 0) {
+    TimePasses();
+  }
   machine_.Wait(microseconds);
 }
 
@@ -81,7 +83,7 @@ Sent PlayOnTerminal(const std::vector<RecordingDevice::Frame>& frames,
     if (repaint_all) {
       device.RepaintAll();
     } else {
-      device.Wait(0);
+      device.Wait(1);  // the least time that passes
     }
   }
   Sent sent;

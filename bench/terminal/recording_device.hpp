@@ -1,5 +1,6 @@
 // A headless machine that keeps what the screen shows each time time is
-// about to pass (a wait, a key or mouse poll, a key read, a tone, the bell):
+// about to pass (a wait not zero, a key or mouse poll, a key read, a tone,
+// the bell):
 // the frames a device presenting only then would send, to be played again
 // on a real terminal device.
 #pragma once
@@ -67,7 +68,7 @@ struct Sent {
 };
 
 // Plays `frames` on a terminal device over a pseudo-terminal of
-// `terminal_type`, each sent as time passes (a zero wait), or with
+// `terminal_type`, each sent as time passes (a wait of 1 us), or with
 // `repaint_all` each sent whole. What it sent, the terminal's setup
 // included and its end not; nothing without a pseudo-terminal.
 Sent PlayOnTerminal(const std::vector<RecordingDevice::Frame>& frames,

@@ -77,6 +77,9 @@ TimeOfDay TerminalDevice::ClockRead() { return LocalTimeOfDay(); }
 
 void TerminalDevice::Wait(std::uint32_t microseconds) {
   quiet_poll_ = false;
+  if (microseconds == 0) {
+    return;  // no time passes: a fill without pauses is drawn at once
+  }
   const auto since_epoch = [] { return Clock::now().time_since_epoch(); };
   auto deadline = schedule_.Deadline(since_epoch(),
                                      std::chrono::microseconds(microseconds));

@@ -4,12 +4,12 @@
 // work: TerminalInput reads and decodes what the terminal sends,
 // TerminalScreen sends the cells and the cursor, TerminalSize follows the
 // window's size. This class decides when: the cells written are sent when
-// time is about to pass (a wait, a key or mouse poll, a key read, a tone)
-// and on the way out, so that whoever watches sees every write before anything
-// else happens, in one update instead of one for each write. A poll that finds
-// nothing, nothing drawn and no time asked for since the last such poll,
-// sleeps until the terminal sends something. While the window is too small
-// for the screen the program is held, a notice shown, its input dropped.
+// time is about to pass (a wait that is not zero, a key or mouse poll, a key
+// read, a tone) and on the way out, so that whoever watches sees every write
+// before anything else happens, in one update instead of one for each write. A
+// poll that finds nothing, nothing drawn and no time asked for since the last
+// such poll, sleeps until the terminal sends something. While the window is too
+// small for the screen the program is held, a notice shown, its input dropped.
 // A termination signal caught ends the program with ProgramEnd at the wait
 // it interrupts (signals come in only while waiting), so the program leaves
 // through the TerminalGuard.

@@ -155,10 +155,6 @@ INSTANTIATE_TEST_SUITE_P(
                    [](PseudoTerminal&, std::unique_ptr<TerminalDevice>& d) {
                      d->Wait(1'000);
                    }},
-        TimePasses{"ZeroWait",
-                   [](PseudoTerminal&, std::unique_ptr<TerminalDevice>& d) {
-                     d->Wait(0);
-                   }},
         TimePasses{"KeyPoll",
                    [](PseudoTerminal&, std::unique_ptr<TerminalDevice>& d) {
                      static_cast<void>(d->KeyWaiting());
@@ -183,6 +179,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TimePasses>& info) {
       return std::string(info.param.name);
     });
+
+TEST_F(TerminalDeviceTest, AZeroWaitLetsNoTimePass) {
+  // A window drawn without pauses: nobody can see it row by row.
+  Put(1, 1, 'Z', 0x07);
+  device_->Present();
+  device_->Wait(0);
+  EXPECT_FALSE(terminal_.WaitForOutput("Z", 200));
+  device_->Wait(1'000);
+  EXPECT_TRUE(terminal_.WaitForOutput("Z", kOutputWaitMs));
+}
 
 TEST_F(TerminalDeviceTest, WritesBetweenTwoWaitsGoAsOneUpdate) {
   if (!OwnWriteCalls()) {
