@@ -33,6 +33,19 @@ std::optional<std::uint8_t> KeyFor(char32_t code_point) {
   return Cp437FromCodePoint(code_point);
 }
 
+// Printable ASCII but the help key: every character is its own code page
+// 437 byte and types itself, so the line needs no decoding (--lote reads
+// millions of such lines).
+bool TypesAsItIs(std::string_view utf8) {
+  for (const char c : utf8) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (byte <= kLastControl || byte >= kDelete || byte == kHelpKey) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 FieldLine FieldLineFromUtf8(std::string_view utf8) {
@@ -40,6 +53,10 @@ FieldLine FieldLineFromUtf8(std::string_view utf8) {
   std::string line;
   std::size_t pos = 0;
   std::size_t count = 0;
+  if (TypesAsItIs(utf8)) {
+    line.assign(utf8);
+    pos = utf8.size();
+  }
   while (pos < utf8.size()) {
     const std::size_t start = pos;
     const auto code_point = internal::DecodeUtf8(utf8, pos);
