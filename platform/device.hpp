@@ -47,8 +47,8 @@ class Device {
   virtual VideoPage& Video() = 0;
   // Says the cells have changed. A back end may show them at once, or when
   // time next passes (a Wait not zero, KeyWaiting, KeyRead, MouseState,
-  // SpeakerOn, Bell) and when the program ends, at the latest: nobody watching can
-  // tell the two apart, as nothing happens in between. The real terminal
+  // SpeakerOn, Bell) and when the program ends, at the latest: nobody watching
+  // can tell the two apart, as nothing happens in between. The real terminal
   // does the latter, to send one update for many writes.
   virtual void Present() = 0;
 
