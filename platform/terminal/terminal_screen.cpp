@@ -114,6 +114,11 @@ void TerminalScreen::DrawCell(const VideoPage& page, int cell) {
   if (look.blink) {
     attributes |= A_BLINK;
   }
+  // ncurses leaves A_DIM out where the terminal has no dim, so the shadow's
+  // characters then show as normal text.
+  if (look.dim) {
+    attributes |= A_DIM;
+  }
   if (look.underline) {
     attributes |= A_UNDERLINE;
   }

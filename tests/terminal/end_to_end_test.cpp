@@ -388,6 +388,10 @@ TEST_F(EndToEndTest, NoColorDrawsInMonochrome) {
   EXPECT_FALSE(std::regex_search(
       screen, std::regex("\x1b\\[([0-9;]*;)?(3[0-7]|4[0-7]|9[0-7]|38;5)[;m]")))
       << screen;
+  // The box's shadow beside the button is faint, its characters kept.
+  EXPECT_EQ(testing::ColoursAt(screen, 27, 18),
+            (testing::CellColours{"", "", true}))
+      << screen;
 }
 
 TEST_F(EndToEndTest, ColoursOnAColourTerminal) {
