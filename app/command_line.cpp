@@ -13,6 +13,7 @@
 #include "app/automaton_trace.hpp"
 #include "app/field_line.hpp"
 #include "app/text_columns.hpp"
+#include "platform/pc_keys.hpp"
 
 namespace zorvelan {
 namespace {
@@ -96,13 +97,13 @@ std::string FlagGivenAValue(int argc, const char* const* argv) {
 
 std::string KeyEffect(std::uint8_t key) {
   switch (key) {
-    case 0:
+    case pc_key::kExtended:
       return "(código 0) no es una tecla que escriba";
-    case 8:
+    case pc_key::kBackspace:
       return "(código 8, Retroceso) borra en vez de escribir";
-    case 13:
+    case pc_key::kEnter:
       return "(código 13, Enter) termina la edición";
-    case 27:
+    case pc_key::kEsc:
       return "(código 27, Esc) cancela la edición";
     default:
       return "abre la ayuda en vez de escribirse";

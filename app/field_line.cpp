@@ -4,23 +4,20 @@
 #include <optional>
 
 #include "platform/cp437.hpp"
+#include "platform/pc_keys.hpp"
 
 namespace zorvelan {
 namespace {
 
-// The plain keys the field does not type: the extended-key prefix, then
-// Backspace, Enter, Esc and ";" (which opens the help pages).
-constexpr std::uint8_t kExtendedPrefix = 0;
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEscape = 27;
-constexpr std::uint8_t kHelpKey = ';';
 constexpr char32_t kLastControl = 0x1F;
 constexpr char32_t kDelete = 0x7F;
 
+// The plain keys the field does not type: the extended-key prefix, then
+// Backspace, Enter, Esc and ";" (which opens the help pages).
 bool IsTyped(std::uint8_t key) {
-  return key != kExtendedPrefix && key != kBackspace && key != kEnter &&
-         key != kEscape && key != kHelpKey;
+  return key != pc_key::kExtended && key != pc_key::kBackspace &&
+         key != pc_key::kEnter && key != pc_key::kEsc &&
+         key != pc_key::kSemicolon;
 }
 
 // The byte the keyboard gives for `code_point`. Control characters (Tab,

@@ -5,6 +5,7 @@
 #include "help/help_pages.hpp"
 #include "messages/elapsed_time.hpp"
 #include "messages/exits.hpp"
+#include "platform/pc_keys.hpp"
 #include "toolkit/display_state.hpp"
 
 namespace zorvelan {
@@ -12,7 +13,6 @@ namespace {
 
 constexpr InputField kInputField{39, 14, 15, 1, 10};
 constexpr std::uint16_t kAfterAboutMs = 500;
-constexpr std::uint8_t kEsc = 27;
 
 }  // namespace
 
@@ -69,7 +69,7 @@ void Program::MainLoop() {
       answer_key_ = ShowValueResult(tk_, result_value_);
     }
     HideCursor(tk_);
-    if (answer_key_ == 'N' || answer_key_ == kEsc) {
+    if (answer_key_ == 'N' || answer_key_ == pc_key::kEsc) {
       LeaveProgram(true);
     }
   }

@@ -2,6 +2,7 @@
 
 #include "messages/sound_cues.hpp"
 #include "platform/cp437.hpp"
+#include "platform/pc_keys.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/colours.hpp"
 #include "toolkit/display_state.hpp"
@@ -14,8 +15,6 @@ constexpr std::uint16_t kOkToneHertz = 450;
 constexpr std::uint16_t kOkToneMs = 50;
 constexpr std::uint16_t kPressedMs = 150;
 constexpr std::uint16_t kReleasedMs = 50;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEsc = 27;
 constexpr std::uint8_t kLetterK = 'K';
 constexpr std::int32_t kPixelsPerCell = 8;
 constexpr std::int32_t kLeftButton = 1;
@@ -41,7 +40,7 @@ void DrawOkButton(Toolkit& tk, OkButtonPlace place) {
 }
 
 bool IsOkKey(std::uint8_t key) {
-  return key == kLetterK || key == kEnter || key == kEsc;
+  return key == kLetterK || key == pc_key::kEnter || key == pc_key::kEsc;
 }
 
 bool IsOkPress(OkButtonPlace place, std::int32_t x, std::int32_t y,

@@ -29,6 +29,7 @@
 #include "app/text_columns.hpp"
 #include "messages/error_messages.hpp"
 #include "platform/cp437.hpp"
+#include "platform/pc_keys.hpp"
 #include "tests/support/program_fixture.hpp"
 #include "tests/support/screen_text.hpp"
 
@@ -427,10 +428,10 @@ struct ScreenResult {
 // still filling its bar, and the repeat prompt ignores that Enter.
 ScreenResult RunOnScreens(const std::string& line) {
   testing::ProgramFixture f;
-  f.machine.KeysAt(testing::kAboutEnterAt, {13});
+  f.machine.KeysAt(testing::kAboutEnterAt, {pc_key::kEnter});
   f.machine.TypeAt(kTypedAt, line + "\r");
   f.machine.SnapshotAt(kBoxOkAt - 10);
-  f.machine.KeysAt(kBoxOkAt, {13});
+  f.machine.KeysAt(kBoxOkAt, {pc_key::kEnter});
   f.machine.SnapshotAt(kResultAt);
   f.machine.TypeAt(kResultAt + 100, "N");
   const ProgramResult result = f.Run();

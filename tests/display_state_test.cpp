@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/pc_keys.hpp"
 #include "tests/support/toolkit_fixture.hpp"
 
 namespace zorvelan {
@@ -94,8 +95,8 @@ TEST(DisplayStateTest, WaitEnterDropsEveryOtherCode) {
   f.machine.TypeAt(10,
                    "\x1b"
                    "aK");
-  f.machine.ExtendedKeyAt(20, ExtendedKey::kF1);
-  f.machine.KeysAt(30, {13, 'z'});
+  f.machine.ExtendedKeyAt(20, pc_scan::kF1);
+  f.machine.KeysAt(30, {pc_key::kEnter, 'z'});
   WaitEnter(f.tk);
   EXPECT_EQ(f.machine.NowMs(), 30u);
   EXPECT_EQ(f.machine.PendingKeys(), 1u);

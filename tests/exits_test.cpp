@@ -5,6 +5,7 @@
 
 #include "messages/elapsed_time.hpp"
 #include "platform/cp437.hpp"
+#include "platform/pc_keys.hpp"
 #include "tests/support/screen_text.hpp"
 #include "tests/support/toolkit_fixture.hpp"
 #include "toolkit/display_state.hpp"
@@ -66,8 +67,8 @@ TEST_F(HeapExhaustedTest, ExplainsSoundsWaitsForEnterAndEndsWith203) {
   f.tk.settings.sound_enabled = false;  // the alarm sounds all the same
   f.machine.SnapshotAt(100);            // during the sweeps
   f.machine.TypeAt(5000, "x\x1b");
-  f.machine.ExtendedKeyAt(6000, 28);
-  f.machine.KeysAt(7000, {13});
+  f.machine.ExtendedKeyAt(6000, pc_scan::kEnter);
+  f.machine.KeysAt(7000, {pc_key::kEnter});
   f.machine.SnapshotAt(6500);
   EXPECT_EQ(ExitCodeOf([&] { HeapExhausted(f.tk); }), 203);
   EXPECT_EQ(f.machine.NowMs(), 7000u) << "only Enter goes on";

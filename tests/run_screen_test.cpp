@@ -7,6 +7,7 @@
 
 #include "messages/elapsed_time.hpp"
 #include "platform/cp437.hpp"
+#include "platform/pc_keys.hpp"
 #include "tests/support/screen_text.hpp"
 #include "tests/support/toolkit_fixture.hpp"
 #include "toolkit/display_state.hpp"
@@ -154,7 +155,7 @@ TEST_F(RunScreenTest, RejectionsShowTheBoxAndGiveTheIndex) {
     g.f.machine.TypeAt(0, std::string(row.line) + "\r");
     const std::uint64_t box_at = kBarMs + row.index * kStepMs + 1000;
     g.f.machine.SnapshotAt(box_at);
-    g.f.machine.KeysAt(box_at + 100, {13});
+    g.f.machine.KeysAt(box_at + 100, {pc_key::kEnter});
     g.RunLine();
     const VideoPage& box = g.f.machine.Snapshot(box_at);
     EXPECT_EQ(PageText(box, 10, 33, 50), " MENSAJE DE ERROR ") << row.line;
@@ -170,7 +171,7 @@ TEST_F(RunScreenTest, HelpKeyReturnsAtOnceWithoutDrawing) {
     RunRig g;
     g.f.machine.TypeAt(0, "12");
     if (f1) {
-      g.f.machine.ExtendedKeyAt(0, ExtendedKey::kF1);
+      g.f.machine.ExtendedKeyAt(0, pc_scan::kF1);
     } else {
       g.f.machine.TypeAt(0, ";");
     }
@@ -203,7 +204,7 @@ TEST_F(RunScreenTest, BadTableEntryShowsTheSystemErrorAndEndsTheProgram) {
   const std::uint64_t box_at = kBarMs + kStepMs + 1000;
   f.machine.SnapshotAt(box_at);
   f.machine.TypeAt(box_at + 10, "x\x1b");
-  f.machine.KeysAt(box_at + 20, {13});
+  f.machine.KeysAt(box_at + 20, {pc_key::kEnter});
   int exit_code = -100;
   try {
     RunLine(broken);

@@ -1,11 +1,12 @@
 #include "toolkit/display_state.hpp"
 
+#include "platform/pc_keys.hpp"
+
 namespace zorvelan {
 namespace {
 
 constexpr std::uint16_t kMonochromeCursorBase = 6;
 constexpr std::uint8_t kHiddenCursorLine = 0x20;
-constexpr std::uint8_t kEnterKey = 13;
 
 }  // namespace
 
@@ -65,7 +66,7 @@ void ClearAll(Toolkit& tk) { tk.console().ClearWindow(); }
 void Normal(Toolkit& tk) { tk.console().AttrStartup(); }
 
 void WaitEnter(Toolkit& tk) {
-  while (tk.console().KeyRead() != kEnterKey) {
+  while (tk.console().KeyRead() != pc_key::kEnter) {
   }
 }
 

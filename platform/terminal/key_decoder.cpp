@@ -4,19 +4,16 @@
 #include <optional>
 
 #include "platform/cp437.hpp"
+#include "platform/pc_keys.hpp"
 #include "platform/terminal/key_sequences.hpp"
 
 namespace zorvelan {
 namespace {
 
-constexpr char kEsc = '\x1b';
-constexpr std::uint8_t kEscCode = 27;
-constexpr std::uint8_t kBackspaceCode = 8;
+// The byte that starts every escape sequence (and that Esc sends alone).
+constexpr char kSequenceStart = '\x1b';
 constexpr std::uint8_t kDeleteByte = 127;
-constexpr std::uint8_t kEnterCode = 13;
 constexpr std::uint8_t kLineFeedByte = 10;
-// Ctrl-Space and Ctrl-@ send NUL; the PC gives 0, 3 for Ctrl-2.
-constexpr std::uint8_t kCtrlTwoScanCode = 3;
 // Longer than any key or mouse report: a CSI that runs on past this without
 // its final byte is noise and is dropped.
 constexpr std::size_t kLongestSequence = 32;
@@ -39,7 +36,7 @@ constexpr std::uint16_t kLeftHeld = 1;
 constexpr std::uint16_t kRightHeld = 2;
 
 void Extended(std::uint8_t scan_code, DecodedInput& out) {
-  out.keys.push_back(0);
+  out.keys.push_back(pc_key::kExtended);
   out.keys.push_back(scan_code);
 }
 
@@ -119,10 +116,10 @@ DecodedInput KeyDecoder::Quiet(std::chrono::milliseconds idle) {
     return out;
   }
   if (pending_ == "\x1b") {
-    out.keys.push_back(kEscCode);
+    out.keys.push_back(pc_key::kEsc);
   } else if (pending_ == "\x1b[") {
     // Esc and then "[" typed quickly, not a sequence.
-    out.keys.push_back(kEscCode);
+    out.keys.push_back(pc_key::kEsc);
     out.keys.push_back('[');
   } else if (pending_ == "\x1bO") {
     Extended(kAltLetterScanCodes['o' - 'a'], out);  // Alt-Shift-O
@@ -134,7 +131,7 @@ DecodedInput KeyDecoder::Quiet(std::chrono::milliseconds idle) {
 
 std::size_t KeyDecoder::DecodeOne(std::string_view bytes, DecodedInput& out) {
   const auto byte = static_cast<std::uint8_t>(bytes[0]);
-  if (bytes[0] == kEsc) {
+  if (bytes[0] == kSequenceStart) {
     return DecodeEscape(bytes, out);
   }
   if (byte >= 0x80) {
@@ -147,14 +144,14 @@ std::size_t KeyDecoder::DecodeOne(std::string_view bytes, DecodedInput& out) {
     return 1;
   }
   switch (byte) {
-    case 0:
-      Extended(kCtrlTwoScanCode, out);
+    case 0:  // Ctrl-Space and Ctrl-@ send NUL; the PC gives 0, 3 for Ctrl-2
+      Extended(pc_scan::kCtrlTwo, out);
       break;
     case kDeleteByte:  // Backspace on xterm, VTE and tmux
-      out.keys.push_back(kBackspaceCode);
+      out.keys.push_back(pc_key::kBackspace);
       break;
     case kLineFeedByte:  // Enter, where the terminal still maps CR to LF
-      out.keys.push_back(kEnterCode);
+      out.keys.push_back(pc_key::kEnter);
       break;
     default:
       out.keys.push_back(byte);
@@ -190,7 +187,7 @@ std::size_t KeyDecoder::DecodeEscape(std::string_view bytes,
   }
   // Esc followed by anything else (another Esc among them): the Esc key,
   // then the next byte on its own.
-  out.keys.push_back(kEscCode);
+  out.keys.push_back(pc_key::kEsc);
   return 1;
 }
 
