@@ -14,6 +14,7 @@
 #include "app/field_line.hpp"
 #include "app/text_columns.hpp"
 #include "platform/pc_keys.hpp"
+#include "platform/utf8.hpp"
 
 namespace zorvelan {
 namespace {
@@ -64,8 +65,15 @@ std::string Quoted(std::string_view text) {
   return "«" + std::string(text) + "»";
 }
 
+// Messages echo what was given, which need not be UTF-8: its bad bytes are
+// shown as U+FFFD, so that standard error only ever gets UTF-8.
+void ErrorLine(std::ostream& err, std::string_view message) {
+  err << kProgramName << ": " << Utf8Replacing(message) << "\n";
+}
+
 void UsageError(std::ostream& err, std::string_view message) {
-  err << kProgramName << ": " << message << "\n\n" << UsageText();
+  ErrorLine(err, message);
+  err << "\n" << UsageText();
 }
 
 // The flag that was given a value ("--tabla=x"), for CLI11's error, which
@@ -150,7 +158,7 @@ CommandLineDecision Trace(std::string_view argument, std::ostream& out,
                           std::ostream& err, const TransitionTableType& table) {
   const FieldLine field = FieldLineFromUtf8(argument);
   if (field.status != FieldLineStatus::kOk) {
-    err << kProgramName << ": " << FieldLineMessage(field) << "\n";
+    ErrorLine(err, FieldLineMessage(field));
     return Finish(kExitUsage);
   }
   return Finish(static_cast<int>(TraceLine(field.line, out, table)));

@@ -5,6 +5,7 @@
 
 #include "platform/cp437.hpp"
 #include "platform/pc_keys.hpp"
+#include "platform/utf8.hpp"
 
 namespace zorvelan {
 namespace {
@@ -35,19 +36,19 @@ std::optional<std::uint8_t> KeyFor(char32_t code_point) {
 FieldLine FieldLineFromUtf8(std::string_view utf8) {
   FieldLine result;
   std::string line;
-  std::size_t pos = 0;
   std::size_t count = 0;
-  while (pos < utf8.size()) {
-    const std::size_t start = pos;
-    const auto code_point = internal::DecodeUtf8(utf8, pos);
+  for (std::string_view rest = utf8; !rest.empty();) {
+    // A sequence cut short at the end is as ill-formed as any other.
+    const Utf8Step step = DecodeUtf8(rest);
     ++count;
-    if (!code_point) {
+    if (step.result != Utf8Result::kCharacter) {
       result.status = FieldLineStatus::kNotUtf8;
       result.position = count;
       return result;
     }
-    result.character = std::string(utf8.substr(start, pos - start));
-    const auto key = KeyFor(*code_point);
+    result.character = std::string(rest.substr(0, step.length));
+    rest.remove_prefix(step.length);
+    const auto key = KeyFor(step.code_point);
     if (!key) {
       result.status = FieldLineStatus::kNoCp437Code;
       result.position = count;

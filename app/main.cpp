@@ -15,6 +15,7 @@
 #include "platform/program_end.hpp"
 #include "platform/terminal/terminal_device.hpp"
 #include "platform/terminal/terminal_guard.hpp"
+#include "platform/utf8.hpp"
 
 namespace {
 
@@ -27,7 +28,8 @@ zorvelan::ProgramResult RunInTerminal(zorvelan::Speaker& speaker,
                                       zorvelan::AudioSpeaker* audio) {
   auto opened = zorvelan::TerminalGuard::Open({});
   if (!opened.guard) {
-    std::fprintf(stderr, "zorvelan: %s\n", opened.error.c_str());
+    std::fprintf(stderr, "zorvelan: %s\n",
+                 zorvelan::Utf8Replacing(opened.error).c_str());
     return zorvelan::ProgramResult{kNoTerminalExitCode, false, {}};
   }
   opened.guard->SilenceOnCrash(audio);
@@ -74,7 +76,8 @@ int main(int argc, char** argv) {
   try {
     result = RunInTerminal(speaker, audio.get());
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "zorvelan: error interno: %s\n", error.what());
+    std::fprintf(stderr, "zorvelan: error interno: %s\n",
+                 zorvelan::Utf8Replacing(error.what()).c_str());
     return kFailureExitCode;
   }
   if (!result.elapsed_line.empty()) {

@@ -6,6 +6,7 @@
 #include "platform/cp437.hpp"
 #include "platform/pc_keys.hpp"
 #include "platform/terminal/key_sequences.hpp"
+#include "platform/utf8.hpp"
 
 namespace zorvelan {
 namespace {
@@ -136,7 +137,7 @@ std::size_t KeyDecoder::DecodeOne(std::string_view bytes, DecodedInput& out) {
   }
   if (byte >= 0x80) {
     if (encoding_ == InputEncoding::kUtf8) {
-      return DecodeUtf8(bytes, out);
+      return DecodeCharacter(bytes, out);
     }
     if (byte >= 0xA0) {  // 0x80..0x9F are C1 controls, not characters
       Character(byte, out);
@@ -309,36 +310,21 @@ void KeyDecoder::Mouse(int code, int column, int row, bool released,
   out.mouse.push_back(MouseReport{held_buttons_, column, row});
 }
 
-std::size_t KeyDecoder::DecodeUtf8(std::string_view bytes, DecodedInput& out) {
-  const auto byte = [&](std::size_t i) {
-    return static_cast<std::uint8_t>(bytes[i]);
-  };
-  const std::uint8_t lead = byte(0);
-  std::size_t length = 0;
-  char32_t code_point = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code_point = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code_point = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code_point = lead & 0x07;
-  } else {
-    return 1;  // not a lead byte: dropped
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i >= bytes.size()) {
+std::size_t KeyDecoder::DecodeCharacter(std::string_view bytes,
+                                        DecodedInput& out) {
+  const Utf8Step step = DecodeUtf8(bytes);
+  switch (step.result) {
+    case Utf8Result::kCharacter:
+      Character(step.code_point, out);
+      return step.length;
+    case Utf8Result::kIncomplete:
       return 0;
-    }
-    if ((byte(i) & 0xC0) != 0x80) {
-      return i;  // cut short: drop what came, decode this byte afresh
-    }
-    code_point = (code_point << 6) | (byte(i) & 0x3F);
+    case Utf8Result::kIllFormed:
+      // Dropped a maximal subpart at a time: the byte that broke the
+      // sequence off is decoded afresh.
+      return step.length;
   }
-  Character(code_point, out);
-  return length;
+  return step.length;
 }
 
 }  // namespace zorvelan
