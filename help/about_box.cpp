@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "messages/mouse.hpp"
 #include "messages/ok_button.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/colours.hpp"
@@ -13,7 +12,6 @@ namespace zorvelan {
 namespace {
 
 constexpr OkButtonPlace kOkButton{30, 19};
-constexpr std::uint16_t kBeforeRestoreMs = 100;
 
 }  // namespace
 
@@ -32,29 +30,9 @@ void ShowAbout(Toolkit& tk) {
   WriteAt(tk, 2, 25, kBlack, kLightGrey, kAboutContact);
   SaveScreen(tk, before_button);
   DrawOkButton(tk, kOkButton);
-  MouseOpen(tk);
-
-  // Polled, not waited for as a click: a button already held closes the
-  // box as soon as the pointer is on it.
-  std::int32_t x = 0;
-  std::int32_t y = 0;
-  std::int32_t buttons = 0;
-  while (true) {
-    MouseShow(tk);
-    MouseRead(tk, x, y, buttons);
-    if (tk.console().KeyWaiting() &&
-        IsOkKey(tk.console().UpperCaseChar(tk.console().KeyRead()))) {
-      break;
-    }
-    if (IsOkPress(kOkButton, x, y, buttons)) {
-      break;
-    }
-  }
-
-  MouseHide(tk);
-  AnimateOkPress(tk, kOkButton);
-  RestoreScreen(tk, before_button);
-  Pause(tk, kBeforeRestoreMs);
+  OkWaitState wait;
+  WaitForOkButton(tk, kOkButton, wait);
+  PressOkButton(tk, kOkButton, before_button);
   RestoreScreen(tk, before_box);
 }
 

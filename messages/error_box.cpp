@@ -1,7 +1,6 @@
 #include "messages/error_box.hpp"
 
 #include "messages/error_messages.hpp"
-#include "messages/mouse.hpp"
 #include "messages/ok_button.hpp"
 #include "messages/sound_cues.hpp"
 #include "platform/cp437.hpp"
@@ -12,34 +11,19 @@ namespace zorvelan {
 namespace {
 
 constexpr OkButtonPlace kOkButton{35, 19};
-constexpr std::uint16_t kBeforeRestoreMs = 100;
 constexpr std::int16_t kProgramSweeps = 3;
 
 }  // namespace
 
 void ErrorBox::InitErrorBox() {
   status_ = 0;
-  last_key_ = 0;
+  wait_.last_key = 0;
   ApplyErrorColorsRule(tk_);
 }
 
 std::uint8_t ErrorBox::WaitForOk() {
-  MouseOpen(tk_);
-  while (true) {
-    MouseShow(tk_);
-    MouseRead(tk_, mouse_x_, mouse_y_, mouse_buttons_);
-    if (tk_.console().KeyWaiting()) {
-      last_key_ = tk_.console().UpperCaseChar(tk_.console().KeyRead());
-      if (IsOkKey(last_key_)) {
-        break;
-      }
-    }
-    if (IsOkPress(kOkButton, mouse_x_, mouse_y_, mouse_buttons_)) {
-      break;
-    }
-  }
-  MouseHide(tk_);
-  return last_key_;
+  WaitForOkButton(tk_, kOkButton, wait_);
+  return wait_.last_key;
 }
 
 void ErrorBox::ShowError(std::int16_t code, std::int16_t sweeps) {
@@ -58,9 +42,7 @@ void ErrorBox::ShowError(std::int16_t code, std::int16_t sweeps) {
   SaveScreen(tk_, screen_before_button_);
   DrawOkButton(tk_, kOkButton);
   WaitForOk();
-  AnimateOkPress(tk_, kOkButton);
-  RestoreScreen(tk_, screen_before_button_);
-  Pause(tk_, kBeforeRestoreMs);
+  PressOkButton(tk_, kOkButton, screen_before_button_);
   RestoreScreen(tk_, screen_before_box_);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "messages/ok_button.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/toolkit.hpp"
 
@@ -31,7 +32,7 @@ class ErrorBox {
   virtual void ShowError(std::int16_t code, std::int16_t sweeps);
 
   std::uint8_t status() const { return status_; }
-  std::uint8_t last_key() const { return last_key_; }
+  std::uint8_t last_key() const { return wait_.last_key; }
 
  protected:
   Toolkit& tk_;
@@ -40,10 +41,7 @@ class ErrorBox {
   ScreenImage screen_before_box_;
   ScreenImage screen_before_button_;
   std::uint8_t status_ = 0;
-  std::uint8_t last_key_ = 0;
-  std::int32_t mouse_x_ = 0;
-  std::int32_t mouse_y_ = 0;
-  std::int32_t mouse_buttons_ = 0;
+  OkWaitState wait_;  // the last key and mouse state read
 };
 
 // The box's whole life as the program uses it: its bytes on the heap (an

@@ -1,5 +1,6 @@
 #include "messages/ok_button.hpp"
 
+#include "messages/mouse.hpp"
 #include "messages/sound_cues.hpp"
 #include "platform/cp437.hpp"
 #include "platform/pc_keys.hpp"
@@ -15,6 +16,7 @@ constexpr std::uint16_t kOkToneHertz = 450;
 constexpr std::uint16_t kOkToneMs = 50;
 constexpr std::uint16_t kPressedMs = 150;
 constexpr std::uint16_t kReleasedMs = 50;
+constexpr std::uint16_t kBeforeRestoreMs = 100;
 constexpr std::uint8_t kLetterK = 'K';
 constexpr std::int32_t kPixelsPerCell = 8;
 constexpr std::int32_t kLeftButton = 1;
@@ -32,20 +34,15 @@ void DrawLetters(Toolkit& tk, OkButtonPlace place, std::uint8_t o_fg,
           "K");
 }
 
-}  // namespace
-
-void DrawOkButton(Toolkit& tk, OkButtonPlace place) {
-  DrawButton(tk, place.column, place.row, kWhite, kGreen, kOkLabel, true);
-  DrawLetters(tk, place, kWhite, kGreen, kYellow, kGreen);
-}
-
+// Enter, Esc and "K", upper-cased.
 bool IsOkKey(std::uint8_t key) {
   return key == kLetterK || key == pc_key::kEnter || key == pc_key::kEsc;
 }
 
+// A left or right button alone, held with the pointer on the frame: one
+// column either side of the label, one row above and below.
 bool IsOkPress(OkButtonPlace place, std::int32_t x, std::int32_t y,
                std::int32_t buttons) {
-  // The frame: one column either side of the label, one row above and below.
   const std::int32_t left = kPixelsPerCell * (place.column - 2);
   const std::int32_t right =
       kPixelsPerCell * (place.column + static_cast<int>(kOkLabel.size()) - 1);
@@ -55,7 +52,33 @@ bool IsOkPress(OkButtonPlace place, std::int32_t x, std::int32_t y,
          (buttons == kLeftButton || buttons == kRightButton);
 }
 
-void AnimateOkPress(Toolkit& tk, OkButtonPlace place) {
+}  // namespace
+
+void DrawOkButton(Toolkit& tk, OkButtonPlace place) {
+  DrawButton(tk, place.column, place.row, kWhite, kGreen, kOkLabel, true);
+  DrawLetters(tk, place, kWhite, kGreen, kYellow, kGreen);
+}
+
+void WaitForOkButton(Toolkit& tk, OkButtonPlace place, OkWaitState& state) {
+  MouseOpen(tk);
+  while (true) {
+    MouseShow(tk);
+    MouseRead(tk, state.mouse_x, state.mouse_y, state.mouse_buttons);
+    if (tk.console().KeyWaiting()) {
+      state.last_key = tk.console().UpperCaseChar(tk.console().KeyRead());
+      if (IsOkKey(state.last_key)) {
+        break;
+      }
+    }
+    if (IsOkPress(place, state.mouse_x, state.mouse_y, state.mouse_buttons)) {
+      break;
+    }
+  }
+  MouseHide(tk);
+}
+
+void PressOkButton(Toolkit& tk, OkButtonPlace place,
+                   ScreenImage& beneath_button) {
   if (tk.settings.sound_enabled) {
     Tone(tk, kOkToneHertz, kOkToneMs);
   }
@@ -68,6 +91,8 @@ void AnimateOkPress(Toolkit& tk, OkButtonPlace place) {
              kGreen, kOkLabel, true);
   DrawLetters(tk, place, kWhite, kGreen, kYellow, kGreen);
   Pause(tk, kReleasedMs);
+  RestoreScreen(tk, beneath_button);
+  Pause(tk, kBeforeRestoreMs);
 }
 
 }  // namespace zorvelan
