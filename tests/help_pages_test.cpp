@@ -13,7 +13,7 @@
 
 #include "help/help_texts.hpp"
 #include "platform/cp437.hpp"
-#include "platform/headless_machine.hpp"
+#include "platform/headless/headless_machine.hpp"
 #include "platform/pc_keys.hpp"
 #include "tests/support/screen_text.hpp"
 #include "tests/support/toolkit_fixture.hpp"

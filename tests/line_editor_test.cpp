@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/cp437.hpp"
-#include "platform/headless_machine.hpp"
+#include "platform/headless/headless_machine.hpp"
 #include "platform/pc_keys.hpp"
 #include "platform/program_end.hpp"
 #include "tests/support/toolkit_fixture.hpp"

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "platform/headless_machine.hpp"
+#include "platform/headless/headless_machine.hpp"
 #include "platform/platform.hpp"
 #include "platform/program_end.hpp"
 #include "toolkit/toolkit.hpp"

@@ -1,4 +1,4 @@
-#include "platform/headless_machine.hpp"
+#include "platform/headless/headless_machine.hpp"
 
 #include <algorithm>
 #include <cassert>

@@ -1,0 +1,61 @@
+// The program's layers, the one place that says which folder may include
+// which: app -> help, run screen -> messages, input -> toolkit -> platform,
+// with the automaton core on its own. The libraries' target_link_libraries
+// state the same order; the include check holds every source file to it.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace zorvelan::layers {
+
+struct LayerRule {
+  std::string_view name;
+  // The files of the layer: those whose path starts with this. Where two
+  // layers' prefixes match, the longer one holds the file.
+  std::string_view prefix;
+  // The layers below that it may include, by name, blank-separated; its
+  // own files it may always include.
+  std::string_view may_include;
+  // Whether it may include what reaches the outside world (ncurses,
+  // <unistd.h>, clocks, threads, the audio library).
+  bool outside_world = false;
+};
+
+// clang-format off
+inline constexpr std::array<LayerRule, 12> kLayerRules = {{
+    {"automaton_core", "automaton/automaton_core", ""},
+    {"platform",       "platform/",                "", true},
+    {"headless",       "platform/headless/",       "platform", true},
+    {"terminal",       "platform/terminal/",       "platform", true},
+    {"audio",          "platform/audio/",          "platform", true},
+    {"toolkit",        "toolkit/",                 "platform"},
+    {"input",          "input/",                   "toolkit platform"},
+    {"messages",       "messages/",                "toolkit platform"},
+    {"run_screen",     "automaton/run_screen",
+     "automaton_core messages input toolkit platform"},
+    {"help",           "help/",                    "messages input toolkit platform"},
+    {"app",            "app/",
+     "help run_screen automaton_core messages input toolkit platform"},
+    // The executable: the program on the real terminal and speaker.
+    {"entry",          "app/main.cpp",
+     "app help run_screen automaton_core messages input toolkit platform "
+     "terminal audio", true},
+}};
+// clang-format on
+
+// Headers (or their folders) that reach the outside world.
+// clang-format off
+inline constexpr std::array<std::string_view, 14> kOutsideWorldHeaders = {
+    "unistd.h", "termios.h", "signal.h", "csignal", "sys/", "curses.h",
+    "ncurses.h", "ncursesw/", "term.h", "chrono", "thread", "SDL", "alsa/",
+    "emscripten",
+};
+// clang-format on
+
+// Top-level folders that hold no layer: the tests and benchmarks reach
+// into every layer on purpose.
+inline constexpr std::array<std::string_view, 2> kUnlayeredFolders = {"tests",
+                                                                      "bench"};
+
+}  // namespace zorvelan::layers
