@@ -7,24 +7,21 @@
 #include <string>
 
 #include "automaton/run_screen.hpp"
+#include "messages/session.hpp"
 #include "platform/platform.hpp"
 #include "toolkit/cells.hpp"
-#include "toolkit/toolkit.hpp"
 
 namespace zorvelan {
 
-class Program final : public ToolkitHooks, public ProgramLeaver {
+class Program final : public ProgramLeaver {
  public:
   explicit Program(Platform& platform);
 
   // Runs to one of the ways out; they unwind as a ProgramEnd.
   [[noreturn]] void Run();
 
-  const Toolkit& toolkit() const { return tk_; }
+  const Session& session() const { return session_; }
 
-  // The toolkit's calls upward.
-  void StartClock() override;
-  [[noreturn]] void HeapExhausted() override;
   // Esc or an empty line in the input field.
   [[noreturn]] void LeaveFromInput() override;
 
@@ -33,7 +30,7 @@ class Program final : public ToolkitHooks, public ProgramLeaver {
   [[noreturn]] void MainLoop();
   [[noreturn]] void LeaveProgram(bool main_window_shown);
 
-  Toolkit tk_;
+  Session session_;
   ScreenImage start_image_;
   ScreenImage main_image_;
   SharedLineState shared_;

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "platform/pc_keys.hpp"
+#include "toolkit/banner.hpp"
+#include "toolkit/button.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/colours.hpp"
 #include "toolkit/display_state.hpp"
-#include "toolkit/windows.hpp"
+#include "toolkit/window.hpp"
 
 namespace zorvelan {
 namespace {

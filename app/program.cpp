@@ -14,7 +14,7 @@ ProgramResult RunProgram(Platform& platform) {
     result.exit_code = end.exit_code;
     result.restart_requested = end.kind == ProgramEnd::Kind::kRestart;
   }
-  result.elapsed_line = program.toolkit().elapsed_line;
+  result.elapsed_line = program.session().clock.last_line;
   return result;
 }
 

@@ -12,8 +12,9 @@
 #include "platform/pc_keys.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/colours.hpp"
+#include "toolkit/console_wrappers.hpp"
 #include "toolkit/display_state.hpp"
-#include "toolkit/windows.hpp"
+#include "toolkit/window.hpp"
 
 namespace zorvelan {
 namespace {

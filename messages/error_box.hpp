@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "messages/ok_button.hpp"
+#include "messages/session.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/toolkit.hpp"
 
@@ -16,7 +17,7 @@ inline constexpr std::size_t kErrorBoxHeapBytes = 24;
 
 class ErrorBox {
  public:
-  explicit ErrorBox(Toolkit& tk) : tk_(tk) {}
+  explicit ErrorBox(Session& session) : session_(session) {}
   virtual ~ErrorBox() = default;
   ErrorBox(const ErrorBox&) = delete;
   ErrorBox& operator=(const ErrorBox&) = delete;
@@ -35,7 +36,7 @@ class ErrorBox {
   std::uint8_t last_key() const { return wait_.last_key; }
 
  protected:
-  Toolkit& tk_;
+  Session& session_;
 
  private:
   ScreenImage screen_before_box_;
@@ -47,6 +48,6 @@ class ErrorBox {
 // The box's whole life as the program uses it: its bytes on the heap (an
 // exhausted heap ends the program with 203), InitErrorBox, ShowError with
 // three sweeps, and the bytes given back.
-void ShowErrorMessage(Toolkit& tk, std::int16_t code);
+void ShowErrorMessage(Session& session, std::int16_t code);
 
 }  // namespace zorvelan

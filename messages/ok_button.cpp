@@ -4,10 +4,11 @@
 #include "messages/sound_cues.hpp"
 #include "platform/cp437.hpp"
 #include "platform/pc_keys.hpp"
+#include "toolkit/button.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/colours.hpp"
+#include "toolkit/console_wrappers.hpp"
 #include "toolkit/display_state.hpp"
-#include "toolkit/windows.hpp"
 
 namespace zorvelan {
 namespace {
@@ -77,22 +78,22 @@ void WaitForOkButton(Toolkit& tk, OkButtonPlace place, OkWaitState& state) {
   MouseHide(tk);
 }
 
-void PressOkButton(Toolkit& tk, OkButtonPlace place,
+void PressOkButton(Session& session, OkButtonPlace place,
                    ScreenImage& beneath_button) {
-  if (tk.settings.sound_enabled) {
-    Tone(tk, kOkToneHertz, kOkToneMs);
+  if (session.sound_enabled) {
+    Tone(session, kOkToneHertz, kOkToneMs);
   }
-  DrawButton(tk, place.column, place.row, kGreen, kWhite, kOkLabel, true);
-  DrawLetters(tk, place, kGreen, kWhite, kGreen, kYellow);
-  Pause(tk, kPressedMs);
+  DrawButton(session, place.column, place.row, kGreen, kWhite, kOkLabel, true);
+  DrawLetters(session, place, kGreen, kWhite, kGreen, kYellow);
+  Pause(session, kPressedMs);
   // The release is drawn one row lower over the pressed button; the letters
   // stay on their row, the lowered button's top frame line.
-  DrawButton(tk, place.column, static_cast<std::int16_t>(place.row + 1), kWhite,
-             kGreen, kOkLabel, true);
-  DrawLetters(tk, place, kWhite, kGreen, kYellow, kGreen);
-  Pause(tk, kReleasedMs);
-  RestoreScreen(tk, beneath_button);
-  Pause(tk, kBeforeRestoreMs);
+  DrawButton(session, place.column, static_cast<std::int16_t>(place.row + 1),
+             kWhite, kGreen, kOkLabel, true);
+  DrawLetters(session, place, kWhite, kGreen, kYellow, kGreen);
+  Pause(session, kReleasedMs);
+  RestoreScreen(session, beneath_button);
+  Pause(session, kBeforeRestoreMs);
 }
 
 }  // namespace zorvelan

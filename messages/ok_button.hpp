@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "messages/session.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/toolkit.hpp"
 
@@ -36,7 +37,7 @@ void WaitForOkButton(Toolkit& tk, OkButtonPlace place, OkWaitState& state);
 // Tone (when sound is on), the pressed look, the release one row lower,
 // the screen beneath the button given back from `beneath_button`, and the
 // pause before the caller gives back what lay beneath its box.
-void PressOkButton(Toolkit& tk, OkButtonPlace place,
+void PressOkButton(Session& session, OkButtonPlace place,
                    ScreenImage& beneath_button);
 
 }  // namespace zorvelan

@@ -69,7 +69,7 @@ TEST(AboutBoxTest, ShowsItsTextsAndGivesTheScreenBack) {
 TEST(AboutBoxTest, PressedLookAndSoundOff) {
   AboutRun run;
   auto& m = run.f.machine;
-  run.f.tk.settings.sound_enabled = false;
+  run.f.tk.sound_enabled = false;
   m.KeysAt(100, {'k'});
   m.SnapshotAt(101);
   m.SnapshotAt(251);

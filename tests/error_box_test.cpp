@@ -194,7 +194,7 @@ TEST_F(ErrorBoxTest, SweepsOnlyWhenAskedAndTheOkToneAlways) {
 }
 
 TEST_F(ErrorBoxTest, SoundDisabledSilencesAlarmAndTone) {
-  f.tk.settings.sound_enabled = false;
+  f.tk.sound_enabled = false;
   f.machine.KeysAt(0, {pc_key::kEnter});
   Show(106);
   EXPECT_TRUE(f.machine.SpeakerLog().empty());
@@ -250,7 +250,7 @@ TEST(ShowErrorMessageTest, TakesTwentyFourBytesAndGivesThemBack) {
     FAIL();
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.exit_code, 203);
-    EXPECT_EQ(g.hooks.heap_exhaustions, 0);
+    EXPECT_EQ(g.heap_exhausted.calls, 0);
   }
 }
 

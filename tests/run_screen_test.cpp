@@ -136,7 +136,7 @@ TEST_F(RunScreenTest, EveryCharacterReadPausesThenSoundsARandomTone) {
 }
 
 TEST_F(RunScreenTest, SoundDisabledKeepsThePauses) {
-  f.tk.settings.sound_enabled = false;
+  f.tk.sound_enabled = false;
   f.machine.TypeAt(0, "1\r");
   RunLine();
   EXPECT_TRUE(f.machine.SpeakerLog().empty());
@@ -199,7 +199,7 @@ TEST_F(RunScreenTest, BadTableEntryShowsTheSystemErrorAndEndsTheProgram) {
   TransitionTableType broken = TransitionTable;
   broken[0 * 6 + 3] = 7;  // StateStart, a digit
   StartClock(f.tk);
-  f.tk.settings.sound_enabled = false;  // the alarm sounds all the same
+  f.tk.sound_enabled = false;  // the alarm sounds all the same
   f.machine.TypeAt(0, "5\r");
   const std::uint64_t box_at = kBarMs + kStepMs + 1000;
   f.machine.SnapshotAt(box_at);

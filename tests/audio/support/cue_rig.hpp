@@ -3,22 +3,21 @@
 // given to it.
 #pragma once
 
+#include "messages/session.hpp"
 #include "platform/platform.hpp"
 #include "platform/speaker.hpp"
 #include "tests/audio/support/speaker_device.hpp"
 #include "tests/support/toolkit_fixture.hpp"
-#include "toolkit/toolkit.hpp"
 
 namespace zorvelan::testing {
 
 struct CueRig {
   CueRig(Speaker& speaker, Pace pace)
-      : device(speaker, pace), platform(device), tk(platform, hooks) {}
+      : device(speaker, pace), platform(device), tk(platform) {}
 
   SpeakerDevice device;
   Platform platform;
-  RecordingHooks hooks;
-  Toolkit tk;
+  Session tk;
 };
 
 }  // namespace zorvelan::testing
