@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "input/line_editor.hpp"
+#include "input/edit_line.hpp"
 #include "messages/error_box.hpp"
 #include "messages/exits.hpp"
 #include "messages/session.hpp"

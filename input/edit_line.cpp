@@ -1,6 +1,8 @@
 // The line editor on the screen: the field drawn in its colours, the cursor
 // at the edit position in the shape of the mode, keys read until one of them
 // ends the editing.
+#include "input/edit_line.hpp"
+
 #include <cstdint>
 #include <string>
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "input/word_moves.hpp"
 #include "platform/pc_keys.hpp"
 
 namespace zorvelan {

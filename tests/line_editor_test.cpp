@@ -14,6 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "input/edit_line.hpp"
+#include "input/word_chars.hpp"
+#include "input/word_moves.hpp"
 #include "platform/cp437.hpp"
 #include "platform/headless/headless_machine.hpp"
 #include "platform/pc_keys.hpp"
