@@ -23,9 +23,9 @@ void Program::LeaveFromInput() { LeaveProgram(false); }
 
 void Program::StartUp() {
   // The console came up with the platform; the printer channel opens
-  // nothing here.
-  // The elapsed-time clock starts with the toolkit: its start-up reads
-  // nothing but the display, so the stamp is the one it would have taken.
+  // nothing here. The elapsed-time clock belongs to the messages layer, so
+  // it starts right after the toolkit's start-up, which reads nothing but
+  // the display: the stamp is the one taken between its steps.
   ToolkitStart(session_);
   StartClock(session_);
   EditorStart(session_);

@@ -9,6 +9,7 @@
 
 namespace zorvelan {
 
+// The break checks off, the display read, the error colours set.
 void ToolkitStart(Toolkit& tk);
 void BreakOff(Toolkit& tk);
 void DetectDisplay(Toolkit& tk);
