@@ -19,6 +19,10 @@ const LayerRule* LayerOf(std::string_view path) {
       best = &rule;
     }
   }
+  if (best != nullptr && best->top_folder_only &&
+      path.find('/', best->prefix.size()) != std::string_view::npos) {
+    return nullptr;
+  }
   return best;
 }
 

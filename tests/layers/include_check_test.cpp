@@ -68,6 +68,8 @@ TEST(IncludeCheckTest, CatchesWhatGoesAgainstTheLayers) {
        "toolkit/cells.cpp:1: toolkit may not reach the outside world through <ncursesw/curses.h>"},
       {"a file in no layer", "web/page.cpp", "int x;\n",
        "web/page.cpp: in no layer"},
+      {"a back end without its row", "platform/printer/printer.cpp", "int x;\n",
+       "platform/printer/printer.cpp: in no layer"},
   };
   // clang-format on
   for (const Row& row : rows) {

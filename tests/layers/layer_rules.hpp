@@ -20,12 +20,15 @@ struct LayerRule {
   // Whether it may include what reaches the outside world (ncurses,
   // <unistd.h>, clocks, threads, the audio library).
   bool outside_world = false;
+  // Whether the files of its subfolders stay out of it: each back end in
+  // platform/ is a layer of its own that needs a row here.
+  bool top_folder_only = false;
 };
 
 // clang-format off
 inline constexpr std::array<LayerRule, 12> kLayerRules = {{
     {"automaton_core", "automaton/automaton_core", ""},
-    {"platform",       "platform/",                "", true},
+    {"platform",       "platform/",                "", true, true},
     {"headless",       "platform/headless/",       "platform", true},
     {"terminal",       "platform/terminal/",       "platform", true},
     {"audio",          "platform/audio/",          "platform", true},
