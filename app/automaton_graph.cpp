@@ -1,10 +1,16 @@
 // The automaton as a DOT graph, each edge probed with one step of the
-// automaton over the given table.
+// automaton over the given table, and a line's path over it from the one
+// step loop.
 #include "app/automaton_graph.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "app/automaton_names.hpp"
+#include "platform/cp437.hpp"
 
 namespace zorvelan {
 namespace {
@@ -15,6 +21,7 @@ constexpr std::string_view kStartPoint = "comienzo";
 constexpr std::string_view kAcceptNode = "FinAcepta";
 constexpr std::string_view kRejectNode = "FinRechaza";
 constexpr std::string_view kInternalErrorNode = "FinError";
+constexpr std::string_view kPathColour = "red";
 
 std::string_view EndNode(StepEnd end) {
   switch (end) {
@@ -29,16 +36,128 @@ std::string_view EndNode(StepEnd end) {
   return kInternalErrorNode;
 }
 
-}  // namespace
+// One arrow of the drawing. Rejections from one state share an arrow; a
+// digit that takes the value past 32767 has an arrow of its own.
+struct GraphEdge {
+  AutomatonState from;
+  std::string to;
+  std::vector<CharClass> classes;
+  std::uint8_t action;
+  bool range = false;
+  std::vector<int> steps;  // of the line's path, 1-based
+};
 
-std::string AutomatonGraphText(const TransitionTableType& table) {
+bool IsDigitAction(std::uint8_t action) {
+  return action == static_cast<std::uint8_t>(AutomatonAction::ActDigit);
+}
+
+// The edges of `table`, a state at a time in table order.
+std::vector<GraphEdge> Edges(const TransitionTableType& table) {
+  // Only a state that a digit leads to can hold a value that one more digit
+  // takes past 32767.
+  std::vector<bool> holds_value(kAutomatonStateCount, false);
+  for (const AutomatonState state : kAllStates) {
+    for (const CharClass char_class : kAllClasses) {
+      const Transition transition = ProbeTransition(table, state, char_class);
+      if (IsDigitAction(transition.action) &&
+          transition.end == StepEnd::kNone) {
+        holds_value[static_cast<std::size_t>(transition.next_state)] = true;
+      }
+    }
+  }
+  std::vector<GraphEdge> edges;
+  for (const AutomatonState state : kAllStates) {
+    std::optional<std::size_t> rejection;  // this state's rejecting edge
+    std::vector<GraphEdge> range_edges;
+    for (const CharClass char_class : kAllClasses) {
+      const Transition transition = ProbeTransition(table, state, char_class);
+      const std::string target =
+          transition.end == StepEnd::kNone
+              ? std::string(StateIdentifier(transition.next_state))
+              : std::string(EndNode(transition.end));
+      if (transition.end == StepEnd::kReject && rejection &&
+          edges[*rejection].action == transition.action) {
+        edges[*rejection].classes.push_back(char_class);
+        continue;
+      }
+      if (transition.end == StepEnd::kReject) {
+        rejection = edges.size();
+      }
+      edges.push_back(
+          {state, target, {char_class}, transition.action, false, {}});
+      if (IsDigitAction(transition.action) &&
+          transition.end == StepEnd::kNone &&
+          holds_value[static_cast<std::size_t>(state)]) {
+        range_edges.push_back({state,
+                               std::string(kRejectNode),
+                               {char_class},
+                               transition.action,
+                               true,
+                               {}});
+      }
+    }
+    edges.insert(edges.end(), range_edges.begin(), range_edges.end());
+  }
+  return edges;
+}
+
+std::string StepsText(const std::vector<int>& steps) {
+  std::string text = steps.size() == 1 ? "paso " : "pasos ";
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    text += (i == 0 ? "" : ", ") + std::to_string(steps[i]);
+  }
+  return text;
+}
+
+std::string EdgeLine(const GraphEdge& edge) {
+  std::string label;
+  for (const CharClass char_class : edge.classes) {
+    label += (label.empty() ? "" : ", ") + std::string(ClassName(char_class));
+  }
+  label += " / " + ActionName(edge.action);
+  std::string attributes;
+  if (edge.range) {
+    label += "\\nvalor absoluto mayor que 32767: error 201";
+    attributes += ", style=dashed";
+  }
+  if (!edge.steps.empty()) {
+    label += "\\n" + StepsText(edge.steps);
+    attributes += ", color=" + std::string(kPathColour) +
+                  ", fontcolor=" + std::string(kPathColour) + ", penwidth=2.5";
+  }
+  return "  " + std::string(StateIdentifier(edge.from)) + " -> " + edge.to +
+         " [label=\"" + label + "\"" + attributes + "];\n";
+}
+
+// A line in a DOT label: UTF-8, with its quotes and backslashes escaped.
+std::string LabelText(std::string_view line) {
+  std::string text;
+  for (const char c : Utf8FromCp437(line)) {
+    if (c == '"' || c == '\\') {
+      text += '\\';
+    }
+    text += c;
+  }
+  return text;
+}
+
+// How a line's run ended, for the graph.
+struct PathEnd {
+  std::string_view node;
+  std::string label;
+};
+
+std::string Graph(const TransitionTableType& table,
+                  std::vector<GraphEdge> edges, const PathEnd* path_end,
+                  const std::string& title) {
   std::string out =
       "// El autómata de ZORVELAN, generado de su tabla de transiciones.\n"
       "// Para verlo: zorvelan --grafo | dot -Tsvg > automata.svg\n"
       "digraph automata {\n"
       "  graph [rankdir=LR, labelloc=t, fontname=\"Helvetica\",\n"
-      "         label=\"Autómata de Estados Finitos: enteros de -32767 a "
-      "32767\"];\n"
+      "         label=\"" +
+      title +
+      "\"];\n"
       "  node [fontname=\"Helvetica\"];\n"
       "  edge [fontname=\"Helvetica\", fontsize=10];\n"
       "\n"
@@ -53,46 +172,105 @@ std::string AutomatonGraphText(const TransitionTableType& table) {
   bool accepts = false;
   bool rejects = false;
   bool internal_errors = false;
-  std::string edges;
-  for (const AutomatonState state : kAllStates) {
-    for (const CharClass char_class : kAllClasses) {
-      const Transition transition = ProbeTransition(table, state, char_class);
-      const std::string target =
-          transition.end == StepEnd::kNone
-              ? std::string(StateIdentifier(transition.next_state))
-              : std::string(EndNode(transition.end));
-      accepts = accepts || transition.end == StepEnd::kAccept;
-      rejects = rejects || transition.end == StepEnd::kReject;
-      internal_errors =
-          internal_errors || transition.end == StepEnd::kInternalError;
-      edges += "  " + std::string(StateIdentifier(state)) + " -> " + target +
-               " [label=\"" + std::string(ClassName(char_class)) + " / " +
-               ActionName(transition.action) + "\"];\n";
-    }
+  std::string edge_lines;
+  for (const GraphEdge& edge : edges) {
+    accepts = accepts || edge.to == kAcceptNode;
+    rejects = rejects || edge.to == kRejectNode;
+    internal_errors = internal_errors || edge.to == kInternalErrorNode;
+    edge_lines += EdgeLine(edge);
   }
+  const auto end_attributes = [path_end](std::string_view node) {
+    return path_end != nullptr && path_end->node == node
+               ? ", color=" + std::string(kPathColour) +
+                     ", fontcolor=" + std::string(kPathColour) +
+                     ", penwidth=2.5"
+               : std::string();
+  };
+  const auto end_label = [path_end](std::string_view node,
+                                    std::string_view label) {
+    return path_end != nullptr && path_end->node == node ? path_end->label
+                                                         : std::string(label);
+  };
 
   out += "\n  // Cómo termina una ejecución.\n";
   if (accepts) {
-    out += "  " + std::string(kAcceptNode) +
-           " [label=\"ACEPTA\\nEL VALOR ES: ...\", shape=box, style=bold];\n";
+    out += "  " + std::string(kAcceptNode) + " [label=\"" +
+           end_label(kAcceptNode, "ACEPTA\\nEL VALOR ES: ...") +
+           "\", shape=box, style=bold" + end_attributes(kAcceptNode) + "];\n";
   }
   if (rejects) {
-    out += "  " + std::string(kRejectNode) +
-           " [label=\"RECHAZA\\nerror 106\\n(201: valor mayor que 32767)\", "
-           "shape=box];\n";
+    out += "  " + std::string(kRejectNode) + " [label=\"" +
+           end_label(kRejectNode,
+                     "RECHAZA\\nerror 106\\n(201: valor absoluto mayor que "
+                     "32767)") +
+           "\", shape=box" + end_attributes(kRejectNode) + "];\n";
   }
   if (internal_errors) {
-    out += "  " + std::string(kInternalErrorNode) +
-           " [label=\"ERROR DEL SISTEMA\\n(acción desconocida)\", "
-           "shape=box, style=dashed];\n";
+    out += "  " + std::string(kInternalErrorNode) + " [label=\"" +
+           end_label(kInternalErrorNode,
+                     "ERROR DEL SISTEMA\\n(acción desconocida)") +
+           "\", shape=box, style=dashed" + end_attributes(kInternalErrorNode) +
+           "];\n";
   }
 
-  out += "\n  // Una arista por estado y clase de carácter: clase / acción.\n";
+  out +=
+      "\n  // Una arista por estado y clase de carácter: clase / acción; los\n"
+      "  // rechazos de un estado, juntos; el de rango, discontinuo.\n";
   out += "  " + std::string(kStartPoint) + " -> " +
          std::string(StateIdentifier(AutomatonState::StateStart)) + ";\n";
-  out += edges;
+  out += edge_lines;
   out += "}\n";
   return out;
+}
+
+constexpr std::string_view kTitle =
+    "Autómata de Estados Finitos: enteros de -32767 a 32767";
+
+}  // namespace
+
+std::string AutomatonGraphText(const TransitionTableType& table) {
+  return Graph(table, Edges(table), nullptr, std::string(kTitle));
+}
+
+std::string AutomatonPathGraphText(const TransitionTableType& table,
+                                   std::string_view line) {
+  std::vector<GraphEdge> edges = Edges(table);
+  AutomatonRun run = StartRun(line);
+  BlankCounters counters;
+  int step_number = 0;
+  PathEnd path_end{kInternalErrorNode, ""};
+  RunSteps(
+      run, counters, table,
+      [&](const StepRecord& step, const AutomatonRun& stepped) {
+        ++step_number;
+        const bool range = step.error_code == kRangeErrorCode;
+        for (GraphEdge& edge : edges) {
+          const bool has_class =
+              std::find(edge.classes.begin(), edge.classes.end(),
+                        step.char_class) != edge.classes.end();
+          if (edge.from == step.state_before && has_class &&
+              edge.range == range) {
+            edge.steps.push_back(step_number);
+            break;
+          }
+        }
+        if (step.internal_error) {
+          path_end = {kInternalErrorNode, "ERROR DEL SISTEMA\\nen el paso " +
+                                              std::to_string(step_number)};
+        } else if (step.done && step.error_code == 0) {
+          path_end = {kAcceptNode,
+                      "ACEPTA\\nEL VALOR ES: " +
+                          std::to_string(std::lround(stepped.accumulator))};
+        } else if (step.done) {
+          path_end = {kRejectNode,
+                      "RECHAZA\\nerror " + std::to_string(step.error_code) +
+                          " en el paso " + std::to_string(step_number)};
+        }
+      });
+  const std::string title = std::string(kTitle) + "\\nCamino de \\\"" +
+                            LabelText(line) + "\\\" en " +
+                            std::to_string(step_number) + " pasos";
+  return Graph(table, std::move(edges), &path_end, title);
 }
 
 }  // namespace zorvelan

@@ -22,16 +22,20 @@ namespace {
 constexpr std::string_view kProgramName = "zorvelan";
 constexpr std::string_view kVersionText = "Zorvelan 2.0";
 constexpr std::size_t kUsageGap = 2;
+// What the parser gives for --grafo without a line.
+constexpr std::string_view kNoGraphLine{"\0", 1};
 
 enum class OptionId : std::size_t {
   kHelp,
   kVersion,
   kSilence,
+  kSteps,
+  kFast,
   kTable,
   kTrace,
   kGraph,
 };
-constexpr std::size_t kOptionCount = 6;
+constexpr std::size_t kOptionCount = 8;
 
 struct OptionEntry {
   std::string_view parser_names;  // as CLI11 takes them
@@ -48,17 +52,29 @@ constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
      "muestra el nombre y la versión del programa"},
     {"--silencio", "--silencio", "",
      "abre el programa interactivo sin ningún sonido"},
+    {"--pasos", "--pasos", "",
+     "abre el programa deteniéndose ante cada carácter"},
+    {"--rapido", "--rapido", "",
+     "abre el programa con las esperas diez veces más cortas"},
     {"--tabla", "--tabla", "",
      "muestra la tabla de transiciones del autómata"},
     {"--traza", "--traza", "LINEA",
      "ejecuta el autómata sobre LINEA y muestra cada paso"},
-    {"--grafo", "--grafo", "",
-     "escribe el autómata como grafo de Graphviz (DOT)"},
+    {"--grafo", "--grafo", "[LÍNEA]",
+     "escribe el grafo del autómata (DOT) y el camino de LÍNEA"},
 }};
 // clang-format on
 
 const OptionEntry& Entry(OptionId id) {
   return kOptions[static_cast<std::size_t>(id)];
+}
+
+// The options that only change how the interactive program runs; they go
+// together, and with nothing else.
+bool ShapesTheInteractiveRun(std::string_view shown_names) {
+  return shown_names == Entry(OptionId::kSilence).shown_names ||
+         shown_names == Entry(OptionId::kSteps).shown_names ||
+         shown_names == Entry(OptionId::kFast).shown_names;
 }
 
 std::string Quoted(std::string_view text) {
@@ -118,8 +134,8 @@ std::string KeyEffect(std::uint8_t key) {
   }
 }
 
-std::string FieldLineMessage(const FieldLine& field) {
-  const std::string prefix = "--traza: ";
+std::string FieldLineMessage(const FieldLine& field, OptionId option) {
+  const std::string prefix = std::string(Entry(option).shown_names) + ": ";
   const std::string which =
       "el carácter " + std::to_string(field.position) + " de la LINEA";
   switch (field.status) {
@@ -158,10 +174,42 @@ CommandLineDecision Trace(std::string_view argument, std::ostream& out,
                           std::ostream& err, const TransitionTableType& table) {
   const FieldLine field = FieldLineFromUtf8(argument);
   if (field.status != FieldLineStatus::kOk) {
-    ErrorLine(err, FieldLineMessage(field));
+    ErrorLine(err, FieldLineMessage(field, OptionId::kTrace));
     return Finish(kExitUsage);
   }
   return Finish(static_cast<int>(TraceLine(field.line, out, table)));
+}
+
+// CLI11 takes "--grafo=" for --grafo without a line; it is an empty one.
+bool GraphGivenAnEmptyLine(int argc, const char* const* argv) {
+  const std::string empty_value =
+      std::string(Entry(OptionId::kGraph).shown_names) + "=";
+  for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+    if (argv[i] == empty_value) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The graph, with the path of `argument` over it when one is given.
+CommandLineDecision Graph(std::vector<std::string> arguments,
+                          bool empty_line_given, std::ostream& out,
+                          std::ostream& err, const TransitionTableType& table) {
+  if (empty_line_given) {
+    arguments = {""};
+  }
+  if (arguments.empty() || arguments.front() == kNoGraphLine) {
+    out << AutomatonGraphText(table);
+    return Finish(kExitOk);
+  }
+  const FieldLine field = FieldLineFromUtf8(arguments.front());
+  if (field.status != FieldLineStatus::kOk) {
+    ErrorLine(err, FieldLineMessage(field, OptionId::kGraph));
+    return Finish(kExitUsage);
+  }
+  out << AutomatonPathGraphText(table, field.line);
+  return Finish(kExitOk);
 }
 
 }  // namespace
@@ -186,7 +234,8 @@ std::string UsageText() {
          "\n"
          "LINEA es el argumento que sigue a --traza, tal como se escribiría en "
          "el\n"
-         "campo de entrada (hasta 10 caracteres).\n"
+         "campo de entrada (hasta 10 caracteres); con --grafo, su camino se\n"
+         "dibuja sobre el grafo. --silencio, --pasos y --rapido van juntas.\n"
          "Salida: 0 bien o línea aceptada, 1 línea rechazada, 2 error en las "
          "órdenes.\n";
 }
@@ -203,12 +252,24 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
   app.allow_extras();   // unknown arguments are reported below, in Spanish
   std::array<int, kOptionCount> counts{};
   std::vector<std::string> trace_lines;
+  std::vector<std::string> graph_lines;
+  CLI::Option* graph_option = nullptr;
   for (std::size_t i = 0; i < kOptionCount; ++i) {
     const OptionEntry& option = kOptions[i];
     if (option.value_name.empty()) {
       // "--tabla=0" would otherwise switch the option off again.
       app.add_flag(std::string(option.parser_names), counts[i])
           ->disable_flag_override();
+    } else if (i == static_cast<std::size_t>(OptionId::kGraph)) {
+      // The graph's line is optional. Given without one, the parser hands
+      // over its default, a NUL, which no argument can hold.
+      graph_option =
+          app.add_option(std::string(option.parser_names), graph_lines)
+              ->type_name(std::string(option.value_name))
+              ->expected(0, 1)
+              ->default_str(std::string(kNoGraphLine))
+              ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+              ->allow_extra_args(false);
     } else {
       // Every --traza is kept, so that two of them are an error of ours.
       app.add_option(std::string(option.parser_names), trace_lines)
@@ -263,6 +324,13 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
                         " lleva una sola LINEA");
     return Finish(kExitUsage);
   }
+  counts[static_cast<std::size_t>(OptionId::kGraph)] =
+      static_cast<int>(graph_option->count());
+  if (graph_option->count() > 1 || graph_lines.size() > 1) {
+    UsageError(err, std::string(Entry(OptionId::kGraph).shown_names) +
+                        " se da una sola vez, con una sola LÍNEA");
+    return Finish(kExitUsage);
+  }
 
   if (counts[static_cast<std::size_t>(OptionId::kHelp)] > 0) {
     out << UsageText();
@@ -274,8 +342,18 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
       given.emplace_back(kOptions[i].shown_names);
     }
   }
-  if (given.size() > 1) {
-    UsageError(err, given[0] + " y " + given[1] + " no se pueden usar juntas");
+  std::vector<std::string> answers;  // the options that are not modes
+  for (const std::string& name : given) {
+    if (!ShapesTheInteractiveRun(name)) {
+      answers.push_back(name);
+    }
+  }
+  if (!answers.empty() && given.size() > 1) {
+    // Name a pair that clashes, not two modes that would go together.
+    const bool two_modes =
+        ShapesTheInteractiveRun(given[0]) && ShapesTheInteractiveRun(given[1]);
+    UsageError(err, given[0] + " y " + (two_modes ? answers[0] : given[1]) +
+                        " no se pueden usar juntas");
     return Finish(kExitUsage);
   }
 
@@ -286,16 +364,20 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
     out << kVersionText << "\n";
     return Finish(kExitOk);
   }
-  if (given_option(OptionId::kSilence)) {
-    return {.run_interactive = true, .silent = true, .exit_code = kExitOk};
+  if (!given.empty() && answers.empty()) {
+    return {.run_interactive = true,
+            .silent = given_option(OptionId::kSilence),
+            .exit_code = kExitOk,
+            .step_by_step = given_option(OptionId::kSteps),
+            .fast = given_option(OptionId::kFast)};
   }
   if (given_option(OptionId::kTable)) {
     out << TransitionTableText(table);
     return Finish(kExitOk);
   }
   if (given_option(OptionId::kGraph)) {
-    out << AutomatonGraphText(table);
-    return Finish(kExitOk);
+    return Graph(graph_lines, GraphGivenAnEmptyLine(argc, argv), out, err,
+                 table);
   }
   if (given_option(OptionId::kTrace)) {
     return Trace(trace_lines.front(), out, err, table);

@@ -1,4 +1,5 @@
-// The command line: help, version, silence, and the automaton shown as a
+// The command line: help, version, the interactive modes (silent, step by
+// step, fast), and the automaton shown as a
 // table, a trace and a graph. Everything but the interactive program itself
 // is done here, on the streams given.
 #pragma once
@@ -22,6 +23,10 @@ struct CommandLineDecision {
   bool silent = false;
   // Without run_interactive: end the process with this code.
   int exit_code = kExitOk;
+  // With run_interactive: stop before each character the automaton reads.
+  bool step_by_step = false;
+  // With run_interactive: every wait a tenth as long.
+  bool fast = false;
 };
 
 // Parses `argv` (argv[0] is the program's name) and answers every option

@@ -25,7 +25,8 @@ constexpr int kFailureExitCode = 70;  // an internal error escaped
 // The whole run inside the terminal; the guard has given it back on return.
 // Without an audio speaker (running silently) there is no sound and no bell.
 zorvelan::ProgramResult RunInTerminal(zorvelan::Speaker& speaker,
-                                      zorvelan::AudioSpeaker* audio) {
+                                      zorvelan::AudioSpeaker* audio,
+                                      const zorvelan::ProgramOptions& options) {
   auto opened = zorvelan::TerminalGuard::Open({});
   if (!opened.guard) {
     std::fprintf(stderr, "zorvelan: %s\n",
@@ -41,7 +42,7 @@ zorvelan::ProgramResult RunInTerminal(zorvelan::Speaker& speaker,
       audio->RingForAlarms([&device] { device.Bell(); });
     }
     zorvelan::Platform platform(device);
-    return zorvelan::RunProgram(platform);
+    return zorvelan::RunProgram(platform, options);
   } catch (const zorvelan::ProgramEnd& end) {
     return zorvelan::ProgramResult{end.exit_code, false, {}};
   }
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
         stderr);
     return kNoTerminalExitCode;
   }
-  // Running silently, the audio device is not opened at all.
+  // The audio speaker loads the audio library at its first tone; running
+  // silently, there is no audio speaker, and the library is never loaded.
   std::unique_ptr<zorvelan::AudioSpeaker> audio;
   zorvelan::SilentSpeaker silent;
   if (!decision.silent) {
@@ -74,7 +76,9 @@ int main(int argc, char** argv) {
       audio ? static_cast<zorvelan::Speaker&>(*audio) : silent;
   zorvelan::ProgramResult result;
   try {
-    result = RunInTerminal(speaker, audio.get());
+    result = RunInTerminal(
+        speaker, audio.get(),
+        {.step_by_step = decision.step_by_step, .fast = decision.fast});
   } catch (const std::exception& error) {
     std::fprintf(stderr, "zorvelan: error interno: %s\n",
                  zorvelan::Utf8Replacing(error.what()).c_str());

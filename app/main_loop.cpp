@@ -17,7 +17,8 @@ constexpr std::uint16_t kAfterAboutMs = 500;
 
 }  // namespace
 
-Program::Program(Platform& platform) : session_(platform) {}
+Program::Program(Platform& platform, const RunScreenOptions& run_options)
+    : session_(platform), run_options_(run_options) {}
 
 void Program::LeaveFromInput() { LeaveProgram(false); }
 
@@ -54,7 +55,7 @@ void Program::MainLoop() {
     shared_.help_requested = false;
     shared_.blanks = BlankCounters{};
     RunAutomaton(session_, shared_, *this, result_value_, error_position_,
-                 kInputField);
+                 kInputField, TransitionTable, run_options_);
     if (shared_.help_requested) {
       ShowHelp(session_);
       continue;

@@ -15,7 +15,8 @@ namespace zorvelan {
 
 class Program final : public ProgramLeaver {
  public:
-  explicit Program(Platform& platform);
+  explicit Program(Platform& platform,
+                   const RunScreenOptions& run_options = {});
 
   // Runs to one of the ways out; they unwind as a ProgramEnd.
   [[noreturn]] void Run();
@@ -31,6 +32,7 @@ class Program final : public ProgramLeaver {
   [[noreturn]] void LeaveProgram(bool main_window_shown);
 
   Session session_;
+  RunScreenOptions run_options_;
   ScreenImage start_image_;
   ScreenImage main_image_;
   SharedLineState shared_;

@@ -5,8 +5,9 @@
 
 namespace zorvelan {
 
-ProgramResult RunProgram(Platform& platform) {
-  Program program(platform);
+ProgramResult RunProgram(Platform& platform, const ProgramOptions& options) {
+  platform.console.SetWaitDivisor(options.fast ? kFastWaitDivisor : 1);
+  Program program(platform, RunScreenOptions{options.step_by_step});
   ProgramResult result;
   try {
     program.Run();

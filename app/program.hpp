@@ -2,6 +2,7 @@
 // and the main loop, to one of its ways out.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/platform.hpp"
@@ -16,6 +17,18 @@ struct ProgramResult {
   std::string elapsed_line;
 };
 
-ProgramResult RunProgram(Platform& platform);
+// The options of the interactive program beyond the default one.
+struct ProgramOptions {
+  // Stop before each character the automaton reads, with the step panel.
+  bool step_by_step = false;
+  // Every wait lasts a tenth as long, for demonstrations.
+  bool fast = false;
+};
+
+// How much shorter every wait is in the fast mode.
+inline constexpr std::uint32_t kFastWaitDivisor = 10;
+
+ProgramResult RunProgram(Platform& platform,
+                         const ProgramOptions& options = {});
 
 }  // namespace zorvelan

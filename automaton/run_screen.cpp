@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "automaton/step_panel.hpp"
 #include "input/edit_line.hpp"
 #include "messages/error_box.hpp"
 #include "messages/exits.hpp"
@@ -82,7 +83,8 @@ void FillBar(Toolkit& tk, int cells) {
 void RunAutomaton(Session& session, SharedLineState& shared,
                   ProgramLeaver& leaver, std::int16_t& result_value,
                   std::uint16_t& error_position, const InputField& field,
-                  const TransitionTableType& table) {
+                  const TransitionTableType& table,
+                  const RunScreenOptions& options) {
   shared.blanks.blank_count = 0;
   shared.help_requested = false;
 
@@ -126,20 +128,40 @@ void RunAutomaton(Session& session, SharedLineState& shared,
   AutomatonRun run = StartRun(line);
   shared.blanks.blank_count = 0;
   WriteAt(session, 42, 14, kWhite, kBlue, "UN MOMENTO: 100%     "_cp437);
+  // Step by step, the student moves the run on until Esc lets the rest go
+  // at the normal pace; the panel goes on showing every step.
+  bool stopping = options.step_by_step;
+  if (options.step_by_step) {
+    DrawStepPanelStart(session, line, table, StepPanelPrompt::kNext);
+    stopping = WaitForNextStep(session);
+  }
   RunSteps(run, shared.blanks, table,
            [&](const StepRecord& step, const AutomatonRun& stepped) {
              ShowProgress(session, stepped.remaining_count, total);
              if (step.internal_error) {
                SystemError(session);
              }
+             const bool rejected = step.done && step.error_code != 0;
+             if (options.step_by_step) {
+               StepPanelPrompt prompt = StepPanelPrompt::kNone;
+               if (stopping && !rejected) {
+                 prompt = step.done ? StepPanelPrompt::kFinish
+                                    : StepPanelPrompt::kNext;
+               }
+               DrawStepPanel(session, line, step, stepped.sign, table, prompt);
+             }
              if (step.done) {
-               if (step.error_code != 0) {
+               if (rejected) {
                  ShowErrorMessage(session,
                                   static_cast<std::int16_t>(step.error_code));
                  error_position = stepped.error_index;
                } else {
                  error_position = 0;
                }
+             }
+             // A rejection's error box has already waited for the student.
+             if (stopping && !rejected) {
+               stopping = WaitForNextStep(session);
              }
            });
   result_value = static_cast<std::int16_t>(std::lround(run.accumulator));

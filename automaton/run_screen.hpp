@@ -35,13 +35,21 @@ struct InputField {
   std::int16_t length;
 };
 
+// How the run is shown beyond the default.
+struct RunScreenOptions {
+  // Stop before each character read, with the step panel below the window.
+  bool step_by_step = false;
+};
+
 // Returns after a whole visible run, with the value (0 after a rejection)
 // and the error position (0 when accepted, else blanks counted), or at once
 // with help_requested set after the help key. Ends the program on Esc or an
-// empty line, and through the system-error box on a bad table entry.
+// empty line, and through the system-error box on a bad table entry. Step
+// by step, the panel is gone again when the bar has filled.
 void RunAutomaton(Session& session, SharedLineState& shared,
                   ProgramLeaver& leaver, std::int16_t& result_value,
                   std::uint16_t& error_position, const InputField& field,
-                  const TransitionTableType& table = TransitionTable);
+                  const TransitionTableType& table = TransitionTable,
+                  const RunScreenOptions& options = {});
 
 }  // namespace zorvelan

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -60,7 +61,7 @@ void BM_AutomatonTonesDuration(benchmark::State& state) {
     std::vector<testing::SpeakerDevice::Call> calls;
     {
       AudioSpeaker speaker(settings);
-      if (!speaker.Available()) {
+      if (!speaker.OpenDevice()) {
         state.SkipWithError("the file-writing audio driver did not open");
         return;
       }
@@ -119,6 +120,12 @@ void BM_AutomatonTonesDuration(benchmark::State& state) {
   state.counters["worst_tone_error_ms"] = worst_ms;
   state.counters["block_ms"] =
       testing::Milliseconds(settings.block_samples, rate);
+  std::printf(
+      "Automaton tones: sounded %.3f of what was asked (%.3f at the "
+      "driver's pace %.3f), worst tone %.1f ms off (aim: within one block, "
+      "%.1f ms)\n",
+      sounded_ms / asked_ms, sounded_ms / asked_ms / pace, pace, worst_ms,
+      testing::Milliseconds(settings.block_samples, rate));
 }
 BENCHMARK(BM_AutomatonTonesDuration)
     ->Iterations(3)
@@ -133,7 +140,7 @@ void SpeakerCalls(benchmark::State& state, const char* driver) {
   setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
   {
     AudioSpeaker speaker;
-    state.counters["available"] = speaker.Available() ? 1 : 0;
+    state.counters["available"] = speaker.OpenDevice() ? 1 : 0;
     std::uint16_t hertz = kSweepLowHertz;
     for (auto _ : state) {
       speaker.On(hertz);

@@ -79,12 +79,13 @@ void Console::SetBackground(std::uint8_t colour) {
 
 void Console::WaitMs(std::uint32_t ms) {
   // The device counts microseconds in 32 bits: long waits go in pieces.
-  constexpr std::uint32_t kLongestPieceMs = 1'000'000;
-  while (ms > kLongestPieceMs) {
-    device_.Wait(kLongestPieceMs * 1000);
-    ms -= kLongestPieceMs;
+  constexpr std::uint64_t kLongestPieceUs = 1'000'000'000;
+  std::uint64_t us = std::uint64_t{ms} * 1000 / wait_divisor_;
+  while (us > kLongestPieceUs) {
+    device_.Wait(static_cast<std::uint32_t>(kLongestPieceUs));
+    us -= kLongestPieceUs;
   }
-  device_.Wait(ms * 1000);
+  device_.Wait(static_cast<std::uint32_t>(us));
 }
 
 void Console::SpeakerOn(std::uint16_t hertz) {

@@ -40,9 +40,15 @@ class Console {
   void AttrBright() { attribute_ |= 0x08; }
   void AttrStartup() { attribute_ = startup_attribute_ & 0x7F; }
 
+  // Every wait of the program passes here, so one divisor shortens them
+  // all: 10 for the fast demonstration mode, 1 (the default) otherwise.
+  void SetWaitDivisor(std::uint32_t divisor) {
+    wait_divisor_ = divisor == 0 ? 1 : divisor;
+  }
+  std::uint32_t wait_divisor() const { return wait_divisor_; }
   void WaitMs(std::uint32_t ms);
   // Finer than the PC's console gives; the alarm sweep's steps need it.
-  void WaitMicroseconds(std::uint32_t us) { device_.Wait(us); }
+  void WaitMicroseconds(std::uint32_t us) { device_.Wait(us / wait_divisor_); }
   // 18 Hz or less is below what the speaker's timer can divide down to.
   void SpeakerOn(std::uint16_t hertz);
   void SpeakerOff() { device_.SpeakerOff(); }
@@ -69,6 +75,7 @@ class Console {
   std::uint16_t text_mode_ = 3;
   std::uint8_t startup_attribute_ = 0x07;
   std::uint8_t attribute_ = 0x07;
+  std::uint32_t wait_divisor_ = 1;
   TextWindow window_;
   CursorPlace cursor_;  // on the screen, not relative to the window
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -105,6 +106,8 @@ struct CommandLineCase {
   std::vector<std::string> out_lines;  // each must be a whole line of out
   std::vector<std::string> err_lines;  // each must be a whole line of err
   bool usage_on_err;
+  bool step_by_step = false;  // with run_interactive
+  bool fast = false;          // with run_interactive
 };
 
 void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.name; }
@@ -116,6 +119,8 @@ TEST_P(CommandLineTest, ExitCodeAndKeyLines) {
   const Invocation got = Invoke(c.args);
   EXPECT_EQ(got.decision.run_interactive, c.run_interactive);
   EXPECT_EQ(got.decision.silent, c.silent);
+  EXPECT_EQ(got.decision.step_by_step, c.step_by_step);
+  EXPECT_EQ(got.decision.fast, c.fast);
   if (!c.run_interactive) {
     EXPECT_EQ(got.decision.exit_code, c.exit_code);
   }
@@ -154,6 +159,17 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"NoOptions", {}, true, false, 0, {}, {}, false},
         CommandLineCase{"EndOfOptionsAlone", {"--"}, true, false, 0, {}, {}, false},
         CommandLineCase{"Silence", {"--silencio"}, true, true, 0, {}, {}, false},
+        CommandLineCase{"StepByStep", {"--pasos"}, true, false, 0, {}, {}, false, true, false},
+        CommandLineCase{"Fast", {"--rapido"}, true, false, 0, {}, {}, false, false, true},
+        CommandLineCase{"AllThreeModes", {"--rapido", "--silencio", "--pasos"}, true, true, 0, {}, {}, false, true, true},
+        CommandLineCase{"ModeAndTable", {"--pasos", "--tabla"}, false, false, 2, {},
+                        {"zorvelan: --pasos y --tabla no se pueden usar juntas"}, true},
+        CommandLineCase{"TwoModesAndATrace", {"--silencio", "--rapido", "--traza", "1"}, false, false, 2, {},
+                        {"zorvelan: --silencio y --traza no se pueden usar juntas"}, true},
+        CommandLineCase{"FastGivenAValue", {"--rapido=1"}, false, false, 2, {},
+                        {"zorvelan: --rapido no lleva valor"}, true},
+        CommandLineCase{"HelpWinsOverTheModes", {"--pasos", "--rapido", "-h"}, false, false, 0,
+                        {kUsageFirstLine, "  --pasos              abre el programa deteniéndose ante cada carácter"}, {}, false},
         CommandLineCase{"ShortHelp", {"-h"}, false, false, 0,
                         {kUsageFirstLine, "  --traza LINEA        ejecuta el autómata sobre LINEA y muestra cada paso"},
                         {}, false},
@@ -167,6 +183,18 @@ INSTANTIATE_TEST_SUITE_P(
                         {}, false},
         CommandLineCase{"Graph", {"--grafo"}, false, false, 0,
                         {"digraph automata {", "}"}, {}, false},
+        CommandLineCase{"GraphWithAPath", {"--grafo", " -12"}, false, false, 0,
+                        {"digraph automata {", "}"}, {}, false},
+        CommandLineCase{"GraphWithANegativeNumber", {"--grafo", "-12"}, false, false, 0,
+                        {"digraph automata {"}, {}, false},
+        CommandLineCase{"GraphWithEquals", {"--grafo= 3 2"}, false, false, 0,
+                        {"digraph automata {"}, {}, false},
+        CommandLineCase{"GraphGivenAnEmptyLine", {"--grafo="}, false, false, 2, {},
+                        {"zorvelan: --grafo: la LINEA está vacía o sólo tiene blancos; en el campo de entrada, Enter con una línea así termina el programa sin ejecutar el autómata"}, false},
+        CommandLineCase{"GraphLineTooLong", {"--grafo", "12345678901"}, false, false, 2, {},
+                        {"zorvelan: --grafo: la LINEA tiene 11 caracteres y el campo de entrada admite 10"}, false},
+        CommandLineCase{"TwoGraphs", {"--grafo", "1", "--grafo"}, false, false, 2, {},
+                        {"zorvelan: --grafo se da una sola vez, con una sola LÍNEA"}, true},
         CommandLineCase{"TraceAccepted", {"--traza", " -12"}, false, false, 0,
                         {"EL VALOR ES: -12"}, {}, false},
         CommandLineCase{"TraceRejectedBlankInside", {"--traza", "12 3"}, false, false, 1,
@@ -255,8 +283,8 @@ TEST(CommandLineTest, UsageHasOneLinePerOptionAndFitsTheTerminal) {
   const std::string usage = Invoke({"-h"}).out;
   EXPECT_EQ(usage, UsageText());
   for (const std::string option :
-       {"-h, --ayuda, --help", "--version", "--silencio", "--tabla",
-        "--traza LINEA", "--grafo"}) {
+       {"-h, --ayuda, --help", "--version", "--silencio", "--pasos", "--rapido",
+        "--tabla", "--traza LINEA", "--grafo [LÍNEA]"}) {
     int lines = 0;
     for (const std::string& line : Lines(usage)) {
       lines += line.rfind("  " + option + "  ", 0) == 0 ? 1 : 0;
@@ -644,7 +672,9 @@ TEST(TableTextTest, EveryCellOfTheProgramsTable) {
   EXPECT_EQ(cells.accepting, (std::set<std::string>{"Dígitos", "Cola"}));
 }
 
-// The edges of a --grafo text: (from, class) -> (to, action).
+// The edges of a --grafo text: (from, class) -> (to, action). An edge that
+// carries several classes (a state's rejections) counts once for each; the
+// dashed range edges are left out.
 struct GraphEdges {
   std::map<std::pair<std::string, std::string>,
            std::pair<std::string, std::string>>
@@ -662,8 +692,12 @@ GraphEdges ParseGraph(const std::string& text) {
   for (const std::string& line : Lines(text)) {
     std::smatch m;
     if (std::regex_search(line, m, kEdge)) {
-      graph.labelled[{m[1], m[3]}] = {m[2], m[4]};
-      ++graph.labelled_count;
+      std::stringstream classes(m[3].str());
+      std::string char_class;
+      while (std::getline(classes >> std::ws, char_class, ',')) {
+        graph.labelled[{m[1], char_class}] = {m[2], m[4]};
+        ++graph.labelled_count;
+      }
     } else if (std::regex_search(line, m, kNode)) {
       graph.shapes[m[1]] = m[2];
     }
@@ -671,7 +705,7 @@ GraphEdges ParseGraph(const std::string& text) {
   return graph;
 }
 
-TEST(GraphTextTest, OneEdgePerStateAndClassFromTheTable) {
+TEST(GraphTextTest, EveryStateAndClassOnceFromTheTable) {
   const GraphEdges graph = ParseGraph(AutomatonGraphText());
   EXPECT_EQ(graph.labelled_count, kAutomatonStateCount * kCharClassCount);
   EXPECT_EQ(graph.labelled.size(),
@@ -696,6 +730,29 @@ TEST(GraphTextTest, OneEdgePerStateAndClassFromTheTable) {
   EXPECT_EQ(graph.shapes.at("FinAcepta"), "box");
   EXPECT_EQ(graph.shapes.at("FinRechaza"), "box");
   EXPECT_EQ(graph.shapes.count("FinError"), 0u);
+}
+
+TEST(GraphTextTest, RejectionsOfAStateShareOneEdgeAndTheRangeHasItsOwn) {
+  const std::vector<std::string> lines = Lines(AutomatonGraphText());
+  const auto has = [&lines](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  EXPECT_TRUE(
+      has("  StateSigned -> FinRechaza [label=\"Más, Menos, Fin, Otro / "
+          "Rechazar\"];"));
+  EXPECT_TRUE(has(
+      "  StateDigits -> FinRechaza [label=\"Dígito / Acumular\\nvalor absoluto "
+      "mayor que 32767: error 201\", style=dashed];"))
+      << "only a state that already holds a value can pass 32767";
+  int range_edges = 0;
+  for (const std::string& line : lines) {
+    range_edges += line.find("error 201\"") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(range_edges, 1);
+  EXPECT_TRUE(
+      has("  FinRechaza [label=\"RECHAZA\\nerror 106\\n(201: valor "
+          "absoluto mayor que 32767)\", shape=box];"))
+      << "-32768 is out of range too";
 }
 
 TEST(GeneratedTextsTest, FollowAChangedTable) {
@@ -815,6 +872,7 @@ TEST(GraphvizTest, DotRendersTheGraph) {
       {{At(AutomatonState::StateStart, CharClass::ClassOther), kNotAnAction}});
   const std::pair<const char*, const TransitionTableType*> tables[] = {
       {"program", &TransitionTable}, {"damaged", &damaged}};
+  // The damaged table keeps its Fin rejection apart from its Otro.
   for (const auto& [name, table] : tables) {
     const std::filesystem::path dot_file = dir / (std::string(name) + ".dot");
     const std::filesystem::path svg_file = dir / (std::string(name) + ".svg");
@@ -829,10 +887,113 @@ TEST(GraphvizTest, DotRendersTheGraph) {
     EXPECT_EQ(ReadFile(messages), "") << name;
     const std::string svg = ReadFile(svg_file);
     EXPECT_NE(svg.find("<svg"), std::string::npos) << name;
+    // Inicio 5 (Fin and Otro rejected together), Signo 3, Dígitos 4 and the
+    // range edge, Cola 3, and the start arrow; the damaged table's Otro
+    // leads to the system error instead, an edge more.
     EXPECT_EQ(Occurrences(svg, "class=\"edge\""),
-              kAutomatonStateCount * kCharClassCount + 1)
-        << name << ": the labelled edges and the start arrow";
+              std::string_view(name) == "program" ? 17 : 18)
+        << name;
     EXPECT_NE(svg.find(">Dígitos<"), std::string::npos) << name;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// The red edges of a rendered path graph: "from->to" with the texts of its
+// label, in the order dot drew them; and the texts of the red node.
+struct RenderedPath {
+  std::vector<std::pair<std::string, std::string>> edges;
+  std::string end_node;
+};
+
+RenderedPath RedParts(std::string svg) {
+  std::replace(svg.begin(), svg.end(), '\n', ' ');
+  static const std::regex kGroup(
+      R"re(<g id="(?:edge|node)\d+" class="(edge|node)">(.*?)</g>)re");
+  static const std::regex kTitle(R"re(<title>(.*?)</title>)re");
+  static const std::regex kText(R"re(<text[^>]*>(.*?)</text>)re");
+  RenderedPath path;
+  for (auto group = std::sregex_iterator(svg.begin(), svg.end(), kGroup);
+       group != std::sregex_iterator(); ++group) {
+    const std::string body = (*group)[2];
+    if (body.find("stroke=\"red\"") == std::string::npos) {
+      continue;
+    }
+    std::smatch title;
+    std::regex_search(body, title, kTitle);
+    std::string texts;
+    for (auto text = std::sregex_iterator(body.begin(), body.end(), kText);
+         text != std::sregex_iterator(); ++text) {
+      texts += (texts.empty() ? "" : " | ") + (*text)[1].str();
+    }
+    if ((*group)[1] == "node") {
+      path.end_node = title[1].str() + ": " + texts;
+    } else {
+      std::string name = title[1];
+      name = std::regex_replace(name, std::regex("&#45;&gt;"), "->");
+      path.edges.emplace_back(name, texts);
+    }
+  }
+  return path;
+}
+
+TEST(GraphvizTest, DotDrawsTheLinePath) {
+  if (std::system("command -v dot >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "Graphviz's dot is not installed (make test installs "
+                    "the graphviz package)";
+  }
+  using Edge = std::pair<std::string, std::string>;
+  struct Row {
+    const char* name;
+    std::string line;
+    std::vector<Edge> edges;  // red, in the graph's edge order
+    std::string end_node;
+  };
+  const Row rows[] = {
+      {"accepted",
+       " -12",
+       {{"StateStart->StateStart", "Blanco / Saltar | paso 1"},
+        {"StateStart->StateSigned", "Menos / Negativo | paso 2"},
+        {"StateSigned->StateDigits", "Dígito / Acumular | paso 3"},
+        {"StateDigits->StateDigits", "Dígito / Acumular | paso 4"},
+        {"StateDigits->FinAcepta", "Fin / Aceptar | paso 5"}},
+       "FinAcepta: ACEPTA | EL VALOR ES: &#45;12"},
+      {"a digit after the trailing blank: 106",
+       " 3 2",
+       {{"StateStart->StateStart", "Blanco / Saltar | paso 1"},
+        {"StateStart->StateDigits", "Dígito / Acumular | paso 2"},
+        {"StateDigits->StateTrailing", "Blanco / FinDígitos | paso 3"},
+        {"StateTrailing->FinRechaza",
+         "Más, Menos, Dígito, Otro / Rechazar | paso 4"}},
+       "FinRechaza: RECHAZA | error 106 en el paso 4"},
+      {"out of range on its own edge: 201",
+       "-32768",
+       {{"StateStart->StateSigned", "Menos / Negativo | paso 1"},
+        {"StateSigned->StateDigits", "Dígito / Acumular | paso 2"},
+        {"StateDigits->StateDigits", "Dígito / Acumular | pasos 3, 4, 5"},
+        {"StateDigits->FinRechaza",
+         "Dígito / Acumular | valor absoluto mayor que 32767: error 201 | "
+         "paso 6"}},
+       "FinRechaza: RECHAZA | error 201 en el paso 6"},
+  };
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("zorvelan_camino_" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(dir);
+  for (const Row& row : rows) {
+    const Invocation graph = Invoke({"--grafo", row.line});
+    ASSERT_EQ(graph.decision.exit_code, kExitOk) << row.name;
+    const std::filesystem::path dot_file = dir / "camino.dot";
+    const std::filesystem::path svg_file = dir / "camino.svg";
+    const std::filesystem::path messages = dir / "camino.err";
+    std::ofstream(dot_file) << graph.out;
+    const std::string command = "dot -Tsvg '" + dot_file.string() + "' -o '" +
+                                svg_file.string() + "' 2>'" +
+                                messages.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << row.name;
+    EXPECT_EQ(ReadFile(messages), "") << row.name;
+    const RenderedPath path = RedParts(ReadFile(svg_file));
+    EXPECT_EQ(path.edges, row.edges) << row.name;
+    EXPECT_EQ(path.end_node, row.end_node) << row.name;
   }
   std::filesystem::remove_all(dir);
 }

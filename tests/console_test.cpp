@@ -152,5 +152,34 @@ TEST(ConsoleTest, SetTextModeClearsTheScreenAndResetsTheState) {
   EXPECT_EQ(console.cursor().column, 1);
 }
 
+// The fast mode's divisor shortens every wait, the longest ones (which go
+// to the device in pieces) and the finest included.
+TEST(ConsoleTest, WaitDivisorShortensEveryWait) {
+  struct Row {
+    const char* name;
+    std::uint32_t divisor;
+    std::uint32_t ms;  // or, with zero, us
+    std::uint32_t us;
+    std::uint64_t waited_us;
+  };
+  const Row rows[] = {
+      {"default pace", 1, 500, 0, 500'000},
+      {"a bar cell", 10, 500, 0, 50'000},
+      {"a sweep step", 10, 0, 100, 10},
+      {"longer than one piece", 10, 4'000'000'000, 0, 400'000'000'000},
+  };
+  for (const Row& row : rows) {
+    HeadlessMachine m;
+    Console console(m);
+    console.SetWaitDivisor(row.divisor);
+    if (row.ms != 0) {
+      console.WaitMs(row.ms);
+    } else {
+      console.WaitMicroseconds(row.us);
+    }
+    EXPECT_EQ(m.NowUs(), row.waited_us) << row.name;
+  }
+}
+
 }  // namespace
 }  // namespace zorvelan

@@ -129,6 +129,31 @@ TEST(HelpTextsTest, GivenLinesAndCounts) {
   EXPECT_NE(bibliography[4].text.find("EQUIPO ZORVELAN"), std::string::npos);
 }
 
+// The prose after the first lines explains this program's automaton: each
+// state, each class, the table and the options, in the words the program
+// uses for them elsewhere.
+TEST(HelpTextsTest, TeachThisAutomaton) {
+  std::string all;
+  for (const HelpPageText& page : HelpPageTexts()) {
+    for (const std::string_view line : page.body) {
+      all += std::string(line) + " ";
+    }
+  }
+  for (const char* words :
+       {"INICIO:", "SIGNO:", "DIGITOS:", "COLA:", "BLANCO (EL ESPACIO)",
+        "MAS (+)", "MENOS (-)", "DIGITO (0 A 9)", "FIN", "OTRO (",
+        "zorvelan --tabla",
+        "UN BLANCO DESPU\x90S DE LOS DIGITOS LLEVA DE DIGITOS A COLA",
+        "\"-32768\" SE RECHAZA CON EL ERROR 201", "--pasos", "--rapido",
+        "--grafo", "[F1]", "[Esc]"}) {
+    EXPECT_NE(all.find(words), std::string::npos) << words;
+  }
+  // "ÉL" with its accent, code 144.
+  EXPECT_NE(HelpPageTexts()[2].body[2].find("GRACIAS A \x90L UN COMPILADOR"),
+            std::string_view::npos);
+  EXPECT_EQ(all.find("GRACIAS A EL "), std::string::npos);
+}
+
 TEST(HelpTextsTest, EveryLineEndsInsideItsFrame) {
   for (int p = 0; p < kHelpPageCount; ++p) {
     for (const std::string_view line : HelpPageTexts()[p].body) {

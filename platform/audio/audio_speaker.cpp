@@ -1,12 +1,12 @@
 #include "platform/audio/audio_speaker.hpp"
 
-#include <SDL.h>
 #include <time.h>
 
 #include <chrono>
 #include <cstddef>
 #include <span>
 
+#include "platform/audio/audio_library.hpp"
 #include "platform/audio/library_quiet.hpp"
 
 namespace zorvelan {
@@ -33,21 +33,66 @@ std::uint64_t NowUs() {
 
 }  // namespace
 
+struct AudioSpeaker::Output {
+  explicit Output(const AudioLibrary& calls)
+      : library(calls), messages_dropped(library) {}
+
+  // First in, last out: the library stays quiet until the device is shut.
+  AudioLibrary library;
+  LibraryMessagesDropped messages_dropped;
+  bool subsystem_started = false;
+  SDL_AudioDeviceID device = 0;
+};
+
 AudioSpeaker::AudioSpeaker(const Settings& settings)
     : settings_(settings),
-      messages_dropped_(std::make_unique<LibraryMessagesDropped>()),
-      voice_(settings.sample_rate, settings.amplitude) {
-  // The threads the library starts here inherit the blocked signals.
-  const SignalsBlocked signals_blocked;
-  const StderrSilenced stderr_silenced;
-  // The terminal's guard owns the signals; by default the library would
-  // catch interrupt and terminate itself.
-  SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
-  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kApplicationName);
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      voice_(settings.sample_rate, settings.amplitude,
+             settings.silent_blocks_before_sleep) {}
+
+AudioSpeaker::~AudioSpeaker() {
+  voice_.Stop();
+  voice_.Silence();
+  // A sleeping device's thread holds the library's lock on the device.
+  voice_.WakeForGood();
+  if (!output_) {
     return;
   }
-  subsystem_started_ = true;
+  const StderrSilenced stderr_silenced;
+  if (output_->device != 0) {
+    device_.store(0);
+    output_->library.close_audio_device(output_->device);
+  }
+  if (output_->subsystem_started) {
+    output_->library.quit_subsystem(SDL_INIT_AUDIO);
+  }
+  output_.reset();
+}
+
+bool AudioSpeaker::OpenDevice() {
+  if (open_tried_) {
+    return Available();
+  }
+  open_tried_ = true;
+  // The threads the library starts here inherit the blocked signals; the
+  // sound libraries may speak up as soon as they are loaded.
+  const SignalsBlocked signals_blocked;
+  const StderrSilenced stderr_silenced;
+  const std::optional<AudioLibrary> library =
+      LoadAudioLibrary(settings_.library);
+  if (!library) {
+    return false;
+  }
+  output_ = std::make_unique<Output>(*library);
+  const AudioLibrary& calls = output_->library;
+  // The terminal's guard owns the signals; by default the library would
+  // catch interrupt and terminate itself.
+  calls.set_hint_with_priority(SDL_HINT_NO_SIGNAL_HANDLERS, "1",
+                               SDL_HINT_OVERRIDE);
+  calls.set_hint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kApplicationName);
+  if (calls.init_subsystem(SDL_INIT_AUDIO) != 0) {
+    return false;
+  }
+  output_->subsystem_started = true;
 
   SDL_AudioSpec wanted{};
   wanted.freq = settings_.sample_rate;
@@ -58,29 +103,25 @@ AudioSpeaker::AudioSpeaker(const Settings& settings)
   wanted.userdata = &voice_;
   // No changes allowed: the library converts for the device, and the wave
   // is rendered at the rate and in the blocks it was computed for.
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (device_ == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    subsystem_started_ = false;
-    return;
+  output_->device = calls.open_audio_device(nullptr, 0, &wanted, nullptr, 0);
+  if (output_->device == 0) {
+    calls.quit_subsystem(SDL_INIT_AUDIO);
+    output_->subsystem_started = false;
+    return false;
   }
-  SDL_PauseAudioDevice(device_, 0);
-}
-
-AudioSpeaker::~AudioSpeaker() {
-  voice_.Stop();
-  voice_.Silence();
-  const StderrSilenced stderr_silenced;
-  if (device_ != 0) {
-    SDL_CloseAudioDevice(device_);
-  }
-  if (subsystem_started_) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
+  // The library's own pause would keep its thread writing silence: the
+  // voice puts the thread to sleep instead, so the device is never paused.
+  calls.pause_audio_device(output_->device, 0);
+  device_.store(output_->device);
+  return true;
 }
 
 void AudioSpeaker::On(std::uint16_t hertz) {
+  // Sounded first, so that the device's first block is the tone.
   voice_.Sound(hertz);
+  if (!open_tried_) {
+    OpenDevice();
+  }
   if (alarm_bell_.On(hertz, NowUs()) && ring_ && !Available()) {
     ring_();
   }
@@ -94,7 +135,7 @@ void AudioSpeaker::Off() {
 void AudioSpeaker::SilenceForExit() noexcept {
   const bool was_sounding = voice_.sounding();
   voice_.Silence();
-  if (!was_sounding || device_ == 0) {
+  if (!was_sounding || device_.load() == 0) {
     return;
   }
   // A dying process's device may go on replaying what it holds while a
@@ -110,7 +151,9 @@ void AudioSpeaker::SilenceForExit() noexcept {
 }
 
 bool AudioSpeaker::Available() const {
-  return device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING;
+  const std::uint32_t device = device_.load();
+  return device != 0 &&
+         output_->library.get_audio_device_status(device) == SDL_AUDIO_PLAYING;
 }
 
 }  // namespace zorvelan

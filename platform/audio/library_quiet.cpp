@@ -7,10 +7,6 @@
 #include <array>
 #include <cstdio>
 
-#if ZORVELAN_AUDIO_ALSA
-#include <alsa/asoundlib.h>
-#endif
-
 namespace zorvelan {
 namespace {
 
@@ -21,11 +17,10 @@ constexpr std::array<int, 7> kFaultSignals = {SIGSEGV, SIGBUS,  SIGFPE, SIGILL,
 
 void DropLogMessage(void*, int, SDL_LogPriority, const char*) {}
 
-#if ZORVELAN_AUDIO_ALSA
 // The sound system's messages (an underrun, a card that went away) are
 // printed on standard error unless a handler takes them.
-void DropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
-#endif
+void DropSoundSystemMessage(const char*, int, const char*, int, const char*,
+                            ...) {}
 
 }  // namespace
 
@@ -67,19 +62,21 @@ SignalsBlocked::~SignalsBlocked() {
   }
 }
 
-LibraryMessagesDropped::LibraryMessagesDropped() {
-  SDL_LogGetOutputFunction(&previous_log_, &previous_log_data_);
-  SDL_LogSetOutputFunction(DropLogMessage, nullptr);
-#if ZORVELAN_AUDIO_ALSA
-  snd_lib_error_set_handler(DropAlsaMessage);
-#endif
+LibraryMessagesDropped::LibraryMessagesDropped(const AudioLibrary& library)
+    : library_(library) {
+  library_.log_get_output_function(&previous_log_, &previous_log_data_);
+  library_.log_set_output_function(DropLogMessage, nullptr);
+  if (library_.set_sound_system_message_handler != nullptr) {
+    library_.set_sound_system_message_handler(DropSoundSystemMessage);
+  }
 }
 
 LibraryMessagesDropped::~LibraryMessagesDropped() {
-#if ZORVELAN_AUDIO_ALSA
-  snd_lib_error_set_handler(nullptr);  // its default: standard error
-#endif
-  SDL_LogSetOutputFunction(previous_log_, previous_log_data_);
+  if (library_.set_sound_system_message_handler != nullptr) {
+    // Its default: standard error.
+    library_.set_sound_system_message_handler(nullptr);
+  }
+  library_.log_set_output_function(previous_log_, previous_log_data_);
 }
 
 }  // namespace zorvelan

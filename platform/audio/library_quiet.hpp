@@ -5,8 +5,9 @@
 // for them.
 #pragma once
 
-#include <SDL.h>
 #include <signal.h>
+
+#include "platform/audio/audio_library.hpp"
 
 namespace zorvelan {
 
@@ -45,12 +46,13 @@ class SignalsBlocked {
 // devices and late buffers) are dropped.
 class LibraryMessagesDropped {
  public:
-  LibraryMessagesDropped();
+  explicit LibraryMessagesDropped(const AudioLibrary& library);
   ~LibraryMessagesDropped();
   LibraryMessagesDropped(const LibraryMessagesDropped&) = delete;
   LibraryMessagesDropped& operator=(const LibraryMessagesDropped&) = delete;
 
  private:
+  const AudioLibrary& library_;
   SDL_LogOutputFunction previous_log_ = nullptr;
   void* previous_log_data_ = nullptr;
 };

@@ -1,17 +1,24 @@
 // The program's cues played in real time on the audio speaker through the
 // audio library's file-writing driver, read back from the file and measured
-// from the samples. Each block the device asks for is rendered at the
-// frequency standing at that moment, so lengths here are true to a block.
+// from the samples alone: frequencies, levels, and lengths counted in the
+// device's blocks against the blocks it had filled at each call, so that a
+// busy machine, which makes the calls and the driver late, changes nothing
+// that is checked. How the file keeps pace with the clock is measured in
+// bench/.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "messages/sound_cues.hpp"
 #include "platform/audio/audio_speaker.hpp"
 #include "tests/audio/support/cue_rig.hpp"
 #include "tests/audio/support/disk_audio.hpp"
+#include "tests/audio/support/thread_wakeups.hpp"
 #include "tests/audio/support/wave_measure.hpp"
 
 namespace zorvelan {
@@ -19,25 +26,34 @@ namespace {
 
 using testing::CueRig;
 using testing::HertzOver;
-using testing::Milliseconds;
 using testing::RunsOf;
 using testing::SoundingStretches;
 using testing::Stretch;
-using Clock = std::chrono::steady_clock;
+using Call = testing::SpeakerDevice::Call;
 
 constexpr AudioSpeaker::Settings kSettings{};
 constexpr int kRate = kSettings.sample_rate;
 constexpr std::size_t kBlock = kSettings.block_samples;
-const double kBlockMs = Milliseconds(kBlock, kRate);
 constexpr std::uint32_t kLeadMs = 30;
 constexpr std::uint32_t kTailMs = 60;
-// The driver paces itself with whole-millisecond sleeps (5 ms for a block
-// of 5.3 ms) that wake late by as much as the machine's load makes them,
-// so its file runs up to several percent ahead of the clock or behind it.
-constexpr double kDriverPace = 0.08;
+constexpr std::int16_t kFullScale = 32767;
 
-double MsBetween(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double, std::milli>(to - from).count();
+// The blocks from the one that first played call `from` to the one that
+// first played call `to`, as far as the block counts around the calls tell.
+struct BlockRange {
+  long least;
+  long most;
+};
+BlockRange BlocksBetween(const Call& from, const Call& to) {
+  // Call c first reaches a block from blocks_before + 1 to blocks_after + 2.
+  return {static_cast<long>(to.blocks_before) + 1 -
+              (static_cast<long>(from.blocks_after) + 2),
+          static_cast<long>(to.blocks_after) + 2 -
+              (static_cast<long>(from.blocks_before) + 1)};
+}
+
+long BlocksIn(const Stretch& stretch) {
+  return static_cast<long>(stretch.length() / kBlock);
 }
 
 class DiskRenderTest : public ::testing::Test {
@@ -46,85 +62,121 @@ class DiskRenderTest : public ::testing::Test {
   // closes it, and reads the file.
   template <typename Cue>
   void Play(Cue cue) {
-    const auto opened = Clock::now();
     {
       AudioSpeaker speaker;
-      ASSERT_TRUE(speaker.Available()) << "the file-writing driver opens";
-      CueRig rig(speaker, testing::Pace::kRealTime);
+      CueRig rig(speaker, testing::Pace::kRealTime,
+                 [&speaker] { return speaker.BlocksFilled(); });
       rig.tk.console().WaitMs(kLeadMs);
       cue(rig.tk);
       rig.tk.console().WaitMs(kTailMs);
       calls_ = rig.device.calls();
+      available_ = speaker.Available();
+      blocks_filled_ = speaker.BlocksFilled();
     }
-    const double wall_ms = MsBetween(opened, Clock::now());
     samples_ = disk_.Samples();
-    ASSERT_NEAR(Milliseconds(samples_.size(), kRate), wall_ms,
-                wall_ms * 2 * kDriverPace)
-        << "the driver wrote in real time";
   }
-
-  // The file's length for what took from call `first` to call `last`, as
-  // the clock measured it (the calls come late on a busy machine), and how
-  // far from it the driver's pace and the blocks let the file be.
-  double CallsMs(std::size_t first, std::size_t last) const {
-    return MsBetween(calls_[first].at, calls_[last].at);
-  }
-  double Tolerance(double ms) const { return kBlockMs + ms * kDriverPace; }
 
   testing::DiskAudio disk_;
   std::vector<std::int16_t> samples_;
-  std::vector<testing::SpeakerDevice::Call> calls_;
+  std::vector<Call> calls_;
+  bool available_ = false;
+  std::uint32_t blocks_filled_ = 0;
 };
 
-TEST_F(DiskRenderTest, ToneHoldsAbout440HertzForAbout50MsThenIsSilent) {
+TEST_F(DiskRenderTest, ToneHolds440HertzForTheBlocksBetweenItsCalls) {
   Play([](Toolkit& tk) { Tone(tk, 440, 50); });
+  ASSERT_TRUE(available_) << "the file-writing driver opens";
   ASSERT_EQ(calls_.size(), 2u);
   const auto stretches = SoundingStretches(samples_);
-  ASSERT_EQ(stretches.size(), 1u) << "one tone, silence around it";
+  ASSERT_EQ(stretches.size(), 1u) << "one tone, silence after it";
   const Stretch& tone = stretches[0];
-  EXPECT_NEAR(Milliseconds(tone.length(), kRate), CallsMs(0, 1),
-              Tolerance(CallsMs(0, 1)));
-  EXPECT_NEAR(Milliseconds(tone.length(), kRate), 50, 15);
   EXPECT_NEAR(HertzOver(samples_, kRate, tone.begin, tone.end), 440,
               440 * 0.01);
-  // A block at a time: the device asks for blocks of the size chosen.
+  // A block at a time: the device asks for blocks of the size chosen, each
+  // at the frequency standing when it asks.
   EXPECT_EQ(tone.begin % kBlock, 0u);
   EXPECT_EQ(tone.end % kBlock, 0u);
-  EXPECT_GE(Milliseconds(samples_.size() - tone.end, kRate), kTailMs * 0.8)
-      << "silent after the tone";
+  const BlockRange range = BlocksBetween(calls_[0], calls_[1]);
+  EXPECT_GE(BlocksIn(tone), range.least);
+  EXPECT_LE(BlocksIn(tone), range.most);
+  EXPECT_GE(samples_.size() / kBlock, blocks_filled_)
+      << "every block filled is in the file";
 }
 
-TEST_F(DiskRenderTest, ToneTheSpeakerCannotSoundLeavesItSilent) {
+// The level the program's speaker really plays at: the two halves of the
+// wave at one level, loud enough to hear and well short of full scale,
+// where a square wave is harsh.
+TEST_F(DiskRenderTest, ToneIsPlayedAtAModerateLevel) {
+  Play([](Toolkit& tk) { Tone(tk, 450, 50); });
+  const auto stretches = SoundingStretches(samples_);
+  ASSERT_EQ(stretches.size(), 1u);
+  const std::int16_t level = samples_[stretches[0].begin];
+  EXPECT_GT(level, kFullScale / 8);
+  EXPECT_LT(level, kFullScale / 2);
+  for (std::size_t i = stretches[0].begin; i < stretches[0].end; ++i) {
+    ASSERT_TRUE(samples_[i] == level || samples_[i] == -level)
+        << samples_[i] << " at sample " << i;
+  }
+}
+
+// Nothing sounded, nothing loaded: the console drops 10 Hz, so the speaker
+// is only ever switched off and the device is never opened.
+TEST_F(DiskRenderTest, ToneTheSpeakerCannotSoundOpensNothing) {
   Play([](Toolkit& tk) { Tone(tk, 10, 50); });
   ASSERT_EQ(calls_.size(), 1u);
   EXPECT_EQ(calls_[0].hertz, 0) << "the console drops 10 Hz";
-  EXPECT_TRUE(SoundingStretches(samples_).empty());
-  EXPECT_GE(Milliseconds(samples_.size(), kRate),
-            (kLeadMs + 50 + kTailMs) * 0.8)
-      << "the file covers the silent tone";
+  EXPECT_FALSE(available_);
+  EXPECT_EQ(disk_.BytesWritten(), 0u);
 }
 
-TEST_F(DiskRenderTest, AlarmSweepRisesFromAbout440ToAbout3520) {
+// The frequencies block `number` (counted from 1) may have been rendered
+// at: those of the calls that could reach it, and the one standing before.
+std::pair<double, double> HertzWithin(const std::vector<Call>& calls,
+                                      long number) {
+  double low = 1e9;
+  double high = 0;
+  double standing = 0;
+  for (const Call& call : calls) {
+    if (static_cast<long>(call.blocks_after) + 2 < number) {
+      standing = call.hertz;
+    } else if (static_cast<long>(call.blocks_before) + 1 <= number) {
+      low = std::min<double>(low, call.hertz);
+      high = std::max<double>(high, call.hertz);
+    }
+  }
+  return {std::min(low, standing), std::max(high, standing)};
+}
+
+TEST_F(DiskRenderTest, AlarmSweepRisesFrom440To3520BlockByBlock) {
   Play([](Toolkit& tk) { AlarmSweep(tk, 1); });
   ASSERT_EQ(calls_.size(), 3082u);
   const auto stretches = SoundingStretches(samples_);
   ASSERT_EQ(stretches.size(), 1u) << "one sweep, never off between steps";
   const Stretch& sweep = stretches[0];
-  EXPECT_NEAR(Milliseconds(sweep.length(), kRate), CallsMs(0, 3081),
-              Tolerance(CallsMs(0, 3081)));
+  const BlockRange range = BlocksBetween(calls_.front(), calls_.back());
+  EXPECT_GE(BlocksIn(sweep), range.least);
+  EXPECT_LE(BlocksIn(sweep), range.most);
 
-  // Block by block, as the device asked for them.
+  // Which block of the device's a block of the file is: the file may start
+  // with a block or two that the driver wrote before the device was
+  // started, so it is placed by the first sounding block, which the first
+  // call reached.
+  const long first_in_file = static_cast<long>(sweep.begin / kBlock);
+  const long first_least = static_cast<long>(calls_[0].blocks_before) + 1;
+  const long first_most = static_cast<long>(calls_[0].blocks_after) + 2;
   std::vector<double> hertz;
   for (std::size_t at = sweep.begin; at + kBlock <= sweep.end; at += kBlock) {
-    hertz.push_back(HertzOver(samples_, kRate, at, at + kBlock));
+    const double measured = HertzOver(samples_, kRate, at, at + kBlock);
+    const long offset = static_cast<long>(at / kBlock) - first_in_file;
+    const auto [low, high_early] = HertzWithin(calls_, first_least + offset);
+    const auto [low_late, high] = HertzWithin(calls_, first_most + offset);
+    EXPECT_GE(measured, std::min(low, low_late) * 0.98) << "sample " << at;
+    EXPECT_LE(measured, std::max(high, high_early) * 1.02) << "sample " << at;
+    hertz.push_back(measured);
   }
-  ASSERT_GE(hertz.size(), 20u) << "heard as a sweep, not a few steps";
-  // The first block sounds what stood when it was asked for: 440 Hz, or
-  // a few steps later.
-  EXPECT_GE(hertz.front(), 440 * 0.99);
-  EXPECT_LE(hertz.front(), 440 + 2 * kBlockMs * 10);
-  EXPECT_LE(hertz.back(), 3520 * 1.01);
-  EXPECT_GE(hertz.back(), 3520 - 2 * kBlockMs * 10);
+  ASSERT_GE(hertz.size(), 2u);
+  EXPECT_GE(hertz.front(), kSweepLowHertz * 0.99);
+  EXPECT_LE(hertz.back(), kSweepHighHertz * 1.01);
   for (std::size_t i = 1; i < hertz.size(); ++i) {
     EXPECT_GE(hertz[i], hertz[i - 1] * 0.99) << "block " << i;
   }
@@ -147,6 +199,55 @@ TEST_F(DiskRenderTest, AlarmSweepLeavesNoBreakInTheWave) {
     ASSERT_LE(static_cast<double>(runs[i].length), longest + 1)
         << "half-period " << i << " at sample " << runs[i].begin;
   }
+}
+
+// Waits until the audio library's threads have not run for a while: the
+// device sleeps. False if they never stop.
+bool AudioThreadsFallAsleep() {
+  constexpr auto kWindow = std::chrono::milliseconds(100);
+  const auto give_up =
+      std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < give_up) {
+    const std::uint64_t before = testing::OtherThreadsSwitches();
+    std::this_thread::sleep_for(kWindow);
+    if (testing::OtherThreadsSwitches() == before) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Once the tone's last samples are followed by the silence that the
+// settings name, the device's thread sleeps: nothing runs, and the file
+// does not grow, until the next tone wakes it and is played.
+TEST_F(DiskRenderTest, SilentDeviceSleepsUntilTheNextTone) {
+  {
+    AudioSpeaker speaker;
+    speaker.On(440);
+    ASSERT_TRUE(speaker.Available());
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    speaker.Off();
+    ASSERT_TRUE(AudioThreadsFallAsleep()) << "the device's thread runs on";
+    const std::uint32_t asleep_at = speaker.BlocksFilled();
+    const std::uint64_t switches = testing::OtherThreadsSwitches();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(testing::OtherThreadsSwitches(), switches) << "woken meanwhile";
+    EXPECT_EQ(speaker.BlocksFilled(), asleep_at);
+
+    speaker.On(880);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    speaker.Off();
+  }
+  const auto samples = disk_.Samples();
+  const auto stretches = SoundingStretches(samples);
+  ASSERT_EQ(stretches.size(), 2u);
+  EXPECT_NEAR(HertzOver(samples, kRate, stretches[0].begin, stretches[0].end),
+              440, 440 * 0.01);
+  EXPECT_NEAR(HertzOver(samples, kRate, stretches[1].begin, stretches[1].end),
+              880, 880 * 0.01);
+  EXPECT_EQ(stretches[1].begin - stretches[0].end,
+            kSettings.silent_blocks_before_sleep * kBlock)
+      << "the silence before sleeping, and no more";
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
-// Without an audio device the speaker is silent and harmless, and each
-// alarm rings the terminal's bell once instead; with one, the bell stays
-// quiet. A fatal signal's handler can silence it.
+// Without an audio device, or without the audio library itself, the
+// speaker is silent and harmless, and each alarm rings the terminal's bell
+// once instead; with one, the bell stays quiet. A fatal signal's handler can
+// silence it.
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "messages/sound_cues.hpp"
@@ -32,14 +34,27 @@ void PlayTwoErrors(Toolkit& tk) {
   AlarmSweep(tk, 3);
 }
 
-class NoDeviceTest : public ::testing::Test {
- protected:
-  NoDeviceTest() { testing::UseAudioDriver("nosuchdriver"); }
+struct Missing {
+  const char* name;
+  const char* driver;
+  const char* library;
+  friend void PrintTo(const Missing& m, std::ostream* os) { *os << m.name; }
 };
 
-TEST_F(NoDeviceTest, UnavailableAndEveryCallHarmless) {
-  AudioSpeaker speaker;
+class NoDeviceTest : public ::testing::TestWithParam<Missing> {
+ protected:
+  NoDeviceTest() {
+    testing::UseAudioDriver(GetParam().driver);
+    settings_.library = GetParam().library;
+  }
+
+  AudioSpeaker::Settings settings_;
+};
+
+TEST_P(NoDeviceTest, UnavailableAndEveryCallHarmless) {
+  AudioSpeaker speaker(settings_);
   EXPECT_FALSE(speaker.Available());
+  EXPECT_FALSE(speaker.OpenDevice());
   CueRig rig(speaker, Pace::kInstant);
   PlayTwoErrors(rig.tk);
   speaker.On(440);
@@ -49,8 +64,8 @@ TEST_F(NoDeviceTest, UnavailableAndEveryCallHarmless) {
   EXPECT_FALSE(speaker.Available());
 }
 
-TEST_F(NoDeviceTest, EachAlarmRingsTheBellOnce) {
-  AudioSpeaker speaker;
+TEST_P(NoDeviceTest, EachAlarmRingsTheBellOnce) {
+  AudioSpeaker speaker(settings_);
   CueRig rig(speaker, Pace::kInstant);
   int rings = 0;
   speaker.RingForAlarms([&] {
@@ -64,10 +79,18 @@ TEST_F(NoDeviceTest, EachAlarmRingsTheBellOnce) {
   EXPECT_EQ(rig.device.bells(), 3);
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Missing, NoDeviceTest,
+    ::testing::Values(Missing{"NoDevice", "nosuchdriver",
+                              AudioSpeaker::Settings{}.library},
+                      // What a machine without the library installed finds.
+                      Missing{"NoLibrary", "disk", "libzorvelan-no-such.so.0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(WithDeviceTest, AlarmsDoNotRingTheBell) {
   testing::DiskAudio disk;
   AudioSpeaker speaker;
-  ASSERT_TRUE(speaker.Available());
+  ASSERT_TRUE(speaker.OpenDevice());
   CueRig rig(speaker, Pace::kInstant);
   int rings = 0;
   speaker.RingForAlarms([&] { ++rings; });
@@ -93,7 +116,7 @@ TEST(SilenceForExitTest, AHandlerStopsTheToneForGood) {
   sigaction(SIGUSR1, &action, &old);
   {
     AudioSpeaker speaker;
-    ASSERT_TRUE(speaker.Available());
+    ASSERT_TRUE(speaker.OpenDevice());
     speaker_to_silence.store(&speaker);
     speaker.On(440);
     std::this_thread::sleep_for(kStep);

@@ -3,6 +3,7 @@
 // system complain there), no signal handlers of the audio library's own,
 // and its threads leave the signals from outside to the program's thread.
 #include <SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -16,12 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/audio/audio_library.hpp"
 #include "platform/audio/audio_speaker.hpp"
 #include "tests/audio/support/disk_audio.hpp"
-
-#if ZORVELAN_AUDIO_ALSA
-#include <alsa/asoundlib.h>
-#endif
 
 namespace zorvelan {
 namespace {
@@ -80,6 +78,7 @@ TEST_P(QuietOpeningTest, NothingReachesStandardError) {
   StderrCapture capture;
   {
     AudioSpeaker speaker;
+    speaker.On(440);
     speaker.Off();
   }
   EXPECT_EQ(capture.Text(), "");
@@ -100,16 +99,30 @@ INSTANTIATE_TEST_SUITE_P(Drivers, QuietOpeningTest,
                            return std::string(info.param.name);
                          });
 
+// What the speaker loaded, looked up in it as the libraries' own callers
+// would find it; nullptr when it is not loaded.
+void* Symbol(const char* soname, const char* name) {
+  void* library = dlopen(soname, RTLD_NOW | RTLD_NOLOAD);
+  return library != nullptr ? dlsym(library, name) : nullptr;
+}
+
 // While the program runs: a lost device, a late buffer.
 TEST(QuietPlayingTest, WhatTheLibrariesLogMeanwhileIsDropped) {
   testing::DiskAudio disk;
   AudioSpeaker speaker;
-  ASSERT_TRUE(speaker.Available());
+  ASSERT_TRUE(speaker.OpenDevice());
+  const auto log_critical = reinterpret_cast<decltype(&SDL_LogCritical)>(
+      Symbol(AudioSpeaker::Settings{}.library, "SDL_LogCritical"));
+  ASSERT_NE(log_critical, nullptr);
+  // The sound system's messages go through the handler it holds here,
+  // where it is installed.
+  const auto* sound_system_error = static_cast<SoundSystemMessageHandler*>(
+      Symbol("libasound.so.2", "snd_lib_error"));
   StderrCapture capture;
-  SDL_LogCritical(SDL_LOG_CATEGORY_AUDIO, "the audio device went away");
-#if ZORVELAN_AUDIO_ALSA
-  SNDERR("underrun occurred");
-#endif
+  log_critical(SDL_LOG_CATEGORY_AUDIO, "the audio device went away");
+  if (sound_system_error != nullptr) {
+    (*sound_system_error)(__FILE__, __LINE__, __func__, 0, "underrun occurred");
+  }
   EXPECT_EQ(capture.Text(), "");
 }
 
@@ -128,7 +141,7 @@ TEST(AudioSpeakerSignalsTest, TheLibraryCatchesNoSignals) {
   }
   {
     AudioSpeaker speaker;
-    ASSERT_TRUE(speaker.Available());
+    ASSERT_TRUE(speaker.OpenDevice());
     for (std::size_t i = 0; i < signals.size(); ++i) {
       EXPECT_EQ(HandlerOf(signals[i]), before[i]) << "signal " << signals[i];
     }
@@ -166,7 +179,7 @@ TEST(AudioSpeakerSignalsTest, AudioThreadsLeaveOutsideSignalsToTheProgram) {
       std::filesystem::path("/proc/self/task") / std::to_string(getpid());
   const std::uint64_t main_before = BlockedMask(main_task);
   AudioSpeaker speaker;
-  ASSERT_TRUE(speaker.Available());
+  ASSERT_TRUE(speaker.OpenDevice());
   EXPECT_EQ(BlockedMask(main_task), main_before) << "the program's own mask";
   // A thread being started blocks everything for a moment; once the first
   // block is written, the audio thread is running.

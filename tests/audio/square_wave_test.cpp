@@ -57,13 +57,14 @@ INSTANTIATE_TEST_SUITE_P(SpeakerRange, FrequencyTest,
                            return std::to_string(info.param) + "Hz";
                          });
 
-TEST(SquareWaveTest, TwoModerateLevelsAndTrueSilence) {
+// The level the program plays at is checked on what its speaker renders
+// (disk_render_test.cpp); here, that the wave keeps to the level it is given.
+TEST(SquareWaveTest, TwoLevelsAndTrueSilence) {
   SquareWave wave(kRate, kAmplitude);
   const auto tone = Render(wave, 4800, 440);
   for (const std::int16_t sample : tone) {
     ASSERT_TRUE(sample == kAmplitude || sample == -kAmplitude) << sample;
   }
-  EXPECT_LT(kAmplitude, 32767 / 2) << "not full scale";
   const auto off = Render(wave, 4800, 0);
   EXPECT_TRUE(std::all_of(off.begin(), off.end(),
                           [](std::int16_t s) { return s == 0; }));

@@ -11,32 +11,36 @@
 namespace zorvelan::layers {
 namespace {
 
+std::vector<std::string> Words(std::string_view text) {
+  std::istringstream in{std::string(text)};
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) {
+    words.push_back(word);
+  }
+  return words;
+}
+
 const LayerRule* LayerOf(std::string_view path) {
   const LayerRule* best = nullptr;
+  std::size_t best_length = 0;
   for (const LayerRule& rule : kLayerRules) {
-    if (path.starts_with(rule.prefix) &&
-        (best == nullptr || rule.prefix.size() > best->prefix.size())) {
-      best = &rule;
+    for (const std::string& prefix : Words(rule.prefixes)) {
+      if (path.starts_with(prefix) && prefix.size() > best_length) {
+        best = &rule;
+        best_length = prefix.size();
+      }
     }
   }
   if (best != nullptr && best->top_folder_only &&
-      path.find('/', best->prefix.size()) != std::string_view::npos) {
+      path.find('/', best_length) != std::string_view::npos) {
     return nullptr;
   }
   return best;
 }
 
 bool MayInclude(const LayerRule& from, std::string_view to) {
-  if (from.name == to) {
-    return true;
-  }
-  std::istringstream names{std::string(from.may_include)};
-  for (std::string name; names >> name;) {
-    if (name == to) {
-      return true;
-    }
-  }
-  return false;
+  const std::vector<std::string> below = Words(from.may_include);
+  return from.name == to || std::ranges::find(below, to) != below.end();
 }
 
 bool ReachesOutside(std::string_view header) {

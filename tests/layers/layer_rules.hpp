@@ -11,9 +11,10 @@ namespace zorvelan::layers {
 
 struct LayerRule {
   std::string_view name;
-  // The files of the layer: those whose path starts with this. Where two
-  // layers' prefixes match, the longer one holds the file.
-  std::string_view prefix;
+  // The files of the layer: those whose path starts with one of these
+  // blank-separated prefixes. Where two layers' prefixes match, the longer
+  // one holds the file.
+  std::string_view prefixes;
   // The layers below that it may include, by name, blank-separated; its
   // own files it may always include.
   std::string_view may_include;
@@ -35,7 +36,8 @@ inline constexpr std::array<LayerRule, 12> kLayerRules = {{
     {"toolkit",        "toolkit/",                 "platform"},
     {"input",          "input/",                   "toolkit platform"},
     {"messages",       "messages/",                "toolkit platform"},
-    {"run_screen",     "automaton/run_screen",
+    // The run screen's library holds its step panel too.
+    {"run_screen",     "automaton/run_screen automaton/step_panel",
      "automaton_core messages input toolkit platform"},
     {"help",           "help/",                    "messages input toolkit platform"},
     {"app",            "app/",

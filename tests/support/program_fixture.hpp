@@ -22,9 +22,9 @@ struct ProgramFixture {
                           std::size_t heap_bytes = kHeapBytes)
       : machine(options), heap_bytes(heap_bytes) {}
 
-  ProgramResult Run() {
+  ProgramResult Run(const ProgramOptions& options = {}) {
     platform = std::make_unique<Platform>(machine, heap_bytes);
-    return RunProgram(*platform);
+    return RunProgram(*platform, options);
   }
 
   HeadlessMachine machine;

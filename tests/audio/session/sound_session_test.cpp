@@ -1,8 +1,8 @@
 // The built zorvelan in a real terminal (tmux, 80 x 25), through a rejected
-// line and its error box, once with its sound written to a file and once
-// with no audio device at all. Both behave and pace the same; without a
-// device the alarm rings the terminal's bell once, and nothing about sound
-// is ever printed.
+// line and its error box, once with its sound written to a file, once with
+// no audio device at all, and once without the audio library. All behave
+// and pace the same; without sound the alarm rings the terminal's bell
+// once, and nothing about sound is ever printed.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -51,7 +51,8 @@ double SecondsBetween(Clock::time_point from, Clock::time_point to) {
 struct Sound {
   const char* name;
   const char* driver;
-  bool device;  // the driver opens a device
+  bool device;   // the driver opens a device
+  bool library;  // the audio library is installed
   friend void PrintTo(const Sound& s, std::ostream* os) { *os << s.name; }
 };
 
@@ -76,6 +77,11 @@ class SoundSessionTest : public ::testing::TestWithParam<Sound> {
   // A shell in the terminal that counts the terminal's bells, waits for
   // the go, and runs the program with the chosen audio driver.
   void Start() {
+    // Where the library is not installed: an empty file is found first in
+    // its place, and the loader gives up on it.
+    const std::filesystem::path no_library = dir_ / "no-library";
+    std::filesystem::create_directory(no_library);
+    std::ofstream(no_library / "libSDL2-2.0.so.0").close();
     std::ofstream script(dir_ / "run.sh");
     script << "cd '" << dir_.string() << "'\n"
            << "tmux set -g bell-action any\n"
@@ -86,7 +92,11 @@ class SoundSessionTest : public ::testing::TestWithParam<Sound> {
            << "read go\n"
            << "env -u NO_COLOR LC_ALL=C.UTF-8 SDL_AUDIODRIVER="
            << GetParam().driver << " SDL_DISKAUDIOFILE='"
-           << (dir_ / "sound.raw").string() << "' '" << kBinary << "'\n"
+           << (dir_ / "sound.raw").string() << "' "
+           << (GetParam().library
+                   ? ""
+                   : "LD_LIBRARY_PATH='" + no_library.string() + "' ")
+           << "'" << kBinary << "'\n"
            << "echo \"exit=$?\" > rc.txt\n"
            << "echo finished\n"
            << "exec sleep 100000\n";
@@ -199,8 +209,10 @@ TEST_P(SoundSessionTest, ARejectedLineWithItsAlarm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Drivers, SoundSessionTest,
-    ::testing::Values(Sound{"WithSoundToAFile", "disk", true},
-                      Sound{"WithoutAnAudioDevice", "nosuchdriver", false}),
+    ::testing::Values(Sound{"WithSoundToAFile", "disk", true, true},
+                      Sound{"WithoutAnAudioDevice", "nosuchdriver", false,
+                            true},
+                      Sound{"WithoutTheAudioLibrary", "disk", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,8 +12,11 @@
 namespace zorvelan::testing {
 
 struct CueRig {
-  CueRig(Speaker& speaker, Pace pace)
-      : device(speaker, pace), platform(device), tk(platform) {}
+  CueRig(Speaker& speaker, Pace pace,
+         std::function<std::uint32_t()> blocks = {})
+      : device(speaker, pace, std::move(blocks)),
+        platform(device),
+        tk(platform) {}
 
   SpeakerDevice device;
   Platform platform;

@@ -16,7 +16,7 @@ void UseAudioDriver(const char* name);
 class DiskAudio {
  public:
   // Chooses the driver and the file; an AudioSpeaker made afterwards
-  // writes there.
+  // writes there from the moment it opens the device (its first tone).
   DiskAudio();
   ~DiskAudio();
   DiskAudio(const DiskAudio&) = delete;

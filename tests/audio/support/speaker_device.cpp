@@ -23,14 +23,20 @@ void SpeakerDevice::Wait(std::uint32_t microseconds) {
   last_deadline_ = deadline;
 }
 
+template <typename Forward>
+void SpeakerDevice::Record(std::uint16_t hertz, Forward forward) {
+  const std::uint32_t before = blocks_ ? blocks_() : 0;
+  const auto at = std::chrono::steady_clock::now();
+  forward();
+  calls_.push_back({at, hertz, before, blocks_ ? blocks_() : 0});
+}
+
 void SpeakerDevice::SpeakerOn(std::uint16_t hertz) {
-  calls_.push_back({std::chrono::steady_clock::now(), hertz});
-  speaker_.On(hertz);
+  Record(hertz, [&] { speaker_.On(hertz); });
 }
 
 void SpeakerDevice::SpeakerOff() {
-  calls_.push_back({std::chrono::steady_clock::now(), 0});
-  speaker_.Off();
+  Record(0, [&] { speaker_.Off(); });
 }
 
 }  // namespace zorvelan::testing

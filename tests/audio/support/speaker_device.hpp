@@ -1,11 +1,14 @@
 // A machine whose only real part is its speaker: the program's cues run on
 // it through the console and reach a Speaker given to it, with waits either
 // held in real time (for a speaker that plays as time passes) or passed at
-// once on a virtual clock. It records the speaker calls that reach it.
+// once on a virtual clock. It records the speaker calls that reach it, with
+// the time and, for a speaker that has one, its device's block count on
+// either side of the call.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,9 +24,17 @@ class SpeakerDevice final : public Device {
   struct Call {
     std::chrono::steady_clock::time_point at;
     std::uint16_t hertz;  // 0: switched off
+    // The blocks the device had filled just before the call and just after
+    // it: the first block the call can reach is the one after `before`, and
+    // every block from the second after `after` on is played after it.
+    std::uint32_t blocks_before = 0;
+    std::uint32_t blocks_after = 0;
   };
 
-  SpeakerDevice(Speaker& speaker, Pace pace) : speaker_(speaker), pace_(pace) {}
+  // `blocks` reads the speaker's device's block count, where it has one.
+  SpeakerDevice(Speaker& speaker, Pace pace,
+                std::function<std::uint32_t()> blocks = {})
+      : speaker_(speaker), pace_(pace), blocks_(std::move(blocks)) {}
 
   const std::vector<Call>& calls() const { return calls_; }
   int bells() const { return bells_; }
@@ -49,8 +60,12 @@ class SpeakerDevice final : public Device {
   void Bell() override { ++bells_; }
 
  private:
+  template <typename Forward>
+  void Record(std::uint16_t hertz, Forward forward);
+
   Speaker& speaker_;
   Pace pace_;
+  std::function<std::uint32_t()> blocks_;
   VideoPage video_{};
   std::optional<std::chrono::steady_clock::time_point> last_deadline_;
   std::vector<Call> calls_;

@@ -70,8 +70,10 @@ std::vector<std::int16_t> ReadSamples(const std::filesystem::path& path) {
   const std::vector<char> bytes{std::istreambuf_iterator<char>(file),
                                 std::istreambuf_iterator<char>()};
   std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
-  std::memcpy(samples.data(), bytes.data(),
-              samples.size() * sizeof(std::int16_t));
+  if (!samples.empty()) {  // no file: nothing to copy, from no buffer
+    std::memcpy(samples.data(), bytes.data(),
+                samples.size() * sizeof(std::int16_t));
+  }
   return samples;
 }
 

@@ -1,0 +1,312 @@
+// The step-by-step panel, composed in the run window's colours and written
+// into the cells; the run screen's own screen image takes it away again.
+#include "automaton/step_panel.hpp"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "platform/cp437.hpp"
+#include "platform/pc_keys.hpp"
+#include "toolkit/cells.hpp"
+#include "toolkit/colours.hpp"
+
+namespace zorvelan {
+namespace {
+
+constexpr std::uint8_t kPanelForeground = kWhite;
+constexpr std::uint8_t kPanelBackground = kBlue;
+// The marked character and the lit table entry: black on light grey, which
+// a monochrome screen shows as well as a colour one.
+constexpr std::uint8_t kLitForeground = kBlack;
+constexpr std::uint8_t kLitBackground = kLightGrey;
+// The lit entry's state and class, and the verdict.
+constexpr std::uint8_t kHeadingForeground = kYellow;
+
+constexpr std::int16_t kInfoColumn = 2;
+constexpr std::int16_t kSeparatorColumn = 42;
+constexpr std::int16_t kTableColumn = 44;
+constexpr std::int16_t kFirstCellColumn = kTableColumn + 7;
+constexpr std::int16_t kCellWidth = 5;
+constexpr char kVerticalLine = static_cast<char>(179);  // │
+// ►, code 16, which has no character of its own to convert from.
+constexpr char kArrowHead = 16;
+
+// The line between brackets: the field's ten cells and one for the end
+// marker, which is read after them.
+constexpr std::string_view kLineLabel = "Línea ["_cp437;
+constexpr std::int16_t kLineCellsColumn = kInfoColumn + 7;
+constexpr int kLineCells = 11;
+
+// clang-format off
+constexpr std::array<std::string_view, kAutomatonStateCount> kStateNames = {
+    "Inicio"_cp437, "Signo"_cp437, "Dígitos"_cp437, "Cola"_cp437};
+// The table's headings, four characters at most.
+constexpr std::array<std::string_view, kCharClassCount> kClassHeadings = {
+    "Blan"_cp437, "Más"_cp437, "Men"_cp437, "Díg"_cp437, "Fin"_cp437,
+    "Otro"_cp437};
+constexpr std::array<std::string_view, kCharClassCount> kClassNames = {
+    "Blanco"_cp437, "Más"_cp437, "Menos"_cp437, "Dígito"_cp437, "Fin"_cp437,
+    "Otro"_cp437};
+constexpr std::array<std::string_view, 7> kActionNames = {
+    "Saltar"_cp437, "Positivo"_cp437, "Negativo"_cp437, "Acumular"_cp437,
+    "FinDígitos"_cp437, "Aceptar"_cp437, "Rechazar"_cp437};
+constexpr std::array<std::string_view, 7> kActionCells = {
+    "Salt"_cp437, "Pos"_cp437, "Neg"_cp437, "Acum"_cp437, "FinD"_cp437,
+    "Acep"_cp437, "Rech"_cp437};
+// clang-format on
+
+std::string_view StateText(AutomatonState state) {
+  return kStateNames[static_cast<std::size_t>(state)];
+}
+
+std::string_view ClassText(CharClass char_class) {
+  return kClassNames[static_cast<std::size_t>(char_class)];
+}
+
+std::string ActionText(std::uint8_t action, bool short_form) {
+  if (action < kActionNames.size()) {
+    return std::string(short_form ? kActionCells[action]
+                                  : kActionNames[action]);
+  }
+  return "?" + std::to_string(action);
+}
+
+std::string Number(double value) { return std::to_string(std::lround(value)); }
+
+// The panel is composed here first and then shown in a few writes, so that
+// a terminal never shows it half cleared.
+class Band {
+ public:
+  Band() {
+    for (Row& row : rows_) {
+      row.characters.fill(' ');
+      row.attributes.fill(Attribute(kPanelForeground, kPanelBackground));
+    }
+  }
+
+  void Write(int column, int row, std::string_view text,
+             std::uint8_t foreground = kPanelForeground,
+             std::uint8_t background = kPanelBackground) {
+    Row& cells = rows_[static_cast<std::size_t>(row - kStepPanelTop)];
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const auto at = static_cast<std::size_t>(column - 1) + i;
+      if (at < cells.characters.size()) {
+        cells.characters[at] = static_cast<char>(text[i]);
+        cells.attributes[at] = Attribute(foreground, background);
+      }
+    }
+  }
+
+  // Each row in runs of one attribute.
+  void Show(Toolkit& tk) const {
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+      const Row& cells = rows_[r];
+      std::size_t start = 0;
+      while (start < cells.characters.size()) {
+        std::size_t end = start;
+        while (end < cells.characters.size() &&
+               cells.attributes[end] == cells.attributes[start]) {
+          ++end;
+        }
+        const std::uint8_t attribute = cells.attributes[start];
+        WriteAt(tk, static_cast<std::int16_t>(start + 1),
+                static_cast<std::int16_t>(kStepPanelTop + r), attribute & 0x0F,
+                static_cast<std::uint8_t>(attribute >> 4),
+                std::string_view(&cells.characters[start], end - start));
+        start = end;
+      }
+    }
+  }
+
+ private:
+  static std::uint8_t Attribute(std::uint8_t foreground,
+                                std::uint8_t background) {
+    return static_cast<std::uint8_t>(foreground + 16 * background);
+  }
+
+  struct Row {
+    std::array<char, kColumns> characters;
+    std::array<std::uint8_t, kColumns> attributes;
+  };
+  std::array<Row, kStepPanelBottom - kStepPanelTop + 1> rows_;
+};
+
+// An empty band with the line between the step and the table.
+Band EmptyBand() {
+  Band band;
+  for (int row = kStepPanelTop; row <= kStepPanelBottom; ++row) {
+    band.Write(kSeparatorColumn, row, std::string(1, kVerticalLine));
+  }
+  return band;
+}
+
+// Row 21: the line, the character at `index` marked, and its position.
+void DrawLine(Band& band, std::string_view line, int index) {
+  band.Write(kInfoColumn, kStepPanelTop, kLineLabel);
+  for (int cell = 1; cell <= kLineCells; ++cell) {
+    const bool marked = cell == index;
+    const auto character = cell <= static_cast<int>(line.size())
+                               ? static_cast<std::uint8_t>(
+                                     line[static_cast<std::size_t>(cell - 1)])
+                               : std::uint8_t{' '};
+    band.Write(kLineCellsColumn + cell - 1, kStepPanelTop,
+               std::string(1, static_cast<char>(character)),
+               marked ? kLitForeground : kPanelForeground,
+               marked ? kLitBackground : kPanelBackground);
+  }
+  band.Write(kLineCellsColumn + kLineCells, kStepPanelTop,
+             std::string("]  posición "_cp437) + std::to_string(index));
+}
+
+// What was read, in words: the character and its class.
+std::string ReadText(const StepRecord& step) {
+  const std::string char_class =
+      std::string(", clase "_cp437) + std::string(ClassText(step.char_class));
+  switch (step.char_class) {
+    case CharClass::ClassBlank:
+      return std::string("Un blanco"_cp437) + char_class;
+    case CharClass::ClassEnd:
+      return std::string("La marca de fin"_cp437) + char_class;
+    default:
+      return std::string("El carácter «"_cp437) +
+             std::string(1, static_cast<char>(step.character)) +
+             std::string("»"_cp437) + char_class;
+  }
+}
+
+std::string StateAfterText(const StepRecord& step) {
+  if (step.done) {
+    return step.error_code == 0 ? "ACEPTA" : "RECHAZA";
+  }
+  return std::string(StateText(step.state_after));
+}
+
+// Rows 24 and 25: the verdict and why, or the value so far and the keys.
+void DrawOutcome(Band& band, const StepRecord& step, std::int16_t sign,
+                 StepPanelPrompt prompt) {
+  constexpr int kVerdictRow = kStepPanelBottom - 1;
+  if (step.done && step.error_code == kRangeErrorCode) {
+    band.Write(kInfoColumn, kVerdictRow,
+               "RECHAZADA con el error 201:", kHeadingForeground);
+    band.Write(kInfoColumn, kStepPanelBottom,
+               "el valor absoluto " + Number(step.accumulated) + " pasa de " +
+                   std::to_string(kLargestMagnitude));
+    return;
+  }
+  if (step.done && step.error_code != 0) {
+    band.Write(
+        kInfoColumn, kVerdictRow,
+        "RECHAZADA con el error " + std::to_string(step.error_code) + ":",
+        kHeadingForeground);
+    band.Write(kInfoColumn, kStepPanelBottom,
+               "en " + std::string(StateText(step.state_before)) +
+                   " no se admite la clase " +
+                   std::string(ClassText(step.char_class)));
+    return;
+  }
+  if (step.done) {
+    band.Write(kInfoColumn, kVerdictRow,
+               "ACEPTADA: el valor es " + Number(step.accumulator_after),
+               kHeadingForeground);
+  } else {
+    band.Write(kInfoColumn, kVerdictRow,
+               std::string("Valor hasta aquí: "_cp437) +
+                   Number(step.accumulator_after) + ", signo " +
+                   (sign < 0 ? "-" : "+"));
+  }
+  switch (prompt) {
+    case StepPanelPrompt::kNone:
+      break;
+    case StepPanelPrompt::kNext:
+      band.Write(kInfoColumn, kStepPanelBottom,
+                 "Espacio/Enter: siguiente  Esc: el resto");
+      break;
+    case StepPanelPrompt::kFinish:
+      band.Write(kInfoColumn, kStepPanelBottom, "Espacio/Enter: terminar");
+      break;
+  }
+}
+
+// The table, a row per state and a column per class, each entry the action
+// it holds; the entry of `lit_state` and `lit_class` lit when given.
+void DrawTable(Band& band, const TransitionTableType& table,
+               AutomatonState lit_state, const CharClass* lit_class) {
+  for (int c = 0; c < kCharClassCount; ++c) {
+    const bool lit_column =
+        lit_class != nullptr && static_cast<int>(*lit_class) == c;
+    band.Write(kFirstCellColumn + c * kCellWidth + 1, kStepPanelTop,
+               kClassHeadings[static_cast<std::size_t>(c)],
+               lit_column ? kHeadingForeground : kPanelForeground);
+  }
+  for (int s = 0; s < kAutomatonStateCount; ++s) {
+    const int row = kStepPanelTop + 1 + s;
+    const bool lit_row = static_cast<int>(lit_state) == s;
+    band.Write(kTableColumn, row, kStateNames[static_cast<std::size_t>(s)],
+               lit_row ? kHeadingForeground : kPanelForeground);
+    for (int c = 0; c < kCharClassCount; ++c) {
+      const bool lit =
+          lit_row && lit_class != nullptr && static_cast<int>(*lit_class) == c;
+      std::string cell = ActionText(
+          table[static_cast<std::size_t>(s * kCharClassCount + c)], true);
+      cell.resize(kCellWidth - 1, ' ');
+      band.Write(kFirstCellColumn + c * kCellWidth + 1, row, cell,
+                 lit ? kLitForeground : kPanelForeground,
+                 lit ? kLitBackground : kPanelBackground);
+    }
+  }
+}
+
+}  // namespace
+
+void DrawStepPanelStart(Toolkit& tk, std::string_view line,
+                        const TransitionTableType& table,
+                        StepPanelPrompt prompt) {
+  Band band = EmptyBand();
+  DrawLine(band, line, 1);
+  band.Write(kInfoColumn, kStepPanelTop + 1,
+             std::string("Antes de leer el primer carácter,"_cp437));
+  band.Write(kInfoColumn, kStepPanelTop + 2,
+             std::string("el autómata está en el estado Inicio"_cp437));
+  StepRecord start;
+  start.state_before = AutomatonState::StateStart;
+  DrawOutcome(band, start, 1, prompt);
+  DrawTable(band, table, AutomatonState::StateStart, nullptr);
+  band.Show(tk);
+}
+
+void DrawStepPanel(Toolkit& tk, std::string_view line, const StepRecord& step,
+                   std::int16_t sign, const TransitionTableType& table,
+                   StepPanelPrompt prompt) {
+  Band band = EmptyBand();
+  DrawLine(band, line, step.index);
+  band.Write(kInfoColumn, kStepPanelTop + 1, ReadText(step));
+  band.Write(kInfoColumn, kStepPanelTop + 2,
+             std::string(StateText(step.state_before)) +
+                 std::string(" ── "_cp437) + ActionText(step.action, false) +
+                 std::string(" ──"_cp437) + kArrowHead + " " +
+                 StateAfterText(step));
+  DrawOutcome(band, step, sign, prompt);
+  DrawTable(band, table, step.state_before, &step.char_class);
+  band.Show(tk);
+}
+
+bool WaitForNextStep(Toolkit& tk) {
+  while (true) {
+    const std::uint8_t key = tk.console().KeyRead();
+    switch (key) {
+      case pc_key::kSpace:
+      case pc_key::kEnter:
+        return true;
+      case pc_key::kEsc:
+        return false;
+      case pc_key::kExtended:
+        static_cast<void>(tk.console().KeyRead());
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace zorvelan

@@ -1,0 +1,138 @@
+// The built zorvelan with --pasos --rapido in a real terminal (tmux, 80 x
+// 25): the step panel below the main window, one step per Space over " 3 2",
+// the rejection in the student's words, and the way out.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <string>
+#include <thread>
+
+#include "tests/terminal/tmux_session.hpp"
+
+namespace zorvelan {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+using testing::ReadFile;
+using testing::TmuxSession;
+
+constexpr const char* kBinary = ZORVELAN_BINARY;
+constexpr auto kShort = seconds(15);
+
+class StepModeEndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const std::string why = testing::WhyProgramCannotRun(kBinary);
+        !why.empty()) {
+      GTEST_SKIP() << why;
+    }
+    dir_ = testing::MakeScratchFolder("zorvelan-pasos");
+    ASSERT_FALSE(dir_.empty());
+    const std::filesystem::path rc = dir_ / "rc.txt";
+    session_ = std::make_unique<TmuxSession>(
+        "env -u NO_COLOR LC_ALL=C.UTF-8 '" + std::string(kBinary) +
+            "' --pasos --rapido --silencio; echo \"exit=$?\" > '" +
+            (dir_ / "rc.tmp").string() + "'; mv '" +
+            (dir_ / "rc.tmp").string() + "' '" + rc.string() +
+            "'; exec sleep 100000",
+        80, 25);
+    ASSERT_TRUE(session_->started()) << "tmux did not start";
+  }
+
+  void TearDown() override {
+    session_.reset();
+    if (!dir_.empty()) {
+      std::filesystem::remove_all(dir_);
+    }
+  }
+
+  int ExitCode() {
+    const auto until = std::chrono::steady_clock::now() + kShort;
+    while (!std::filesystem::exists(dir_ / "rc.txt") &&
+           std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(milliseconds(50));
+    }
+    std::smatch match;
+    const std::string rc = ReadFile(dir_ / "rc.txt");
+    const std::regex code("exit=([0-9]+)");
+    return std::regex_search(rc, match, code) ? std::stoi(match[1]) : -1;
+  }
+
+  // The cursor is shown in the input field, on row 14 at column 39.
+  bool WaitForTheField() {
+    const auto until = std::chrono::steady_clock::now() + kShort;
+    while (session_->Format("#{cursor_flag} #{cursor_x} #{cursor_y}") !=
+           "1 38 13\n") {
+      if (std::chrono::steady_clock::now() > until) {
+        return false;
+      }
+      std::this_thread::sleep_for(milliseconds(50));
+    }
+    return true;
+  }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<TmuxSession> session_;
+};
+
+TEST_F(StepModeEndToEndTest, SpaceReadsOneCharacterAtATime) {
+  ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort)) << session_->Screen();
+  ASSERT_TRUE(session_->WaitFor("OK", kShort)) << session_->Screen();
+  session_->Keys({"Enter"});
+  ASSERT_TRUE(session_->WaitFor("INTRODUCE UN ENTERO:", kShort))
+      << session_->Screen();
+  ASSERT_TRUE(WaitForTheField()) << session_->Screen();
+  session_->Literal(" 3 2");
+  session_->Keys({"Enter"});
+
+  // Before the first character, the panel waits.
+  ASSERT_TRUE(session_->WaitFor("Antes de leer el primer carácter", kShort))
+      << session_->Screen();
+  EXPECT_NE(session_->Screen().find(" Línea [ 3 2       ]  posición 1"),
+            std::string::npos)
+      << session_->Screen();
+
+  // One Space, one character: the program stays on it until the next.
+  session_->Keys({"Space"});
+  ASSERT_TRUE(session_->WaitFor("Un blanco, clase Blanco", kShort))
+      << session_->Screen();
+  std::this_thread::sleep_for(milliseconds(500));
+  std::string screen = session_->Screen();
+  EXPECT_NE(screen.find("Inicio ── Saltar ──► Inicio"), std::string::npos)
+      << screen;
+  EXPECT_EQ(screen.find("«3»"), std::string::npos)
+      << "a single Space read more than one character:\n"
+      << screen;
+
+  session_->Keys({"Space"});
+  ASSERT_TRUE(session_->WaitFor("El carácter «3», clase Dígito", kShort))
+      << session_->Screen();
+  EXPECT_TRUE(session_->WaitFor("Valor hasta aquí: 3, signo +", kShort));
+  session_->Keys({"Space"});
+  ASSERT_TRUE(session_->WaitFor("Dígitos ── FinDígitos ──► Cola", kShort))
+      << session_->Screen();
+  session_->Keys({"Space"});
+  ASSERT_TRUE(session_->WaitFor("RECHAZADA con el error 106:", kShort))
+      << session_->Screen();
+  EXPECT_TRUE(session_->WaitFor("en Cola no se admite la clase Dígito", kShort))
+      << session_->Screen();
+  EXPECT_TRUE(session_->WaitFor("Formato Numérico Inválido", kShort))
+      << "the error box over the run window:\n"
+      << session_->Screen();
+
+  // The error box closed, the panel goes with the run.
+  session_->Keys({"Enter"});
+  ASSERT_TRUE(session_->WaitFor("Repetir la Operación? [S/N]", kShort))
+      << session_->Screen();
+  EXPECT_EQ(session_->Screen().find("Línea ["), std::string::npos)
+      << session_->Screen();
+  session_->Literal("N");
+  EXPECT_EQ(ExitCode(), 0) << session_->Screen();
+}
+
+}  // namespace
+}  // namespace zorvelan
