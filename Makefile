@@ -1,11 +1,16 @@
 # make run: build and start the program in this terminal.
 # make test: build, then run every test twice: a plain build and one under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer (the fuzzers' saved inputs
+# among them).
+# make fuzz: build the fuzzers with clang and run each for FUZZ_SECONDS.
 BUILD := build
 ASAN_BUILD := build-asan
+FUZZ_BUILD := build-fuzz
+FUZZERS := key_decoder line_editor scan_integer
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build build-asan run test test-plain test-asan bench format clean
+.PHONY: all deps build build-asan run test test-plain test-asan fuzz bench format clean
 
 all: build
 
@@ -32,6 +37,25 @@ test-asan: build-asan
 
 test: test-plain test-asan
 
+# Each fuzzer starts from its saved inputs and keeps what it finds in the
+# fuzz build; an input that fails a check is saved among the inputs in
+# fuzz/corpus/ (a test from then on), and the inputs that reach new code
+# are merged into them.
+fuzz: deps
+	@command -v clang++-14 >/dev/null || scripts/install-deps clang-14 libclang-rt-14-dev
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_COMPILER=clang++-14 -DZORVELAN_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j$(JOBS) --target zorvelan_fuzzers
+	@for f in $(FUZZERS); do \
+		echo "== $$f ($(FUZZ_SECONDS) s)"; \
+		mkdir -p $(FUZZ_BUILD)/found/$$f; \
+		$(FUZZ_BUILD)/fuzz/fuzz_$$f -max_total_time=$(FUZZ_SECONDS) \
+			-artifact_prefix=fuzz/corpus/$$f/ -print_final_stats=1 \
+			$(FUZZ_BUILD)/found/$$f fuzz/corpus/$$f || exit 1; \
+		$(FUZZ_BUILD)/fuzz/fuzz_$$f -merge=1 fuzz/corpus/$$f \
+			$(FUZZ_BUILD)/found/$$f 2>/dev/null || exit 1; \
+	done
+
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
@@ -40,4 +64,4 @@ format:
 	@git ls-files "*.cpp" "*.hpp" | xargs clang-format-16 -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -58,8 +58,8 @@ constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
      "abre el programa con las esperas diez veces más cortas"},
     {"--tabla", "--tabla", "",
      "muestra la tabla de transiciones del autómata"},
-    {"--traza", "--traza", "LINEA",
-     "ejecuta el autómata sobre LINEA y muestra cada paso"},
+    {"--traza", "--traza", "LÍNEA",
+     "ejecuta el autómata sobre LÍNEA y muestra cada paso"},
     {"--grafo", "--grafo", "[LÍNEA]",
      "escribe el grafo del autómata (DOT) y el camino de LÍNEA"},
 }};
@@ -92,31 +92,69 @@ void UsageError(std::ostream& err, std::string_view message) {
   err << "\n" << UsageText();
 }
 
-// The flag that was given a value ("--tabla=x"), for CLI11's error, which
-// does not say which one in a form worth showing. The argument after
-// --traza is its line, whatever it holds.
-std::string FlagGivenAValue(int argc, const char* const* argv) {
+bool IsEndOfOptions(std::string_view arg) { return arg == "--"; }
+
+const OptionEntry* FindOption(std::string_view name) {
+  const std::string listed = "," + std::string(name) + ",";
+  for (const OptionEntry& option : kOptions) {
+    const std::string names = "," + std::string(option.parser_names) + ",";
+    if (names.find(listed) != std::string::npos) {
+      return &option;
+    }
+  }
+  return nullptr;
+}
+
+// The command line as CLI11 is given it, and what is known of it before:
+// CLI11 takes "--traza=" as --traza with no value, so that it would take
+// the next argument as the LÍNEA, and it reads "-h=1" as short options.
+struct Arguments {
+  std::vector<std::string> args;   // argv[0] first
+  bool help_given = false;         // -h, --ayuda or --help, as an option
+  std::string flag_given_a_value;  // "--tabla" for "--tabla=0" or "--tabla="
+};
+
+Arguments PrepareArguments(int argc, const char* const* argv) {
+  Arguments prepared;
+  prepared.args.emplace_back(argv[0]);
+  bool options_over = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == Entry(OptionId::kTrace).shown_names) {
-      ++i;
+    prepared.args.emplace_back(arg);
+    if (options_over) {
+      continue;
+    }
+    if (IsEndOfOptions(arg)) {
+      options_over = true;
       continue;
     }
     const std::size_t equals = arg.find('=');
-    if (equals == std::string_view::npos) {
+    const OptionEntry* option = FindOption(arg.substr(0, equals));
+    if (option == nullptr) {
       continue;
     }
-    const std::string_view name = arg.substr(0, equals);
-    const std::string listed = "," + std::string(name) + ",";
-    for (const OptionEntry& option : kOptions) {
-      const std::string names = "," + std::string(option.parser_names) + ",";
-      if (option.value_name.empty() &&
-          names.find(listed) != std::string::npos) {
-        return std::string(name);
+    if (equals == std::string_view::npos) {
+      if (option->value_name.empty()) {
+        prepared.help_given =
+            prepared.help_given || option == &Entry(OptionId::kHelp);
+      } else if (option->value_name.front() != '[' && i + 1 < argc) {
+        // The argument after --traza is its LÍNEA, whatever it holds; the
+        // graph's optional LÍNEA is left to the parser.
+        prepared.args.emplace_back(argv[++i]);
       }
+      continue;
+    }
+    if (option->value_name.empty()) {
+      if (prepared.flag_given_a_value.empty()) {
+        prepared.flag_given_a_value = arg.substr(0, equals);
+      }
+    } else if (equals + 1 == arg.size()) {
+      // An empty value given with "=" is an empty value.
+      prepared.args.back() = arg.substr(0, equals);
+      prepared.args.emplace_back();
     }
   }
-  return "";
+  return prepared;
 }
 
 std::string KeyEffect(std::uint8_t key) {
@@ -137,7 +175,7 @@ std::string KeyEffect(std::uint8_t key) {
 std::string FieldLineMessage(const FieldLine& field, OptionId option) {
   const std::string prefix = std::string(Entry(option).shown_names) + ": ";
   const std::string which =
-      "el carácter " + std::to_string(field.position) + " de la LINEA";
+      "el carácter " + std::to_string(field.position) + " de la LÍNEA";
   switch (field.status) {
     case FieldLineStatus::kOk:
       break;
@@ -154,16 +192,16 @@ std::string FieldLineMessage(const FieldLine& field, OptionId option) {
       return prefix + which + " " + KeyEffect(field.key) +
              " en el campo de entrada";
     case FieldLineStatus::kTooLong:
-      return prefix + "la LINEA tiene " + std::to_string(field.length) +
+      return prefix + "la LÍNEA tiene " + std::to_string(field.length) +
              " caracteres y el campo de entrada admite " +
              std::to_string(kFieldLength);
     case FieldLineStatus::kEmpty:
       return prefix +
-             "la LINEA está vacía o sólo tiene blancos; en el campo de "
+             "la LÍNEA está vacía o sólo tiene blancos; en el campo de "
              "entrada, Enter con una línea así termina el programa sin "
              "ejecutar el autómata";
   }
-  return prefix + "LINEA no válida";
+  return prefix + "LÍNEA no válida";
 }
 
 CommandLineDecision Finish(int exit_code) {
@@ -232,7 +270,7 @@ std::string UsageText() {
          "Opciones:\n" +
          FormatColumns(rows, {}, kUsageGap) +
          "\n"
-         "LINEA es el argumento que sigue a --traza, tal como se escribiría en "
+         "LÍNEA es el argumento que sigue a --traza, tal como se escribiría en "
          "el\n"
          "campo de entrada (hasta 10 caracteres); con --grafo, su camino se\n"
          "dibuja sobre el grafo. --silencio, --pasos y --rapido van juntas.\n"
@@ -280,26 +318,46 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
     }
   }
 
+  const Arguments prepared = PrepareArguments(argc, argv);
+  const std::string& flag = prepared.flag_given_a_value;
+  const bool help_misused =
+      !flag.empty() && FindOption(flag) == &Entry(OptionId::kHelp);
+  if (!flag.empty() && (help_misused || !prepared.help_given)) {
+    UsageError(err, flag + " no lleva valor");
+    return Finish(kExitUsage);
+  }
+  std::vector<const char*> prepared_argv;
+  for (const std::string& arg : prepared.args) {
+    prepared_argv.push_back(arg.c_str());
+  }
   try {
-    app.parse(argc, argv);
-  } catch (const CLI::ArgumentMismatch&) {
-    // Either a flag given a value or --traza without its line.
-    const std::string flag = FlagGivenAValue(argc, argv);
-    UsageError(err, flag.empty()
-                        ? "a " +
-                              std::string(Entry(OptionId::kTrace).shown_names) +
-                              " le falta la " +
-                              std::string(Entry(OptionId::kTrace).value_name)
-                        : flag + " no lleva valor");
-    return Finish(kExitUsage);
-  } catch (const CLI::ConversionError& e) {
-    const std::string flag = FlagGivenAValue(argc, argv);
-    UsageError(err, flag.empty() ? "valor no válido: " + std::string(e.what())
-                                 : flag + " no lleva valor");
-    return Finish(kExitUsage);
+    app.parse(static_cast<int>(prepared_argv.size()), prepared_argv.data());
   } catch (const CLI::ParseError& e) {
-    UsageError(err, "órdenes no válidas: " + std::string(e.what()));
+    // -h wins over whatever else is wrong with the other options.
+    if (prepared.help_given) {
+      out << UsageText();
+      return Finish(kExitOk);
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
+      UsageError(err, "a " + std::string(Entry(OptionId::kTrace).shown_names) +
+                          " le falta la " +
+                          std::string(Entry(OptionId::kTrace).value_name));
+    } else {
+      UsageError(err, "órdenes no válidas: " + std::string(e.what()));
+    }
     return Finish(kExitUsage);
+  }
+
+  // A LÍNEA the input field would not take is reported before the
+  // arguments after it: "--traza= -5" is an empty LÍNEA, then a stray -5.
+  if (trace_lines.size() == 1 && !prepared.help_given &&
+      FieldLineFromUtf8(trace_lines.front()).status != FieldLineStatus::kOk) {
+    return Trace(trace_lines.front(), out, err, table);
+  }
+  if (graph_lines.size() == 1 && graph_lines.front() != kNoGraphLine &&
+      !prepared.help_given &&
+      FieldLineFromUtf8(graph_lines.front()).status != FieldLineStatus::kOk) {
+    return Graph(graph_lines, false, out, err, table);
   }
 
   // CLI11 keeps the "--" that ends the options among the arguments it did
@@ -321,7 +379,7 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
       static_cast<int>(trace_lines.size());
   if (trace_lines.size() > 1) {
     UsageError(err, std::string(Entry(OptionId::kTrace).shown_names) +
-                        " lleva una sola LINEA");
+                        " lleva una sola LÍNEA");
     return Finish(kExitUsage);
   }
   counts[static_cast<std::size_t>(OptionId::kGraph)] =

@@ -10,7 +10,6 @@
 #include "app/command_line.hpp"
 #include "app/program.hpp"
 #include "platform/audio/audio_speaker.hpp"
-#include "platform/cp437.hpp"
 #include "platform/platform.hpp"
 #include "platform/program_end.hpp"
 #include "platform/terminal/terminal_device.hpp"
@@ -22,6 +21,13 @@ namespace {
 constexpr int kNoTerminalExitCode = 2;
 constexpr int kFailureExitCode = 70;  // an internal error escaped
 
+// A way out that left nothing to repeat on the normal screen.
+zorvelan::ProgramResult Ended(int exit_code) {
+  zorvelan::ProgramResult result;
+  result.exit_code = exit_code;
+  return result;
+}
+
 // The whole run inside the terminal; the guard has given it back on return.
 // Without an audio speaker (running silently) there is no sound and no bell.
 zorvelan::ProgramResult RunInTerminal(zorvelan::Speaker& speaker,
@@ -31,7 +37,7 @@ zorvelan::ProgramResult RunInTerminal(zorvelan::Speaker& speaker,
   if (!opened.guard) {
     std::fprintf(stderr, "zorvelan: %s\n",
                  zorvelan::Utf8Replacing(opened.error).c_str());
-    return zorvelan::ProgramResult{kNoTerminalExitCode, false, {}};
+    return Ended(kNoTerminalExitCode);
   }
   opened.guard->SilenceOnCrash(audio);
   try {
@@ -44,7 +50,7 @@ zorvelan::ProgramResult RunInTerminal(zorvelan::Speaker& speaker,
     zorvelan::Platform platform(device);
     return zorvelan::RunProgram(platform, options);
   } catch (const zorvelan::ProgramEnd& end) {
-    return zorvelan::ProgramResult{end.exit_code, false, {}};
+    return Ended(end.exit_code);
   }
 }
 
@@ -84,8 +90,6 @@ int main(int argc, char** argv) {
                  zorvelan::Utf8Replacing(error.what()).c_str());
     return kFailureExitCode;
   }
-  if (!result.elapsed_line.empty()) {
-    std::printf("%s\n", zorvelan::Utf8FromCp437(result.elapsed_line).c_str());
-  }
+  std::fputs(zorvelan::LinesForTheNormalScreen(result).c_str(), stdout);
   return result.exit_code;
 }

@@ -17,8 +17,9 @@ constexpr std::uint16_t kAfterAboutMs = 500;
 
 }  // namespace
 
-Program::Program(Platform& platform, const RunScreenOptions& run_options)
-    : session_(platform), run_options_(run_options) {}
+Program::Program(Platform& platform, const RunScreenOptions& run_options,
+                 const TransitionTableType& table)
+    : session_(platform), run_options_(run_options), table_(table) {}
 
 void Program::LeaveFromInput() { LeaveProgram(false); }
 
@@ -55,7 +56,7 @@ void Program::MainLoop() {
     shared_.help_requested = false;
     shared_.blanks = BlankCounters{};
     RunAutomaton(session_, shared_, *this, result_value_, error_position_,
-                 kInputField, TransitionTable, run_options_);
+                 kInputField, table_, run_options_);
     if (shared_.help_requested) {
       ShowHelp(session_);
       continue;

@@ -15,8 +15,8 @@ namespace zorvelan {
 
 class Program final : public ProgramLeaver {
  public:
-  explicit Program(Platform& platform,
-                   const RunScreenOptions& run_options = {});
+  explicit Program(Platform& platform, const RunScreenOptions& run_options = {},
+                   const TransitionTableType& table = TransitionTable);
 
   // Runs to one of the ways out; they unwind as a ProgramEnd.
   [[noreturn]] void Run();
@@ -33,6 +33,7 @@ class Program final : public ProgramLeaver {
 
   Session session_;
   RunScreenOptions run_options_;
+  const TransitionTableType& table_;
   ScreenImage start_image_;
   ScreenImage main_image_;
   SharedLineState shared_;

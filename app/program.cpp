@@ -1,13 +1,15 @@
 #include "app/program.hpp"
 
 #include "app/main_loop.hpp"
+#include "platform/cp437.hpp"
 #include "platform/program_end.hpp"
 
 namespace zorvelan {
 
-ProgramResult RunProgram(Platform& platform, const ProgramOptions& options) {
+ProgramResult RunProgram(Platform& platform, const ProgramOptions& options,
+                         const TransitionTableType& table) {
   platform.console.SetWaitDivisor(options.fast ? kFastWaitDivisor : 1);
-  Program program(platform, RunScreenOptions{options.step_by_step});
+  Program program(platform, RunScreenOptions{options.step_by_step}, table);
   ProgramResult result;
   try {
     program.Run();
@@ -16,7 +18,19 @@ ProgramResult RunProgram(Platform& platform, const ProgramOptions& options) {
     result.restart_requested = end.kind == ProgramEnd::Kind::kRestart;
   }
   result.elapsed_line = program.session().clock.last_line;
+  result.fatal_message = program.session().fatal_message;
   return result;
+}
+
+std::string LinesForTheNormalScreen(const ProgramResult& result) {
+  std::string lines;
+  for (const std::string* line :
+       {&result.fatal_message, &result.elapsed_line}) {
+    if (!line->empty()) {
+      lines += Utf8FromCp437(*line) + "\n";
+    }
+  }
+  return lines;
 }
 
 }  // namespace zorvelan

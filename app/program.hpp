@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "automaton/automaton_core.hpp"
 #include "platform/platform.hpp"
 
 namespace zorvelan {
@@ -15,6 +16,9 @@ struct ProgramResult {
   // The elapsed-time line as the program wrote it (code page 437), empty
   // when none was written; a terminal repeats it on its normal screen.
   std::string elapsed_line;
+  // The message of a fatal exit, written above the elapsed line (code page
+  // 437), empty after any other way out.
+  std::string fatal_message;
 };
 
 // The options of the interactive program beyond the default one.
@@ -28,7 +32,13 @@ struct ProgramOptions {
 // How much shorter every wait is in the fast mode.
 inline constexpr std::uint32_t kFastWaitDivisor = 10;
 
-ProgramResult RunProgram(Platform& platform,
-                         const ProgramOptions& options = {});
+// Runs the automaton over `table`: a bad entry ends in the system error.
+ProgramResult RunProgram(Platform& platform, const ProgramOptions& options = {},
+                         const TransitionTableType& table = TransitionTable);
+
+// What a terminal repeats on its normal screen once the program's own
+// screen is gone: the fatal message, then the elapsed line, in UTF-8, one
+// line each.
+std::string LinesForTheNormalScreen(const ProgramResult& result);
 
 }  // namespace zorvelan

@@ -54,6 +54,7 @@ void FatalExit(Session& session, std::string_view message) {
   SetCursorShape(session, 'P');
   session.console().SetTextMode(session.display.saved_text_mode);
   session.console().ConsoleWriteLine(message);
+  session.fatal_message = message;
   if (!session.skip_time_report) {
     ReportElapsedTime(session);
   }

@@ -31,6 +31,9 @@ struct Session : Toolkit {
   // Leaves the elapsed-time line out of FatalExit; nothing sets it.
   bool skip_time_report = false;
   ElapsedClock clock;
+  // The message a fatal exit wrote above the elapsed-time line, for a
+  // terminal to repeat with it.
+  std::string fatal_message;
 };
 
 }  // namespace zorvelan

@@ -139,6 +139,7 @@ TEST_P(CommandLineTest, ExitCodeAndKeyLines) {
   } else {
     // One line says what is wrong; it comes first, and nothing is written
     // on the normal output.
+    ASSERT_FALSE(Lines(got.err).empty()) << "nothing on err";
     EXPECT_EQ(Lines(got.err).front(), c.err_lines.front());
     EXPECT_EQ(got.out, "");
   }
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"HelpWinsOverTheModes", {"--pasos", "--rapido", "-h"}, false, false, 0,
                         {kUsageFirstLine, "  --pasos              abre el programa deteniéndose ante cada carácter"}, {}, false},
         CommandLineCase{"ShortHelp", {"-h"}, false, false, 0,
-                        {kUsageFirstLine, "  --traza LINEA        ejecuta el autómata sobre LINEA y muestra cada paso"},
+                        {kUsageFirstLine, "  --traza LÍNEA        ejecuta el autómata sobre LÍNEA y muestra cada paso"},
                         {}, false},
         CommandLineCase{"SpanishHelp", {"--ayuda"}, false, false, 0, {kUsageFirstLine}, {}, false},
         CommandLineCase{"EnglishHelp", {"--help"}, false, false, 0, {kUsageFirstLine}, {}, false},
@@ -190,9 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"GraphWithEquals", {"--grafo= 3 2"}, false, false, 0,
                         {"digraph automata {"}, {}, false},
         CommandLineCase{"GraphGivenAnEmptyLine", {"--grafo="}, false, false, 2, {},
-                        {"zorvelan: --grafo: la LINEA está vacía o sólo tiene blancos; en el campo de entrada, Enter con una línea así termina el programa sin ejecutar el autómata"}, false},
+                        {"zorvelan: --grafo: la LÍNEA está vacía o sólo tiene blancos; en el campo de entrada, Enter con una línea así termina el programa sin ejecutar el autómata"}, false},
         CommandLineCase{"GraphLineTooLong", {"--grafo", "12345678901"}, false, false, 2, {},
-                        {"zorvelan: --grafo: la LINEA tiene 11 caracteres y el campo de entrada admite 10"}, false},
+                        {"zorvelan: --grafo: la LÍNEA tiene 11 caracteres y el campo de entrada admite 10"}, false},
         CommandLineCase{"TwoGraphs", {"--grafo", "1", "--grafo"}, false, false, 2, {},
                         {"zorvelan: --grafo se da una sola vez, con una sola LÍNEA"}, true},
         CommandLineCase{"TraceAccepted", {"--traza", " -12"}, false, false, 0,
@@ -230,9 +231,29 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"OptionAfterEndOfOptions", {"--", "--tabla"}, false, false, 2, {},
                         {"zorvelan: argumento inesperado: --tabla"}, true},
         CommandLineCase{"MissingValue", {"--traza"}, false, false, 2, {},
-                        {"zorvelan: a --traza le falta la LINEA"}, true},
+                        {"zorvelan: a --traza le falta la LÍNEA"}, true},
         CommandLineCase{"MissingValueAfterAnotherOption", {"--tabla", "--traza"}, false, false, 2, {},
-                        {"zorvelan: a --traza le falta la LINEA"}, true},
+                        {"zorvelan: a --traza le falta la LÍNEA"}, true},
+        CommandLineCase{"EmptyValueIsNotTheNextArgument", {"--traza=", "-5"}, false, false, 2, {},
+                        {"zorvelan: --traza: la LÍNEA está vacía o sólo tiene blancos; en el campo de entrada, Enter con una línea así termina el programa sin ejecutar el autómata"}, false},
+        CommandLineCase{"EmptyValueIsEmpty", {"--traza="}, false, false, 2, {},
+                        {"zorvelan: --traza: la LÍNEA está vacía o sólo tiene blancos; en el campo de entrada, Enter con una línea así termina el programa sin ejecutar el autómata"}, false},
+        CommandLineCase{"GraphsEmptyValueIsNotTheNextArgument", {"--grafo=", "-5"}, false, false, 2, {},
+                        {"zorvelan: --grafo: la LÍNEA está vacía o sólo tiene blancos; en el campo de entrada, Enter con una línea así termina el programa sin ejecutar el autómata"}, false},
+        CommandLineCase{"TableGivenAnEmptyValue", {"--tabla="}, false, false, 2, {},
+                        {"zorvelan: --tabla no lleva valor"}, true},
+        CommandLineCase{"VersionGivenAnEmptyValue", {"--version="}, false, false, 2, {},
+                        {"zorvelan: --version no lleva valor"}, true},
+        CommandLineCase{"HelpGivenAnEmptyValue", {"--help="}, false, false, 2, {},
+                        {"zorvelan: --help no lleva valor"}, true},
+        CommandLineCase{"ShortHelpGivenAValue", {"-h=1"}, false, false, 2, {},
+                        {"zorvelan: -h no lleva valor"}, true},
+        CommandLineCase{"HelpWinsOverAMissingLine", {"-h", "--traza"}, false, false, 0,
+                        {kUsageFirstLine}, {}, false},
+        CommandLineCase{"HelpWinsOverAFlagGivenAValue", {"--tabla=0", "--ayuda"}, false, false, 0,
+                        {kUsageFirstLine}, {}, false},
+        CommandLineCase{"HelpAsTheLine", {"--traza", "-h"}, false, false, 1,
+                        {"EL ERROR OCURRIO EN LA POSICION: 2 -> -h"}, {}, false},
         CommandLineCase{"FlagGivenZero", {"--tabla=0"}, false, false, 2, {},
                         {"zorvelan: --tabla no lleva valor"}, true},
         CommandLineCase{"HelpGivenAValue", {"--ayuda=x"}, false, false, 2, {},
@@ -242,30 +263,30 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"SilenceAndVersion", {"--silencio", "--version"}, false, false, 2, {},
                         {"zorvelan: --version y --silencio no se pueden usar juntas"}, true},
         CommandLineCase{"TwoTraces", {"--traza", "1", "--traza", "2"}, false, false, 2, {},
-                        {"zorvelan: --traza lleva una sola LINEA"}, true},
+                        {"zorvelan: --traza lleva una sola LÍNEA"}, true},
         CommandLineCase{"OverlongLine", {"--traza", "12345678901"}, false, false, 2, {},
-                        {"zorvelan: --traza: la LINEA tiene 11 caracteres y el campo de entrada admite 10"}, false},
+                        {"zorvelan: --traza: la LÍNEA tiene 11 caracteres y el campo de entrada admite 10"}, false},
         CommandLineCase{"EleventhCharacterABlank", {"--traza", "1234567890 "}, false, false, 2, {},
-                        {"zorvelan: --traza: la LINEA tiene 11 caracteres y el campo de entrada admite 10"}, false},
+                        {"zorvelan: --traza: la LÍNEA tiene 11 caracteres y el campo de entrada admite 10"}, false},
         CommandLineCase{"ElevenAccentedCharacters", {"--traza", "ññññññññññ1"}, false, false, 2, {},
-                        {"zorvelan: --traza: la LINEA tiene 11 caracteres y el campo de entrada admite 10"}, false},
+                        {"zorvelan: --traza: la LÍNEA tiene 11 caracteres y el campo de entrada admite 10"}, false},
         CommandLineCase{"HelpKeyInTheLine", {"--traza", "1;2"}, false, false, 2, {},
-                        {"zorvelan: --traza: el carácter 2 de la LINEA, «;», abre la ayuda en vez de escribirse en el campo de entrada"}, false},
+                        {"zorvelan: --traza: el carácter 2 de la LÍNEA, «;», abre la ayuda en vez de escribirse en el campo de entrada"}, false},
         CommandLineCase{"EscInTheLine", {"--traza", "1\x1b"}, false, false, 2, {},
-                        {"zorvelan: --traza: el carácter 2 de la LINEA (código 27, Esc) cancela la edición en el campo de entrada"}, false},
+                        {"zorvelan: --traza: el carácter 2 de la LÍNEA (código 27, Esc) cancela la edición en el campo de entrada"}, false},
         CommandLineCase{"EnterInTheLine", {"--traza", "1\r"}, false, false, 2, {},
-                        {"zorvelan: --traza: el carácter 2 de la LINEA (código 13, Enter) termina la edición en el campo de entrada"}, false},
+                        {"zorvelan: --traza: el carácter 2 de la LÍNEA (código 13, Enter) termina la edición en el campo de entrada"}, false},
         CommandLineCase{"BackspaceInTheLine", {"--traza", "\b1"}, false, false, 2, {},
-                        {"zorvelan: --traza: el carácter 1 de la LINEA (código 8, Retroceso) borra en vez de escribir en el campo de entrada"}, false},
+                        {"zorvelan: --traza: el carácter 1 de la LÍNEA (código 8, Retroceso) borra en vez de escribir en el campo de entrada"}, false},
         CommandLineCase{"NoCodePage437Code", {"--traza", "1€"}, false, false, 2, {},
-                        {"zorvelan: --traza: el carácter 2 de la LINEA, «€», no existe en la página de códigos 437 del programa"}, false},
+                        {"zorvelan: --traza: el carácter 2 de la LÍNEA, «€», no existe en la página de códigos 437 del programa"}, false},
         CommandLineCase{"NotUtf8", {"--traza", "1\xff"}, false, false, 2, {},
-                        {"zorvelan: --traza: el carácter 2 de la LINEA no es UTF-8 válido"}, false},
+                        {"zorvelan: --traza: el carácter 2 de la LÍNEA no es UTF-8 válido"}, false},
         // "12" in overlong two-byte forms: not a line of digits.
         CommandLineCase{"OverlongDigitsNotUtf8", {"--traza", "\xc0\xb1\xc0\xb2"}, false, false, 2, {},
-                        {"zorvelan: --traza: el carácter 1 de la LINEA no es UTF-8 válido"}, false},
+                        {"zorvelan: --traza: el carácter 1 de la LÍNEA no es UTF-8 válido"}, false},
         CommandLineCase{"SurrogateNotUtf8", {"--traza", "1\xed\xa0\x80"}, false, false, 2, {},
-                        {"zorvelan: --traza: el carácter 2 de la LINEA no es UTF-8 válido"}, false},
+                        {"zorvelan: --traza: el carácter 2 de la LÍNEA no es UTF-8 válido"}, false},
         // Echoed arguments show their bad bytes as U+FFFD, one a maximal
         // subpart: C0 and the stray B1 are two, the cut E2 82 is one.
         CommandLineCase{"UnknownOptionNotUtf8", {"--\xc0\xb1x"}, false, false, 2, {},
@@ -273,24 +294,58 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"StrayArgumentCutShort", {"5\xe2\x82"}, false, false, 2, {},
                         {"zorvelan: argumento inesperado: 5\uFFFD"}, true},
         CommandLineCase{"EmptyLine", {"--traza", ""}, false, false, 2, {},
-                        {"zorvelan: --traza: la LINEA está vacía o sólo tiene blancos; en el campo de entrada, Enter con una línea así termina el programa sin ejecutar el autómata"}, false},
+                        {"zorvelan: --traza: la LÍNEA está vacía o sólo tiene blancos; en el campo de entrada, Enter con una línea así termina el programa sin ejecutar el autómata"}, false},
         CommandLineCase{"BlanksOnly", {"--traza", "   "}, false, false, 2, {},
-                        {"zorvelan: --traza: la LINEA está vacía o sólo tiene blancos; en el campo de entrada, Enter con una línea así termina el programa sin ejecutar el autómata"}, false}),
+                        {"zorvelan: --traza: la LÍNEA está vacía o sólo tiene blancos; en el campo de entrada, Enter con una línea así termina el programa sin ejecutar el autómata"}, false}),
     [](const auto& info) { return info.param.name; });
 // clang-format on
 
 TEST(CommandLineTest, UsageHasOneLinePerOptionAndFitsTheTerminal) {
-  const std::string usage = Invoke({"-h"}).out;
-  EXPECT_EQ(usage, UsageText());
+  const Invocation help = Invoke({"-h"});
+  EXPECT_EQ(help.err, "");
+  const std::string& usage = help.out;
   for (const std::string option :
        {"-h, --ayuda, --help", "--version", "--silencio", "--pasos", "--rapido",
-        "--tabla", "--traza LINEA", "--grafo [LÍNEA]"}) {
+        "--tabla", "--traza LÍNEA", "--grafo [LÍNEA]"}) {
     int lines = 0;
     for (const std::string& line : Lines(usage)) {
       lines += line.rfind("  " + option + "  ", 0) == 0 ? 1 : 0;
     }
     EXPECT_EQ(lines, 1) << option;
   }
+}
+
+// Every name the help lists is an option the command line takes.
+TEST(CommandLineTest, EveryOptionInTheHelpIsTaken) {
+  int listed = 0;
+  for (const std::string& line : Lines(Invoke({"-h"}).out)) {
+    if (line.rfind("  -", 0) != 0) {
+      continue;
+    }
+    const std::string names = Cells(line).front();
+    // An optional value is left out: the option alone may read input.
+    if (names.find('[') != std::string::npos) {
+      continue;
+    }
+    std::istringstream parts(names);
+    for (std::string name; std::getline(parts, name, ',');) {
+      name.erase(0, name.find_first_not_of(' '));
+      std::vector<std::string> args = {name.substr(0, name.find(' '))};
+      if (name.find(' ') != std::string::npos) {
+        args.push_back("1");  // the option's value
+      }
+      const Invocation got = Invoke(args);
+      EXPECT_EQ(got.err.find("opción desconocida"), std::string::npos)
+          << line << "\n"
+          << got.err;
+      EXPECT_TRUE(got.decision.run_interactive ||
+                  got.decision.exit_code != kExitUsage)
+          << args.front() << "\n"
+          << got.err;
+      ++listed;
+    }
+  }
+  EXPECT_GE(listed, 3) << "the help lists at least its own names";
 }
 
 // Every text meant for a terminal stays within 79 columns, so that none

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <ostream>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -322,12 +323,20 @@ TEST(WordCharsTest, Membership) {
   }
 }
 
-TEST(WordCharsTest, HasSeventyFourMembers) {
-  int members = 0;
+// Every code, as Ctrl-Left sees it: between two letters a word character
+// joins them into one word, any other code parts them. The word
+// characters are the digits, the letters and these twelve.
+TEST(WordCharsTest, EveryCodeJoinsOrPartsWords) {
+  const std::set<int> accented = {130, 144, 160, 161, 162, 163,
+                                  164, 165, 181, 214, 224, 233};
   for (int code = 0; code < 256; ++code) {
-    members += IsWordChar(static_cast<std::uint8_t>(code)) ? 1 : 0;
+    const bool word = (code >= '0' && code <= '9') ||
+                      (code >= 'A' && code <= 'Z') ||
+                      (code >= 'a' && code <= 'z') || accented.count(code) == 1;
+    const std::string text = {'a', static_cast<char>(code), 'a'};
+    // From the end: to the start of the last word.
+    EXPECT_EQ(WordLeft(text, 4), word ? 1 : 3) << "code " << code;
   }
-  EXPECT_EQ(members, 74);
 }
 
 // Characters 1..199 'x', a blank at 200, 'y' from 201 to 255: positions that

@@ -384,5 +384,45 @@ TEST(ProgramTest, TooLittleHeapForTheRunWindowShowsTheOverflowScreen) {
   EXPECT_TRUE(result.elapsed_line.empty());
 }
 
+// A bad table entry ends in the system error: its box, Enter, then the
+// plain screen with the message and the elapsed line, which a terminal
+// repeats once the program's own screen is gone.
+TEST(ProgramTest, SystemErrorLeavesTheMessageAboveTheElapsedLine) {
+  constexpr std::uint8_t kNotAnAction = 9;
+  TransitionTableType damaged = TransitionTable;
+  damaged[static_cast<std::size_t>(AutomatonState::StateStart) *
+              kCharClassCount +
+          static_cast<std::size_t>(CharClass::ClassDigit)] = kNotAnAction;
+  ProgramFixture f;
+  f.machine.KeysAt(kAboutEnterAt, {13});
+  f.machine.TypeAt(kTypedAt, "1\r");
+  const std::uint64_t box_at = kTypedAt + kBarMs + 10000;
+  f.machine.SnapshotAt(box_at);
+  f.machine.KeysAt(box_at + 500, {13});
+  f.platform = std::make_unique<Platform>(f.machine, f.heap_bytes);
+  const ProgramResult result = RunProgram(*f.platform, {}, damaged);
+
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(PageText(f.machine.Snapshot(box_at), 13, 30, 46),
+            "ERROR DEL SISTEMA");
+  EXPECT_EQ(f.machine.RowText(1).substr(0, 17), "ERROR DEL SISTEMA");
+  EXPECT_EQ(ToUtf8(result.fatal_message), "ERROR DEL SISTEMA");
+  ASSERT_FALSE(result.elapsed_line.empty());
+  EXPECT_EQ(LinesForTheNormalScreen(result),
+            "ERROR DEL SISTEMA\n" + ToUtf8(result.elapsed_line) + "\n");
+}
+
+TEST(ProgramTest, NormalWayOutRepeatsTheElapsedLineAlone) {
+  ProgramFixture f;
+  f.machine.KeysAt(kAboutEnterAt, {13});
+  f.machine.KeysAt(kTypedAt, {27});
+  const ProgramResult result = f.Run();
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_TRUE(result.fatal_message.empty());
+  ASSERT_FALSE(result.elapsed_line.empty());
+  EXPECT_EQ(LinesForTheNormalScreen(result),
+            ToUtf8(result.elapsed_line) + "\n");
+}
+
 }  // namespace
 }  // namespace zorvelan

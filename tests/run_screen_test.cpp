@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "messages/elapsed_time.hpp"
+#include "messages/sound_cues.hpp"
 #include "platform/cp437.hpp"
 #include "platform/pc_keys.hpp"
 #include "tests/support/screen_text.hpp"
@@ -121,14 +122,13 @@ TEST_F(RunScreenTest, WindowBarAndPacing) {
 TEST_F(RunScreenTest, EveryCharacterReadPausesThenSoundsARandomTone) {
   f.machine.TypeAt(0, " -12\r");
   RunLine();
-  Machine reference(f.machine);  // the same fixed sequence from its start
+  // The machine's fixed sequence from its start, RandomBelow(1000): each
+  // character read, the end mark included, sounds the next value.
+  constexpr std::uint16_t kTones[5] = {814, 135, 905, 835, 126};
   std::vector<HeadlessMachine::SpeakerEvent> tones;
   for (int i = 0; i < 5; ++i) {
     const std::uint64_t on = (kBarMs + i * kStepMs + 100) * 1000;
-    const auto hertz = static_cast<std::uint16_t>(reference.RandomBelow(1000));
-    if (hertz > 18) {
-      tones.push_back({on, hertz});
-    }
+    tones.push_back({on, kTones[i]});
     tones.push_back({on + 50'000, 0});
   }
   EXPECT_EQ(f.machine.SpeakerLog(), tones);
@@ -163,6 +163,14 @@ TEST_F(RunScreenTest, RejectionsShowTheBoxAndGiveTheIndex) {
     EXPECT_EQ(g.position, row.index) << row.line;
     // The box's OK at box_at + 100, its close 350 ms later, then the fill.
     EXPECT_EQ(g.f.machine.NowMs(), box_at + 100 + 350 + 57 * 500) << row.line;
+    // The box sounds three alarm sweeps; each rises to the top once, which
+    // no character's tone reaches.
+    int sweeps = 0;
+    for (const HeadlessMachine::SpeakerEvent& event :
+         g.f.machine.SpeakerLog()) {
+      sweeps += event.hertz == kSweepHighHertz ? 1 : 0;
+    }
+    EXPECT_EQ(sweeps, 3) << row.line;
   }
 }
 

@@ -21,6 +21,8 @@ struct CellLook {
   bool reverse = false;
   // Shown as a blank: the monochrome display does not draw the character.
   bool hidden = false;
+  // Faint, where the terminal can (terminfo's dim); else as normal text.
+  bool dim = false;
   friend bool operator==(const CellLook&, const CellLook&) = default;
 };
 

@@ -98,7 +98,7 @@ void Character(char32_t code_point, DecodedInput& out) {
 DecodedInput KeyDecoder::Feed(std::string_view bytes) {
   DecodedInput out;
   pending_.append(bytes);
-  std::size_t done = 0;
+  std::size_t done = SkipOverrun(pending_);
   while (done < pending_.size()) {
     const std::size_t used =
         DecodeOne(std::string_view(pending_).substr(done), out);
@@ -113,7 +113,11 @@ DecodedInput KeyDecoder::Feed(std::string_view bytes) {
 
 DecodedInput KeyDecoder::Quiet(std::chrono::milliseconds idle) {
   DecodedInput out;
-  if (pending_.empty() || idle < kEscapeTimeout) {
+  if (idle < kEscapeTimeout) {
+    return out;
+  }
+  overrun_ = Overrun::kNone;  // what comes next is typed anew
+  if (pending_.empty()) {
     return out;
   }
   if (pending_ == "\x1b") {
@@ -128,6 +132,27 @@ DecodedInput KeyDecoder::Quiet(std::chrono::milliseconds idle) {
   // Anything longer is a sequence or a character cut short: dropped.
   pending_.clear();
   return out;
+}
+
+std::size_t KeyDecoder::SkipOverrun(std::string_view bytes) {
+  const auto in = [](char c, char low, char high) {
+    return c >= low && c <= high;
+  };
+  std::size_t i = 0;
+  while (i < bytes.size() && overrun_ != Overrun::kNone) {
+    const char c = bytes[i];
+    if (overrun_ == Overrun::kCsiParameters && in(c, 0x30, 0x3F)) {
+      ++i;
+    } else if (overrun_ != Overrun::kSs3 && in(c, 0x20, 0x2F)) {
+      overrun_ = Overrun::kCsiIntermediates;
+      ++i;
+    } else if (overrun_ == Overrun::kSs3 && in(c, '0', ';')) {
+      ++i;
+    } else {
+      overrun_ = Overrun::kNone;  // this byte is decoded on its own
+    }
+  }
+  return i;
 }
 
 std::size_t KeyDecoder::DecodeOne(std::string_view bytes, DecodedInput& out) {
@@ -217,8 +242,19 @@ std::size_t KeyDecoder::DecodeCsi(std::string_view bytes, DecodedInput& out) {
   while (i < bytes.size() && bytes[i] >= 0x20 && bytes[i] <= 0x2F) {
     ++i;
   }
+  // A sequence that runs past the longest any terminal sends is no key:
+  // dropped up to the byte that ends it, which is decoded on its own, the
+  // same whether it comes in one read or in many.
   if (i == bytes.size()) {
-    return bytes.size() > kLongestSequence ? bytes.size() : 0;
+    if (bytes.size() <= kLongestSequence) {
+      return 0;
+    }
+    overrun_ = i == intermediates_start ? Overrun::kCsiParameters
+                                        : Overrun::kCsiIntermediates;
+    return bytes.size();
+  }
+  if (i > kLongestSequence) {
+    return i;
   }
   const char final_byte = bytes[i];
   if (final_byte < 0x40 || final_byte > 0x7E) {
@@ -258,7 +294,14 @@ std::size_t KeyDecoder::DecodeSs3(std::string_view bytes, DecodedInput& out) {
     ++i;
   }
   if (i == bytes.size()) {
-    return bytes.size() > kLongestSequence ? bytes.size() : 0;
+    if (bytes.size() <= kLongestSequence) {
+      return 0;
+    }
+    overrun_ = Overrun::kSs3;
+    return bytes.size();
+  }
+  if (i > kLongestSequence) {
+    return i;
   }
   if (const auto* key = FindFinal(kSs3FinalKeys, bytes[i])) {
     const auto numbers = Numbers(bytes.substr(2, i - 2));
@@ -292,6 +335,11 @@ void KeyDecoder::DecodeSgrMouse(std::string_view parameters, bool released,
 
 void KeyDecoder::Mouse(int code, int column, int row, bool released,
                        DecodedInput& out) {
+  // Terminals number cells from 1, and X10 bytes start at 32: anything
+  // else is no report (the fuzzer found a column of -9 taken as one).
+  if (code < 0 || column < 1 || row < 1) {
+    return;
+  }
   const int button = code & kButtonBits;
   const std::uint16_t bit = button == kLeftButton    ? kLeftHeld
                             : button == kRightButton ? kRightHeld

@@ -50,13 +50,18 @@ class KeyDecoder {
   // 27, a sequence cut short is dropped.
   [[nodiscard]] DecodedInput Quiet(std::chrono::milliseconds idle);
 
-  // True while bytes wait for the rest of their sequence.
-  [[nodiscard]] bool NeedMore() const { return !pending_.empty(); }
+  // True while bytes wait for the rest of their sequence, or the rest of a
+  // sequence too long to be a key is still being dropped.
+  [[nodiscard]] bool NeedMore() const {
+    return !pending_.empty() || overrun_ != Overrun::kNone;
+  }
 
  private:
   // Decodes the start of pending_ into `out`; returns how many bytes that
   // took, or 0 when they are the unfinished start of a sequence.
   std::size_t DecodeOne(std::string_view bytes, DecodedInput& out);
+  // How many of `bytes` still belong to a sequence dropped as too long.
+  std::size_t SkipOverrun(std::string_view bytes);
   std::size_t DecodeEscape(std::string_view bytes, DecodedInput& out);
   std::size_t DecodeCsi(std::string_view bytes, DecodedInput& out);
   std::size_t DecodeSs3(std::string_view bytes, DecodedInput& out);
@@ -69,6 +74,9 @@ class KeyDecoder {
 
   InputEncoding encoding_;
   std::string pending_;
+  // The part of an over-long sequence being dropped as it comes.
+  enum class Overrun { kNone, kCsiParameters, kCsiIntermediates, kSs3 };
+  Overrun overrun_ = Overrun::kNone;
   std::uint16_t held_buttons_ = 0;
 };
 

@@ -32,6 +32,14 @@ static_assert(std::atomic<int>::is_always_lock_free);
 std::atomic<Speaker*> crash_speaker{nullptr};
 static_assert(std::atomic<Speaker*>::is_always_lock_free);
 
+// The terminal modes found at the start, for a crash to put back: written
+// before the fatal-signal handlers are installed and left alone while they
+// are, so that the handler reads a settled copy. The descriptor is -1 when
+// there is nothing to put back.
+termios crash_modes{};
+std::atomic<int> crash_modes_fd{-1};
+static_assert(std::atomic<int>::is_always_lock_free);
+
 constexpr std::array<int, 4> kTerminationSignals = {SIGTERM, SIGHUP, SIGINT,
                                                     SIGQUIT};
 constexpr std::array<int, 5> kFatalSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE,
@@ -52,23 +60,14 @@ constexpr std::string_view kEmergencyRestore =
 
 void CatchTermination(int signal_number) { caught_signal.store(signal_number); }
 
-// Async-signal-safe: write, tcgetattr, tcsetattr and the speaker's silencing
-// only. The settings saved at the start live in the guard, out of a
-// handler's reach (the signal flag and the speaker are the globals), so the
-// settings a terminal starts with are put back for what ncurses changed:
-// line editing, echo, signals, flow control, CR to NL on input, NL to CR NL
-// on output, and flushing on an interrupt.
+// Async-signal-safe: write, tcsetattr and the speaker's silencing only.
+// The modes go back exactly as the user had them, as on a normal exit.
 void EmergencyRestore(int signal_number) {
   const ssize_t written =
       write(STDOUT_FILENO, kEmergencyRestore.data(), kEmergencyRestore.size());
   static_cast<void>(written);
-  termios modes;
-  if (tcgetattr(STDIN_FILENO, &modes) == 0) {
-    modes.c_lflag |= ICANON | ECHO | ISIG | IEXTEN;
-    modes.c_lflag &= ~static_cast<tcflag_t>(NOFLSH);
-    modes.c_iflag |= IXON | ICRNL;
-    modes.c_oflag |= OPOST | ONLCR;
-    tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+  if (const int fd = crash_modes_fd.load(); fd >= 0) {
+    tcsetattr(fd, TCSANOW, &crash_modes);
   }
   // No tone left sounding: the speaker's silencing is async-signal-safe too.
   if (Speaker* speaker = crash_speaker.load()) {
@@ -111,6 +110,9 @@ std::string TerminalGuard::SetUp(const Options& options) {
   OnExit([fd = options.input_fd, saved_modes] {
     tcsetattr(fd, TCSADRAIN, &saved_modes);
   });
+  crash_modes = saved_modes;
+  crash_modes_fd.store(options.input_fd);
+  OnExit([] { crash_modes_fd.store(-1); });
 
   // Only the character type: numbers keep their decimal point.
   const std::string old_locale = std::setlocale(LC_CTYPE, nullptr);

@@ -58,9 +58,9 @@ inline constexpr std::array<std::string_view, 14> kOutsideWorldHeaders = {
 };
 // clang-format on
 
-// Top-level folders that hold no layer: the tests and benchmarks reach
-// into every layer on purpose.
-inline constexpr std::array<std::string_view, 2> kUnlayeredFolders = {"tests",
-                                                                      "bench"};
+// Top-level folders that hold no layer: the tests, benchmarks and fuzzers
+// reach into the layers on purpose.
+inline constexpr std::array<std::string_view, 3> kUnlayeredFolders = {
+    "tests", "bench", "fuzz"};
 
 }  // namespace zorvelan::layers

@@ -24,29 +24,30 @@ struct LookRow {
 };
 
 // clang-format off
-//                                               fg  bg  bold   blink  under  rev    hidden
+//                                               fg  bg  bold   blink  under  rev    hidden dim
 const LookRow kLooks[] = {
-    {"StartAttribute",    0x07, ColourDepth::kSixteen, {7,  0,  false, false, false, false, false}},
-    {"Shadow",            0x08, ColourDepth::kSixteen, {8,  0,  false, false, false, false, false}},
-    {"WhiteOnBlue",       0x1F, ColourDepth::kSixteen, {15, 4,  false, false, false, false, false}},
-    {"YellowOnRed",       0x4E, ColourDepth::kSixteen, {11, 1,  false, false, false, false, false}},
-    {"BlackOnCyan",       0x30, ColourDepth::kSixteen, {0,  6,  false, false, false, false, false}},
-    {"PressedButton",     0xF2, ColourDepth::kSixteen, {2,  7,  false, true,  false, false, false}},
-    {"PressedK",          0xE2, ColourDepth::kSixteen, {2,  3,  false, true,  false, false, false}},
-    {"EightShadow",       0x08, ColourDepth::kEight,   {0,  0,  true,  false, false, false, false}},
-    {"EightWhiteOnBlue",  0x1F, ColourDepth::kEight,   {7,  4,  true,  false, false, false, false}},
-    {"EightBlink",        0x9E, ColourDepth::kEight,   {3,  4,  true,  true,  false, false, false}},
-    {"MonoNormal",        0x07, ColourDepth::kMonochrome, {-1, -1, false, false, false, false, false}},
-    {"MonoBright",        0x0F, ColourDepth::kMonochrome, {-1, -1, true,  false, false, false, false}},
-    {"MonoReverse",       0x70, ColourDepth::kMonochrome, {-1, -1, false, false, false, true,  false}},
-    {"MonoReverseBlink",  0xF0, ColourDepth::kMonochrome, {-1, -1, false, true,  false, true,  false}},
-    {"MonoUnderline",     0x01, ColourDepth::kMonochrome, {-1, -1, false, false, true,  false, false}},
-    {"MonoBrightUnder",   0x09, ColourDepth::kMonochrome, {-1, -1, true,  false, true,  false, false}},
-    {"MonoHidden",        0x00, ColourDepth::kMonochrome, {-1, -1, false, false, false, false, true}},
-    {"MonoShadowHidden",  0x08, ColourDepth::kMonochrome, {-1, -1, false, false, false, false, true}},
-    {"MonoBlinkHidden",   0x88, ColourDepth::kMonochrome, {-1, -1, false, false, false, false, true}},
-    {"MonoWhiteOnBlue",   0x1F, ColourDepth::kMonochrome, {-1, -1, true,  false, false, false, false}},
-    {"MonoBlinking",      0x87, ColourDepth::kMonochrome, {-1, -1, false, true,  false, false, false}},
+    {"StartAttribute",    0x07, ColourDepth::kSixteen, {7,  0,  false, false, false, false, false, false}},
+    {"Shadow",            0x08, ColourDepth::kSixteen, {8,  0,  false, false, false, false, false, false}},
+    {"WhiteOnBlue",       0x1F, ColourDepth::kSixteen, {15, 4,  false, false, false, false, false, false}},
+    {"YellowOnRed",       0x4E, ColourDepth::kSixteen, {11, 1,  false, false, false, false, false, false}},
+    {"BlackOnCyan",       0x30, ColourDepth::kSixteen, {0,  6,  false, false, false, false, false, false}},
+    {"PressedButton",     0xF2, ColourDepth::kSixteen, {2,  7,  false, true,  false, false, false, false}},
+    {"PressedK",          0xE2, ColourDepth::kSixteen, {2,  3,  false, true,  false, false, false, false}},
+    {"EightShadow",       0x08, ColourDepth::kEight,   {0,  0,  true,  false, false, false, false, false}},
+    {"EightWhiteOnBlue",  0x1F, ColourDepth::kEight,   {7,  4,  true,  false, false, false, false, false}},
+    {"EightBlink",        0x9E, ColourDepth::kEight,   {3,  4,  true,  true,  false, false, false, false}},
+    {"MonoNormal",        0x07, ColourDepth::kMonochrome, {-1, -1, false, false, false, false, false, false}},
+    {"MonoBright",        0x0F, ColourDepth::kMonochrome, {-1, -1, true,  false, false, false, false, false}},
+    {"MonoReverse",       0x70, ColourDepth::kMonochrome, {-1, -1, false, false, false, true,  false, false}},
+    {"MonoReverseBlink",  0xF0, ColourDepth::kMonochrome, {-1, -1, false, true,  false, true,  false, false}},
+    {"MonoUnderline",     0x01, ColourDepth::kMonochrome, {-1, -1, false, false, true,  false, false, false}},
+    {"MonoBrightUnder",   0x09, ColourDepth::kMonochrome, {-1, -1, true,  false, true,  false, false, false}},
+    {"MonoHidden",        0x00, ColourDepth::kMonochrome, {-1, -1, false, false, false, false, true, false}},
+    {"MonoShadowDim",     0x08, ColourDepth::kMonochrome, {-1, -1, false, false, false, false, false, true}},
+    {"MonoBlinkingShadowDim", 0x88, ColourDepth::kMonochrome, {-1, -1, false, false, false, false, false, true}},
+    {"MonoBlinkHidden",   0x80, ColourDepth::kMonochrome, {-1, -1, false, false, false, false, true, false}},
+    {"MonoWhiteOnBlue",   0x1F, ColourDepth::kMonochrome, {-1, -1, true,  false, false, false, false, false}},
+    {"MonoBlinking",      0x87, ColourDepth::kMonochrome, {-1, -1, false, true,  false, false, false, false}},
 };
 // clang-format on
 

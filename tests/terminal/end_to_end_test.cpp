@@ -50,21 +50,31 @@ class EndToEndTest : public ::testing::Test {
     }
   }
 
-  // Starts a shell in a terminal of `columns` x `rows` that notes the
-  // terminal's settings, waits for the go, runs the program with `env`
-  // added to its environment, and notes how it ended and the settings again.
-  void Start(const std::string& env = "", int columns = 80, int rows = 25) {
+  // Starts a shell in a terminal of `columns` x `rows` that sets the
+  // terminal's modes with `stty` (the user's own, when not the defaults),
+  // notes them, waits for the go, runs the program with `env` added to its
+  // environment, and notes how it ended and the modes again. The notes
+  // appear whole: each is written under another name, then renamed. A
+  // hang-up does not end the shell before it has noted the exit code, and
+  // once the program has ended the shell waits for the terminal to go.
+  void Start(const std::string& env = "", int columns = 80, int rows = 25,
+             const std::string& stty = "") {
     std::ofstream script(dir_ / "run.sh");
     script << "cd '" << dir_.string() << "'\n"
-           << "stty -a > before.txt\n"
+           << "trap true HUP\n";
+    if (!stty.empty()) {
+      script << "stty " << stty << "\n";
+    }
+    script << "stty -a > before.txt\n"
            << "echo ready\n"
            << "read go\n"
            << "env -u NO_COLOR LC_ALL=C.UTF-8 " << env
-           << " sh -c 'echo $$ > pid.txt; exec \"$0\"' '" << kBinary << "'\n"
-           << "echo \"exit=$?\" > rc.txt\n"
-           << "stty -a > after.txt\n"
+           << " sh -c 'echo $$ > pid.tmp; mv pid.tmp pid.txt; exec \"$0\"' '"
+           << kBinary << "'\n"
+           << "echo \"exit=$?\" > rc.tmp; mv rc.tmp rc.txt\n"
+           << "stty -a > after.tmp 2>&1; mv after.tmp after.txt\n"
            << "echo finished\n"
-           << "exec sleep 100000\n";
+           << "exec cat > /dev/null\n";
     script.close();
     session_ = std::make_unique<TmuxSession>(
         "sh '" + (dir_ / "run.sh").string() + "'", columns, rows);
@@ -268,17 +278,33 @@ TEST_F(EndToEndTest, OtherTerminationSignalsToo) {
   }
 }
 
+// The user's own modes too: flow control off and no flush on an interrupt
+// come back as they were, not as a terminal starts.
 TEST_F(EndToEndTest, ACrashGivesTheTerminalBack) {
-  Start();
-  ASSERT_TRUE(WaitForAboutBox());
-  const pid_t pid = ProgramPid();
-  ASSERT_GT(pid, 0);
-  ASSERT_EQ(kill(pid, SIGSEGV), 0);
-  EXPECT_EQ(ExitCode(), 128 + SIGSEGV);
-  EXPECT_EQ(session_->Format("#{alternate_on} #{cursor_flag} "
-                             "#{mouse_button_flag} #{mouse_sgr_flag}"),
-            "0 1 0 0\n");
-  ExpectTerminalGivenBack();
+  for (const std::string stty : {"", "-ixon noflsh"}) {
+    SCOPED_TRACE("stty " + stty);
+    Start("", 80, 25, stty);
+    ASSERT_TRUE(WaitForAboutBox());
+    const pid_t pid = ProgramPid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, SIGSEGV), 0);
+    EXPECT_EQ(ExitCode(), 128 + SIGSEGV);
+    EXPECT_EQ(session_->Format("#{alternate_on} #{cursor_flag} "
+                               "#{mouse_button_flag} #{mouse_sgr_flag}"),
+              "0 1 0 0\n");
+    ExpectTerminalGivenBack();
+    if (!stty.empty()) {
+      const std::string after = ReadFile(dir_ / "after.txt");
+      EXPECT_TRUE(std::regex_search(after, std::regex("(^|\\s)-ixon(\\s|$)")))
+          << after;
+      EXPECT_TRUE(std::regex_search(after, std::regex("(^|\\s)noflsh(\\s|$)")))
+          << after;
+    }
+    session_.reset();
+    for (const char* note : {"rc.txt", "after.txt", "pid.txt", "before.txt"}) {
+      std::filesystem::remove(dir_ / note);
+    }
+  }
 }
 
 TEST_F(EndToEndTest, MouseClickOnOkClosesTheAboutBox) {
@@ -336,10 +362,15 @@ TEST_F(EndToEndTest, ColoursOnAColourTerminal) {
   Start();
   ASSERT_TRUE(WaitForAboutBox());
   const std::string screen = session_->ScreenWithAttributes();
-  // White (97) on light grey (47) for the box, green (42) for the button.
-  EXPECT_NE(screen.find("97"), std::string::npos) << screen;
-  EXPECT_NE(screen.find("47"), std::string::npos) << screen;
-  EXPECT_NE(screen.find("42"), std::string::npos) << screen;
+  using testing::CellColours;
+  using testing::ColoursAt;
+  // White (97) on light grey (47) for the box's frame, on green (42) for
+  // the button's, yellow (93) for the button's hot key, and the shadow's
+  // dark grey (90) on black beside it; the screen around stays black.
+  EXPECT_EQ(ColoursAt(screen, 17, 4), (CellColours{"97", "47"})) << screen;
+  EXPECT_EQ(ColoursAt(screen, 28, 17), (CellColours{"97", "42"})) << screen;
+  EXPECT_EQ(ColoursAt(screen, 34, 18), (CellColours{"93", "42"})) << screen;
+  EXPECT_EQ(ColoursAt(screen, 27, 18), (CellColours{"90", "40"})) << screen;
 }
 
 TEST_F(EndToEndTest, LocaleWithoutUtf8DrawsFramesWithLineDrawing) {
@@ -363,12 +394,9 @@ TEST_F(EndToEndTest, TerminalGoingAwayEndsTheProgram) {
   const pid_t pid = ProgramPid();
   ASSERT_GT(pid, 0);
   session_->Kill();
-  // It ends, and does not spin on a dead terminal.
-  const auto until = std::chrono::steady_clock::now() + kShort;
-  while (kill(pid, 0) == 0 && std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(milliseconds(50));
-  }
-  EXPECT_NE(kill(pid, 0), 0) << "the program still runs";
+  // It ends through its hang-up handler, and does not spin on a dead
+  // terminal: the shell that waited for it notes how.
+  EXPECT_EQ(ExitCode(), 128 + SIGHUP);
 }
 
 TEST(NotATerminalTest, RefusesWithExitCode2AndDrawsNothing) {

@@ -204,9 +204,17 @@ TEST(LoneEscTest, WaitsForTheTimeoutThenGives27) {
   EXPECT_TRUE(decoder.Quiet(milliseconds(500)).keys.empty());
 }
 
-TEST(LoneEscTest, EscTimeoutIsAFewTensOfMilliseconds) {
-  EXPECT_GE(KeyDecoder::kEscapeTimeout, milliseconds(10));
-  EXPECT_LE(KeyDecoder::kEscapeTimeout, milliseconds(100));
+// A sequence whose bytes come a few milliseconds apart (a slow link, a
+// loaded machine) stays one key; a lone Esc is a key by a tenth of a second.
+TEST(LoneEscTest, EscWaitsAFewTensOfMilliseconds) {
+  KeyDecoder split;
+  EXPECT_TRUE(split.Feed("\x1b").keys.empty());
+  EXPECT_TRUE(split.Quiet(milliseconds(10)).keys.empty());
+  EXPECT_TRUE(split.NeedMore());
+  EXPECT_EQ(split.Feed("[A").keys, (Codes{0, 72})) << "Up";
+  KeyDecoder lone;
+  EXPECT_TRUE(lone.Feed("\x1b").keys.empty());
+  EXPECT_EQ(lone.Quiet(milliseconds(100)).keys, Codes{27});
 }
 
 TEST(LoneEscTest, KeysTypedAfterAnEscAreTheirOwn) {
@@ -248,8 +256,20 @@ TEST(LoneEscTest, CharacterCutShortIsDropped) {
 TEST(LoneEscTest, EndlessSequenceDoesNotHoldKeysBack) {
   KeyDecoder decoder;
   EXPECT_TRUE(decoder.Feed("\x1b[" + std::string(40, '1')).keys.empty());
-  EXPECT_FALSE(decoder.NeedMore());
+  // The rest of it is dropped as it comes; the byte that ends it is a key.
+  EXPECT_TRUE(decoder.Feed("111").keys.empty());
   EXPECT_EQ(decoder.Feed("z").keys, Codes{'z'});
+  EXPECT_FALSE(decoder.NeedMore());
+  // The same in one read.
+  KeyDecoder whole;
+  EXPECT_EQ(whole.Feed("\x1b[" + std::string(43, '1') + "z").keys, Codes{'z'});
+  // A quiet spell ends the dropping: digits typed after it are keys.
+  KeyDecoder paused;
+  EXPECT_TRUE(paused.Feed("\x1b[" + std::string(40, '1')).keys.empty());
+  EXPECT_TRUE(paused.NeedMore());
+  EXPECT_TRUE(paused.Quiet(KeyDecoder::kEscapeTimeout).keys.empty());
+  EXPECT_FALSE(paused.NeedMore());
+  EXPECT_EQ(paused.Feed("12").keys, (Codes{'1', '2'}));
 }
 
 TEST(Latin1Test, EightBitLocaleGivesOneByteCharacters) {
@@ -289,6 +309,9 @@ const MouseRow kMouseRows[] = {
     {"X10PressAndRelease",     "\x1b[M >3\x1b[M#>3", {{1, 30, 19}, {0, 30, 19}}},
     {"X10RightPress",          "\x1b[M\"!!",       {{2, 1, 1}}},
     {"MouseBetweenKeys",       "a\x1b[<0;2;3Mb",   {{1, 2, 3}}},
+    // No terminal sends a cell below 1: no report, nor a button held.
+    {"X10ColumnBelowOne",      "\x1b[M \x17!\x1b[M\"!!", {{2, 1, 1}}},
+    {"SgrRowZero",             "\x1b[<0;5;0M\x1b[<2;1;1M", {{2, 1, 1}}},
 };
 // clang-format on
 

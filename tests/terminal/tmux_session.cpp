@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
@@ -28,7 +29,81 @@ std::string Hex(std::string_view bytes) {
   return hex;
 }
 
+// Applies one SGR sequence's parameters to `colours`.
+void ApplySgr(std::string_view parameters, CellColours& colours) {
+  std::vector<std::string> codes;
+  std::size_t start = 0;
+  while (start <= parameters.size()) {
+    const std::size_t end =
+        std::min(parameters.find(';', start), parameters.size());
+    codes.emplace_back(parameters.substr(start, end - start));
+    start = end + 1;
+  }
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const int code = codes[i].empty() ? 0 : std::stoi(codes[i]);
+    if (code == 0) {
+      colours = {};
+    } else if ((code >= 30 && code <= 37) || (code >= 90 && code <= 97)) {
+      colours.foreground = codes[i];
+    } else if ((code >= 40 && code <= 47) || (code >= 100 && code <= 107)) {
+      colours.background = codes[i];
+    } else if (code == 39) {
+      colours.foreground.clear();
+    } else if (code == 49) {
+      colours.background.clear();
+    } else if ((code == 38 || code == 48) && i + 1 < codes.size()) {
+      // 38;5;n or 38;2;r;g;b: the whole form is the colour.
+      const std::size_t count = codes[i + 1] == "5" ? 2 : 4;
+      std::string colour = codes[i];
+      for (std::size_t j = 1; j <= count && i + j < codes.size(); ++j) {
+        colour += ";" + codes[i + j];
+      }
+      (code == 38 ? colours.foreground : colours.background) = colour;
+      i += count;
+    }
+  }
+}
+
 }  // namespace
+
+std::optional<CellColours> ColoursAt(std::string_view capture, int column,
+                                     int row) {
+  // The capture gives only changes of attributes, from cell to cell and
+  // from row to row.
+  CellColours colours;
+  int x = 0;
+  int y = 0;
+  for (std::size_t i = 0; i < capture.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(capture[i]);
+    if (byte == 0x1b && i + 1 < capture.size() && capture[i + 1] == '[') {
+      const std::size_t end = capture.find_first_of(
+          "@ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+          "abcdefghijklmnopqrstuvwxyz",
+          i + 2);
+      if (end == std::string_view::npos) {
+        break;
+      }
+      if (capture[end] == 'm') {
+        ApplySgr(capture.substr(i + 2, end - i - 2), colours);
+      }
+      i = end;
+    } else if (byte == '\n') {
+      if (y == row) {
+        return std::nullopt;
+      }
+      ++y;
+      x = 0;
+    } else if (byte < 0x20 || (byte >= 0x80 && byte < 0xc0)) {
+      // Shift In and Out, and the rest of a UTF-8 character: no cell.
+    } else {
+      if (y == row && x == column) {
+        return colours;
+      }
+      ++x;
+    }
+  }
+  return std::nullopt;
+}
 
 CommandResult RunCommand(const std::vector<std::string>& argv) {
   CommandResult result;

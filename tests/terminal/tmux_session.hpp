@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +34,23 @@ std::filesystem::path MakeScratchFolder(const std::string& prefix);
 
 // A whole file's text; empty when it cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
+
+// The colours of one cell as SGR parameters ("97", "38;5;208"), empty for
+// the terminal's default.
+struct CellColours {
+  std::string foreground;
+  std::string background;
+  bool operator==(const CellColours&) const = default;
+};
+
+inline void PrintTo(const CellColours& colours, std::ostream* os) {
+  *os << "{\"" << colours.foreground << "\", \"" << colours.background << "\"}";
+}
+
+// The colours of the cell at `column`, `row` (from 0) of a capture with
+// attributes (ScreenWithAttributes), or nullopt past the end of its row.
+std::optional<CellColours> ColoursAt(std::string_view capture, int column,
+                                     int row);
 
 class TmuxSession {
  public:
