@@ -1,16 +1,20 @@
 # make run: build and start the program in this terminal.
 # make test: build, then run every test twice: a plain build and one under
 # AddressSanitizer and UndefinedBehaviorSanitizer (the fuzzers' saved inputs
-# among them).
+# among them); then the test suite built for the browser under node, and the
+# page in headless Chromium.
+# make web: build the page (WebAssembly) and say where it is.
 # make fuzz: build the fuzzers with clang and run each for FUZZ_SECONDS.
 BUILD := build
 ASAN_BUILD := build-asan
+WEB_BUILD := build-web
 FUZZ_BUILD := build-fuzz
 FUZZERS := key_decoder line_editor scan_integer
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
 .PHONY: all deps build build-asan run test test-plain test-asan fuzz bench format clean
+.PHONY: deps-web configure-web web test-web bench-web
 
 all: build
 
@@ -35,7 +39,7 @@ test-asan: build-asan
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --output-on-failure -j$(JOBS)
 
-test: test-plain test-asan
+test: test-plain test-asan test-web
 
 # Each fuzzer starts from its saved inputs and keeps what it finds in the
 # fuzz build; an input that fails a check is saved among the inputs in
@@ -58,10 +62,37 @@ fuzz: deps
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
+	@$(MAKE) --no-print-directory bench-web
+
+# The browser's build: emscripten finds its JavaScript tools in Debian's
+# node modules, and node 20 runs its output only without its own fetch.
+deps-web:
+	@scripts/install-deps --web
+
+configure-web: deps-web
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) \
+		-DCMAKE_BUILD_TYPE=MinSizeRel \
+		-DCMAKE_CROSSCOMPILING_EMULATOR="$$(command -v node);--no-experimental-fetch" >/dev/null
+
+web: configure-web
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j$(JOBS) \
+		--target zorvelan zorvelan-portable
+	@echo "The page (serve its folder): $(abspath $(WEB_BUILD))/page/zorvelan.html"
+	@echo "One file, opens from the disk: $(abspath $(WEB_BUILD))/page/zorvelan-portable.html"
+
+# The suite under node and the page in Chromium, from one CTest run.
+test-web: configure-web
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j$(JOBS)
+	@cd tests/browser && npm ci --no-audit --no-fund --loglevel=error
+	@cd $(WEB_BUILD) && ctest --output-on-failure -j$(JOBS)
+
+bench-web: web
+	@cd tests/browser && npm ci --no-audit --no-fund --loglevel=error
+	@node bench/browser/page_ratios.js $(WEB_BUILD)/page
 
 format:
 	@command -v clang-format-16 >/dev/null || scripts/install-deps clang-format-16
 	@git ls-files "*.cpp" "*.hpp" | xargs clang-format-16 -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD) $(FUZZ_BUILD)

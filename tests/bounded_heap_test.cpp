@@ -39,8 +39,8 @@ TEST(BoundedHeapTest, BlocksDoNotOverlap) {
   BoundedHeap heap(64);
   auto a = heap.Allocate(16);
   auto b = heap.Allocate(16);
-  std::ranges::fill(heap.Bytes(*a), 0xAA);
-  std::ranges::fill(heap.Bytes(*b), 0xBB);
+  std::fill(heap.Bytes(*a).begin(), heap.Bytes(*a).end(), 0xAA);
+  std::fill(heap.Bytes(*b).begin(), heap.Bytes(*b).end(), 0xBB);
   for (const auto byte : heap.Bytes(*a)) {
     EXPECT_EQ(byte, 0xAA);
   }

@@ -77,7 +77,7 @@ void SaveScreen(Toolkit& tk, ScreenImage& image) {
          "screen images are saved and restored in pairs");
   const HeapBlock block = tk.machine().HeapAlloc(kScreenImageBytes);
   const auto cells = tk.machine().VideoCells();
-  std::ranges::copy(cells, tk.machine().HeapBytes(block).begin());
+  std::copy(cells.begin(), cells.end(), tk.machine().HeapBytes(block).begin());
   image.block_ = block;
 }
 
@@ -87,7 +87,7 @@ void RestoreScreen(Toolkit& tk, ScreenImage& image) {
     return;
   }
   const auto saved = tk.machine().HeapBytes(*image.block_);
-  std::ranges::copy(saved, tk.machine().VideoCells().begin());
+  std::copy(saved.begin(), saved.end(), tk.machine().VideoCells().begin());
   tk.machine().HeapFree(*image.block_);
   image.block_.reset();
   tk.machine().VideoChanged();

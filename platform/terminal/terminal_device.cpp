@@ -8,6 +8,7 @@
 #include <ctime>
 #include <cwchar>
 
+#include "platform/local_time.hpp"
 #include "platform/program_end.hpp"
 #include "platform/terminal/curses_include.hpp"
 #include "platform/terminal/size_notice.hpp"
@@ -172,16 +173,7 @@ MouseReading TerminalDevice::MouseState() {
 
 TimeOfDay TerminalDevice::ClockRead() {
   CheckSignal();
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  localtime_r(&now.tv_sec, &local);
-  constexpr long kNanosecondsPerHundredth = 10'000'000;
-  return TimeOfDay{
-      static_cast<std::uint16_t>(local.tm_hour),
-      static_cast<std::uint16_t>(local.tm_min),
-      static_cast<std::uint16_t>(local.tm_sec),
-      static_cast<std::uint16_t>(now.tv_nsec / kNanosecondsPerHundredth)};
+  return LocalTimeOfDay();
 }
 
 void TerminalDevice::Wait(std::uint32_t microseconds) {

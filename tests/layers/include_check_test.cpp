@@ -66,8 +66,11 @@ TEST(IncludeCheckTest, CatchesWhatGoesAgainstTheLayers) {
       {"ncurses outside the platform", "toolkit/cells.cpp",
        "#include <ncursesw/curses.h>\n",
        "toolkit/cells.cpp:1: toolkit may not reach the outside world through <ncursesw/curses.h>"},
-      {"a file in no layer", "web/page.cpp", "int x;\n",
-       "web/page.cpp: in no layer"},
+      {"a file in no layer", "docs/example.cpp", "int x;\n",
+       "docs/example.cpp: in no layer"},
+      {"the browser on the terminal's device", "platform/browser/browser_device.cpp",
+       "#include \"platform/terminal/terminal_device.hpp\"\n",
+       "platform/browser/browser_device.cpp:1: browser may not include \"platform/terminal/terminal_device.hpp\" (terminal)"},
       {"a back end without its row", "platform/printer/printer.cpp", "int x;\n",
        "platform/printer/printer.cpp: in no layer"},
   };
@@ -102,6 +105,8 @@ TEST(IncludeCheckTest, LetsIncludesDownTheLayersThrough) {
       {"the entry on the back ends", "app/main.cpp",
        "#include \"app/program.hpp\"\n#include \"platform/terminal/terminal_guard.hpp\"\n"
        "#include \"platform/audio/audio_speaker.hpp\"\n#include <unistd.h>\n"},
+      {"the browser on the shared wait schedule", "platform/browser/browser_device.hpp",
+       "#include \"platform/terminal/wait_schedule.hpp\"\n"},
       {"an include in a comment", "toolkit/cells.cpp",
        "// #include \"messages/exits.hpp\" would go up.\n"},
   };

@@ -27,11 +27,15 @@ struct LayerRule {
 };
 
 // clang-format off
-inline constexpr std::array<LayerRule, 12> kLayerRules = {{
+inline constexpr std::array<LayerRule, 16> kLayerRules = {{
     {"automaton_core", "automaton/automaton_core", ""},
     {"platform",       "platform/",                "", true, true},
     {"headless",       "platform/headless/",       "platform", true},
-    {"terminal",       "platform/terminal/",       "platform", true},
+    {"terminal",       "platform/terminal/",       "platform wait_schedule", true},
+    // The pure schedule of paced waits, which the browser lays out as the
+    // terminal does.
+    {"wait_schedule",  "platform/terminal/wait_schedule", "platform", true},
+    {"browser",        "platform/browser/",        "platform wait_schedule", true},
     {"audio",          "platform/audio/",          "platform", true},
     {"toolkit",        "toolkit/",                 "platform"},
     {"input",          "input/",                   "toolkit platform"},
@@ -46,6 +50,10 @@ inline constexpr std::array<LayerRule, 12> kLayerRules = {{
     {"entry",          "app/main.cpp",
      "app help run_screen automaton_core messages input toolkit platform "
      "terminal audio", true},
+    // The page's entry: the program on the browser's device.
+    {"web_entry",      "web/",
+     "app help run_screen automaton_core messages input toolkit platform "
+     "browser", true},
 }};
 // clang-format on
 

@@ -1,0 +1,156 @@
+// The page measured as ratios, in one run, each printed with its aim: the
+// whole page's size gzipped; the time from a key press to the changed cell
+// in the page; the run of " -12" over the waits it prescribes; the tab's
+// processor time while the program waits at the About box. Usage:
+//   node bench/browser/page_ratios.js [page folder]
+'use strict';
+
+const fs = require('node:fs');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const rig = require('../../tests/browser/page_rig.js');
+
+const kPageFolder = path.resolve(process.argv[2] || rig.kPageFolder);
+const kSizeAimKb = 80;
+const kFrameMs = 16;
+const kPacingAimPercent = 0.5;
+const kIdleAimPercent = 1;
+const kIdleSeconds = 10;
+const kKeyPresses = 20;
+
+function GzippedKb(files) {
+  return files.reduce((sum, file) => sum + zlib.gzipSync(
+      fs.readFileSync(path.join(kPageFolder, file)), {level: 9}).length, 0) / 1024;
+}
+
+function Median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+function Report(what, figure, aim, ratio) {
+  console.log(`${what}: ${figure} (aim: ${aim}; ratio ${ratio.toFixed(3)})`);
+}
+
+async function OpenAtAboutBox(chromium, server) {
+  const page = await rig.OpenPage(chromium.browser, server.url);
+  await rig.WaitForText(page, 19, '║    OK     ║');
+  return page;
+}
+
+async function MainScreen(page) {
+  await page.keyboard.press('Enter');
+  await rig.WaitForText(page, 14, 'INTRODUCE UN ENTERO:');
+}
+
+// Main-thread task time over wall time, from the browser's own metrics.
+async function IdleShare(page) {
+  const session = await page.createCDPSession();
+  await session.send('Performance.enable');
+  const taskSeconds = async () => (await session.send('Performance.getMetrics'))
+      .metrics.find((metric) => metric.name === 'TaskDuration').value;
+  const before = await taskSeconds();
+  const started = Date.now();
+  await new Promise((resolve) => setTimeout(resolve, kIdleSeconds * 1000));
+  const busy = await taskSeconds() - before;
+  const wall = (Date.now() - started) / 1000;
+  await session.detach();
+  return {busy, wall};
+}
+
+// From each key press (the event's own time stamp) to the mutation of the
+// screen's rows that shows it, in the page's clock.
+async function KeyToCellMs(page) {
+  await page.evaluate(() => {
+    window.benchKeyAt = null;
+    window.benchLatencies = [];
+    document.addEventListener('keydown', (event) => {
+      window.benchKeyAt = event.timeStamp;
+    }, true);
+    new MutationObserver(() => {
+      if (window.benchKeyAt !== null) {
+        window.benchLatencies.push(performance.now() - window.benchKeyAt);
+        window.benchKeyAt = null;
+      }
+    }).observe(document.getElementById('pantalla'), {childList: true, subtree: true});
+  });
+  for (let i = 0; i < kKeyPresses; ++i) {
+    const before = await page.evaluate(() => window.benchLatencies.length);
+    await page.keyboard.press(i % 2 === 0 ? '7' : 'Backspace');
+    await page.waitForFunction((n) => window.benchLatencies.length > n, {}, before);
+  }
+  return page.evaluate(() => window.benchLatencies);
+}
+
+// The session after the main screen: " -12", Enter, and "n" typed ahead
+// for the repeat prompt; its wall time from the Enter to the end over the
+// waits the program asked for meanwhile.
+async function RunOverPrescribed(page) {
+  await page.keyboard.type(' -12');
+  await page.evaluate(() => {
+    document.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' && window.benchEnterAt === undefined) {
+        window.benchEnterAt = event.timeStamp;
+        window.benchPrescribedBefore = window.zorvelan.prescribedMs;
+      }
+    }, true);
+    const end = window.zorvelan.ended;
+    window.zorvelan.ended = function(...args) {
+      window.benchEndAt = performance.now();
+      window.benchPrescribed = window.zorvelan.prescribedMs - window.benchPrescribedBefore;
+      return end.apply(this, args);
+    };
+  });
+  await page.keyboard.press('Enter');
+  await page.keyboard.type('n');
+  await rig.WaitForEnd(page, 120000);
+  return page.evaluate(() => ({
+    wallMs: window.benchEndAt - window.benchEnterAt,
+    prescribedMs: window.benchPrescribed,
+  }));
+}
+
+async function Main() {
+  const served = ['zorvelan.html', 'zorvelan.js', 'zorvelan.wasm'];
+  const sizeKb = GzippedKb(served);
+  Report('Page size, gzipped (html + js + wasm)', `${sizeKb.toFixed(1)} KB`,
+         `under ${kSizeAimKb} KB`, sizeKb / kSizeAimKb);
+  const portableKb = GzippedKb(['zorvelan-portable.html']);
+  console.log(`  (the one-file page, gzipped: ${portableKb.toFixed(1)} KB)`);
+
+  const server = await rig.ServePage(kPageFolder);
+  const chromium = await rig.StartBrowser();
+  try {
+    const page = await OpenAtAboutBox(chromium, server);
+    const idle = await IdleShare(page);
+    const share = 100 * idle.busy / idle.wall;
+    Report(`Tab's processor time at the About box, ${idle.wall.toFixed(1)} s`,
+           `${(idle.busy * 1000).toFixed(1)} ms = ${share.toFixed(3)}%`,
+           `under ${kIdleAimPercent}%`, share / kIdleAimPercent);
+
+    await MainScreen(page);
+    const latencies = await KeyToCellMs(page);
+    const median = Median(latencies);
+    Report(`Key press to changed cell, ${latencies.length} keys`,
+           `median ${median.toFixed(2)} ms, worst ${Math.max(...latencies).toFixed(2)} ms`,
+           `under ${kFrameMs} ms`, median / kFrameMs);
+
+    // A fresh field for the line.
+    await page.keyboard.press('Home');
+    for (let i = 0; i < 10; ++i) await page.keyboard.press('Delete');
+    const run = await RunOverPrescribed(page);
+    const drift = 100 * (run.wallMs / run.prescribedMs - 1);
+    Report('The run of " -12"',
+           `${(run.wallMs / 1000).toFixed(3)} s over ${(run.prescribedMs / 1000).toFixed(3)} s ` +
+           `prescribed = ${drift >= 0 ? '+' : ''}${drift.toFixed(3)}%`,
+           `within ${kPacingAimPercent}%`, Math.abs(drift) / kPacingAimPercent);
+  } finally {
+    await chromium.close();
+    await server.close();
+  }
+}
+
+Main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

@@ -1,0 +1,135 @@
+#include "platform/browser/browser_device.hpp"
+
+#include <algorithm>
+#include <span>
+
+#include "platform/browser/browser_keys.hpp"
+#include "platform/browser/cell_html.hpp"
+#include "platform/browser/page_calls.hpp"
+#include "platform/browser/pointer_reading.hpp"
+#include "platform/local_time.hpp"
+
+namespace zorvelan {
+namespace {
+
+constexpr std::uint8_t kColourMode = 3;
+constexpr std::uint8_t kStartAttribute = 0x07;
+
+std::chrono::nanoseconds SinceEpoch() {
+  return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+}  // namespace
+
+BrowserDevice::BrowserDevice() : video_mode_(kColourMode) {
+  // The page starts blank: the program finds spaces in light grey on black
+  // and the cursor at the top-left.
+  for (int i = 0; i < kVideoBytes; i += 2) {
+    video_[i] = ' ';
+    video_[i + 1] = kStartAttribute;
+  }
+  Paint();
+}
+
+BrowserDevice::~BrowserDevice() {
+  SpeakerOff();
+  Paint();
+}
+
+void BrowserDevice::PlaceCursor(CursorPlace place) {
+  cursor_ = place;
+  cursor_changed_ = true;
+}
+
+void BrowserDevice::SetCursorLines(std::uint8_t start, std::uint8_t end) {
+  cursor_start_ = start;
+  cursor_end_ = end;
+  cursor_changed_ = true;
+}
+
+bool BrowserDevice::KeyWaiting() {
+  TakeKeys();
+  if (keys_.empty()) {
+    Paint();
+    page::WaitForInput(kPollWaitMs);
+    TakeKeys();
+  }
+  return !keys_.empty();
+}
+
+std::uint8_t BrowserDevice::KeyRead() {
+  TakeKeys();
+  while (keys_.empty()) {
+    Paint();
+    page::WaitForInput(-1);
+    TakeKeys();
+  }
+  const std::uint8_t code = keys_.front();
+  keys_.pop_front();
+  return code;
+}
+
+MouseReading BrowserDevice::MouseState() {
+  return PointerReading(page::Pointer());
+}
+
+TimeOfDay BrowserDevice::ClockRead() { return LocalTimeOfDay(); }
+
+void BrowserDevice::Wait(std::uint32_t microseconds) {
+  page::Waiting(microseconds);
+  Paint();
+  const auto deadline =
+      schedule_.Deadline(SinceEpoch(), std::chrono::microseconds(microseconds));
+  // Sleeps until the deadline, whole milliseconds at a time as the browser's
+  // timers go, rounded up so that a wait never ends early.
+  for (auto now = SinceEpoch(); now < deadline; now = SinceEpoch()) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
+    page::Sleep(static_cast<std::uint32_t>(left.count()));
+  }
+}
+
+void BrowserDevice::SpeakerOn(std::uint16_t hertz) {
+  if (hertz != tone_) {
+    tone_ = hertz;
+    page::Tone(hertz);
+  }
+}
+
+void BrowserDevice::SpeakerOff() {
+  if (tone_ != 0) {
+    tone_ = 0;
+    page::Tone(0);
+  }
+}
+
+void BrowserDevice::Bell() { page::Bell(); }
+
+void BrowserDevice::Paint() {
+  for (int row = 0; row < kRows; ++row) {
+    const std::span<const std::uint8_t, kRowBytes> now(
+        video_.data() + row * kRowBytes, kRowBytes);
+    const std::span<std::uint8_t, kRowBytes> before(
+        painted_.data() + row * kRowBytes, kRowBytes);
+    if (painted_once_ && std::equal(now.begin(), now.end(), before.begin())) {
+      continue;
+    }
+    page::PaintRow(row, RowHtml(now));
+    std::copy(now.begin(), now.end(), before.begin());
+  }
+  painted_once_ = true;
+  if (cursor_changed_) {
+    page::ShowCursor(cursor_.column, cursor_.row,
+                     CursorLookOf(cursor_start_, cursor_end_));
+    cursor_changed_ = false;
+  }
+}
+
+void BrowserDevice::TakeKeys() {
+  while (const auto queued = page::TakeKey()) {
+    const PcKeyCodes codes = PcKeyCodesOf(queued->Event());
+    keys_.insert(keys_.end(), codes.bytes().begin(), codes.bytes().end());
+  }
+}
+
+}  // namespace zorvelan

@@ -1,0 +1,70 @@
+#include "platform/browser/cell_html.hpp"
+
+#include "platform/cp437.hpp"
+
+namespace zorvelan {
+namespace {
+
+constexpr std::uint8_t kBlinkBit = 0x80;
+constexpr std::uint8_t kForegroundBits = 0x0F;
+constexpr std::uint8_t kBackgroundBits = 0x07;
+constexpr char32_t kLastLatin1 = 0xFF;
+constexpr char32_t kFirstBoxDrawing = 0x2500;
+constexpr char32_t kLastBoxDrawing = 0x257F;
+constexpr char32_t kFirstBlock = 0x2580;
+constexpr char32_t kLastBlock = 0x259F;
+
+void AppendGlyph(std::string& html, std::uint8_t code) {
+  switch (code) {
+    case '<':
+      html += "&lt;";
+      return;
+    case '>':
+      html += "&gt;";
+      return;
+    case '&':
+      html += "&amp;";
+      return;
+    default:
+      break;
+  }
+  const std::string glyph =
+      Utf8FromCp437(std::string(1, static_cast<char>(code)));
+  const char32_t code_point = code == 0 ? U' ' : kCp437ToUnicode[code];
+  if (code_point >= kFirstBoxDrawing && code_point <= kLastBoxDrawing) {
+    html += "<i class=\"m\">" + glyph + "</i>";
+  } else if (code_point >= kFirstBlock && code_point <= kLastBlock) {
+    html += "<i class=\"q\">" + glyph + "</i>";
+  } else if (code_point > kLastLatin1) {
+    html += "<i>" + glyph + "</i>";
+  } else {
+    html += glyph;
+  }
+}
+
+}  // namespace
+
+std::string AttributeClasses(std::uint8_t attribute) {
+  std::string classes = "f" + std::to_string(attribute & kForegroundBits) +
+                        " b" +
+                        std::to_string((attribute >> 4) & kBackgroundBits);
+  if (attribute & kBlinkBit) {
+    classes += " k";
+  }
+  return classes;
+}
+
+std::string RowHtml(std::span<const std::uint8_t, kRowBytes> row) {
+  std::string html;
+  for (int column = 0; column < kColumns;) {
+    const std::uint8_t attribute = row[2 * column + 1];
+    html += "<span class=\"" + AttributeClasses(attribute) + "\">";
+    for (; column < kColumns && row[2 * column + 1] == attribute; ++column) {
+      AppendGlyph(html, row[2 * column]);
+    }
+    html += "</span>";
+  }
+  return html;
+}
+
+}  // namespace zorvelan

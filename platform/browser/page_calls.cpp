@@ -1,0 +1,98 @@
+#include "platform/browser/page_calls.hpp"
+
+#include <emscripten.h>
+
+#include <array>
+
+// The page's side of each call is in web/page.js, as Module.zv.
+// clang-format off
+EM_JS(int, zv_take_key, (char* key, int key_size, char* code, int code_size), {
+  return Module.zv.takeKey(key, key_size, code, code_size);
+});
+EM_JS(void, zv_pointer, (double* out), {
+  Module.zv.pointer(out);
+});
+EM_ASYNC_JS(void, zv_wait_input, (double ms), {
+  await Module.zv.waitInput(ms);
+});
+EM_JS(void, zv_paint_row, (int row, const char* html, int size), {
+  Module.zv.paintRow(row, UTF8ToString(html, size));
+});
+EM_JS(void, zv_cursor, (int column, int row, int look), {
+  Module.zv.cursor(column, row, look);
+});
+EM_JS(void, zv_tone, (int hertz), {
+  Module.zv.tone(hertz);
+});
+EM_JS(void, zv_waiting, (double microseconds), {
+  Module.zv.waiting(microseconds);
+});
+EM_JS(void, zv_bell, (), {
+  Module.zv.bell();
+});
+EM_JS(void, zv_ended, (int exit_code, int restart, const char* line, int size), {
+  Module.zv.ended(exit_code, restart !== 0, UTF8ToString(line, size));
+});
+// clang-format on
+
+namespace zorvelan::page {
+namespace {
+
+// Modifier bits of zv_take_key's answer; 0 means no key.
+constexpr int kTaken = 1;
+constexpr int kCtrl = 2;
+constexpr int kAlt = 4;
+constexpr int kShift = 8;
+constexpr int kMeta = 16;
+constexpr int kNameBytes = 64;  // the longest key name is far shorter
+
+enum PointerField { kX, kY, kWidth, kHeight, kButtons, kFields };
+
+}  // namespace
+
+std::optional<QueuedKey> TakeKey() {
+  std::array<char, kNameBytes> key{};
+  std::array<char, kNameBytes> code{};
+  const int bits =
+      zv_take_key(key.data(), key.size(), code.data(), code.size());
+  if ((bits & kTaken) == 0) {
+    return std::nullopt;
+  }
+  return QueuedKey{key.data(),           code.data(),
+                   (bits & kCtrl) != 0,  (bits & kAlt) != 0,
+                   (bits & kShift) != 0, (bits & kMeta) != 0};
+}
+
+PointerOnScreen Pointer() {
+  std::array<double, kFields> fields{};
+  zv_pointer(fields.data());
+  return PointerOnScreen{fields[kX], fields[kY], fields[kWidth],
+                         fields[kHeight],
+                         static_cast<std::uint16_t>(fields[kButtons])};
+}
+
+void WaitForInput(double milliseconds) { zv_wait_input(milliseconds); }
+
+void Sleep(std::uint32_t milliseconds) { emscripten_sleep(milliseconds); }
+
+void PaintRow(int row, std::string_view html) {
+  zv_paint_row(row, html.data(), static_cast<int>(html.size()));
+}
+
+void ShowCursor(int column, int row, CursorLook look) {
+  zv_cursor(column, row, static_cast<int>(look));
+}
+
+void Tone(std::uint16_t hertz) { zv_tone(hertz); }
+
+void Waiting(std::uint32_t microseconds) { zv_waiting(microseconds); }
+
+void Bell() { zv_bell(); }
+
+void Ended(int exit_code, bool restart_requested,
+           std::string_view elapsed_line) {
+  zv_ended(exit_code, restart_requested ? 1 : 0, elapsed_line.data(),
+           static_cast<int>(elapsed_line.size()));
+}
+
+}  // namespace zorvelan::page

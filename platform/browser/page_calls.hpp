@@ -1,0 +1,54 @@
+// The calls between the browser's back end and the page's script
+// (web/page.js). The page queues the keyboard's and the mouse's events and
+// keeps the speaker's record; the back end takes the events, hands over the
+// painted rows, the cursor and the tones, and sleeps, so that the browser
+// runs its event loop meanwhile (through ASYNCIFY).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/browser/browser_keys.hpp"
+#include "platform/browser/cursor_look.hpp"
+#include "platform/browser/pointer_reading.hpp"
+
+namespace zorvelan::page {
+
+// A key press as the page queued it.
+struct QueuedKey {
+  std::string key;
+  std::string code;
+  bool ctrl = false;
+  bool alt = false;
+  bool shift = false;
+  bool meta = false;
+
+  // Valid while this QueuedKey is.
+  [[nodiscard]] KeyEvent Event() const {
+    return KeyEvent{key, code, ctrl, alt, shift, meta};
+  }
+};
+
+// The oldest key press the page has queued, if any.
+[[nodiscard]] std::optional<QueuedKey> TakeKey();
+[[nodiscard]] PointerOnScreen Pointer();
+// Sleeps until the page queues an event or `milliseconds` pass (for ever
+// when negative).
+void WaitForInput(double milliseconds);
+// Sleeps `milliseconds` whatever comes meanwhile (the page keeps it queued).
+void Sleep(std::uint32_t milliseconds);
+
+void PaintRow(int row, std::string_view html);
+void ShowCursor(int column, int row, CursorLook look);
+void Tone(std::uint16_t hertz);  // 0: silence
+// The program asked for a wait of `microseconds`: the page keeps the sum,
+// against which its pacing is measured.
+void Waiting(std::uint32_t microseconds);
+void Bell();
+// The program has ended: the page says how, in one line.
+void Ended(int exit_code, bool restart_requested,
+           std::string_view elapsed_line);
+
+}  // namespace zorvelan::page

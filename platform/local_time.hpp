@@ -1,0 +1,11 @@
+// The computer's local time of day as the DOS clock call gives it, for the
+// back ends that run on a real clock.
+#pragma once
+
+#include "platform/device.hpp"
+
+namespace zorvelan {
+
+[[nodiscard]] TimeOfDay LocalTimeOfDay();
+
+}  // namespace zorvelan

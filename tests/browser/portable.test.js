@@ -1,0 +1,33 @@
+// The one-file page opened straight from the disk, alone in a folder of its
+// own as a teacher would copy it: no request fails, the About box closes
+// with Enter and the main screen comes up.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const {pathToFileURL} = require('node:url');
+const {after, before, test} = require('node:test');
+const rig = require('./page_rig.js');
+
+let chromium;
+let folder;
+before(async () => {
+  chromium = await rig.StartBrowser();
+  folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zorvelan-portable-'));
+});
+after(async () => {
+  await chromium?.close();
+  fs.rmSync(folder, {recursive: true, force: true});
+});
+
+test('the one-file page works from file://', async () => {
+  const copy = path.join(folder, 'zorvelan-portable.html');
+  fs.copyFileSync(path.join(rig.kPageFolder, 'zorvelan-portable.html'), copy);
+  const page = await rig.OpenPage(chromium.browser, pathToFileURL(copy).href);
+  await rig.WaitForText(page, 19, 'OK');
+  await page.keyboard.press('Enter');
+  await rig.WaitForText(page, 14, 'INTRODUCE UN ENTERO:');
+  assert.deepEqual(page.problems, []);
+});
