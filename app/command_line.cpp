@@ -5,14 +5,17 @@
 
 #include <CLI/CLI.hpp>
 #include <array>
+#include <iostream>
 #include <string_view>
 #include <vector>
 
 #include "app/automaton_graph.hpp"
 #include "app/automaton_table_text.hpp"
 #include "app/automaton_trace.hpp"
+#include "app/batch_table.hpp"
 #include "app/field_line.hpp"
 #include "app/text_columns.hpp"
+#include "platform/input_file.hpp"
 #include "platform/pc_keys.hpp"
 #include "platform/utf8.hpp"
 
@@ -22,7 +25,7 @@ namespace {
 constexpr std::string_view kProgramName = "zorvelan";
 constexpr std::string_view kVersionText = "Zorvelan 2.0";
 constexpr std::size_t kUsageGap = 2;
-// What the parser gives for --grafo without a line.
+// What the parser gives for --grafo without a line or --lote without a name.
 constexpr std::string_view kNoGraphLine{"\0", 1};
 
 enum class OptionId : std::size_t {
@@ -34,8 +37,10 @@ enum class OptionId : std::size_t {
   kTable,
   kTrace,
   kGraph,
+  kBatch,
+  kCsv,
 };
-constexpr std::size_t kOptionCount = 8;
+constexpr std::size_t kOptionCount = 10;
 
 struct OptionEntry {
   std::string_view parser_names;  // as CLI11 takes them
@@ -62,6 +67,10 @@ constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
      "ejecuta el autómata sobre LÍNEA y muestra cada paso"},
     {"--grafo", "--grafo", "[LÍNEA]",
      "escribe el grafo del autómata (DOT) y el camino de LÍNEA"},
+    {"--lote", "--lote", "[FICHERO]",
+     "da el veredicto del autómata sobre cada línea de FICHERO"},
+    {"--csv", "--csv", "",
+     "con --lote, la tabla en CSV para una hoja de cálculo"},
 }};
 // clang-format on
 
@@ -250,6 +259,42 @@ CommandLineDecision Graph(std::vector<std::string> arguments,
   return Finish(kExitOk);
 }
 
+// --lote: the file named, or standard input for "-" or no name.
+CommandLineDecision Batch(const std::vector<std::string>& names,
+                          BatchFormat format, std::istream& in,
+                          std::ostream& out, std::ostream& err,
+                          const TransitionTableType& table) {
+  const std::string prefix =
+      std::string(Entry(OptionId::kBatch).shown_names) + ": ";
+  const std::string name = names.empty() || names.front() == kNoGraphLine
+                               ? std::string("-")
+                               : names.front();
+  if (name.empty()) {
+    ErrorLine(err, prefix + "el nombre del FICHERO está vacío");
+    return Finish(kExitUsage);
+  }
+  InputFile file;
+  if (name != "-") {
+    file = OpenInputFile(name);
+    if (!file.stream) {
+      ErrorLine(err, prefix + Quoted(name) + " " + file.error);
+      return Finish(kExitUsage);
+    }
+  }
+  std::istream& source = file.stream ? *file.stream : in;
+  const BatchResult result = WriteBatchTable(source, out, format, table);
+  if (result.read_failed) {
+    ErrorLine(
+        err,
+        prefix + "la lectura de " +
+            (file.stream ? Quoted(name) : std::string("la entrada estándar")) +
+            " falló (filas escritas: " + std::to_string(result.counts.lines) +
+            "): " + ReadErrorText());
+    return Finish(kExitUsage);
+  }
+  return Finish(AllAccepted(result.counts) ? kExitOk : kExitRejected);
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -274,12 +319,23 @@ std::string UsageText() {
          "el\n"
          "campo de entrada (hasta 10 caracteres); con --grafo, su camino se\n"
          "dibuja sobre el grafo. --silencio, --pasos y --rapido van juntas.\n"
+         "--lote lee la entrada estándar sin FICHERO o con «-».\n"
          "Salida: 0 bien o línea aceptada, 1 línea rechazada, 2 error en las "
-         "órdenes.\n";
+         "órdenes.\n"
+         "Con --lote: 0 todas aceptadas, 1 alguna rechazada o no válida, 2 "
+         "FICHERO\n"
+         "que no se puede leer.\n";
 }
 
 CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
                                       std::ostream& out, std::ostream& err,
+                                      const TransitionTableType& table) {
+  return HandleCommandLine(argc, argv, std::cin, out, err, table);
+}
+
+CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
+                                      std::istream& in, std::ostream& out,
+                                      std::ostream& err,
                                       const TransitionTableType& table) {
   if (argc <= 1 || argv == nullptr) {
     return {.run_interactive = true, .silent = false, .exit_code = kExitOk};
@@ -292,6 +348,8 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
   std::vector<std::string> trace_lines;
   std::vector<std::string> graph_lines;
   CLI::Option* graph_option = nullptr;
+  std::vector<std::string> batch_names;
+  CLI::Option* batch_option = nullptr;
   for (std::size_t i = 0; i < kOptionCount; ++i) {
     const OptionEntry& option = kOptions[i];
     if (option.value_name.empty()) {
@@ -303,6 +361,15 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
       // over its default, a NUL, which no argument can hold.
       graph_option =
           app.add_option(std::string(option.parser_names), graph_lines)
+              ->type_name(std::string(option.value_name))
+              ->expected(0, 1)
+              ->default_str(std::string(kNoGraphLine))
+              ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+              ->allow_extra_args(false);
+    } else if (i == static_cast<std::size_t>(OptionId::kBatch)) {
+      // The file's name is optional too; "-" is standard input.
+      batch_option =
+          app.add_option(std::string(option.parser_names), batch_names)
               ->type_name(std::string(option.value_name))
               ->expected(0, 1)
               ->default_str(std::string(kNoGraphLine))
@@ -389,14 +456,29 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
                         " se da una sola vez, con una sola LÍNEA");
     return Finish(kExitUsage);
   }
+  counts[static_cast<std::size_t>(OptionId::kBatch)] =
+      static_cast<int>(batch_option->count());
+  if (batch_option->count() > 1 || batch_names.size() > 1) {
+    UsageError(err, std::string(Entry(OptionId::kBatch).shown_names) +
+                        " lee un solo FICHERO");
+    return Finish(kExitUsage);
+  }
 
   if (counts[static_cast<std::size_t>(OptionId::kHelp)] > 0) {
     out << UsageText();
     return Finish(kExitOk);
   }
+  const bool csv = counts[static_cast<std::size_t>(OptionId::kCsv)] > 0;
+  if (csv && counts[static_cast<std::size_t>(OptionId::kBatch)] == 0) {
+    UsageError(err, std::string(Entry(OptionId::kCsv).shown_names) +
+                        " sólo vale con " +
+                        std::string(Entry(OptionId::kBatch).shown_names));
+    return Finish(kExitUsage);
+  }
   std::vector<std::string> given;
   for (std::size_t i = 0; i < kOptionCount; ++i) {
-    if (counts[i] > 0) {
+    // --csv goes with --lote, not against it.
+    if (counts[i] > 0 && i != static_cast<std::size_t>(OptionId::kCsv)) {
       given.emplace_back(kOptions[i].shown_names);
     }
   }
@@ -439,6 +521,10 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
   }
   if (given_option(OptionId::kTrace)) {
     return Trace(trace_lines.front(), out, err, table);
+  }
+  if (given_option(OptionId::kBatch)) {
+    return Batch(batch_names, csv ? BatchFormat::kCsv : BatchFormat::kText, in,
+                 out, err, table);
   }
   return {.run_interactive = true, .silent = false, .exit_code = kExitOk};
 }

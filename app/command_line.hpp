@@ -4,6 +4,7 @@
 // is done here, on the streams given.
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <string>
 
@@ -12,9 +13,9 @@
 namespace zorvelan {
 
 // Exit codes of the command line's own answers.
-inline constexpr int kExitOk = 0;        // also: --traza accepted the line
-inline constexpr int kExitRejected = 1;  // --traza rejected the line
-inline constexpr int kExitUsage = 2;     // a bad option, value or line
+inline constexpr int kExitOk = 0;        // also: --traza or --lote accepted all
+inline constexpr int kExitRejected = 1;  // --traza or --lote rejected a line
+inline constexpr int kExitUsage = 2;     // a bad option, value, line or FICHERO
 
 struct CommandLineDecision {
   // Start the interactive program; `exit_code` is then meaningless.
@@ -36,6 +37,12 @@ struct CommandLineDecision {
 CommandLineDecision HandleCommandLine(
     int argc, const char* const* argv, std::ostream& out, std::ostream& err,
     const TransitionTableType& table = TransitionTable);
+
+// The same, with `in` as the standard input that --lote reads without a
+// FICHERO (the overload above reads the process's own).
+CommandLineDecision HandleCommandLine(
+    int argc, const char* const* argv, std::istream& in, std::ostream& out,
+    std::ostream& err, const TransitionTableType& table = TransitionTable);
 
 // The usage text that -h prints, in Spanish, one line per option.
 std::string UsageText();

@@ -31,13 +31,31 @@ std::optional<std::uint8_t> KeyFor(char32_t code_point) {
   return Cp437FromCodePoint(code_point);
 }
 
+// Printable ASCII but the help key: every character is its own code page
+// 437 byte and types itself, so the line needs no decoding (--lote reads
+// millions of such lines).
+bool TypesAsItIs(std::string_view utf8) {
+  for (const char c : utf8) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (byte <= kLastControl || byte >= kDelete || byte == pc_key::kSemicolon) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 FieldLine FieldLineFromUtf8(std::string_view utf8) {
   FieldLine result;
   std::string line;
   std::size_t count = 0;
-  for (std::string_view rest = utf8; !rest.empty();) {
+  std::string_view rest = utf8;
+  if (TypesAsItIs(utf8)) {
+    line.assign(utf8);
+    rest = {};
+  }
+  while (!rest.empty()) {
     // A sequence cut short at the end is as ill-formed as any other.
     const Utf8Step step = DecodeUtf8(rest);
     ++count;

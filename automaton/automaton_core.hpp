@@ -63,30 +63,40 @@ struct BlankCounters {
   std::uint16_t blank_count = 0;
 };
 
-// The variables of one run; `text` is the line followed by the end marker.
+// The variables of one run. The run reads `line` where it stands, which must
+// outlive it; the end marker is read one past its last character.
 struct AutomatonRun {
-  std::string text;
+  std::string_view line;
   std::int16_t index = 1;  // 1-based position of the next character read
   AutomatonState state = AutomatonState::StateStart;
   std::int16_t sign = 1;
-  double accumulator = 0;
+  // Whole numbers only: a digit is added and checked against the range at
+  // the same step, so the magnitude never passes 10 x 32767 + 9.
+  std::int32_t accumulator = 0;
   bool done = false;
   std::uint16_t error_code = 0;
   std::uint16_t error_index = 0;
   double remaining_count = 0;
 };
 
-// A fresh run over `line` (the end marker is appended here). A line longer
-// than kMaxScanLine leaves no room for the end marker: its run comes back
-// already done, rejected with 106 at kMaxScanLine + 1, and reads nothing.
-[[nodiscard]] AutomatonRun StartRun(std::string_view line);
+// A fresh run over `line`, which is not copied. A line longer than
+// kMaxScanLine leaves no room for the end marker: its run comes back already
+// done, rejected with 106 at kMaxScanLine + 1, and reads nothing.
+[[nodiscard]] inline AutomatonRun StartRun(std::string_view line);
+
+// The character at the run's Index: the line's, or the end marker past it.
+[[nodiscard]] inline std::uint8_t CharAt(const AutomatonRun& run) {
+  const auto at = static_cast<std::size_t>(run.index) - 1;
+  return at < run.line.size() ? static_cast<std::uint8_t>(run.line[at])
+                              : static_cast<std::uint8_t>(kEndMarker);
+}
 
 // The class of one character. Every call counts one character read off
 // `remaining_count` (never below 0); a blank also sets blank_seen and adds
 // one to blank_count.
-[[nodiscard]] CharClass ClassifyChar(std::uint8_t character,
-                                     double& remaining_count,
-                                     BlankCounters& counters);
+[[nodiscard]] inline CharClass ClassifyChar(std::uint8_t character,
+                                            double& remaining_count,
+                                            BlankCounters& counters);
 
 struct StepResult {
   CharClass char_class;
@@ -94,12 +104,12 @@ struct StepResult {
   bool internal_error;  // the action code was outside 0..6
 };
 
-// One step: classify Text[Index], look up and perform the action, Index + 1.
-// The run must not be done. On an internal error the character has been
-// classified (remaining_count and the blank counters count it) but no action
-// is performed: Index still points at it, Done stays false, and the caller
-// must not step again.
-[[nodiscard]] StepResult AutomatonStep(
+// One step: classify the character at Index, look up and perform the action,
+// Index + 1. The run must not be done. On an internal error the character has
+// been classified (remaining_count and the blank counters count it) but no
+// action is performed: Index still points at it, Done stays false, and the
+// caller must not step again.
+[[nodiscard]] inline StepResult AutomatonStep(
     AutomatonRun& run, BlankCounters& counters,
     const TransitionTableType& table = TransitionTable);
 
@@ -113,11 +123,11 @@ struct StepRecord {
   AutomatonState state_before = AutomatonState::StateStart;
   std::uint8_t action = 0;  // as read from the table
   AutomatonState state_after = AutomatonState::StateStart;
-  double accumulator_before = 0;
+  std::int32_t accumulator_before = 0;
   // The magnitude a digit made before the range test; for a 201 it is the
   // value that passed 32767. Equal to accumulator_before for other actions.
-  double accumulated = 0;
-  double accumulator_after = 0;
+  std::int32_t accumulated = 0;
+  std::int32_t accumulator_after = 0;
   bool internal_error = false;
   bool done = false;  // the run ended on this step (accepted or rejected)
   std::uint16_t error_code = 0;
@@ -134,8 +144,7 @@ void RunSteps(AutomatonRun& run, BlankCounters& counters,
   while (!run.done) {
     StepRecord record;
     record.index = run.index;
-    record.character = static_cast<std::uint8_t>(
-        run.text[static_cast<std::size_t>(run.index) - 1]);
+    record.character = CharAt(run);
     record.state_before = run.state;
     record.accumulator_before = run.accumulator;
     const StepResult step = AutomatonStep(run, counters, table);
@@ -154,7 +163,7 @@ void RunSteps(AutomatonRun& run, BlankCounters& counters,
     record.error_code = run.error_code;
     on_step(static_cast<const StepRecord&>(record),
             static_cast<const AutomatonRun&>(run));
-    if (step.internal_error) {
+    if (step.internal_error) [[unlikely]] {
       return;
     }
   }
@@ -172,7 +181,7 @@ struct ScanOutcome {
 
 // Runs the automaton over a whole line of at most 254 characters. A longer
 // line is rejected with 106 at position 255, where no end marker fits.
-[[nodiscard]] ScanOutcome ScanInteger(
+[[nodiscard]] inline ScanOutcome ScanInteger(
     std::string_view line, const TransitionTableType& table = TransitionTable);
 
 // The position the user is shown: ErrorIndex less the blanks read before it;
@@ -189,3 +198,6 @@ inline std::uint16_t ShownPosition(const ScanOutcome& outcome) {
 }
 
 }  // namespace zorvelan
+
+// The definitions of the inline functions above.
+#include "automaton/automaton_core_inline.hpp"  // IWYU pragma: export

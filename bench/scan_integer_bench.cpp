@@ -213,6 +213,12 @@ void PrintRatios(const PerLineReporter& reporter) {
                 << " times as long\n";
     }
   }
+  if (const double* wrapped = reporter.Best("BM_FromCharsLikeTheAutomaton")) {
+    std::cout << "aim: ScanInteger within 1.5 times "
+                 "BM_FromCharsLikeTheAutomaton; now "
+              << *scan / *wrapped
+              << " (on a busy machine, run with --benchmark_repetitions=10)\n";
+  }
 }
 
 }  // namespace

@@ -222,7 +222,7 @@ TEST(AutomatonStepTest, RoadOfBlankMinusTwelve) {
   };
   // clang-format on
   AutomatonRun run = StartRun(" -12");
-  EXPECT_EQ(run.text, " -12\0"s);
+  EXPECT_EQ(run.line, " -12");
   EXPECT_EQ(run.remaining_count, 4);
   BlankCounters counters;
   for (std::size_t step = 0; step < std::size(road); ++step) {
@@ -285,9 +285,12 @@ TEST(AutomatonStepTest, OverlongLineGivesAFinishedRun) {
   EXPECT_EQ(run.error_index, kMaxScanLine + 1);
   EXPECT_EQ(run.accumulator, 0);
 
-  const AutomatonRun longest = StartRun(std::string(kMaxScanLine, '1'));
+  const std::string longest_line(kMaxScanLine, '1');
+  AutomatonRun longest = StartRun(longest_line);
   EXPECT_FALSE(longest.done);
-  EXPECT_EQ(longest.text.size(), kMaxScanLine + 1);
+  // Its end marker is read past the last character, where no copy put it.
+  longest.index = static_cast<std::int16_t>(kMaxScanLine + 1);
+  EXPECT_EQ(CharAt(longest), kEndMarker);
 }
 
 // ---------------------------------------------------------------------------
@@ -426,7 +429,7 @@ TransitionTableType DamagedTable(std::size_t entry, std::uint8_t code) {
 
 void ExpectSameRunVariables(const AutomatonRun& actual,
                             const AutomatonRun& expected) {
-  EXPECT_EQ(actual.text, expected.text);
+  EXPECT_EQ(actual.line, expected.line);
   EXPECT_EQ(actual.index, expected.index);
   EXPECT_EQ(actual.state, expected.state);
   EXPECT_EQ(actual.sign, expected.sign);

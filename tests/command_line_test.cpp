@@ -1,7 +1,7 @@
 // Tests of the command line: command lines against exit codes and their key
-// lines, the trace against the whole program on the headless machine, the
-// table and the graph generated from the table they are given, and the graph
-// rendered by Graphviz.
+// lines, the trace and --lote against the whole program on the headless
+// machine, the table and the graph generated from the table they are given,
+// and the graph rendered by Graphviz.
 #include "app/command_line.hpp"
 
 #include <gtest/gtest.h>
@@ -52,10 +52,12 @@ Invocation Invoke(const std::vector<std::string>& args,
   for (const std::string& arg : args) {
     argv.push_back(arg.c_str());
   }
+  // An empty standard input, never the test's own, for --lote.
+  std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
   const CommandLineDecision decision = HandleCommandLine(
-      static_cast<int>(argv.size()), argv.data(), out, err, table);
+      static_cast<int>(argv.size()), argv.data(), in, out, err, table);
   return {decision, out.str(), err.str()};
 }
 
@@ -293,6 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
                         {"zorvelan: opción desconocida: --\uFFFD\uFFFDx"}, true},
         CommandLineCase{"StrayArgumentCutShort", {"5\xe2\x82"}, false, false, 2, {},
                         {"zorvelan: argumento inesperado: 5\uFFFD"}, true},
+        CommandLineCase{"BatchFileNameNotUtf8", {"--lote", "/nonexistent/\xff.txt"}, false, false, 2, {},
+                        {"zorvelan: --lote: «/nonexistent/\uFFFD.txt» no existe"}, false},
         CommandLineCase{"EmptyLine", {"--traza", ""}, false, false, 2, {},
                         {"zorvelan: --traza: la LÍNEA está vacía o sólo tiene blancos; en el campo de entrada, Enter con una línea así termina el programa sin ejecutar el autómata"}, false},
         CommandLineCase{"BlanksOnly", {"--traza", "   "}, false, false, 2, {},
@@ -333,6 +337,12 @@ TEST(CommandLineTest, EveryOptionInTheHelpIsTaken) {
       std::vector<std::string> args = {name.substr(0, name.find(' '))};
       if (name.find(' ') != std::string::npos) {
         args.push_back("1");  // the option's value
+      }
+      // An option that goes with another ("con --lote, ...") comes with it.
+      const std::string description = Cells(line).back();
+      if (description.rfind("con --", 0) == 0) {
+        args.insert(args.begin(),
+                    description.substr(4, description.find(',') - 4));
       }
       const Invocation got = Invoke(args);
       EXPECT_EQ(got.err.find("opción desconocida"), std::string::npos)
@@ -575,9 +585,50 @@ std::string TypedAsUtf8(const std::string& line) {
   return utf8;
 }
 
-// What --traza gives for the same line, read back in the screens' terms.
+// What --lote gives for the same line, as its CSV row: the verdict, the
+// value or the error with its title, and the position the screens show.
+void ExpectBatchAgrees(const std::string& line, const ScreenResult& screen) {
+  std::istringstream in(TypedAsUtf8(line) + "\n");
+  std::ostringstream out;
+  std::ostringstream err;
+  const char* argv[] = {"zorvelan", "--lote", "--csv"};
+  const CommandLineDecision decision = HandleCommandLine(3, argv, in, out, err);
+  std::vector<std::string> rows = Lines(out.str());
+  ASSERT_EQ(rows.size(), 2u) << out.str();
+  // The last three fields hold no comma: split them off from the right.
+  std::string row = rows[1].substr(0, rows[1].size() - 1);  // its CR
+  std::array<std::string, 3> fields;
+  for (int i = 2; i >= 0; --i) {
+    const std::size_t comma = row.rfind(',');
+    ASSERT_NE(comma, std::string::npos) << rows[1];
+    fields[static_cast<std::size_t>(i)] = row.substr(comma + 1);
+    row.resize(comma);
+  }
+  const std::string value_label = "EL VALOR ES: ";
+  if (screen.box_code == 0) {
+    EXPECT_EQ(decision.exit_code, kExitOk);
+    EXPECT_EQ(fields,
+              (std::array<std::string, 3>{
+                  "ACEPTA", screen.label.substr(value_label.size()), ""}));
+  } else {
+    EXPECT_EQ(decision.exit_code, kExitRejected);
+    std::smatch position;
+    ASSERT_TRUE(std::regex_search(screen.label, position,
+                                  std::regex("POSICION: ([0-9]+) ")))
+        << screen.label;
+    EXPECT_EQ(fields, (std::array<std::string, 3>{
+                          "RECHAZA",
+                          std::to_string(screen.box_code) + " " +
+                              Utf8FromCp437(ErrorMessageTitle(screen.box_code)),
+                          position[1].str()}));
+  }
+}
+
+// What --traza and --lote give for the same line, read back in the screens'
+// terms.
 ScreenResult ExpectTraceAgrees(const std::string& line) {
   const ScreenResult screen = RunOnScreens(line);
+  ExpectBatchAgrees(line, screen);
   const Invocation got = Invoke({"--traza", TypedAsUtf8(line)});
   const std::vector<std::string> lines = Lines(got.out);
   if (lines.size() < 2) {

@@ -1,0 +1,44 @@
+// --lote: the verdict on every line of a file or of standard input, as an
+// aligned table with a summary or as CSV. The input is read and the table
+// written in large blocks, so that a million lines take a moment.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+
+#include "automaton/automaton_core.hpp"
+
+namespace zorvelan {
+
+enum class BatchFormat : std::uint8_t { kText, kCsv };
+
+struct BatchCounts {
+  std::uint64_t lines = 0;
+  std::uint64_t accepted = 0;
+  std::uint64_t invalid_number = 0;  // rejected with 106
+  std::uint64_t out_of_range = 0;    // rejected with 201
+  std::uint64_t internal_errors = 0;
+  std::uint64_t not_valid = 0;  // lines the input field would not take
+};
+
+struct BatchResult {
+  BatchCounts counts;
+  // The rows stop at the last whole block read, and there is no summary.
+  bool read_failed = false;
+};
+
+// Reads lines (ending in LF or CRLF; the last may have no ending) from `in`
+// and writes a row for each to `out`, in UTF-8. The text table ends with a
+// summary; CSV has a header row and the rows only (RFC 4180).
+BatchResult WriteBatchTable(std::istream& in, std::ostream& out,
+                            BatchFormat format,
+                            const TransitionTableType& table = TransitionTable);
+
+// Whether every line was accepted; a rejected line, one the field would not
+// take or a system error all count against it.
+[[nodiscard]] constexpr bool AllAccepted(const BatchCounts& counts) {
+  return counts.accepted == counts.lines;
+}
+
+}  // namespace zorvelan

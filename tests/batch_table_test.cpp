@@ -1,0 +1,393 @@
+// Tests of --lote: the table and the CSV of a fixture file holding every
+// kind of line, the exit codes, standard input, lines that cross a block or
+// a failing read, and CSV that a reader of RFC 4180 takes back.
+#include "app/batch_table.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/batch_verdicts.hpp"
+#include "app/command_line.hpp"
+
+namespace zorvelan {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kFixture = ZORVELAN_TEST_DATA_DIR "/lote.txt";
+
+struct Invocation {
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+
+// The command line with `input` as its standard input.
+Invocation Invoke(const std::vector<std::string>& args,
+                  const std::string& input = "") {
+  std::vector<const char*> argv = {"zorvelan"};
+  for (const std::string& arg : args) {
+    argv.push_back(arg.c_str());
+  }
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  const CommandLineDecision decision = HandleCommandLine(
+      static_cast<int>(argv.size()), argv.data(), in, out, err);
+  EXPECT_FALSE(decision.run_interactive);
+  return {decision.exit_code, out.str(), err.str()};
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// The fixture: accepted lines, both rejections (with blanks before the
+// fault, so that the position shown differs from the index), a line too
+// long, an empty and a blanks-only line, a byte that is not UTF-8, a
+// character code page 437 lacks, the help key, two CRLF endings, a CSV
+// quote and comma, an accented letter, and a last line with no ending.
+const std::string kFixtureTable =
+    "   nº  línea         veredicto  valor o error                  posición\n"
+    "    1  \"12\"          ACEPTA     12\n"
+    "    2  \" -12 \"       ACEPTA     -12\n"
+    "    3  \"12a\"         RECHAZA    106 Formato Numérico Inválido  3\n"
+    "    4  \"12 3\"        RECHAZA    106 Formato Numérico Inválido  3\n"
+    "    5  \"99999\"       RECHAZA    201 Error En El Rango          5\n"
+    "    6  \"  40000\"     RECHAZA    201 Error En El Rango          5\n"
+    "    7  \"12345678901\"  NO VÁLIDA  tiene 11 caracteres; el campo admite "
+    "10\n"
+    "    8  \"\"            NO VÁLIDA  vacía o sólo blancos: el programa "
+    "terminaría\n"
+    "    9  \"   \"         NO VÁLIDA  vacía o sólo blancos: el programa "
+    "terminaría\n"
+    "   10  \"1�\"          NO VÁLIDA  el carácter 2 no es UTF-8 válido\n"
+    "   11  \"5€\"          NO VÁLIDA  el carácter 2 falta en la página de "
+    "códigos 437\n"
+    "   12  \"7;\"          NO VÁLIDA  el carácter 2 no se puede escribir en "
+    "el campo\n"
+    "   13  \"-32768\"      RECHAZA    201 Error En El Rango          6\n"
+    "   14  \"+32767\"      ACEPTA     32767\n"
+    "   15  \"1,\"2\"\"       RECHAZA    106 Formato Numérico Inválido  2\n"
+    "   16  \"ñ1\"          RECHAZA    106 Formato Numérico Inválido  1\n"
+    "   17  \"007\"         ACEPTA     7\n"
+    "\n"
+    "Líneas: 17\n"
+    "Aceptadas: 4\n"
+    "Rechazadas por el error 106: 4\n"
+    "Rechazadas por el error 201: 3\n"
+    "No válidas (el campo de entrada no las toma): 6\n";
+
+const std::string kFixtureCsv =
+    "número,línea,veredicto,valor o error,posición\r\n"
+    "1,\"12\",ACEPTA,12,\r\n"
+    "2,\" -12 \",ACEPTA,-12,\r\n"
+    "3,\"12a\",RECHAZA,106 Formato Numérico Inválido,3\r\n"
+    "4,\"12 3\",RECHAZA,106 Formato Numérico Inválido,3\r\n"
+    "5,\"99999\",RECHAZA,201 Error En El Rango,5\r\n"
+    "6,\"  40000\",RECHAZA,201 Error En El Rango,5\r\n"
+    "7,\"12345678901\",NO VÁLIDA,tiene 11 caracteres; el campo admite 10,\r\n"
+    "8,\"\",NO VÁLIDA,vacía o sólo blancos: el programa terminaría,\r\n"
+    "9,\"   \",NO VÁLIDA,vacía o sólo blancos: el programa terminaría,\r\n"
+    "10,\"1�\",NO VÁLIDA,el carácter 2 no es UTF-8 válido,\r\n"
+    "11,\"5€\",NO VÁLIDA,el carácter 2 falta en la página de códigos 437,\r\n"
+    "12,\"7;\",NO VÁLIDA,el carácter 2 no se puede escribir en el campo,\r\n"
+    "13,\"-32768\",RECHAZA,201 Error En El Rango,6\r\n"
+    "14,\"+32767\",ACEPTA,32767,\r\n"
+    "15,\"1,\"\"2\"\"\",RECHAZA,106 Formato Numérico Inválido,2\r\n"
+    "16,\"ñ1\",RECHAZA,106 Formato Numérico Inválido,1\r\n"
+    "17,\"007\",ACEPTA,7,\r\n";
+
+TEST(BatchTableTest, FixtureAsText) {
+  const Invocation got = Invoke({"--lote", kFixture});
+  EXPECT_EQ(got.out, kFixtureTable);
+  EXPECT_EQ(got.err, "");
+  EXPECT_EQ(got.exit_code, kExitRejected);
+}
+
+TEST(BatchTableTest, FixtureAsCsv) {
+  const Invocation got = Invoke({"--lote", kFixture, "--csv"});
+  EXPECT_EQ(got.out, kFixtureCsv);
+  EXPECT_EQ(got.err, "");
+  EXPECT_EQ(got.exit_code, kExitRejected);
+}
+
+// Standard input, named "-" or not named, gives what the file gives.
+TEST(BatchTableTest, StandardInputWithAndWithoutADash) {
+  const std::string fixture = ReadBytes(kFixture);
+  ASSERT_FALSE(fixture.empty());
+  for (const auto& args : {std::vector<std::string>{"--lote", "-"},
+                           std::vector<std::string>{"--lote"},
+                           std::vector<std::string>{"--csv", "--lote"}}) {
+    const bool csv = args.front() == "--csv";
+    SCOPED_TRACE(args.front() + " " + args.back());
+    const Invocation got = Invoke(args, fixture);
+    EXPECT_EQ(got.out, csv ? kFixtureCsv : kFixtureTable);
+    EXPECT_EQ(got.exit_code, kExitRejected);
+  }
+}
+
+// The records of RFC 4180 CSV, read back by the rules rather than by
+// splitting at commas.
+std::vector<std::vector<std::string>> ParseCsv(std::string_view text) {
+  std::vector<std::vector<std::string>> records;
+  std::vector<std::string> record;
+  std::string field;
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        field += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        field += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      record.push_back(field);
+      field.clear();
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      record.push_back(field);
+      records.push_back(record);
+      record.clear();
+      field.clear();
+      ++i;
+    } else {
+      field += c;
+    }
+  }
+  EXPECT_FALSE(quoted) << "a quoted field is not closed";
+  EXPECT_TRUE(field.empty() && record.empty()) << "the last record has no end";
+  return records;
+}
+
+TEST(BatchTableTest, CsvReadsBackToTheLinesOfTheFile) {
+  const std::string fixture = ReadBytes(kFixture);
+  std::vector<std::string> lines;
+  std::istringstream in(fixture);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    lines.push_back(line);
+  }
+  const auto records = ParseCsv(Invoke({"--lote", kFixture, "--csv"}).out);
+  ASSERT_EQ(records.size(), lines.size() + 1);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE("line " + std::to_string(i + 1));
+    const std::vector<std::string>& record = records[i + 1];
+    ASSERT_EQ(record.size(), records[0].size());
+    EXPECT_EQ(record[0], std::to_string(i + 1));
+    std::string shown;
+    AppendShownLine(shown, lines[i]);
+    EXPECT_EQ(record[1], shown);
+  }
+}
+
+TEST(BatchTableTest, ShownLineKeepsEveryCharacterVisible) {
+  struct Row {
+    const char* name;
+    std::string line;
+    std::string shown;
+    std::size_t characters;
+  };
+  const Row rows[] = {
+      {"plain", " 1 2 ", " 1 2 ", 5},
+      {"accented", "ñ1", "ñ1", 2},
+      {"not UTF-8",
+       "1\xff"
+       "2",
+       "1\xEF\xBF\xBD"
+       "2",
+       3},
+      {"cut sequence", "1\xC3", "1\xEF\xBF\xBD", 2},
+      {"tab as its picture", "\t7", "○7", 2},
+      {"code 0 as a blank",
+       "1\0"
+       "2"s,
+       "1 2", 3},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string shown = "x";
+    EXPECT_EQ(AppendShownLine(shown, row.line), row.characters);
+    EXPECT_EQ(shown, "x" + row.shown);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Exit codes.
+
+TEST(BatchTableTest, ExitCodes) {
+  struct Row {
+    const char* name;
+    std::string input;
+    int exit_code;
+    std::string summary_line;
+  };
+  const Row rows[] = {
+      {"all accepted", "1\n-2\r\n 3 ", kExitOk, "Aceptadas: 3"},
+      {"no lines at all", "", kExitOk, "Líneas: 0"},
+      {"one rejected", "1\n2x\n3\n", kExitRejected,
+       "Rechazadas por el error 106: 1"},
+      {"one out of range", "1\n32768\n", kExitRejected,
+       "Rechazadas por el error 201: 1"},
+      {"one the field would not take", "1\n\n", kExitRejected,
+       "No válidas (el campo de entrada no las toma): 1"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Invocation got = Invoke({"--lote"}, row.input);
+    EXPECT_EQ(got.exit_code, row.exit_code);
+    EXPECT_NE(got.out.find("\n" + row.summary_line + "\n"), std::string::npos)
+        << got.out;
+    EXPECT_EQ(got.err, "");
+  }
+}
+
+TEST(BatchTableTest, FilesThatCannotBeRead) {
+  const std::string directory = ZORVELAN_TEST_DATA_DIR;
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Row rows[] = {
+      {"missing",
+       {"--lote", directory + "/no-such-file.txt"},
+       "zorvelan: --lote: «" + directory + "/no-such-file.txt» no existe\n"},
+      {"a directory",
+       {"--lote", directory, "--csv"},
+       "zorvelan: --lote: «" + directory + "» es un directorio\n"},
+      {"under a file",
+       {"--lote", kFixture + "/x"},
+       "zorvelan: --lote: «" + kFixture +
+           "/x» una parte del camino no es un directorio\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Invocation got = Invoke(row.args, "1\n");
+    EXPECT_EQ(got.exit_code, kExitUsage);
+    EXPECT_EQ(got.err, row.err);
+    EXPECT_EQ(got.out, "");
+  }
+}
+
+// Hands out `text`, then fails as a disk that cannot be read does.
+class FailingBuffer : public std::streambuf {
+ public:
+  explicit FailingBuffer(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::runtime_error("read error"); }
+
+ private:
+  std::string text_;
+};
+
+// The input is read in blocks of 64 KiB; a read that fails loses the block
+// it was reading, and the table stops after the rows of the blocks before.
+TEST(BatchTableTest, AFailedReadStopsTheTable) {
+  constexpr std::size_t kBlock = 1 << 16;
+  std::string text;
+  while (text.size() < kBlock + 100) {
+    text += "1\n";
+  }
+  const std::uint64_t whole_block_lines = kBlock / 2;
+
+  FailingBuffer buffer(text);
+  std::istream in(&buffer);
+  std::ostringstream out;
+  const BatchResult result = WriteBatchTable(in, out, BatchFormat::kText);
+  EXPECT_TRUE(result.read_failed);
+  EXPECT_EQ(result.counts.lines, whole_block_lines);
+  EXPECT_TRUE(out.str().ends_with(std::to_string(whole_block_lines) +
+                                  "  \"1\"           ACEPTA     1\n"));
+  EXPECT_EQ(out.str().find("Líneas"), std::string::npos) << "no summary";
+
+  FailingBuffer again(text);
+  std::istream failing(&again);
+  std::ostringstream table;
+  std::ostringstream err;
+  const char* argv[] = {"zorvelan", "--lote"};
+  EXPECT_EQ(HandleCommandLine(2, argv, failing, table, err).exit_code,
+            kExitUsage);
+  EXPECT_EQ(err.str().rfind("zorvelan: --lote: la lectura de la entrada "
+                            "estándar falló (filas escritas: " +
+                                std::to_string(whole_block_lines) + "): ",
+                            0),
+            0u)
+      << err.str();
+}
+
+// A line that runs across the end of a block is still one line, and so is
+// one far longer than a block.
+TEST(BatchTableTest, LinesAcrossBlocks) {
+  constexpr std::size_t kBlock = 1 << 16;
+  std::string input;
+  while (input.size() < kBlock - 2) {
+    input += "1\n";
+  }
+  const std::uint64_t before = input.size() / 2;
+  input += "-123\n";  // from the block's last two bytes into the next
+  input += std::string(3 * kBlock, '7') + "\r\n";
+  input += "5";
+  std::istringstream in(input);
+  std::ostringstream out;
+  const BatchResult result = WriteBatchTable(in, out, BatchFormat::kCsv);
+  EXPECT_FALSE(result.read_failed);
+  EXPECT_EQ(result.counts.lines, before + 3);
+  EXPECT_EQ(result.counts.accepted, before + 2);
+  EXPECT_EQ(result.counts.not_valid, 1u);
+  const std::string table = out.str();
+  EXPECT_NE(table.find("\r\n" + std::to_string(before + 1) +
+                       ",\"-123\",ACEPTA,-123,\r\n"),
+            std::string::npos);
+  EXPECT_NE(table.find(",NO VÁLIDA,tiene " + std::to_string(3 * kBlock) +
+                       " caracteres; el campo admite 10,\r\n"),
+            std::string::npos);
+  EXPECT_TRUE(table.ends_with("\r\n" + std::to_string(before + 3) +
+                              ",\"5\",ACEPTA,5,\r\n"));
+}
+
+TEST(BatchTableTest, OptionsThatDoNotGo) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+    std::string first_err_line;
+  };
+  const Row rows[] = {
+      {"csv alone", {"--csv"}, "zorvelan: --csv sólo vale con --lote"},
+      {"two files",
+       {"--lote", "a", "--lote", "b"},
+       "zorvelan: --lote lee un solo FICHERO"},
+      {"with the table",
+       {"--lote", "--tabla"},
+       "zorvelan: --tabla y --lote no se pueden usar juntas"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Invocation got = Invoke(row.args, "1\n");
+    EXPECT_EQ(got.exit_code, kExitUsage);
+    EXPECT_EQ(got.err.substr(0, got.err.find('\n')), row.first_err_line);
+    EXPECT_EQ(got.out, "");
+  }
+}
+
+}  // namespace
+}  // namespace zorvelan
