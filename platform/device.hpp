@@ -45,7 +45,11 @@ class Device {
 
   // The cells. The program writes them in place and then calls Present.
   virtual VideoPage& Video() = 0;
-  // Makes the cells as they stand now visible before returning.
+  // Says the cells have changed. A back end may show them at once, or when
+  // time next passes (a Wait not zero, KeyWaiting, KeyRead, MouseState,
+  // SpeakerOn, Bell) and when the program ends, at the latest: nobody watching
+  // can tell the two apart, as nothing happens in between. The real terminal
+  // does the latter, to send one update for many writes.
   virtual void Present() = 0;
 
   virtual std::uint8_t VideoModeByte() const = 0;
@@ -59,9 +63,11 @@ class Device {
   virtual void SetCursorLines(std::uint8_t start, std::uint8_t end) = 0;
 
   // Keys arrive as the PC's keyboard gives them: a character code, or 0 and
-  // then a scan code. KeyWaiting is a poll: when nothing is pending it may
-  // let a little time pass waiting for input, so a polling loop does not
-  // spin. KeyRead blocks until a byte is there.
+  // then a scan code. KeyWaiting is a poll. The first poll that finds
+  // nothing returns at once; a poll after it, with nothing drawn, no time
+  // asked for and no input come in between, may wait for input (a key, the
+  // mouse): a loop polling keys and mouse then sleeps instead of spinning.
+  // KeyRead blocks until a byte is there.
   virtual bool KeyWaiting() = 0;
   virtual std::uint8_t KeyRead() = 0;
 

@@ -22,6 +22,8 @@ class MouseTrack {
   // current state. The pointer is given in the driver's pixels, 8 to a cell,
   // on the 80 x 25 screen.
   MouseReading Read();
+  // Button changes wait to be read: a poll would see something new.
+  [[nodiscard]] bool ChangesPending() const { return !pending_.empty(); }
 
  private:
   std::deque<MouseReport> pending_;

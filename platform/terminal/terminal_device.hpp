@@ -1,27 +1,30 @@
-// The real terminal as the program's machine, through ncursesw: the 80 x 25
-// cells drawn at the top-left of the alternate screen, the cursor, the
-// keyboard and the mouse as the PC gives them, the clock and paced waits.
-// Input is read as bytes and decoded by KeyDecoder; drawing sends only the
-// cells that changed. Every call first looks for a caught termination signal
-// and then unwinds with ProgramEnd, so the program leaves through the
-// TerminalGuard.
+// The real terminal as the program's machine: the 80 x 25 cells drawn at
+// the top-left of the alternate screen, the cursor, the keyboard and the
+// mouse as the PC gives them, the clock and paced waits. Three parts do the
+// work: TerminalInput reads and decodes what the terminal sends,
+// TerminalScreen sends the cells and the cursor, TerminalSize follows the
+// window's size. This class decides when: the cells written are sent when
+// time is about to pass (a wait that is not zero, a key or mouse poll, a key
+// read, a tone) and on the way out, so that whoever watches sees every write
+// before anything else happens, in one update instead of one for each write. A
+// poll that finds nothing, nothing drawn and no time asked for since the last
+// such poll, sleeps until the terminal sends something. While the window is too
+// small for the screen the program is held, a notice shown, its input dropped.
+// A termination signal caught ends the program with ProgramEnd at the wait
+// it interrupts (signals come in only while waiting), so the program leaves
+// through the TerminalGuard.
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <optional>
-#include <string>
 
 #include "platform/device.hpp"
 #include "platform/speaker.hpp"
-#include "platform/terminal/cell_look.hpp"
-#include "platform/terminal/glyphs.hpp"
-#include "platform/terminal/key_decoder.hpp"
-#include "platform/terminal/mouse_track.hpp"
-#include "platform/terminal/screen_diff.hpp"
 #include "platform/terminal/terminal_guard.hpp"
+#include "platform/terminal/terminal_input.hpp"
+#include "platform/terminal/terminal_screen.hpp"
+#include "platform/terminal/terminal_size.hpp"
 #include "platform/terminal/wait_schedule.hpp"
 
 namespace zorvelan {
@@ -31,26 +34,33 @@ class TerminalDevice final : public Device {
   // The exit code when the terminal goes away (its input ends or it hangs
   // up): what a shell reports for a hang-up, 128 + SIGHUP.
   static constexpr int kTerminalGoneExitCode = 129;
-  // The longest a poll for keys waits when nothing is pending, so that the
-  // program's polling loops do not keep a processor busy.
-  static constexpr std::chrono::milliseconds kPollWait{10};
 
   TerminalDevice(TerminalGuard& guard, Speaker& speaker);
+  // Shows the last of what was written, and silences the speaker.
   ~TerminalDevice() override;
   TerminalDevice(const TerminalDevice&) = delete;
   TerminalDevice& operator=(const TerminalDevice&) = delete;
 
-  VideoPage& Video() override;
-  void Present() override;
-  std::uint8_t VideoModeByte() const override;
-  void SetVideoModeByte(std::uint8_t mode) override;
-  CursorPlace CursorAtStart() const override;
-  void PlaceCursor(CursorPlace place) override;
-  void SetCursorLines(std::uint8_t start, std::uint8_t end) override;
+  VideoPage& Video() override { return video_; }
+  // Only marks the cells as changed: they are sent when time is about to
+  // pass.
+  void Present() override { written_ = true; }
+  std::uint8_t VideoModeByte() const override { return video_mode_; }
+  void SetVideoModeByte(std::uint8_t mode) override { video_mode_ = mode; }
+  CursorPlace CursorAtStart() const override { return CursorPlace{1, 1}; }
+  void PlaceCursor(CursorPlace place) override {
+    screen_.PlaceCursor(place);
+    written_ = true;
+  }
+  void SetCursorLines(std::uint8_t start, std::uint8_t end) override {
+    screen_.SetCursorLines(start, end);
+    written_ = true;
+  }
   bool KeyWaiting() override;
   std::uint8_t KeyRead() override;
-  void MouseReset() override;
-  void MousePointer(bool shown) override;
+  void MouseReset() override {}
+  // The terminal draws its own pointer.
+  void MousePointer(bool) override {}
   MouseReading MouseState() override;
   TimeOfDay ClockRead() override;
   void Wait(std::uint32_t microseconds) override;
@@ -64,54 +74,42 @@ class TerminalDevice final : public Device {
 
  private:
   using Clock = std::chrono::steady_clock;
-  enum class CursorLook { kHidden, kUnderline, kBlock };
 
+  // Time is about to pass: what was written goes to the terminal (after
+  // the notice, while the window is too small). True when anything was
+  // sent.
+  bool ShowWritten();
+  // Lets time pass until the terminal sends something, a signal comes or
+  // `limit` is up (never, without one), and takes what it sent.
+  void Await(std::optional<Clock::duration> limit);
+  // Holds the program, the notice shown and input dropped, until the window
+  // is big enough again; then shows the program's screen again.
+  void AwaitRoom();
   void CheckSignal() const;
-  [[noreturn]] void TerminalGone() const;
-  // Reads what the terminal sent, first waiting up to `limit` for it (for
-  // ever when there is none); settles a lone Esc that has waited long enough.
-  void Service(std::optional<Clock::duration> limit);
-  void Drain(short poll_events);
-  void Deliver(const DecodedInput& input);
-  // After input: a signal, or a resize to act on.
-  void Settle();
-  void CheckSize();
-  void WaitForRoom();
-  void ShowSizeNotice();
-  void Draw();
-  void DrawCell(int cell);
-  // Sends the frame and then the cursor style it asked for.
-  void Flush();
-  short PairFor(int foreground, int background);
-  void ShowCursor();
-  [[nodiscard]] CursorLook WantedCursor() const;
+  // What came of reading the input: the end of the program when the
+  // terminal has gone, the bell for input dropped.
+  void Dispose(TerminalInput::Outcome outcome);
 
   TerminalGuard& guard_;
   Speaker& speaker_;
-  const ColourDepth depth_;
-  VideoPage video_{};
-  ShownScreen shown_;
-  KeyDecoder decoder_;
-  MouseTrack mouse_;
+  TerminalInput input_;
+  TerminalScreen screen_;
+  TerminalSize size_;
   WaitSchedule schedule_;
-  std::deque<std::uint8_t> keys_;
-  Clock::time_point last_input_{};
-  // Time spent stopped for a terminal too small, for the wait in progress.
-  Clock::duration stopped_{};
+  VideoPage video_{};
   std::uint8_t video_mode_;
-  CursorPlace cursor_;
-  std::uint8_t cursor_start_ = 6;
-  std::uint8_t cursor_end_ = 7;
-  CursorLook cursor_shown_ = CursorLook::kUnderline;
-  std::optional<CursorLook> shape_sent_;
-  std::string set_cursor_style_;  // terminfo's Ss, or empty
-  std::string pending_style_;
-  std::array<TerminalGlyph, 256> glyphs_{};
-  std::array<short, 256> pairs_{};  // by foreground * 16 + background
-  short next_pair_ = 1;
-  int columns_ = 0;
-  int rows_ = 0;
-  bool fits_ = false;
+  // Presented or the cursor changed since the screen was last sent (the
+  // sweeps' steps of 100 us pass time without drawing: they compare
+  // nothing).
+  bool written_ = true;
+  // The last key poll found nothing, and since then nothing has been drawn,
+  // no time asked for and no input come: the next poll finding nothing
+  // waits for input.
+  bool quiet_poll_ = false;
+  bool sounding_ = false;
+  // Time the program was held for a window too small, for the wait in
+  // progress.
+  Clock::duration held_{};
 };
 
 }  // namespace zorvelan

@@ -26,6 +26,11 @@ class WaitSchedule {
   // it and the waits after it keep their lengths.
   void Postpone(Duration delay);
 
+  // The next wait starts from when it is asked for, however close it
+  // follows the last: a tone starting now lasts its whole length instead of
+  // racing through the steps the screen's sending took.
+  void StartAfresh() { last_deadline_.reset(); }
+
  private:
   std::optional<Duration> last_deadline_;
 };

@@ -345,6 +345,38 @@ TEST_F(EndToEndTest, TerminalTooSmallWaitsAndRedraws) {
   ASSERT_TRUE(session_->WaitFor("INTRODUCE UN ENTERO:", kShort));
 }
 
+TEST_F(EndToEndTest, KeysAtTheSizeNoticeAreDropped) {
+  Start();
+  ASSERT_TRUE(WaitForAboutBox()) << session_->Screen();
+  session_->Resize(60, 25);
+  ASSERT_TRUE(session_->WaitFor("60 x 25", kShort)) << session_->Screen();
+  // Esc at the notice does not close the About box behind it.
+  session_->Keys({"Escape"});
+  std::this_thread::sleep_for(milliseconds(300));  // past the Esc timeout
+  session_->Resize(80, 25);
+  ASSERT_TRUE(WaitForAboutBox()) << session_->Screen();
+  std::this_thread::sleep_for(milliseconds(500));
+  EXPECT_NE(session_->Screen().find(" Acerca "), std::string::npos)
+      << session_->Screen();
+
+  session_->Keys({"Escape"});
+  ASSERT_TRUE(session_->WaitFor("INTRODUCE UN ENTERO:", kShort));
+  ASSERT_TRUE(WaitForCursorAt(38)) << session_->Screen();
+  // Nor does a line typed there start a run once the window is back.
+  session_->Resize(60, 25);
+  ASSERT_TRUE(session_->WaitFor("60 x 25", kShort)) << session_->Screen();
+  session_->Literal("12");
+  session_->Keys({"Enter"});
+  std::this_thread::sleep_for(milliseconds(300));
+  session_->Resize(80, 25);
+  ASSERT_TRUE(session_->WaitFor("INTRODUCE UN ENTERO:", kShort))
+      << session_->Screen();
+  std::this_thread::sleep_for(milliseconds(500));
+  EXPECT_EQ(session_->Screen().find("Automata en Operaci"), std::string::npos)
+      << session_->Screen();
+  EXPECT_TRUE(WaitForCursorAt(38)) << "the field is not empty";
+}
+
 TEST_F(EndToEndTest, NoColorDrawsInMonochrome) {
   Start("NO_COLOR=1");
   ASSERT_TRUE(WaitForAboutBox());
@@ -355,6 +387,10 @@ TEST_F(EndToEndTest, NoColorDrawsInMonochrome) {
       << screen;
   EXPECT_FALSE(std::regex_search(
       screen, std::regex("\x1b\\[([0-9;]*;)?(3[0-7]|4[0-7]|9[0-7]|38;5)[;m]")))
+      << screen;
+  // The box's shadow beside the button is faint, its characters kept.
+  EXPECT_EQ(testing::ColoursAt(screen, 27, 18),
+            (testing::CellColours{"", "", true}))
       << screen;
 }
 

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 
 namespace zorvelan::testing {
 
@@ -22,10 +23,7 @@ PseudoTerminal::PseudoTerminal(int columns, int rows) {
     return;
   }
   terminal_fd_ = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-  winsize size{};
-  size.ws_col = static_cast<unsigned short>(columns);
-  size.ws_row = static_cast<unsigned short>(rows);
-  ioctl(terminal_fd_, TIOCSWINSZ, &size);
+  Resize(columns, rows);
   reader_ = std::thread([this] { Read(); });
 }
 
@@ -44,6 +42,23 @@ void PseudoTerminal::Type(std::string_view bytes) {
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
+}
+
+void PseudoTerminal::Resize(int columns, int rows) {
+  winsize size{};
+  size.ws_col = static_cast<unsigned short>(columns);
+  size.ws_row = static_cast<unsigned short>(rows);
+  ioctl(terminal_fd_, TIOCSWINSZ, &size);
+}
+
+std::chrono::steady_clock::time_point PseudoTerminal::first_arrival() {
+  std::lock_guard lock(mutex_);
+  return first_arrival_;
+}
+
+std::chrono::steady_clock::time_point PseudoTerminal::last_arrival() {
+  std::lock_guard lock(mutex_);
+  return last_arrival_;
 }
 
 std::string PseudoTerminal::TakeOutput() {
@@ -65,6 +80,15 @@ std::optional<std::string> PseudoTerminal::WaitForOutput(std::string_view text,
   std::string taken;
   taken.swap(output_);
   return taken;
+}
+
+std::size_t PseudoTerminal::BytesOnceQuiet(std::chrono::milliseconds quiet) {
+  std::size_t seen = 0;
+  while (seen != bytes_received()) {
+    seen = bytes_received();
+    std::this_thread::sleep_for(quiet);
+  }
+  return seen;
 }
 
 void PseudoTerminal::HangUp() {
@@ -92,8 +116,24 @@ void PseudoTerminal::Read() {
     total_ += static_cast<std::size_t>(got);
     std::lock_guard lock(mutex_);
     output_.append(buffer, static_cast<std::size_t>(got));
+    last_arrival_ = std::chrono::steady_clock::now();
+    if (first_arrival_ == std::chrono::steady_clock::time_point{}) {
+      first_arrival_ = last_arrival_;
+    }
     arrived_.notify_all();
   }
+}
+
+std::optional<long long> OwnWriteCalls() {
+  std::ifstream io("/proc/self/io");
+  std::string name;
+  long long value = 0;
+  while (io >> name >> value) {
+    if (name == "syscw:") {
+      return value;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace zorvelan::testing

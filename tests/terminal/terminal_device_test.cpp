@@ -8,11 +8,18 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <clocale>
+#include <condition_variable>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/program_end.hpp"
@@ -21,6 +28,9 @@
 namespace zorvelan {
 namespace {
 
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+using testing::OwnWriteCalls;
 using testing::PseudoTerminal;
 
 // Waits long enough for the terminal's side to have read what was sent.
@@ -57,11 +67,11 @@ class TerminalDeviceTest : public ::testing::Test {
     ASSERT_TRUE(opened.guard) << opened.error;
     guard_ = std::move(opened.guard);
     device_ = std::make_unique<TerminalDevice>(*guard_, speaker_);
-    // The first frame: the blank alternate screen.
+    // The first frame, the blank alternate screen, once time passes.
+    device_->Wait(30'000);
     const auto first = terminal_.WaitForOutput(first_sent, kOutputWaitMs);
     ASSERT_TRUE(first);
-    device_->Wait(30'000);
-    opening_ = *first + terminal_.TakeOutput();
+    opening_ = *first;
   }
 
   std::string SentFor(int wait_ms = 200) {
@@ -114,11 +124,99 @@ TEST_F(TerminalDeviceTest, PresentSendsOnlyTheCellThatChanged) {
   EXPECT_EQ(SentFor(), "");
 }
 
-TEST_F(TerminalDeviceTest, CellIsOnTheTerminalWhenPresentReturns) {
+// Each moment at which time passes for the program, or it ends.
+struct TimePasses {
+  const char* name;
+  void (*let_pass)(PseudoTerminal& terminal,
+                   std::unique_ptr<TerminalDevice>& device);
+  friend void PrintTo(const TimePasses& row, std::ostream* out) {
+    *out << row.name;
+  }
+};
+
+class CellsShowWhenTimePassesTest
+    : public TerminalDeviceTest,
+      public ::testing::WithParamInterface<TimePasses> {};
+
+TEST_P(CellsShowWhenTimePassesTest, NotBefore) {
   Put(1, 1, 'W', 0x07);
   device_->Present();
-  // No wait in between: the frame was flushed by Present itself.
+  device_->PlaceCursor(CursorPlace{5, 5});
+  // Nothing is sent while the program only writes cells.
+  EXPECT_FALSE(terminal_.WaitForOutput("W", 200));
+  GetParam().let_pass(terminal_, device_);
   EXPECT_TRUE(terminal_.WaitForOutput("W", kOutputWaitMs));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, CellsShowWhenTimePassesTest,
+    ::testing::Values(
+        TimePasses{"Wait",
+                   [](PseudoTerminal&, std::unique_ptr<TerminalDevice>& d) {
+                     d->Wait(1'000);
+                   }},
+        TimePasses{"KeyPoll",
+                   [](PseudoTerminal&, std::unique_ptr<TerminalDevice>& d) {
+                     static_cast<void>(d->KeyWaiting());
+                   }},
+        TimePasses{"KeyRead",
+                   [](PseudoTerminal& t, std::unique_ptr<TerminalDevice>& d) {
+                     t.Type("k");
+                     static_cast<void>(d->KeyRead());
+                   }},
+        TimePasses{"MousePoll",
+                   [](PseudoTerminal&, std::unique_ptr<TerminalDevice>& d) {
+                     static_cast<void>(d->MouseState());
+                   }},
+        TimePasses{"Bell",
+                   [](PseudoTerminal&, std::unique_ptr<TerminalDevice>& d) {
+                     d->Bell();
+                   }},
+        TimePasses{"TheWayOut",
+                   [](PseudoTerminal&, std::unique_ptr<TerminalDevice>& d) {
+                     d.reset();
+                   }}),
+    [](const ::testing::TestParamInfo<TimePasses>& info) {
+      return std::string(info.param.name);
+    });
+
+TEST_F(TerminalDeviceTest, AZeroWaitLetsNoTimePass) {
+  // A window drawn without pauses: nobody can see it row by row.
+  Put(1, 1, 'Z', 0x07);
+  device_->Present();
+  device_->Wait(0);
+  EXPECT_FALSE(terminal_.WaitForOutput("Z", 200));
+  device_->Wait(1'000);
+  EXPECT_TRUE(terminal_.WaitForOutput("Z", kOutputWaitMs));
+}
+
+TEST_F(TerminalDeviceTest, WritesBetweenTwoWaitsGoAsOneUpdate) {
+  if (!OwnWriteCalls()) {
+    GTEST_SKIP() << "no count of write calls in /proc/self/io";
+  }
+  // What one cell's update takes (ncurses may send it in a few pieces).
+  const long long start = *OwnWriteCalls();
+  Put(1, 3, '#', 0x1F);
+  device_->Present();
+  device_->Wait(1'000);
+  const long long one_cell = *OwnWriteCalls() - start;
+  ASSERT_GT(one_cell, 0);
+  // A text written a character at a time on the same row, each presented,
+  // as console output and the paced fills do.
+  const long long before = *OwnWriteCalls();
+  for (int column = 2; column <= 40; ++column) {
+    Put(column, 3, static_cast<std::uint8_t>('a' + column % 26), 0x1F);
+    device_->Present();
+  }
+  const long long while_writing = *OwnWriteCalls() - before;
+  device_->Wait(1'000);
+  const long long at_the_wait = *OwnWriteCalls() - before;
+  device_->Wait(1'000);
+  const long long at_the_next = *OwnWriteCalls() - before;
+  EXPECT_EQ(while_writing, 0) << "sent before time passed";
+  EXPECT_EQ(at_the_wait, one_cell) << "one update for all of them";
+  EXPECT_EQ(at_the_next, at_the_wait) << "nothing new, nothing sent";
+  EXPECT_TRUE(terminal_.WaitForOutput("bcdefghijklmn", kOutputWaitMs));
 }
 
 TEST_F(TerminalDeviceTest, ControlCodesAreDrawnAsTheirPictures) {
@@ -247,6 +345,191 @@ TEST_F(TerminalDeviceTest, TerminalGoingAwayEndsAWaitingPoll) {
         }
       },
       ProgramEnd);
+}
+
+// The loop of an OK button: the mouse read, the keys polled, then the
+// mouse state read before the poll looked at, until a key or a press ends
+// it. How it ended, and how many rounds found nothing.
+struct OkLoopEnd {
+  bool by_key = false;
+  int empty_rounds = 0;
+};
+
+OkLoopEnd RunOkLoop(TerminalDevice& device) {
+  OkLoopEnd end;
+  for (;; ++end.empty_rounds) {
+    const MouseReading mouse = device.MouseState();
+    if (device.KeyWaiting()) {
+      end.by_key = true;
+      return end;
+    }
+    if (mouse.buttons != 0) {
+      return end;
+    }
+  }
+}
+
+TEST_F(TerminalDeviceTest, PollingWithNothingNewSleepsUntilAKey) {
+  OkLoopEnd end;
+  std::thread program([&] { end = RunOkLoop(*device_); });
+  std::this_thread::sleep_for(milliseconds(300));
+  terminal_.Type("k");
+  program.join();
+  // The first round finds nothing and goes round again; the second poll
+  // sleeps until the key (one that gave up after 10 ms would have come
+  // back thirty times).
+  EXPECT_TRUE(end.by_key);
+  EXPECT_EQ(end.empty_rounds, 1);
+  EXPECT_EQ(device_->KeyRead(), 'k');
+}
+
+// Types a key if the program has not got on by itself in a few seconds, so
+// that a poll that sleeps when it should not ends the test instead of
+// hanging it.
+class Rescue {
+ public:
+  explicit Rescue(PseudoTerminal& terminal)
+      : thread_([this, &terminal] {
+          std::unique_lock lock(mutex_);
+          if (!done_cv_.wait_for(lock, seconds(5), [this] { return done_; })) {
+            terminal.Type("!");
+          }
+        }) {}
+  ~Rescue() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    done_cv_.notify_all();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_cv_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+TEST_F(TerminalDeviceTest, APressThatWakesThePollIsLookedAt) {
+  OkLoopEnd end;
+  std::thread program([&] { end = RunOkLoop(*device_); });
+  std::this_thread::sleep_for(milliseconds(300));
+  terminal_.Type("\x1b[<0;10;10M");
+  {
+    // Should the loop sleep on with the press unseen, a key ends it.
+    const Rescue rescue(terminal_);
+    program.join();
+  }
+  EXPECT_FALSE(end.by_key) << "the press was never looked at";
+  // Asleep until the press; then one round to read it and one to look.
+  EXPECT_LE(end.empty_rounds, 3);
+}
+
+// What the program does between two polls that makes the second one look
+// again at once instead of sleeping.
+struct BetweenPolls {
+  const char* name;
+  void (*act)(PseudoTerminal& terminal, TerminalDevice& device);
+  friend void PrintTo(const BetweenPolls& row, std::ostream* out) {
+    *out << row.name;
+  }
+};
+
+class PollAfterSomethingNewTest
+    : public TerminalDeviceTest,
+      public ::testing::WithParamInterface<BetweenPolls> {};
+
+TEST_P(PollAfterSomethingNewTest, ReturnsAtOnce) {
+  EXPECT_FALSE(device_->KeyWaiting());
+  GetParam().act(terminal_, *device_);
+  const Rescue rescue(terminal_);
+  EXPECT_FALSE(device_->KeyWaiting()) << "slept until rescued";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Acts, PollAfterSomethingNewTest,
+    ::testing::Values(BetweenPolls{"CellWritten",
+                                   [](PseudoTerminal&, TerminalDevice& d) {
+                                     d.Video()[0] = 'X';
+                                     d.Present();
+                                   }},
+                      BetweenPolls{"CursorMoved",
+                                   [](PseudoTerminal&, TerminalDevice& d) {
+                                     d.PlaceCursor({20, 10});
+                                   }},
+                      BetweenPolls{"CursorHidden",
+                                   [](PseudoTerminal&, TerminalDevice& d) {
+                                     d.SetCursorLines(0x20, 0x20);
+                                   }},
+                      BetweenPolls{"TimeAskedFor",
+                                   [](PseudoTerminal&, TerminalDevice& d) {
+                                     d.Wait(1'000);
+                                   }},
+                      BetweenPolls{"KeyRead",
+                                   [](PseudoTerminal& t, TerminalDevice& d) {
+                                     t.Type("k");
+                                     static_cast<void>(d.KeyRead());
+                                   }}),
+    [](const ::testing::TestParamInfo<BetweenPolls>& info) {
+      return std::string(info.param.name);
+    });
+
+// A window made too small holds the program behind the notice: what is
+// typed or clicked meanwhile is dropped, with the bell, and the program
+// goes on only once the window is big enough again.
+class TooSmallTest : public TerminalDeviceTest {
+ protected:
+  // Shrinks the window; the device sees it at its next wake-up, here a
+  // key, which was typed at a screen already gone.
+  void Shrink() {
+    terminal_.Resize(60, 25);
+    terminal_.Type("a");
+    ASSERT_TRUE(terminal_.WaitForOutput("60 x 25", kOutputWaitMs));
+  }
+  // Input typed while the notice is up: dropped, as the bell says.
+  void TypeDropped(std::string_view bytes) {
+    terminal_.Type(bytes);
+    EXPECT_TRUE(terminal_.WaitForOutput("\a", kOutputWaitMs))
+        << "no bell for " << ::testing::PrintToString(std::string(bytes));
+  }
+  void Enlarge() {
+    terminal_.Resize(kColumns, kRows);
+    terminal_.Type("k");  // the device sees the size at this key
+  }
+};
+
+TEST_F(TooSmallTest, KeysAndClicksAtTheNoticeAreDropped) {
+  std::atomic<int> first_key{-1};
+  std::thread program([&] { first_key = device_->KeyRead(); });
+  Shrink();
+  TypeDropped("\x1b");  // settled as Esc while the notice is up
+  TypeDropped("12\r");
+  TypeDropped("\x1b[<0;40;12M\x1b[<0;40;12m");  // a click
+  Enlarge();
+  program.join();
+  EXPECT_EQ(first_key, 'k');
+  EXPECT_FALSE(device_->KeyWaiting());
+  EXPECT_EQ(device_->MouseState().buttons, 0);
+}
+
+TEST_F(TooSmallTest, AWaitDoesNotEndWhileTheNoticeIsUp) {
+  // Shrunk before the wait: its end finds the window too small.
+  terminal_.Resize(60, 25);
+  std::atomic<bool> waited{false};
+  std::thread program([&] {
+    device_->Wait(1'000);
+    waited = true;
+  });
+  ASSERT_TRUE(terminal_.WaitForOutput("60 x 25", kOutputWaitMs));
+  TypeDropped("x");
+  // The device has read the x at the notice, so the wait was still held.
+  EXPECT_FALSE(waited);
+  Enlarge();
+  program.join();
+  // The screen comes back whole, and the key typed after it is kept.
+  EXPECT_TRUE(waited);
+  EXPECT_EQ(device_->KeyRead(), 'k');
 }
 
 TEST_F(TerminalDeviceTest, NoColorGivesTheMonochromeModeByte) {

@@ -47,6 +47,10 @@ void ApplySgr(std::string_view parameters, CellColours& colours) {
       colours.foreground = codes[i];
     } else if ((code >= 40 && code <= 47) || (code >= 100 && code <= 107)) {
       colours.background = codes[i];
+    } else if (code == 2) {
+      colours.faint = true;
+    } else if (code == 22) {
+      colours.faint = false;
     } else if (code == 39) {
       colours.foreground.clear();
     } else if (code == 49) {

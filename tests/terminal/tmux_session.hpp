@@ -40,11 +40,13 @@ std::string ReadFile(const std::filesystem::path& path);
 struct CellColours {
   std::string foreground;
   std::string background;
+  bool faint = false;  // SGR 2
   bool operator==(const CellColours&) const = default;
 };
 
 inline void PrintTo(const CellColours& colours, std::ostream* os) {
-  *os << "{\"" << colours.foreground << "\", \"" << colours.background << "\"}";
+  *os << "{\"" << colours.foreground << "\", \"" << colours.background << "\""
+      << (colours.faint ? ", faint" : "") << "}";
 }
 
 // The colours of the cell at `column`, `row` (from 0) of a capture with

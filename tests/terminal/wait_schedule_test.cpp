@@ -65,5 +65,14 @@ TEST(WaitScheduleTest, PostponedWaitsKeepTheirLengths) {
             milliseconds(2200));
 }
 
+TEST(WaitScheduleTest, AFreshStartDoesNotCatchUp) {
+  WaitSchedule schedule;
+  static_cast<void>(schedule.Deadline(Duration{}, milliseconds(100)));
+  schedule.StartAfresh();
+  // 6 ms after the last deadline, well within a catch-up.
+  EXPECT_EQ(schedule.Deadline(milliseconds(106), microseconds(100)),
+            milliseconds(106) + microseconds(100));
+}
+
 }  // namespace
 }  // namespace zorvelan

@@ -192,8 +192,10 @@ TEST_P(SoundSessionTest, ARejectedLineWithItsAlarm) {
       const std::size_t ends = testing::SamplesIn(10, kRate);
       if (ms > 200 && ms < 1000) {
         ++sweeps;
-        EXPECT_LT(testing::HertzOver(samples, kRate, s.begin, s.begin + ends),
-                  800);
+        // A sweep (308 ms) ends its stretch; the character's tone may run
+        // straight into the first one, the box between drawn in no time.
+        const std::size_t sweep = s.end - testing::SamplesIn(300, kRate);
+        EXPECT_LT(testing::HertzOver(samples, kRate, sweep, sweep + ends), 800);
         EXPECT_GT(testing::HertzOver(samples, kRate, s.end - ends, s.end),
                   3000);
       } else if (ms > 30 && ms < 70 &&
