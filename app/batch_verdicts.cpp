@@ -3,11 +3,11 @@
 
 #include "app/field_line.hpp"
 #include "platform/cp437.hpp"
+#include "platform/utf8.hpp"
 
 namespace zorvelan {
 namespace {
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 constexpr std::uint8_t kFirstPrintable = 0x20;
 constexpr std::uint8_t kDelete = 0x7F;
 
@@ -67,21 +67,20 @@ std::size_t AppendShownLine(std::string& out, std::string_view line) {
     out += line;
     return line.size();
   }
+  // Each maximal subpart of an ill-formed sequence shows as one U+FFFD.
   std::size_t characters = 0;
-  std::size_t pos = 0;
-  while (pos < line.size()) {
-    const std::size_t start = pos;
-    const auto code_point = internal::DecodeUtf8(line, pos);
-    if (!code_point) {
-      out += kReplacement;
-      pos = start + 1;
-    } else if (*code_point < kFirstPrintable || *code_point == kDelete) {
-      const char byte = static_cast<char>(*code_point);
+  for (std::string_view rest = line; !rest.empty(); ++characters) {
+    const Utf8Step step = DecodeUtf8(rest);
+    if (step.result != Utf8Result::kCharacter) {
+      AppendUtf8(out, kReplacementCharacter);
+    } else if (step.code_point < kFirstPrintable ||
+               step.code_point == kDelete) {
+      const char byte = static_cast<char>(step.code_point);
       out += Utf8FromCp437(std::string_view(&byte, 1));
     } else {
-      out += line.substr(start, pos - start);
+      out += rest.substr(0, step.length);
     }
-    ++characters;
+    rest.remove_prefix(step.length);
   }
   return characters;
 }

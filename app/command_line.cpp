@@ -16,6 +16,8 @@
 #include "app/field_line.hpp"
 #include "app/text_columns.hpp"
 #include "platform/input_file.hpp"
+#include "platform/pc_keys.hpp"
+#include "platform/utf8.hpp"
 
 namespace zorvelan {
 namespace {
@@ -88,8 +90,15 @@ std::string Quoted(std::string_view text) {
   return "«" + std::string(text) + "»";
 }
 
+// Messages echo what was given, which need not be UTF-8: its bad bytes are
+// shown as U+FFFD, so that standard error only ever gets UTF-8.
+void ErrorLine(std::ostream& err, std::string_view message) {
+  err << kProgramName << ": " << Utf8Replacing(message) << "\n";
+}
+
 void UsageError(std::ostream& err, std::string_view message) {
-  err << kProgramName << ": " << message << "\n\n" << UsageText();
+  ErrorLine(err, message);
+  err << "\n" << UsageText();
 }
 
 bool IsEndOfOptions(std::string_view arg) { return arg == "--"; }
@@ -159,13 +168,13 @@ Arguments PrepareArguments(int argc, const char* const* argv) {
 
 std::string KeyEffect(std::uint8_t key) {
   switch (key) {
-    case 0:
+    case pc_key::kExtended:
       return "(código 0) no es una tecla que escriba";
-    case 8:
+    case pc_key::kBackspace:
       return "(código 8, Retroceso) borra en vez de escribir";
-    case 13:
+    case pc_key::kEnter:
       return "(código 13, Enter) termina la edición";
-    case 27:
+    case pc_key::kEsc:
       return "(código 27, Esc) cancela la edición";
     default:
       return "abre la ayuda en vez de escribirse";
@@ -212,8 +221,7 @@ CommandLineDecision Trace(std::string_view argument, std::ostream& out,
                           std::ostream& err, const TransitionTableType& table) {
   const FieldLine field = FieldLineFromUtf8(argument);
   if (field.status != FieldLineStatus::kOk) {
-    err << kProgramName << ": " << FieldLineMessage(field, OptionId::kTrace)
-        << "\n";
+    ErrorLine(err, FieldLineMessage(field, OptionId::kTrace));
     return Finish(kExitUsage);
   }
   return Finish(static_cast<int>(TraceLine(field.line, out, table)));
@@ -244,8 +252,7 @@ CommandLineDecision Graph(std::vector<std::string> arguments,
   }
   const FieldLine field = FieldLineFromUtf8(arguments.front());
   if (field.status != FieldLineStatus::kOk) {
-    err << kProgramName << ": " << FieldLineMessage(field, OptionId::kGraph)
-        << "\n";
+    ErrorLine(err, FieldLineMessage(field, OptionId::kGraph));
     return Finish(kExitUsage);
   }
   out << AutomatonPathGraphText(table, field.line);
@@ -257,31 +264,32 @@ CommandLineDecision Batch(const std::vector<std::string>& names,
                           BatchFormat format, std::istream& in,
                           std::ostream& out, std::ostream& err,
                           const TransitionTableType& table) {
-  const std::string prefix = std::string(kProgramName) + ": " +
-                             std::string(Entry(OptionId::kBatch).shown_names) +
-                             ": ";
+  const std::string prefix =
+      std::string(Entry(OptionId::kBatch).shown_names) + ": ";
   const std::string name = names.empty() || names.front() == kNoGraphLine
                                ? std::string("-")
                                : names.front();
   if (name.empty()) {
-    err << prefix << "el nombre del FICHERO está vacío\n";
+    ErrorLine(err, prefix + "el nombre del FICHERO está vacío");
     return Finish(kExitUsage);
   }
   InputFile file;
   if (name != "-") {
     file = OpenInputFile(name);
     if (!file.stream) {
-      err << prefix << Quoted(name) << " " << file.error << "\n";
+      ErrorLine(err, prefix + Quoted(name) + " " + file.error);
       return Finish(kExitUsage);
     }
   }
   std::istream& source = file.stream ? *file.stream : in;
   const BatchResult result = WriteBatchTable(source, out, format, table);
   if (result.read_failed) {
-    err << prefix << "la lectura de "
-        << (file.stream ? Quoted(name) : std::string("la entrada estándar"))
-        << " falló (filas escritas: " << result.counts.lines
-        << "): " << ReadErrorText() << "\n";
+    ErrorLine(
+        err,
+        prefix + "la lectura de " +
+            (file.stream ? Quoted(name) : std::string("la entrada estándar")) +
+            " falló (filas escritas: " + std::to_string(result.counts.lines) +
+            "): " + ReadErrorText());
     return Finish(kExitUsage);
   }
   return Finish(AllAccepted(result.counts) ? kExitOk : kExitRejected);

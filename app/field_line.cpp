@@ -4,23 +4,21 @@
 #include <optional>
 
 #include "platform/cp437.hpp"
+#include "platform/pc_keys.hpp"
+#include "platform/utf8.hpp"
 
 namespace zorvelan {
 namespace {
 
-// The plain keys the field does not type: the extended-key prefix, then
-// Backspace, Enter, Esc and ";" (which opens the help pages).
-constexpr std::uint8_t kExtendedPrefix = 0;
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEscape = 27;
-constexpr std::uint8_t kHelpKey = ';';
 constexpr char32_t kLastControl = 0x1F;
 constexpr char32_t kDelete = 0x7F;
 
+// The plain keys the field does not type: the extended-key prefix, then
+// Backspace, Enter, Esc and ";" (which opens the help pages).
 bool IsTyped(std::uint8_t key) {
-  return key != kExtendedPrefix && key != kBackspace && key != kEnter &&
-         key != kEscape && key != kHelpKey;
+  return key != pc_key::kExtended && key != pc_key::kBackspace &&
+         key != pc_key::kEnter && key != pc_key::kEsc &&
+         key != pc_key::kSemicolon;
 }
 
 // The byte the keyboard gives for `code_point`. Control characters (Tab,
@@ -39,7 +37,7 @@ std::optional<std::uint8_t> KeyFor(char32_t code_point) {
 bool TypesAsItIs(std::string_view utf8) {
   for (const char c : utf8) {
     const auto byte = static_cast<std::uint8_t>(c);
-    if (byte <= kLastControl || byte >= kDelete || byte == kHelpKey) {
+    if (byte <= kLastControl || byte >= kDelete || byte == pc_key::kSemicolon) {
       return false;
     }
   }
@@ -51,23 +49,24 @@ bool TypesAsItIs(std::string_view utf8) {
 FieldLine FieldLineFromUtf8(std::string_view utf8) {
   FieldLine result;
   std::string line;
-  std::size_t pos = 0;
   std::size_t count = 0;
+  std::string_view rest = utf8;
   if (TypesAsItIs(utf8)) {
     line.assign(utf8);
-    pos = utf8.size();
+    rest = {};
   }
-  while (pos < utf8.size()) {
-    const std::size_t start = pos;
-    const auto code_point = internal::DecodeUtf8(utf8, pos);
+  while (!rest.empty()) {
+    // A sequence cut short at the end is as ill-formed as any other.
+    const Utf8Step step = DecodeUtf8(rest);
     ++count;
-    if (!code_point) {
+    if (step.result != Utf8Result::kCharacter) {
       result.status = FieldLineStatus::kNotUtf8;
       result.position = count;
       return result;
     }
-    result.character = std::string(utf8.substr(start, pos - start));
-    const auto key = KeyFor(*code_point);
+    result.character = std::string(rest.substr(0, step.length));
+    rest.remove_prefix(step.length);
+    const auto key = KeyFor(step.code_point);
     if (!key) {
       result.status = FieldLineStatus::kNoCp437Code;
       result.position = count;

@@ -14,6 +14,7 @@
 #include "platform/program_end.hpp"
 #include "platform/terminal/terminal_device.hpp"
 #include "platform/terminal/terminal_guard.hpp"
+#include "platform/utf8.hpp"
 
 namespace {
 
@@ -34,7 +35,8 @@ zorvelan::ProgramResult RunInTerminal(zorvelan::Speaker& speaker,
                                       const zorvelan::ProgramOptions& options) {
   auto opened = zorvelan::TerminalGuard::Open({});
   if (!opened.guard) {
-    std::fprintf(stderr, "zorvelan: %s\n", opened.error.c_str());
+    std::fprintf(stderr, "zorvelan: %s\n",
+                 zorvelan::Utf8Replacing(opened.error).c_str());
     return Ended(kNoTerminalExitCode);
   }
   opened.guard->SilenceOnCrash(audio);
@@ -84,7 +86,8 @@ int main(int argc, char** argv) {
         speaker, audio.get(),
         {.step_by_step = decision.step_by_step, .fast = decision.fast});
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "zorvelan: error interno: %s\n", error.what());
+    std::fprintf(stderr, "zorvelan: error interno: %s\n",
+                 zorvelan::Utf8Replacing(error.what()).c_str());
     return kFailureExitCode;
   }
   std::fputs(zorvelan::LinesForTheNormalScreen(result).c_str(), stdout);

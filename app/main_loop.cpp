@@ -5,6 +5,8 @@
 #include "help/help_pages.hpp"
 #include "messages/elapsed_time.hpp"
 #include "messages/exits.hpp"
+#include "platform/pc_keys.hpp"
+#include "toolkit/console_wrappers.hpp"
 #include "toolkit/display_state.hpp"
 
 namespace zorvelan {
@@ -12,41 +14,39 @@ namespace {
 
 constexpr InputField kInputField{39, 14, 15, 1, 10};
 constexpr std::uint16_t kAfterAboutMs = 500;
-constexpr std::uint8_t kEsc = 27;
 
 }  // namespace
 
 Program::Program(Platform& platform, const RunScreenOptions& run_options,
                  const TransitionTableType& table)
-    : tk_(platform, *this), run_options_(run_options), table_(table) {}
-
-void Program::StartClock() { zorvelan::StartClock(tk_); }
-
-void Program::HeapExhausted() { zorvelan::HeapExhausted(tk_); }
+    : session_(platform), run_options_(run_options), table_(table) {}
 
 void Program::LeaveFromInput() { LeaveProgram(false); }
 
 void Program::StartUp() {
   // The console came up with the platform; the printer channel opens
-  // nothing here.
-  ToolkitStart(tk_);
-  EditorStart(tk_);
-  HelpStart(tk_);
+  // nothing here. The elapsed-time clock belongs to the messages layer, so
+  // it starts right after the toolkit's start-up, which reads nothing but
+  // the display: the stamp is the one taken between its steps.
+  ToolkitStart(session_);
+  StartClock(session_);
+  EditorStart(session_);
+  HelpStart(session_);
 }
 
 void Program::Run() {
   StartUp();
   // The screen is never cleared: everything is drawn over what it showed.
-  SetColors(tk_, 15, 0);
-  Normal(tk_);
-  ShowAbout(tk_);
-  tk_.console().WaitMs(kAfterAboutMs);
-  SaveScreen(tk_, start_image_);
-  HideCursor(tk_);
-  DrawTitleBanner(tk_);
-  HideCursor(tk_);
-  SaveScreen(tk_, main_image_);
-  DrawMainWindow(tk_);
+  SetColors(session_, 15, 0);
+  Normal(session_);
+  ShowAbout(session_);
+  session_.console().WaitMs(kAfterAboutMs);
+  SaveScreen(session_, start_image_);
+  HideCursor(session_);
+  DrawTitleBanner(session_);
+  HideCursor(session_);
+  SaveScreen(session_, main_image_);
+  DrawMainWindow(session_);
   MainLoop();
 }
 
@@ -55,23 +55,24 @@ void Program::MainLoop() {
     shared_.input_text.clear();
     shared_.help_requested = false;
     shared_.blanks = BlankCounters{};
-    RunAutomaton(tk_, shared_, *this, result_value_, error_position_,
+    RunAutomaton(session_, shared_, *this, result_value_, error_position_,
                  kInputField, table_, run_options_);
     if (shared_.help_requested) {
-      ShowHelp(tk_);
+      ShowHelp(session_);
       continue;
     }
-    Normal(tk_);
-    HideCursor(tk_);
+    Normal(session_);
+    HideCursor(session_);
     if (error_position_ != 0) {
       error_position_ =
           ShownPosition(error_position_, shared_.blanks.blank_count);
-      answer_key_ = ShowErrorResult(tk_, error_position_, shared_.input_text);
+      answer_key_ =
+          ShowErrorResult(session_, error_position_, shared_.input_text);
     } else {
-      answer_key_ = ShowValueResult(tk_, result_value_);
+      answer_key_ = ShowValueResult(session_, result_value_);
     }
-    HideCursor(tk_);
-    if (answer_key_ == 'N' || answer_key_ == kEsc) {
+    HideCursor(session_);
+    if (answer_key_ == 'N' || answer_key_ == pc_key::kEsc) {
       LeaveProgram(true);
     }
   }
@@ -80,15 +81,15 @@ void Program::MainLoop() {
 void Program::LeaveProgram(bool main_window_shown) {
   // From the input field the start image alone covers the whole screen.
   if (main_window_shown) {
-    RestoreScreen(tk_, main_image_);
+    RestoreScreen(session_, main_image_);
   }
-  RestoreScreen(tk_, start_image_);
-  SetColors(tk_, 15, 0);
-  Normal(tk_);
-  SetCursorShape(tk_, 'P');
-  tk_.console().CursorTo(1, 25);
-  ReportElapsedTime(tk_);
-  tk_.machine().Terminate(0);
+  RestoreScreen(session_, start_image_);
+  SetColors(session_, 15, 0);
+  Normal(session_);
+  SetCursorShape(session_, 'P');
+  session_.console().CursorTo(1, 25);
+  ReportElapsedTime(session_);
+  session_.machine().Terminate(0);
 }
 
 }  // namespace zorvelan

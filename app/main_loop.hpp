@@ -7,13 +7,13 @@
 #include <string>
 
 #include "automaton/run_screen.hpp"
+#include "messages/session.hpp"
 #include "platform/platform.hpp"
 #include "toolkit/cells.hpp"
-#include "toolkit/toolkit.hpp"
 
 namespace zorvelan {
 
-class Program final : public ToolkitHooks, public ProgramLeaver {
+class Program final : public ProgramLeaver {
  public:
   explicit Program(Platform& platform, const RunScreenOptions& run_options = {},
                    const TransitionTableType& table = TransitionTable);
@@ -21,11 +21,8 @@ class Program final : public ToolkitHooks, public ProgramLeaver {
   // Runs to one of the ways out; they unwind as a ProgramEnd.
   [[noreturn]] void Run();
 
-  const Toolkit& toolkit() const { return tk_; }
+  const Session& session() const { return session_; }
 
-  // The toolkit's calls upward.
-  void StartClock() override;
-  [[noreturn]] void HeapExhausted() override;
   // Esc or an empty line in the input field.
   [[noreturn]] void LeaveFromInput() override;
 
@@ -34,7 +31,7 @@ class Program final : public ToolkitHooks, public ProgramLeaver {
   [[noreturn]] void MainLoop();
   [[noreturn]] void LeaveProgram(bool main_window_shown);
 
-  Toolkit tk_;
+  Session session_;
   RunScreenOptions run_options_;
   const TransitionTableType& table_;
   ScreenImage start_image_;

@@ -2,23 +2,25 @@
 
 #include <string>
 
+#include "platform/pc_keys.hpp"
+#include "toolkit/banner.hpp"
+#include "toolkit/button.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/colours.hpp"
 #include "toolkit/display_state.hpp"
-#include "toolkit/windows.hpp"
+#include "toolkit/window.hpp"
 
 namespace zorvelan {
 namespace {
 
 constexpr std::int16_t kBannerDelayMs = 15;
-constexpr std::uint8_t kEsc = 27;
 
 std::uint8_t AskRepeat(Toolkit& tk) {
   // Every other code, the 0 before a scan code included, is dropped without
   // a sound; a scan code counts as the letter it equals (Del is "S").
   while (true) {
     const std::uint8_t key = tk.console().UpperCaseChar(tk.console().KeyRead());
-    if (key == 'S' || key == 'N' || key == kEsc) {
+    if (key == 'S' || key == 'N' || key == pc_key::kEsc) {
       return key;
     }
   }

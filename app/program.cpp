@@ -17,8 +17,8 @@ ProgramResult RunProgram(Platform& platform, const ProgramOptions& options,
     result.exit_code = end.exit_code;
     result.restart_requested = end.kind == ProgramEnd::Kind::kRestart;
   }
-  result.elapsed_line = program.toolkit().elapsed_line;
-  result.fatal_message = program.toolkit().fatal_message;
+  result.elapsed_line = program.session().clock.last_line;
+  result.fatal_message = program.session().fatal_message;
   return result;
 }
 

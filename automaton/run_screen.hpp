@@ -8,7 +8,7 @@
 #include <string>
 
 #include "automaton/automaton_core.hpp"
-#include "toolkit/toolkit.hpp"
+#include "messages/session.hpp"
 
 namespace zorvelan {
 
@@ -46,9 +46,9 @@ struct RunScreenOptions {
 // with help_requested set after the help key. Ends the program on Esc or an
 // empty line, and through the system-error box on a bad table entry. Step
 // by step, the panel is gone again when the bar has filled.
-void RunAutomaton(Toolkit& tk, SharedLineState& shared, ProgramLeaver& leaver,
-                  std::int16_t& result_value, std::uint16_t& error_position,
-                  const InputField& field,
+void RunAutomaton(Session& session, SharedLineState& shared,
+                  ProgramLeaver& leaver, std::int16_t& result_value,
+                  std::uint16_t& error_position, const InputField& field,
                   const TransitionTableType& table = TransitionTable,
                   const RunScreenOptions& options = {});
 

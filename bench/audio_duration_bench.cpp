@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "messages/session.hpp"
 #include "messages/sound_cues.hpp"
 #include "platform/audio/audio_speaker.hpp"
 #include "platform/platform.hpp"
 #include "tests/audio/support/speaker_device.hpp"
 #include "tests/audio/support/wave_measure.hpp"
-#include "tests/support/toolkit_fixture.hpp"
 
 namespace zorvelan {
 namespace {
@@ -67,8 +67,7 @@ void BM_AutomatonTonesDuration(benchmark::State& state) {
       }
       testing::SpeakerDevice device(speaker, testing::Pace::kRealTime);
       Platform platform(device);
-      testing::RecordingHooks hooks;
-      Toolkit tk(platform, hooks);
+      Session tk(platform);
       for (int c = 0; c < kCharacters; ++c) {
         tk.console().WaitMs(kPauseMs);
         Tone(tk,

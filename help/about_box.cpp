@@ -2,60 +2,38 @@
 
 #include <string>
 
-#include "messages/mouse.hpp"
 #include "messages/ok_button.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/colours.hpp"
 #include "toolkit/display_state.hpp"
-#include "toolkit/windows.hpp"
+#include "toolkit/window.hpp"
 
 namespace zorvelan {
 namespace {
 
 constexpr OkButtonPlace kOkButton{30, 19};
-constexpr std::uint16_t kBeforeRestoreMs = 100;
 
 }  // namespace
 
-void ShowAbout(Toolkit& tk) {
+void ShowAbout(Session& session) {
   ScreenImage before_box;
   ScreenImage before_button;
-  SaveScreen(tk, before_box);
-  HideCursor(tk);
-  DrawWindow(tk, 18, 5, 53, 22, kWhite, kLightGrey, true, 0, ' ', 2,
+  SaveScreen(session, before_box);
+  HideCursor(session);
+  DrawWindow(session, 18, 5, 53, 22, kWhite, kLightGrey, true, 0, ' ', 2,
              " Acerca "_cp437);
-  WriteAt(tk, 28, 8, kBlack, kLightGrey, kAboutTitle);
-  WriteAt(tk, 25, 10, kBlack, kLightGrey, kAboutVersion);
-  WriteAt(tk, 27, 12, kBlack, kLightGrey, kAboutFirstCredit);
-  WriteAt(tk, 20, 14, kBlack, kLightGrey, kAboutSecondCredit);
-  WriteAt(tk, 1, 25, kBlack, kLightGrey, std::string(kColumns, ' '));
-  WriteAt(tk, 2, 25, kBlack, kLightGrey, kAboutContact);
-  SaveScreen(tk, before_button);
-  DrawOkButton(tk, kOkButton);
-  MouseOpen(tk);
-
-  // Polled, not waited for as a click: a button already held closes the
-  // box as soon as the pointer is on it.
-  std::int32_t x = 0;
-  std::int32_t y = 0;
-  std::int32_t buttons = 0;
-  while (true) {
-    MouseShow(tk);
-    MouseRead(tk, x, y, buttons);
-    if (tk.console().KeyWaiting() &&
-        IsOkKey(tk.console().UpperCaseChar(tk.console().KeyRead()))) {
-      break;
-    }
-    if (IsOkPress(kOkButton, x, y, buttons)) {
-      break;
-    }
-  }
-
-  MouseHide(tk);
-  AnimateOkPress(tk, kOkButton);
-  RestoreScreen(tk, before_button);
-  Pause(tk, kBeforeRestoreMs);
-  RestoreScreen(tk, before_box);
+  WriteAt(session, 28, 8, kBlack, kLightGrey, kAboutTitle);
+  WriteAt(session, 25, 10, kBlack, kLightGrey, kAboutVersion);
+  WriteAt(session, 27, 12, kBlack, kLightGrey, kAboutFirstCredit);
+  WriteAt(session, 20, 14, kBlack, kLightGrey, kAboutSecondCredit);
+  WriteAt(session, 1, 25, kBlack, kLightGrey, std::string(kColumns, ' '));
+  WriteAt(session, 2, 25, kBlack, kLightGrey, kAboutContact);
+  SaveScreen(session, before_button);
+  DrawOkButton(session, kOkButton);
+  OkWaitState wait;
+  WaitForOkButton(session, kOkButton, wait);
+  PressOkButton(session, kOkButton, before_button);
+  RestoreScreen(session, before_box);
 }
 
 }  // namespace zorvelan

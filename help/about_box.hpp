@@ -4,8 +4,8 @@
 
 #include <string_view>
 
+#include "messages/session.hpp"
 #include "platform/cp437.hpp"
-#include "toolkit/toolkit.hpp"
 
 namespace zorvelan {
 
@@ -21,6 +21,6 @@ inline constexpr std::string_view kAboutContact =
 
 // On return the screen is as before, the text cursor and the mouse pointer
 // hidden, the console attribute unchanged.
-void ShowAbout(Toolkit& tk);
+void ShowAbout(Session& session);
 
 }  // namespace zorvelan

@@ -9,10 +9,12 @@
 #include "help/help_texts.hpp"
 #include "platform/cp437.hpp"
 #include "platform/device.hpp"
+#include "platform/pc_keys.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/colours.hpp"
+#include "toolkit/console_wrappers.hpp"
 #include "toolkit/display_state.hpp"
-#include "toolkit/windows.hpp"
+#include "toolkit/window.hpp"
 
 namespace zorvelan {
 namespace {
@@ -37,9 +39,8 @@ constexpr std::int16_t kBibliographyBottom = 23;
 
 // The scan codes of PageDown and PageUp are the codes of "Q" and "I", so
 // the letters page as well once the key is upper-cased.
-constexpr std::uint8_t kForwardCode = 81;
-constexpr std::uint8_t kBackCode = 73;
-constexpr std::uint8_t kEscCode = 27;
+constexpr std::uint8_t kForwardCode = pc_scan::kPageDown;
+constexpr std::uint8_t kBackCode = pc_scan::kPageUp;
 
 // The bibliography follows the last page.
 constexpr int kBibliographyView = kHelpPageCount;
@@ -122,7 +123,7 @@ void ShowHelp(Toolkit& tk) {
     // Any other code, the 0 in front of an extended key included, is
     // dropped and the next one read.
     const std::uint8_t code = Console::UpperCaseChar(tk.console().KeyRead());
-    if (code == kEscCode) {
+    if (code == pc_key::kEsc) {
       break;
     }
     if (code == kForwardCode && view < kBibliographyView) {

@@ -1,17 +1,19 @@
 // The line editor on the screen: the field drawn in its colours, the cursor
 // at the edit position in the shape of the mode, keys read until one of them
 // ends the editing.
+#include "input/edit_line.hpp"
+
 #include <cstdint>
 #include <string>
 
 #include "input/line_editor.hpp"
+#include "platform/pc_keys.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/display_state.hpp"
 
 namespace zorvelan {
 namespace {
 
-constexpr std::uint8_t kExtendedKeyPrefix = 0;  // a second code follows
 constexpr char kInsertShape = 'P';
 
 }  // namespace
@@ -31,7 +33,7 @@ void EditLine(Toolkit& tk, std::int16_t column, std::int16_t row,
   for (;;) {
     tk.console().CursorTo(column + editor.position() - 1, row);
     std::uint8_t code = tk.console().KeyRead();
-    const bool extended = code == kExtendedKeyPrefix;
+    const bool extended = code == pc_key::kExtended;
     if (extended) {
       code = tk.console().KeyRead();
     }

@@ -8,29 +8,15 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "input/word_moves.hpp"
+#include "platform/pc_keys.hpp"
+
 namespace zorvelan {
 namespace {
 
 constexpr std::int16_t kLongestField = 255;
 constexpr std::size_t kLongestText = 255;  // what a text can hold
 constexpr char kBlank = ' ';
-
-// Plain codes.
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kSemicolon = 59;  // the help key, as F1
-
-// Second codes of extended keys.
-constexpr std::uint8_t kF1 = 59;
-constexpr std::uint8_t kHome = 71;
-constexpr std::uint8_t kLeft = 75;
-constexpr std::uint8_t kRight = 77;
-constexpr std::uint8_t kEnd = 79;
-constexpr std::uint8_t kIns = 82;
-constexpr std::uint8_t kDel = 83;
-constexpr std::uint8_t kCtrlLeft = 115;
-constexpr std::uint8_t kCtrlRight = 116;
 
 constexpr char kInsertShape = 'P';     // underline
 constexpr char kOverwriteShape = 'G';  // block
@@ -68,39 +54,39 @@ EditEffect LineEditor::HandleKey(std::uint8_t code, bool extended) {
 
 EditEffect LineEditor::HandleExtendedKey(std::uint8_t code) {
   switch (code) {
-    case kF1:
+    case pc_scan::kF1:
       text_.clear();
       return Finish({.end = EditEnd::kHelp});
-    case kHome:
+    case pc_scan::kHome:
       position_ = 1;
       break;
-    case kLeft:
+    case pc_scan::kLeft:
       if (position_ > 1) {
         --position_;
       }
       break;
-    case kRight:
+    case pc_scan::kRight:
       if (position_ < max_length_ && position_ <= used_length_) {
         ++position_;
       }
       break;
-    case kEnd:
+    case pc_scan::kEnd:
       position_ = static_cast<std::int16_t>(used_length_ + 1);
       break;
-    case kIns:
+    case pc_scan::kIns:
       insert_mode_ = !insert_mode_;
       return {.cursor_shape = insert_mode_ ? kInsertShape : kOverwriteShape};
-    case kDel:
+    case pc_scan::kDel:
       if (used_length_ >= position_) {
         RemoveAt(position_);
         --used_length_;
         return {.redraw = true};
       }
       break;
-    case kCtrlLeft:
+    case pc_scan::kCtrlLeft:
       position_ = WordLeft(text_, position_);
       break;
-    case kCtrlRight:
+    case pc_scan::kCtrlRight:
       position_ = WordRight(text_, position_, used_length_);
       break;
     default:
@@ -111,7 +97,7 @@ EditEffect LineEditor::HandleExtendedKey(std::uint8_t code) {
 
 EditEffect LineEditor::HandlePlainKey(std::uint8_t code) {
   switch (code) {
-    case kBackspace:
+    case pc_key::kBackspace:
       if (position_ > 1) {
         --position_;
         RemoveAt(position_);
@@ -119,14 +105,14 @@ EditEffect LineEditor::HandlePlainKey(std::uint8_t code) {
         return {.redraw = true};
       }
       return {};
-    case kEnter:
+    case pc_key::kEnter:
       DropTrailingBlanks(text_);
       return Finish({.end = EditEnd::kEnter});
-    case kEsc:
+    case pc_key::kEsc:
       text_.clear();
       // The underline cursor comes back for whatever the program does next.
       return Finish({.cursor_shape = kInsertShape, .end = EditEnd::kEsc});
-    case kSemicolon:
+    case pc_key::kSemicolon:
       text_.clear();
       return Finish({.end = EditEnd::kHelp});
     default:

@@ -1,24 +1,13 @@
 // The one-line field editor: insert and overwrite, word moves, and the three
-// ways out (Enter, Esc, the help key). LineEditor is the editing itself, a
-// pure value driven by key codes; EditLine puts it on the screen.
+// ways out (Enter, Esc, the help key), as a pure value driven by key codes;
+// EditLine (edit_line.hpp) puts it on the screen.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "toolkit/toolkit.hpp"
-
 namespace zorvelan {
-
-// Letters, digits and the accented letters of Spanish words; every other
-// code, the space included, separates words.
-bool IsWordChar(std::uint8_t code);
-
-// The word moves; each returns the new edit position (1-based).
-std::int16_t WordRight(std::string_view text, std::int16_t position,
-                       std::int16_t used_length);
-std::int16_t WordLeft(std::string_view text, std::int16_t position);
 
 enum class EditEnd { kNone, kEnter, kEsc, kHelp };
 
@@ -61,12 +50,5 @@ class LineEditor {
   bool insert_mode_ = true;
   bool ended_ = false;  // keys after an ending key change nothing
 };
-
-// Edits `text` in a field of `max_length` cells at (column, row). On return
-// `accepted` is true after Enter and `not_cancelled` false only after Esc.
-void EditLine(Toolkit& tk, std::int16_t column, std::int16_t row,
-              std::uint8_t foreground, std::uint8_t background,
-              std::string& text, std::int16_t max_length, bool keep,
-              bool& accepted, bool& not_cancelled);
 
 }  // namespace zorvelan

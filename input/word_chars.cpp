@@ -1,10 +1,10 @@
 // The characters that make up a word for Ctrl-Left and Ctrl-Right: digits,
 // letters and the accented letters of Spanish words.
+#include "input/word_chars.hpp"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
-
-#include "input/line_editor.hpp"
 
 namespace zorvelan {
 namespace {

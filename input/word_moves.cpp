@@ -4,11 +4,13 @@
 // Positions are plain ints here, so a full field of 255 characters can start
 // a scan from 256, one past its end. A position outside the text (that one
 // past the end) counts as a separator, like the blanks that fill a field.
+#include "input/word_moves.hpp"
+
 #include <cassert>
 #include <cstdint>
 #include <string_view>
 
-#include "input/line_editor.hpp"
+#include "input/word_chars.hpp"
 
 namespace zorvelan {
 namespace {

@@ -36,23 +36,23 @@ std::string FormatElapsedTime(double elapsed_seconds) {
   return line;
 }
 
-void StartClock(Toolkit& tk) {
-  tk.settings.start_seconds = SecondsOfDay(tk.machine().ClockRead());
-  tk.settings.clock_started = true;
+void StartClock(Session& session) {
+  session.clock.start_seconds = SecondsOfDay(session.machine().ClockRead());
+  session.clock.started = true;
 }
 
-void ReportElapsedTime(Toolkit& tk) {
-  if (!tk.settings.clock_started) {
+void ReportElapsedTime(Session& session) {
+  if (!session.clock.started) {
     return;
   }
   double elapsed =
-      SecondsOfDay(tk.machine().ClockRead()) - tk.settings.start_seconds;
+      SecondsOfDay(session.machine().ClockRead()) - session.clock.start_seconds;
   // A run past midnight: the clock started again from 0.
   if (elapsed < 0) {
     elapsed += kSecondsPerDay;
   }
-  tk.elapsed_line = FormatElapsedTime(elapsed);
-  tk.console().ConsoleWrite(tk.elapsed_line);
+  session.clock.last_line = FormatElapsedTime(elapsed);
+  session.console().ConsoleWrite(session.clock.last_line);
 }
 
 }  // namespace zorvelan

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "messages/session.hpp"
 #include "platform/device.hpp"
-#include "toolkit/toolkit.hpp"
 
 namespace zorvelan {
 
@@ -15,9 +15,9 @@ double SecondsOfDay(const TimeOfDay& time);
 // The 32-character line for `elapsed_seconds` (code page 437).
 std::string FormatElapsedTime(double elapsed_seconds);
 
-void StartClock(Toolkit& tk);
+void StartClock(Session& session);
 // Writes the line at the cursor in the current attribute, without a line
 // end; nothing before StartClock has run.
-void ReportElapsedTime(Toolkit& tk);
+void ReportElapsedTime(Session& session);
 
 }  // namespace zorvelan

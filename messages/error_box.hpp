@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "messages/ok_button.hpp"
+#include "messages/session.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/toolkit.hpp"
 
@@ -15,7 +17,7 @@ inline constexpr std::size_t kErrorBoxHeapBytes = 24;
 
 class ErrorBox {
  public:
-  explicit ErrorBox(Toolkit& tk) : tk_(tk) {}
+  explicit ErrorBox(Session& session) : session_(session) {}
   virtual ~ErrorBox() = default;
   ErrorBox(const ErrorBox&) = delete;
   ErrorBox& operator=(const ErrorBox&) = delete;
@@ -31,24 +33,21 @@ class ErrorBox {
   virtual void ShowError(std::int16_t code, std::int16_t sweeps);
 
   std::uint8_t status() const { return status_; }
-  std::uint8_t last_key() const { return last_key_; }
+  std::uint8_t last_key() const { return wait_.last_key; }
 
  protected:
-  Toolkit& tk_;
+  Session& session_;
 
  private:
   ScreenImage screen_before_box_;
   ScreenImage screen_before_button_;
   std::uint8_t status_ = 0;
-  std::uint8_t last_key_ = 0;
-  std::int32_t mouse_x_ = 0;
-  std::int32_t mouse_y_ = 0;
-  std::int32_t mouse_buttons_ = 0;
+  OkWaitState wait_;  // the last key and mouse state read
 };
 
 // The box's whole life as the program uses it: its bytes on the heap (an
 // exhausted heap ends the program with 203), InitErrorBox, ShowError with
 // three sweeps, and the bytes given back.
-void ShowErrorMessage(Toolkit& tk, std::int16_t code);
+void ShowErrorMessage(Session& session, std::int16_t code);
 
 }  // namespace zorvelan

@@ -3,6 +3,7 @@
 #include "messages/elapsed_time.hpp"
 #include "messages/sound_cues.hpp"
 #include "platform/cp437.hpp"
+#include "toolkit/console_wrappers.hpp"
 #include "toolkit/display_state.hpp"
 
 namespace zorvelan {
@@ -18,11 +19,11 @@ void PlainScreen(Toolkit& tk) {
 }  // namespace
 
 void HeapExhausted(Toolkit& tk) {
-  tk.settings.saved_text_mode = tk.console().text_mode();
+  tk.display.saved_text_mode = tk.console().text_mode();
   PlainScreen(tk);
   ClearAll(tk);
   SetCursorShape(tk, 'P');
-  tk.console().SetTextMode(tk.settings.saved_text_mode);
+  tk.console().SetTextMode(tk.display.saved_text_mode);
   Console& console = tk.console();
   console.ConsoleWriteLine(
       "       \" Desbordamiento De La Memoria Del Montón \"        "_cp437);
@@ -41,23 +42,23 @@ void HeapExhausted(Toolkit& tk) {
       "Oprima <Enter>...!Se Reiniciará el Sistema Operativo!"_cp437);
   WaitEnter(tk);
   PlainScreen(tk);
-  console.SetTextMode(tk.settings.saved_text_mode);
+  console.SetTextMode(tk.display.saved_text_mode);
   ClearAll(tk);
   SetCursorShape(tk, 'P');
   tk.machine().Terminate(kHeapOverflowExitCode);
 }
 
-void FatalExit(Toolkit& tk, std::string_view message) {
-  PlainScreen(tk);
-  ClearAll(tk);
-  SetCursorShape(tk, 'P');
-  tk.console().SetTextMode(tk.settings.saved_text_mode);
-  tk.console().ConsoleWriteLine(message);
-  tk.fatal_message = message;
-  if (!tk.settings.skip_time_report) {
-    ReportElapsedTime(tk);
+void FatalExit(Session& session, std::string_view message) {
+  PlainScreen(session);
+  ClearAll(session);
+  SetCursorShape(session, 'P');
+  session.console().SetTextMode(session.display.saved_text_mode);
+  session.console().ConsoleWriteLine(message);
+  session.fatal_message = message;
+  if (!session.skip_time_report) {
+    ReportElapsedTime(session);
   }
-  tk.machine().Terminate(kFatalExitCode);
+  session.machine().Terminate(kFatalExitCode);
 }
 
 void EditorStart(Toolkit& tk) {

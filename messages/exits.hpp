@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "messages/session.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace zorvelan {
@@ -16,7 +17,7 @@ inline constexpr int kFatalExitCode = 1;
 
 // Clears the screen, writes `message` and the elapsed time, and ends the
 // program with exit code 1: it reports a failure.
-[[noreturn]] void FatalExit(Toolkit& tk, std::string_view message);
+[[noreturn]] void FatalExit(Session& session, std::string_view message);
 
 void EditorStart(Toolkit& tk);
 

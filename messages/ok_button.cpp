@@ -1,11 +1,14 @@
 #include "messages/ok_button.hpp"
 
+#include "messages/mouse.hpp"
 #include "messages/sound_cues.hpp"
 #include "platform/cp437.hpp"
+#include "platform/pc_keys.hpp"
+#include "toolkit/button.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/colours.hpp"
+#include "toolkit/console_wrappers.hpp"
 #include "toolkit/display_state.hpp"
-#include "toolkit/windows.hpp"
 
 namespace zorvelan {
 namespace {
@@ -14,8 +17,7 @@ constexpr std::uint16_t kOkToneHertz = 450;
 constexpr std::uint16_t kOkToneMs = 50;
 constexpr std::uint16_t kPressedMs = 150;
 constexpr std::uint16_t kReleasedMs = 50;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEsc = 27;
+constexpr std::uint16_t kBeforeRestoreMs = 100;
 constexpr std::uint8_t kLetterK = 'K';
 constexpr std::int32_t kPixelsPerCell = 8;
 constexpr std::int32_t kLeftButton = 1;
@@ -33,20 +35,15 @@ void DrawLetters(Toolkit& tk, OkButtonPlace place, std::uint8_t o_fg,
           "K");
 }
 
-}  // namespace
-
-void DrawOkButton(Toolkit& tk, OkButtonPlace place) {
-  DrawButton(tk, place.column, place.row, kWhite, kGreen, kOkLabel, true);
-  DrawLetters(tk, place, kWhite, kGreen, kYellow, kGreen);
-}
-
+// Enter, Esc and "K", upper-cased.
 bool IsOkKey(std::uint8_t key) {
-  return key == kLetterK || key == kEnter || key == kEsc;
+  return key == kLetterK || key == pc_key::kEnter || key == pc_key::kEsc;
 }
 
+// A left or right button alone, held with the pointer on the frame: one
+// column either side of the label, one row above and below.
 bool IsOkPress(OkButtonPlace place, std::int32_t x, std::int32_t y,
                std::int32_t buttons) {
-  // The frame: one column either side of the label, one row above and below.
   const std::int32_t left = kPixelsPerCell * (place.column - 2);
   const std::int32_t right =
       kPixelsPerCell * (place.column + static_cast<int>(kOkLabel.size()) - 1);
@@ -56,19 +53,47 @@ bool IsOkPress(OkButtonPlace place, std::int32_t x, std::int32_t y,
          (buttons == kLeftButton || buttons == kRightButton);
 }
 
-void AnimateOkPress(Toolkit& tk, OkButtonPlace place) {
-  if (tk.settings.sound_enabled) {
-    Tone(tk, kOkToneHertz, kOkToneMs);
+}  // namespace
+
+void DrawOkButton(Toolkit& tk, OkButtonPlace place) {
+  DrawButton(tk, place.column, place.row, kWhite, kGreen, kOkLabel, true);
+  DrawLetters(tk, place, kWhite, kGreen, kYellow, kGreen);
+}
+
+void WaitForOkButton(Toolkit& tk, OkButtonPlace place, OkWaitState& state) {
+  MouseOpen(tk);
+  while (true) {
+    MouseShow(tk);
+    MouseRead(tk, state.mouse_x, state.mouse_y, state.mouse_buttons);
+    if (tk.console().KeyWaiting()) {
+      state.last_key = tk.console().UpperCaseChar(tk.console().KeyRead());
+      if (IsOkKey(state.last_key)) {
+        break;
+      }
+    }
+    if (IsOkPress(place, state.mouse_x, state.mouse_y, state.mouse_buttons)) {
+      break;
+    }
   }
-  DrawButton(tk, place.column, place.row, kGreen, kWhite, kOkLabel, true);
-  DrawLetters(tk, place, kGreen, kWhite, kGreen, kYellow);
-  Pause(tk, kPressedMs);
+  MouseHide(tk);
+}
+
+void PressOkButton(Session& session, OkButtonPlace place,
+                   ScreenImage& beneath_button) {
+  if (session.sound_enabled) {
+    Tone(session, kOkToneHertz, kOkToneMs);
+  }
+  DrawButton(session, place.column, place.row, kGreen, kWhite, kOkLabel, true);
+  DrawLetters(session, place, kGreen, kWhite, kGreen, kYellow);
+  Pause(session, kPressedMs);
   // The release is drawn one row lower over the pressed button; the letters
   // stay on their row, the lowered button's top frame line.
-  DrawButton(tk, place.column, static_cast<std::int16_t>(place.row + 1), kWhite,
-             kGreen, kOkLabel, true);
-  DrawLetters(tk, place, kWhite, kGreen, kYellow, kGreen);
-  Pause(tk, kReleasedMs);
+  DrawButton(session, place.column, static_cast<std::int16_t>(place.row + 1),
+             kWhite, kGreen, kOkLabel, true);
+  DrawLetters(session, place, kWhite, kGreen, kYellow, kGreen);
+  Pause(session, kReleasedMs);
+  RestoreScreen(session, beneath_button);
+  Pause(session, kBeforeRestoreMs);
 }
 
 }  // namespace zorvelan

@@ -1,10 +1,12 @@
 // The green OK button of the error box and the About box: eleven blanks in
-// a framed box with "OK" in its middle, how a press is recognised, and the
-// press-and-release animation.
+// a framed box with "OK" in its middle, the wait until it is chosen with a
+// key or the mouse, and the press-and-release that follows.
 #pragma once
 
 #include <cstdint>
 
+#include "messages/session.hpp"
+#include "toolkit/cells.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace zorvelan {
@@ -14,17 +16,28 @@ struct OkButtonPlace {
   std::int16_t row;
 };
 
+// What the wait read last: the key, upper-cased (0 until one is read), and
+// the mouse in the driver's pixels with its button bits.
+struct OkWaitState {
+  std::uint8_t last_key = 0;
+  std::int32_t mouse_x = 0;
+  std::int32_t mouse_y = 0;
+  std::int32_t mouse_buttons = 0;
+};
+
 void DrawOkButton(Toolkit& tk, OkButtonPlace place);
 
-// Enter, Esc and "K" (Left arrow's scan code is a "K" too), upper-cased.
-bool IsOkKey(std::uint8_t upper_cased_key);
+// Shows the mouse pointer and polls, one key at most a pass, until Enter,
+// Esc or "K" (Left arrow's scan code is a "K" too) is read or a left or
+// right button alone is held with the pointer on the button's frame; hides
+// the pointer again. A button already held ends the wait at once: a press
+// is not waited for as a click.
+void WaitForOkButton(Toolkit& tk, OkButtonPlace place, OkWaitState& state);
 
-// A left or right button alone, held with the pointer on the frame.
-bool IsOkPress(OkButtonPlace place, std::int32_t x, std::int32_t y,
-               std::int32_t buttons);
-
-// Tone (when sound is on), the pressed look, the release one row lower, and
-// the pauses between them; the caller then restores what lay beneath.
-void AnimateOkPress(Toolkit& tk, OkButtonPlace place);
+// Tone (when sound is on), the pressed look, the release one row lower,
+// the screen beneath the button given back from `beneath_button`, and the
+// pause before the caller gives back what lay beneath its box.
+void PressOkButton(Session& session, OkButtonPlace place,
+                   ScreenImage& beneath_button);
 
 }  // namespace zorvelan

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/utf8.hpp"
+
 namespace zorvelan {
 
 // clang-format off
@@ -65,63 +67,18 @@ constexpr std::optional<std::uint8_t> Cp437FromCodePoint(char32_t code_point) {
   return std::nullopt;
 }
 
-namespace internal {
-
-// Decodes one UTF-8 sequence at `text[pos]`, advancing `pos`; nullopt when
-// the bytes there are not well-formed UTF-8.
-constexpr std::optional<char32_t> DecodeUtf8(std::string_view text,
-                                             std::size_t& pos) {
-  const auto byte = [&](std::size_t i) {
-    return static_cast<std::uint8_t>(text[i]);
-  };
-  const std::uint8_t lead = byte(pos);
-  int extra = 0;
-  char32_t cp = 0;
-  if (lead < 0x80) {
-    cp = lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    extra = 1;
-    cp = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2;
-    cp = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3;
-    cp = lead & 0x07;
-  } else {
-    return std::nullopt;
-  }
-  if (pos + extra >= text.size()) {
-    return std::nullopt;
-  }
-  for (int i = 1; i <= extra; ++i) {
-    const std::uint8_t next = byte(pos + i);
-    if ((next & 0xC0) != 0x80) {
-      return std::nullopt;
-    }
-    cp = (cp << 6) | (next & 0x3F);
-  }
-  pos += extra + 1;
-  return cp;
-}
-
-}  // namespace internal
-
-// Converts UTF-8 text to code page 437; nullopt when a character has no
-// code page 437 byte.
+// Converts UTF-8 text to code page 437; nullopt when the text is not UTF-8
+// or a character has no code page 437 byte.
 inline std::optional<std::string> Cp437FromUtf8(std::string_view utf8) {
   std::string out;
-  std::size_t pos = 0;
-  while (pos < utf8.size()) {
-    const auto cp = internal::DecodeUtf8(utf8, pos);
-    if (!cp) {
-      return std::nullopt;
-    }
-    const auto byte = Cp437FromCodePoint(*cp);
-    if (!byte) {
-      return std::nullopt;
-    }
-    out.push_back(static_cast<char>(*byte));
+  bool every_byte = true;
+  const bool utf8_ok = ForEachUtf8(utf8, [&](char32_t code_point) {
+    const auto byte = Cp437FromCodePoint(code_point);
+    every_byte = every_byte && byte.has_value();
+    out.push_back(static_cast<char>(byte.value_or(0)));
+  });
+  if (!utf8_ok || !every_byte) {
+    return std::nullopt;
   }
   return out;
 }
@@ -131,17 +88,7 @@ inline std::string Utf8FromCp437(std::string_view cp437) {
   std::string out;
   for (const char c : cp437) {
     const auto byte = static_cast<std::uint8_t>(c);
-    const char32_t cp = byte == 0 ? U' ' : kCp437ToUnicode[byte];
-    if (cp < 0x80) {
-      out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
+    AppendUtf8(out, byte == 0 ? U' ' : kCp437ToUnicode[byte]);
   }
   return out;
 }
@@ -154,18 +101,16 @@ struct Cp437Literal {
   std::size_t size = 0;
 
   consteval Cp437Literal(const char (&utf8)[N]) {
-    const std::string_view text(utf8, N - 1);
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-      const auto cp = internal::DecodeUtf8(text, pos);
-      if (!cp) {
-        throw "not UTF-8";
-      }
-      const auto byte = Cp437FromCodePoint(*cp);
-      if (!byte) {
-        throw "no code page 437 glyph";
-      }
-      bytes[size++] = static_cast<char>(*byte);
+    const bool utf8_ok =
+        ForEachUtf8(std::string_view(utf8, N - 1), [&](char32_t code_point) {
+          const auto byte = Cp437FromCodePoint(code_point);
+          if (!byte) {
+            throw "no code page 437 glyph";
+          }
+          bytes[size++] = static_cast<char>(*byte);
+        });
+    if (!utf8_ok) {
+      throw "not UTF-8";
     }
   }
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/pc_keys.hpp"
 #include "tests/support/screen_text.hpp"
 #include "tests/support/toolkit_fixture.hpp"
 #include "toolkit/display_state.hpp"
@@ -35,7 +36,7 @@ TEST(AboutBoxTest, ShowsItsTextsAndGivesTheScreenBack) {
   const auto free_before = run.f.platform.machine.HeapFreeTotal();
   const std::uint8_t attribute_before = run.f.tk.console().attribute();
   m.SnapshotAt(10);
-  m.KeysAt(100, {13});
+  m.KeysAt(100, {pc_key::kEnter});
   ShowAbout(run.f.tk);
 
   const VideoPage& shown = m.Snapshot(10);
@@ -68,7 +69,7 @@ TEST(AboutBoxTest, ShowsItsTextsAndGivesTheScreenBack) {
 TEST(AboutBoxTest, PressedLookAndSoundOff) {
   AboutRun run;
   auto& m = run.f.machine;
-  run.f.tk.settings.sound_enabled = false;
+  run.f.tk.sound_enabled = false;
   m.KeysAt(100, {'k'});
   m.SnapshotAt(101);
   m.SnapshotAt(251);
@@ -91,8 +92,8 @@ TEST(AboutBoxTest, KeysAndMouse) {
     bool closes;
   };
   const Row rows[] = {
-      {"Enter", {13}, 0, 0, 0, true},
-      {"Esc", {27}, 0, 0, 0, true},
+      {"Enter", {pc_key::kEnter}, 0, 0, 0, true},
+      {"Esc", {pc_key::kEsc}, 0, 0, 0, true},
       {"k", {'k'}, 0, 0, 0, true},
       {"K", {'K'}, 0, 0, 0, true},
       {"Left arrow", {0, 75}, 0, 0, 0, true},
@@ -117,7 +118,7 @@ TEST(AboutBoxTest, KeysAndMouse) {
       m.MouseOnCellAt(100, row.column, row.row, row.buttons);
       m.MouseAt(200, {});
     }
-    m.KeysAt(1000, {13});
+    m.KeysAt(1000, {pc_key::kEnter});
     ShowAbout(run.f.tk);
     EXPECT_EQ(m.NowMs() - kAnimationMs, row.closes ? 100u : 1000u) << row.name;
   }
@@ -128,7 +129,7 @@ TEST(AboutBoxTest, AButtonAlreadyHeldClosesWhenThePointerArrives) {
   auto& m = run.f.machine;
   m.MouseOnCellAt(0, 10, 10, 1);
   m.MouseOnCellAt(300, 30, 19, 1);
-  m.KeysAt(1000, {13});
+  m.KeysAt(1000, {pc_key::kEnter});
   ShowAbout(run.f.tk);
   EXPECT_EQ(m.NowMs() - kAnimationMs, 300u);
 }

@@ -146,7 +146,7 @@ TEST(ScreenImageTest, SaveWithTooLittleHeapGoesToTheOverflowScreen) {
       EXPECT_EQ(end.exit_code, 203);
     }
     EXPECT_EQ(ended, row.overflows) << row.heap;
-    EXPECT_EQ(f.hooks.heap_exhaustions, row.overflows ? 1 : 0) << row.heap;
+    EXPECT_EQ(f.heap_exhausted.calls, row.overflows ? 1 : 0) << row.heap;
     EXPECT_EQ(image.holds_image(), !row.overflows) << row.heap;
   }
 }
@@ -166,7 +166,7 @@ TEST(ScreenImageTest, EnoughBytesInPiecesFailsInTheAllocationWith203) {
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.exit_code, 203);
   }
-  EXPECT_EQ(f.hooks.heap_exhaustions, 0);
+  EXPECT_EQ(f.heap_exhausted.calls, 0);
 }
 
 TEST(ScreenImageTest, HasFreeMemoryComparesWithTheFreeTotal) {

@@ -30,6 +30,8 @@
 #include "app/text_columns.hpp"
 #include "messages/error_messages.hpp"
 #include "platform/cp437.hpp"
+#include "platform/pc_keys.hpp"
+#include "platform/utf8.hpp"
 #include "tests/support/program_fixture.hpp"
 #include "tests/support/screen_text.hpp"
 
@@ -148,6 +150,7 @@ TEST_P(CommandLineTest, ExitCodeAndKeyLines) {
   if (c.run_interactive) {
     EXPECT_EQ(got.out, "") << "nothing printed before the screens";
   }
+  EXPECT_TRUE(IsUtf8(got.err)) << "standard error gets UTF-8 only";
 }
 
 const std::string kUsageFirstLine = "Uso: zorvelan [OPCIÓN]";
@@ -281,6 +284,19 @@ INSTANTIATE_TEST_SUITE_P(
                         {"zorvelan: --traza: el carácter 2 de la LÍNEA, «€», no existe en la página de códigos 437 del programa"}, false},
         CommandLineCase{"NotUtf8", {"--traza", "1\xff"}, false, false, 2, {},
                         {"zorvelan: --traza: el carácter 2 de la LÍNEA no es UTF-8 válido"}, false},
+        // "12" in overlong two-byte forms: not a line of digits.
+        CommandLineCase{"OverlongDigitsNotUtf8", {"--traza", "\xc0\xb1\xc0\xb2"}, false, false, 2, {},
+                        {"zorvelan: --traza: el carácter 1 de la LÍNEA no es UTF-8 válido"}, false},
+        CommandLineCase{"SurrogateNotUtf8", {"--traza", "1\xed\xa0\x80"}, false, false, 2, {},
+                        {"zorvelan: --traza: el carácter 2 de la LÍNEA no es UTF-8 válido"}, false},
+        // Echoed arguments show their bad bytes as U+FFFD, one a maximal
+        // subpart: C0 and the stray B1 are two, the cut E2 82 is one.
+        CommandLineCase{"UnknownOptionNotUtf8", {"--\xc0\xb1x"}, false, false, 2, {},
+                        {"zorvelan: opción desconocida: --\uFFFD\uFFFDx"}, true},
+        CommandLineCase{"StrayArgumentCutShort", {"5\xe2\x82"}, false, false, 2, {},
+                        {"zorvelan: argumento inesperado: 5\uFFFD"}, true},
+        CommandLineCase{"BatchFileNameNotUtf8", {"--lote", "/nonexistent/\xff.txt"}, false, false, 2, {},
+                        {"zorvelan: --lote: «/nonexistent/\uFFFD.txt» no existe"}, false},
         CommandLineCase{"EmptyLine", {"--traza", ""}, false, false, 2, {},
                         {"zorvelan: --traza: la LÍNEA está vacía o sólo tiene blancos; en el campo de entrada, Enter con una línea así termina el programa sin ejecutar el autómata"}, false},
         CommandLineCase{"BlanksOnly", {"--traza", "   "}, false, false, 2, {},
@@ -406,6 +422,12 @@ TEST(FieldLineTest, RefusesWhatTheFieldWouldNotTake) {
       {"the help key", ";", FieldLineStatus::kNotTyped, 1},
       {"no code page 437 code", "12€", FieldLineStatus::kNoCp437Code, 3},
       {"cut UTF-8", "1\xc3", FieldLineStatus::kNotUtf8, 2},
+      {"overlong 1", "\xc0\xb1", FieldLineStatus::kNotUtf8, 1},
+      {"overlong 1 in three bytes", "2\xe0\x80\xb1", FieldLineStatus::kNotUtf8,
+       2},
+      {"surrogate", "\xed\xa0\x80", FieldLineStatus::kNotUtf8, 1},
+      {"past U+10FFFF", "\xf4\x90\x80\x80", FieldLineStatus::kNotUtf8, 1},
+      {"stray continuation byte", "1\x80", FieldLineStatus::kNotUtf8, 2},
       {"eleven characters", "12345678901", FieldLineStatus::kTooLong, 0},
       {"empty", "", FieldLineStatus::kEmpty, 0},
       {"blanks only", "          ", FieldLineStatus::kEmpty, 0},
@@ -518,10 +540,10 @@ struct ScreenResult {
 // still filling its bar, and the repeat prompt ignores that Enter.
 ScreenResult RunOnScreens(const std::string& line) {
   testing::ProgramFixture f;
-  f.machine.KeysAt(testing::kAboutEnterAt, {13});
+  f.machine.KeysAt(testing::kAboutEnterAt, {pc_key::kEnter});
   f.machine.TypeAt(kTypedAt, line + "\r");
   f.machine.SnapshotAt(kBoxOkAt - 10);
-  f.machine.KeysAt(kBoxOkAt, {13});
+  f.machine.KeysAt(kBoxOkAt, {pc_key::kEnter});
   f.machine.SnapshotAt(kResultAt);
   f.machine.TypeAt(kResultAt + 100, "N");
   const ProgramResult result = f.Run();

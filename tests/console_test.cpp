@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless_machine.hpp"
+#include "platform/headless/headless_machine.hpp"
 
 namespace zorvelan {
 namespace {

@@ -1,5 +1,5 @@
 // Display state: colour or monochrome, the cursor's scan lines, the error
-// colours, the break checks and the thin wrappers.
+// colours and the break checks.
 #include "toolkit/display_state.hpp"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ TEST(DisplayStateTest, CursorShapesOnColourAndMonochrome) {
     SetCursorShape(f.tk, row.shape);
     EXPECT_EQ(f.machine.CursorStartLine(), row.start) << row.name;
     EXPECT_EQ(f.machine.CursorEndLine(), row.end) << row.name;
-    EXPECT_EQ(f.tk.settings.cursor_start, row.start) << row.name;
+    EXPECT_EQ(f.tk.display.cursor_start, row.start) << row.name;
   }
 }
 
@@ -42,8 +42,8 @@ TEST(DisplayStateTest, HideCursorSetsLine20hAndKeepsTheChosenLines) {
   HideCursor(f.tk);
   EXPECT_EQ(f.machine.CursorStartLine(), 0x20);
   EXPECT_EQ(f.machine.CursorEndLine(), 0x20);
-  EXPECT_EQ(f.tk.settings.cursor_start, 0);
-  EXPECT_EQ(f.tk.settings.cursor_end, 7);
+  EXPECT_EQ(f.tk.display.cursor_start, 0);
+  EXPECT_EQ(f.tk.display.cursor_end, 7);
 }
 
 TEST(DisplayStateTest, DetectDisplayLeavesTheVisibleCursorAlone) {
@@ -51,25 +51,24 @@ TEST(DisplayStateTest, DetectDisplayLeavesTheVisibleCursorAlone) {
   HideCursor(f.tk);
   DetectDisplay(f.tk);
   EXPECT_EQ(f.machine.CursorStartLine(), 0x20);
-  EXPECT_TRUE(f.tk.settings.mono_display);
-  EXPECT_EQ(f.tk.settings.cursor_base, 6);
-  EXPECT_EQ(f.tk.settings.cursor_start, 12);
+  EXPECT_TRUE(f.tk.display.mono_display);
+  EXPECT_EQ(f.tk.display.cursor_base, 6);
+  EXPECT_EQ(f.tk.display.cursor_start, 12);
 }
 
 TEST(DisplayStateTest, ToolkitStartSetsEverythingInOrder) {
   for (const std::uint8_t mode : {3, 7}) {
     ToolkitFixture f({.video_mode = mode});
     // Built-in values before start-up.
-    EXPECT_TRUE(f.tk.settings.mono_display);
-    EXPECT_EQ(f.tk.settings.error_foreground, 14);
+    EXPECT_TRUE(f.tk.display.mono_display);
+    EXPECT_EQ(f.tk.display.error_foreground, 14);
     ToolkitStart(f.tk);
-    EXPECT_EQ(f.hooks.clock_starts, 1);
     EXPECT_FALSE(f.platform.machine.dos_break_check());
     EXPECT_FALSE(f.platform.machine.console_break_check());
-    EXPECT_EQ(f.tk.settings.mono_display, mode == 7);
-    EXPECT_EQ(f.tk.settings.saved_text_mode, mode);
-    EXPECT_EQ(f.tk.settings.error_foreground, mode == 7 ? 0 : 14);
-    EXPECT_EQ(f.tk.settings.error_background, mode == 7 ? 7 : 4);
+    EXPECT_EQ(f.tk.display.mono_display, mode == 7);
+    EXPECT_EQ(f.tk.display.saved_text_mode, mode);
+    EXPECT_EQ(f.tk.display.error_foreground, mode == 7 ? 0 : 14);
+    EXPECT_EQ(f.tk.display.error_background, mode == 7 ? 7 : 4);
   }
 }
 
@@ -78,44 +77,15 @@ TEST(DisplayStateTest, SetCursorShapeRefreshesTheDisplayButNotTheErrorColours) {
   ToolkitStart(f.tk);
   f.machine.SetVideoModeByte(7);
   SetCursorShape(f.tk, 'P');
-  EXPECT_TRUE(f.tk.settings.mono_display);
+  EXPECT_TRUE(f.tk.display.mono_display);
   EXPECT_EQ(f.machine.CursorStartLine(), 12);
-  EXPECT_EQ(f.tk.settings.error_foreground, 14);
+  EXPECT_EQ(f.tk.display.error_foreground, 14);
 }
 
 TEST(DisplayStateTest, SetColorsTakesTheLowBytes) {
   ToolkitFixture f;
   SetColors(f.tk, 0x10E, 0x201);
   EXPECT_EQ(f.tk.console().attribute(), 0x1E);
-}
-
-TEST(DisplayStateTest, WaitEnterDropsEveryOtherCode) {
-  ToolkitFixture f;
-  f.machine.TypeAt(10,
-                   "\x1b"
-                   "aK");
-  f.machine.ExtendedKeyAt(20, ExtendedKey::kF1);
-  f.machine.KeysAt(30, {13, 'z'});
-  WaitEnter(f.tk);
-  EXPECT_EQ(f.machine.NowMs(), 30u);
-  EXPECT_EQ(f.machine.PendingKeys(), 1u);
-}
-
-TEST(DisplayStateTest, MoveToPassesTheLowByte) {
-  ToolkitFixture f;
-  MoveTo(f.tk, 4, 24);
-  EXPECT_EQ(f.machine.Cursor().column, 4);
-  EXPECT_EQ(f.machine.Cursor().row, 24);
-  MoveTo(f.tk, 10, 10);
-  MoveTo(f.tk, 260, 24);
-  EXPECT_EQ(f.machine.Cursor().column, 4);
-}
-
-TEST(DisplayStateTest, PauseWaitsItsMilliseconds) {
-  ToolkitFixture f;
-  Pause(f.tk, 150);
-  Pause(f.tk, 0);
-  EXPECT_EQ(f.machine.NowMs(), 150u);
 }
 
 }  // namespace

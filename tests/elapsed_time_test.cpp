@@ -60,7 +60,7 @@ TEST(ElapsedTimeTest, NothingBeforeTheClockStarted) {
   f.machine.FillScreen('.', 7);
   ReportElapsedTime(f.tk);
   EXPECT_EQ(f.machine.RowText(1, 1, 3), "...");
-  EXPECT_TRUE(f.tk.elapsed_line.empty());
+  EXPECT_TRUE(f.tk.clock.last_line.empty());
 }
 
 }  // namespace

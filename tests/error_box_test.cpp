@@ -7,6 +7,7 @@
 #include "messages/error_messages.hpp"
 #include "messages/sound_cues.hpp"
 #include "platform/cp437.hpp"
+#include "platform/pc_keys.hpp"
 #include "tests/support/screen_text.hpp"
 #include "tests/support/toolkit_fixture.hpp"
 #include "toolkit/display_state.hpp"
@@ -46,7 +47,7 @@ class ErrorBoxTest : public ::testing::Test {
 
 TEST_F(ErrorBoxTest, DrawsTheMessageAndTheButtonInTheErrorColours) {
   f.machine.SnapshotAt(kButtonShownMs);
-  f.machine.KeysAt(kButtonShownMs + 10, {13});
+  f.machine.KeysAt(kButtonShownMs + 10, {pc_key::kEnter});
   Show(106);
   const VideoPage& shown = f.machine.Snapshot(kButtonShownMs);
   const auto cell = [&shown](int column, int row) {
@@ -76,7 +77,7 @@ TEST_F(ErrorBoxTest, DrawsTheMessageAndTheButtonInTheErrorColours) {
 TEST_F(ErrorBoxTest, GivesTheScreenAndTheHeapBackExactly) {
   const VideoPage before = f.machine.Cells();
   const auto free_before = f.platform.machine.HeapFreeTotal();
-  f.machine.KeysAt(kButtonShownMs, {13});
+  f.machine.KeysAt(kButtonShownMs, {pc_key::kEnter});
   Show(201);
   EXPECT_EQ(DescribeDifference(before, f.machine.Cells()), "");
   EXPECT_EQ(f.platform.machine.HeapFreeTotal(), free_before);
@@ -86,7 +87,7 @@ TEST_F(ErrorBoxTest, GivesTheScreenAndTheHeapBackExactly) {
 
 TEST_F(ErrorBoxTest, PressAnimationAttributesAndPauses) {
   const std::uint64_t ok = kButtonShownMs + 5;
-  f.machine.KeysAt(ok, {13});
+  f.machine.KeysAt(ok, {pc_key::kEnter});
   f.machine.SnapshotAt(ok + 50 + 1);             // pressed
   f.machine.SnapshotAt(ok + 50 + 150 + 1);       // released, one row lower
   f.machine.SnapshotAt(ok + 50 + 150 + 50 + 1);  // button gone, box stays
@@ -121,8 +122,8 @@ TEST_F(ErrorBoxTest, KeysThatCloseAndKeysThatDoNot) {
     std::uint8_t last_key;
   };
   const Row rows[] = {
-      {"Enter", {13}, true, 13},
-      {"Esc", {27}, true, 27},
+      {"Enter", {pc_key::kEnter}, true, pc_key::kEnter},
+      {"Esc", {pc_key::kEsc}, true, pc_key::kEsc},
       {"k", {'k'}, true, 'K'},
       {"K", {'K'}, true, 'K'},
       {"Left arrow", {0, 75}, true, 'K'},
@@ -137,7 +138,7 @@ TEST_F(ErrorBoxTest, KeysThatCloseAndKeysThatDoNot) {
       g.machine.KeysAt(kButtonShownMs, {code});
     }
     // A later Enter closes whatever the first key did not.
-    g.machine.KeysAt(kButtonShownMs + 1000, {13});
+    g.machine.KeysAt(kButtonShownMs + 1000, {pc_key::kEnter});
     ErrorBox box(g.tk);
     box.InitErrorBox();
     box.ShowError(106, 3);
@@ -174,7 +175,7 @@ TEST_F(ErrorBoxTest, MousePressOnTheFrameCloses) {
     ToolkitStart(g.tk);
     g.machine.MouseOnCellAt(kButtonShownMs, row.column, row.row, row.buttons);
     g.machine.MouseAt(kButtonShownMs + 500, {});
-    g.machine.KeysAt(kButtonShownMs + 1000, {13});
+    g.machine.KeysAt(kButtonShownMs + 1000, {pc_key::kEnter});
     ErrorBox box(g.tk);
     box.InitErrorBox();
     box.ShowError(201, 3);
@@ -185,7 +186,7 @@ TEST_F(ErrorBoxTest, MousePressOnTheFrameCloses) {
 }
 
 TEST_F(ErrorBoxTest, SweepsOnlyWhenAskedAndTheOkToneAlways) {
-  f.machine.KeysAt(0, {13});
+  f.machine.KeysAt(0, {pc_key::kEnter});
   Show(201, 0);
   const auto& log = f.machine.SpeakerLog();
   ASSERT_EQ(log.size(), 2u);
@@ -193,8 +194,8 @@ TEST_F(ErrorBoxTest, SweepsOnlyWhenAskedAndTheOkToneAlways) {
 }
 
 TEST_F(ErrorBoxTest, SoundDisabledSilencesAlarmAndTone) {
-  f.tk.settings.sound_enabled = false;
-  f.machine.KeysAt(0, {13});
+  f.tk.sound_enabled = false;
+  f.machine.KeysAt(0, {pc_key::kEnter});
   Show(106);
   EXPECT_TRUE(f.machine.SpeakerLog().empty());
   EXPECT_EQ(f.machine.NowMs(), 300u) << "the pauses stay";
@@ -205,7 +206,7 @@ TEST_F(ErrorBoxTest, UnknownCodesShowTheDefaultLineAndSharedCodesTheSameBox) {
     ToolkitFixture g;
     ToolkitStart(g.tk);
     g.machine.SnapshotAt(kButtonShownMs);
-    g.machine.KeysAt(kButtonShownMs + 1, {13});
+    g.machine.KeysAt(kButtonShownMs + 1, {pc_key::kEnter});
     ErrorBox box(g.tk);
     box.InitErrorBox();
     box.ShowError(code, 3);
@@ -228,7 +229,7 @@ class MonochromeErrorBoxTest : public ErrorBoxTest {
 
 TEST_F(MonochromeErrorBoxTest, BlackOnLightGrey) {
   f.machine.SnapshotAt(kButtonShownMs);
-  f.machine.KeysAt(kButtonShownMs + 1, {13});
+  f.machine.KeysAt(kButtonShownMs + 1, {pc_key::kEnter});
   Show(106);
   EXPECT_EQ(f.machine.Snapshot(kButtonShownMs)[2 * (11 * 80 + 40) + 1], 0x70);
 }
@@ -236,7 +237,7 @@ TEST_F(MonochromeErrorBoxTest, BlackOnLightGrey) {
 TEST(ShowErrorMessageTest, TakesTwentyFourBytesAndGivesThemBack) {
   ToolkitFixture f({}, 8000 + 24);
   ToolkitStart(f.tk);
-  f.machine.KeysAt(0, {13});
+  f.machine.KeysAt(0, {pc_key::kEnter});
   ShowErrorMessage(f.tk, 106);
   EXPECT_EQ(f.platform.machine.HeapFreeTotal(), 8024u);
 
@@ -249,7 +250,7 @@ TEST(ShowErrorMessageTest, TakesTwentyFourBytesAndGivesThemBack) {
     FAIL();
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.exit_code, 203);
-    EXPECT_EQ(g.hooks.heap_exhaustions, 0);
+    EXPECT_EQ(g.heap_exhausted.calls, 0);
   }
 }
 

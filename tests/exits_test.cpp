@@ -5,6 +5,7 @@
 
 #include "messages/elapsed_time.hpp"
 #include "platform/cp437.hpp"
+#include "platform/pc_keys.hpp"
 #include "tests/support/screen_text.hpp"
 #include "tests/support/toolkit_fixture.hpp"
 #include "toolkit/display_state.hpp"
@@ -51,7 +52,7 @@ TEST(FatalExitTest, ClearsTheScreenAndReportsWithExitCodeOne) {
 TEST(FatalExitTest, SkipTimeReportLeavesOutTheElapsedLine) {
   ToolkitFixture f;
   StartClock(f.tk);
-  f.tk.settings.skip_time_report = true;
+  f.tk.skip_time_report = true;
   ExitCodeOf([&] { FatalExit(f.tk, "x"); });
   EXPECT_EQ(Trimmed(f.machine.RowText(2)), "");
 }
@@ -63,11 +64,11 @@ class HeapExhaustedTest : public ::testing::Test {
 
 TEST_F(HeapExhaustedTest, ExplainsSoundsWaitsForEnterAndEndsWith203) {
   f.machine.FillScreen('#', 0x1F);
-  f.tk.settings.sound_enabled = false;  // the alarm sounds all the same
-  f.machine.SnapshotAt(100);            // during the sweeps
+  f.tk.sound_enabled = false;  // the alarm sounds all the same
+  f.machine.SnapshotAt(100);   // during the sweeps
   f.machine.TypeAt(5000, "x\x1b");
-  f.machine.ExtendedKeyAt(6000, 28);
-  f.machine.KeysAt(7000, {13});
+  f.machine.ExtendedKeyAt(6000, pc_scan::kEnter);
+  f.machine.KeysAt(7000, {pc_key::kEnter});
   f.machine.SnapshotAt(6500);
   EXPECT_EQ(ExitCodeOf([&] { HeapExhausted(f.tk); }), 203);
   EXPECT_EQ(f.machine.NowMs(), 7000u) << "only Enter goes on";
@@ -107,10 +108,10 @@ TEST(EditorStartTest, SetsTheErrorColoursForTheDisplay) {
   for (const std::uint8_t mode : {3, 7}) {
     ToolkitFixture f({.video_mode = mode});
     DetectDisplay(f.tk);
-    f.tk.settings.error_foreground = 99;
+    f.tk.display.error_foreground = 99;
     f.platform.machine.SetBreakCheck(true);
     EditorStart(f.tk);
-    EXPECT_EQ(f.tk.settings.error_foreground, mode == 7 ? 0 : 14);
+    EXPECT_EQ(f.tk.display.error_foreground, mode == 7 ? 0 : 14);
     EXPECT_FALSE(f.platform.machine.dos_break_check());
   }
 }

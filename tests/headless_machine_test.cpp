@@ -1,6 +1,6 @@
 // The headless machine itself: scripted keys in order, the polls that let
 // time run on, the mouse at virtual times, the clock and the end of a script.
-#include "platform/headless_machine.hpp"
+#include "platform/headless/headless_machine.hpp"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,8 @@
 
 #include "help/help_texts.hpp"
 #include "platform/cp437.hpp"
-#include "platform/headless_machine.hpp"
+#include "platform/headless/headless_machine.hpp"
+#include "platform/pc_keys.hpp"
 #include "tests/support/screen_text.hpp"
 #include "tests/support/toolkit_fixture.hpp"
 
@@ -23,8 +24,6 @@ namespace {
 using ::zorvelan::testing::DescribeDifference;
 using ::zorvelan::testing::ToolkitFixture;
 
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kEnter = 13;
 constexpr std::uint8_t kShadow = 8;
 constexpr std::uint8_t kColourAttribute = 0x30;      // black on cyan
 constexpr std::uint8_t kMonochromeAttribute = 0x70;  // black on light grey
@@ -74,15 +73,15 @@ void Script(HeadlessMachine& machine, const Steps& steps) {
   for (std::size_t i = 0; i <= steps.size(); ++i) {
     machine.SnapshotAt(kStepMs * i + kStepMs / 2);
   }
-  machine.KeysAt(kStepMs * (steps.size() + 1), {kEsc});
+  machine.KeysAt(kStepMs * (steps.size() + 1), {pc_key::kEsc});
 }
 
 std::uint64_t SnapshotMs(std::size_t step) {
   return kStepMs * step + kStepMs / 2;
 }
 
-const std::vector<std::uint8_t> kPageDown = {0, ExtendedKey::kPageDown};
-const std::vector<std::uint8_t> kPageUp = {0, ExtendedKey::kPageUp};
+const std::vector<std::uint8_t> kPageDown = {0, pc_scan::kPageDown};
+const std::vector<std::uint8_t> kPageUp = {0, pc_scan::kPageUp};
 
 // Which help view a screen shows: "Pagina N", or "BIBLIOGRAFIA" when the
 // bibliography window stands over the last page.
@@ -315,10 +314,10 @@ TEST(HelpPagesTest, KeysMoveBetweenTheViews) {
        {p2, p3, p4, bib, bib, bib}},
       {"other keys are dropped",
        {{'x'},
-        {kEnter},
+        {pc_key::kEnter},
         {' '},
-        {0, ExtendedKey::kF1},
-        {0, ExtendedKey::kDown},
+        {0, pc_scan::kF1},
+        {0, pc_scan::kDown},
         {'P'},
         {'K'}},
        {p1, p1, p1, p1, p1, p1, p1}},
@@ -500,9 +499,9 @@ TEST(HelpPagesTest, CursorStaysHiddenWhileTheHelpIsOpen) {
 TEST(HelpPagesTest, EveryCallStartsOnPageOne) {
   ToolkitFixture f;
   f.machine.KeysAt(10, {'Q', 'Q'});
-  f.machine.KeysAt(20, {kEsc});
+  f.machine.KeysAt(20, {pc_key::kEsc});
   f.machine.SnapshotAt(25);
-  f.machine.KeysAt(30, {kEsc});
+  f.machine.KeysAt(30, {pc_key::kEsc});
   ShowHelp(f.tk);
   ShowHelp(f.tk);
   EXPECT_EQ(ViewOn(f.machine.Snapshot(25)), "Pagina 1");

@@ -15,8 +15,12 @@
 #include <string_view>
 #include <vector>
 
+#include "input/edit_line.hpp"
+#include "input/word_chars.hpp"
+#include "input/word_moves.hpp"
 #include "platform/cp437.hpp"
-#include "platform/headless_machine.hpp"
+#include "platform/headless/headless_machine.hpp"
+#include "platform/pc_keys.hpp"
 #include "platform/program_end.hpp"
 #include "tests/support/toolkit_fixture.hpp"
 
@@ -38,10 +42,12 @@ std::vector<Key> ParseScript(std::string_view script) {
     Key key;
   };
   static constexpr Named kNamed[] = {
-      {"Home", {71, true}},   {"Left", {75, true}}, {"Right", {77, true}},
-      {"End", {79, true}},    {"Ins", {82, true}},  {"Del", {83, true}},
-      {"CL", {115, true}},    {"CR", {116, true}},  {"BS", {8, false}},
-      {"Enter", {13, false}}, {"Esc", {27, false}}, {"F1", {59, true}},
+      {"Home", {pc_scan::kHome, true}},    {"Left", {pc_scan::kLeft, true}},
+      {"Right", {pc_scan::kRight, true}},  {"End", {pc_scan::kEnd, true}},
+      {"Ins", {pc_scan::kIns, true}},      {"Del", {pc_scan::kDel, true}},
+      {"CL", {pc_scan::kCtrlLeft, true}},  {"CR", {pc_scan::kCtrlRight, true}},
+      {"BS", {pc_key::kBackspace, false}}, {"Enter", {pc_key::kEnter, false}},
+      {"Esc", {pc_key::kEsc, false}},      {"F1", {pc_scan::kF1, true}},
   };
   std::vector<Key> keys;
   std::size_t i = 0;
@@ -424,12 +430,17 @@ struct RandomKeys {
 
   Key Next() {
     static constexpr Key kEditing[] = {
-        {8, false},  {71, true}, {75, true}, {77, true},
-        {79, true},  {82, true}, {83, true}, {115, true},
-        {116, true}, {13, true}, {27, true}, {72, true},
+        {pc_key::kBackspace, false}, {pc_scan::kHome, true},
+        {pc_scan::kLeft, true},      {pc_scan::kRight, true},
+        {pc_scan::kEnd, true},       {pc_scan::kIns, true},
+        {pc_scan::kDel, true},       {pc_scan::kCtrlLeft, true},
+        {pc_scan::kCtrlRight, true}, {pc_key::kEnter, true},
+        {pc_key::kEsc, true},        {pc_scan::kUp, true},
     };
-    static constexpr Key kEnding[] = {
-        {13, false}, {27, false}, {59, false}, {59, true}};
+    static constexpr Key kEnding[] = {{pc_key::kEnter, false},
+                                      {pc_key::kEsc, false},
+                                      {pc_key::kSemicolon, false},
+                                      {pc_scan::kF1, true}};
     const int kind = Pick(200);
     if (kind == 0) {
       return kEnding[Pick(std::size(kEnding))];
@@ -444,7 +455,8 @@ struct RandomKeys {
     std::uint8_t code = 0;
     do {
       code = static_cast<std::uint8_t>(Pick(256));
-    } while (code == 8 || code == 13 || code == 27 || code == 59);
+    } while (code == pc_key::kBackspace || code == pc_key::kEnter ||
+             code == pc_key::kEsc || code == pc_key::kSemicolon);
     return {code, false};
   }
 
@@ -564,7 +576,7 @@ class EditLineTest : public ::testing::Test {
 
 TEST_F(EditLineTest, EnterReturnsTheLineAndTheFieldShowsIt) {
   f.machine.TypeAt(0, "12");
-  f.machine.ExtendedKeyAt(0, ExtendedKey::kLeft);
+  f.machine.ExtendedKeyAt(0, pc_scan::kLeft);
   f.machine.TypeAt(0, "3\r");
   const EditResult result = Edit();
   EXPECT_EQ(result.text, "132");
@@ -619,12 +631,12 @@ TEST_F(EditLineTest, CursorFollowsTheEditPosition) {
   // Keys at 10, 20, ...; each probe looks between two keys.
   f.machine.TypeAt(10, "1");
   f.machine.TypeAt(20, "2");
-  f.machine.ExtendedKeyAt(30, ExtendedKey::kLeft);
-  f.machine.ExtendedKeyAt(40, ExtendedKey::kEnd);
+  f.machine.ExtendedKeyAt(30, pc_scan::kLeft);
+  f.machine.ExtendedKeyAt(40, pc_scan::kEnd);
   f.machine.TypeAt(50, "3456789a");
   f.machine.TypeAt(60, "b");
-  f.machine.ExtendedKeyAt(70, ExtendedKey::kHome);
-  f.machine.ExtendedKeyAt(80, ExtendedKey::kCtrlRight);
+  f.machine.ExtendedKeyAt(70, pc_scan::kHome);
+  f.machine.ExtendedKeyAt(80, pc_scan::kCtrlRight);
   f.machine.KeysAt(90, {'\r'});
   const Probe probes[] = {
       {"start", 5, 39},
@@ -656,7 +668,7 @@ TEST_F(EditLineTest, CursorFollowsTheEditPosition) {
 
 TEST_F(EditLineTest, EscLeavesTheTypedCharactersVisible) {
   f.machine.TypeAt(0, "12");
-  f.machine.KeysAt(0, {27});
+  f.machine.KeysAt(0, {pc_key::kEsc});
   const EditResult result = Edit();
   EXPECT_EQ(result.text, "");
   EXPECT_FALSE(result.accepted);
@@ -679,11 +691,11 @@ TEST_F(EditLineTest, HelpKeysReturnEmptyNotCancelled) {
     SCOPED_TRACE(c.name);
     testing::ToolkitFixture g;
     if (c.overwrite) {
-      g.machine.ExtendedKeyAt(0, ExtendedKey::kIns);
+      g.machine.ExtendedKeyAt(0, pc_scan::kIns);
     }
     g.machine.TypeAt(0, "7");
     if (c.f1) {
-      g.machine.ExtendedKeyAt(0, ExtendedKey::kF1);
+      g.machine.ExtendedKeyAt(0, pc_scan::kF1);
     } else {
       g.machine.TypeAt(0, ";");
     }
@@ -704,8 +716,8 @@ TEST_F(EditLineTest, HelpKeysReturnEmptyNotCancelled) {
 
 TEST_F(EditLineTest, ExtendedEnterAndEscDoNotEnd) {
   f.machine.TypeAt(0, "ab");
-  f.machine.ExtendedKeyAt(0, 13);
-  f.machine.ExtendedKeyAt(0, 27);
+  f.machine.ExtendedKeyAt(0, pc_key::kEnter);
+  f.machine.ExtendedKeyAt(0, pc_key::kEsc);
   f.machine.TypeAt(0, "c\r");
   const EditResult result = Edit();
   EXPECT_EQ(result.text, "abc");
@@ -713,7 +725,7 @@ TEST_F(EditLineTest, ExtendedEnterAndEscDoNotEnd) {
 }
 
 TEST_F(EditLineTest, KeptTextIsShownAndEdited) {
-  f.machine.ExtendedKeyAt(0, ExtendedKey::kEnd);
+  f.machine.ExtendedKeyAt(0, pc_scan::kEnd);
   f.machine.TypeAt(0, "9\r");
   const EditResult result = Edit(10, true, "12  ");
   EXPECT_EQ(result.text, "129");
@@ -770,14 +782,14 @@ TEST_P(EditLineCursorShapeTest, ShapeFollowsTheMode) {
     };
   };
   g.machine.ProbeAt(5, probe(at_start));
-  g.machine.ExtendedKeyAt(10, ExtendedKey::kIns);
+  g.machine.ExtendedKeyAt(10, pc_scan::kIns);
   g.machine.ProbeAt(15, probe(overwrite));
   g.machine.TypeAt(20, "ab");
-  g.machine.ExtendedKeyAt(30, ExtendedKey::kIns);
+  g.machine.ExtendedKeyAt(30, pc_scan::kIns);
   g.machine.ProbeAt(35, probe(insert_again));
-  g.machine.ExtendedKeyAt(40, ExtendedKey::kIns);
+  g.machine.ExtendedKeyAt(40, pc_scan::kIns);
   g.machine.ProbeAt(45, probe(overwrite_again));
-  g.machine.KeysAt(50, {27});
+  g.machine.KeysAt(50, {pc_key::kEsc});
   std::string text;
   bool accepted = true;
   bool not_cancelled = true;
@@ -802,7 +814,7 @@ TEST_P(EditLineCursorShapeTest, EnterInOverwriteKeepsTheBlock) {
   HeadlessMachine::Options options;
   options.video_mode = c.video_mode;
   testing::ToolkitFixture g(options);
-  g.machine.ExtendedKeyAt(0, ExtendedKey::kIns);
+  g.machine.ExtendedKeyAt(0, pc_scan::kIns);
   g.machine.TypeAt(0, "5\r");
   std::string text;
   bool accepted = false;

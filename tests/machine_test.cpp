@@ -6,7 +6,7 @@
 #include <array>
 #include <set>
 
-#include "platform/headless_machine.hpp"
+#include "platform/headless/headless_machine.hpp"
 
 namespace zorvelan {
 namespace {

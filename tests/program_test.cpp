@@ -6,6 +6,7 @@
 #include "app/main_screens.hpp"
 #include "messages/error_messages.hpp"
 #include "platform/cp437.hpp"
+#include "platform/pc_keys.hpp"
 #include "tests/support/program_fixture.hpp"
 #include "tests/support/screen_text.hpp"
 
@@ -54,7 +55,7 @@ TEST(ProgramTest, TheRoadOfMinusTwelve) {
   ProgramFixture f;
   PaintStartingPicture(f.machine);
   const VideoPage start = f.machine.Cells();
-  f.machine.KeysAt(kAboutEnterAt, {13});
+  f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
   f.machine.TypeAt(kTypedAt, " -12\r");
   const std::uint64_t bar_done = kTypedAt + kBarMs;
   f.machine.SnapshotAt(bar_done);
@@ -109,11 +110,11 @@ class RejectedLineTest : public ::testing::TestWithParam<RejectedLine> {};
 TEST_P(RejectedLineTest, ShowsTheBoxThenThePosition) {
   const RejectedLine& p = GetParam();
   ProgramFixture f;
-  f.machine.KeysAt(kAboutEnterAt, {13});
+  f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
   f.machine.TypeAt(kTypedAt, p.line + "\r");
   const std::uint64_t box_at = kTypedAt + kBarMs + p.index * kStepMs + 1000;
   f.machine.SnapshotAt(box_at);
-  f.machine.KeysAt(box_at + 500, {13});
+  f.machine.KeysAt(box_at + 500, {pc_key::kEnter});
   const std::uint64_t result_at = box_at + 500 + kBoxCloseMs + kFinalFillMs;
   f.machine.SnapshotAt(result_at + 10);
   f.machine.TypeAt(result_at + 1000, "n");
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProgramTest, BlankThenMinusFiveShowsTheValue) {
   ProgramFixture f;
-  f.machine.KeysAt(kAboutEnterAt, {13});
+  f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
   f.machine.TypeAt(kTypedAt, " -5\r");
   const std::uint64_t result_at =
       kTypedAt + kBarMs + 4 * kStepMs + kFinalFillMs;
@@ -170,7 +171,7 @@ TEST(ProgramTest, LeavingFromTheFieldGivesTheStartScreenBack) {
     PaintStartingPicture(f.machine);
     const VideoPage start = f.machine.Cells();
     const std::uint8_t startup_attribute = f.machine.AttrAt(7, 9);
-    f.machine.KeysAt(kAboutEnterAt, {13});
+    f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
     f.machine.TypeAt(kTypedAt, keys);
     const ProgramResult result = f.Run();
     EXPECT_EQ(result.exit_code, 0);
@@ -191,7 +192,7 @@ TEST(ProgramTest, StartUpDrawsAboutBannerAndMainWindowOverThePicture) {
   PaintStartingPicture(f.machine);
   const VideoPage start = f.machine.Cells();
   f.machine.SnapshotAt(500);
-  f.machine.KeysAt(kAboutEnterAt, {13});
+  f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
   f.machine.SnapshotAt(kMainWindowShownAt + 10);
   f.machine.TypeAt(kMainWindowShownAt + 100, "\x1b");
   f.Run();
@@ -227,15 +228,15 @@ TEST(ProgramTest, StartUpDrawsAboutBannerAndMainWindowOverThePicture) {
 
 TEST(ProgramTest, HelpFromTheFieldAndBack) {
   ProgramFixture f;
-  f.machine.KeysAt(kAboutEnterAt, {13});
+  f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
   std::uint64_t t = kTypedAt;
   f.machine.TypeAt(t, "7x");
   f.machine.SnapshotAt(t + 5);
-  f.machine.ExtendedKeyAt(t + 10, ExtendedKey::kF1);
+  f.machine.ExtendedKeyAt(t + 10, pc_scan::kF1);
   f.machine.SnapshotAt(t + 20);  // page 1
-  f.machine.ExtendedKeyAt(t + 30, ExtendedKey::kPageDown);
-  f.machine.TypeAt(t + 40, "qQ");                           // pages 3, 4
-  f.machine.ExtendedKeyAt(t + 50, ExtendedKey::kPageDown);  // bibliography
+  f.machine.ExtendedKeyAt(t + 30, pc_scan::kPageDown);
+  f.machine.TypeAt(t + 40, "qQ");                       // pages 3, 4
+  f.machine.ExtendedKeyAt(t + 50, pc_scan::kPageDown);  // bibliography
   f.machine.SnapshotAt(t + 60);
   f.machine.TypeAt(t + 70, "i");  // page 4 again
   f.machine.SnapshotAt(t + 80);
@@ -280,12 +281,12 @@ TEST(ProgramTest, RepeatPromptAnswers) {
       {"S", {'S'}, true},
       {"Del counts as S", {0, 83}, true},
       {"n", {'n'}, false},
-      {"Esc", {27}, false},
+      {"Esc", {pc_key::kEsc}, false},
       {"other keys are ignored", {'x', '1', 13, 0, 72, 'n'}, false},
   };
   for (const Row& row : rows) {
     ProgramFixture f;
-    f.machine.KeysAt(kAboutEnterAt, {13});
+    f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
     f.machine.TypeAt(kTypedAt, "1\r");
     const std::uint64_t result_at =
         kTypedAt + kBarMs + 2 * kStepMs + kFinalFillMs;
@@ -309,15 +310,15 @@ TEST(ProgramTest, RepeatPromptAnswers) {
 
 TEST(ProgramTest, MonochromeColoursOfTheErrorBoxAndTheHelp) {
   ProgramFixture f({.video_mode = 7});
-  f.machine.KeysAt(kAboutEnterAt, {13});
-  f.machine.ExtendedKeyAt(kTypedAt, ExtendedKey::kF1);
+  f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
+  f.machine.ExtendedKeyAt(kTypedAt, pc_scan::kF1);
   f.machine.SnapshotAt(kTypedAt + 10);
   f.machine.TypeAt(kTypedAt + 20,
                    "\x1b"
                    "a\r");
   const std::uint64_t box_at = kTypedAt + 20 + kBarMs + kStepMs + 1000;
   f.machine.SnapshotAt(box_at);
-  f.machine.KeysAt(box_at + 100, {13});
+  f.machine.KeysAt(box_at + 100, {pc_key::kEnter});
   f.machine.TypeAt(box_at + 100 + kBoxCloseMs + kFinalFillMs + 100, "n");
   EXPECT_EQ(f.Run().exit_code, 0);
   EXPECT_EQ(PageAttr(f.machine.Snapshot(kTypedAt + 10), 10, 5), 0x70);
@@ -331,7 +332,7 @@ TEST(ProgramTest, TheHeapComesBackAfterEveryCycle) {
   const auto note_heap = [&f, &free_at_input](const HeadlessMachine&) {
     free_at_input.push_back(f.platform->machine.HeapFreeTotal());
   };
-  f.machine.KeysAt(kAboutEnterAt, {13});
+  f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
   std::uint64_t t = kTypedAt;
   for (int cycle = 0; cycle < 4; ++cycle) {
     f.machine.ProbeAt(t - 1, note_heap);
@@ -344,7 +345,7 @@ TEST(ProgramTest, TheHeapComesBackAfterEveryCycle) {
     // A rejected line with its box.
     f.machine.TypeAt(t, "9x\r");
     t += kBarMs + 2 * kStepMs + 1500;
-    f.machine.KeysAt(t, {13});
+    f.machine.KeysAt(t, {pc_key::kEnter});
     t += kBoxCloseMs + kFinalFillMs + 100;
     f.machine.TypeAt(t, "S");
     t += 100;
@@ -365,7 +366,7 @@ TEST(ProgramTest, TheHeapComesBackAfterEveryCycle) {
 TEST(ProgramTest, TooLittleHeapForTheRunWindowShowsTheOverflowScreen) {
   // The start and main images fit; the run window's image does not.
   ProgramFixture f({}, 2 * 4000 + 3999);
-  f.machine.KeysAt(kAboutEnterAt, {13});
+  f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
   f.machine.TypeAt(kTypedAt, "1\r");
   f.machine.SnapshotAt(kTypedAt + 5000);
   f.machine.TypeAt(kTypedAt + 6000, "x\r");

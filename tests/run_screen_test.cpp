@@ -8,6 +8,7 @@
 #include "messages/elapsed_time.hpp"
 #include "messages/sound_cues.hpp"
 #include "platform/cp437.hpp"
+#include "platform/pc_keys.hpp"
 #include "tests/support/screen_text.hpp"
 #include "tests/support/toolkit_fixture.hpp"
 #include "toolkit/display_state.hpp"
@@ -135,7 +136,7 @@ TEST_F(RunScreenTest, EveryCharacterReadPausesThenSoundsARandomTone) {
 }
 
 TEST_F(RunScreenTest, SoundDisabledKeepsThePauses) {
-  f.tk.settings.sound_enabled = false;
+  f.tk.sound_enabled = false;
   f.machine.TypeAt(0, "1\r");
   RunLine();
   EXPECT_TRUE(f.machine.SpeakerLog().empty());
@@ -154,7 +155,7 @@ TEST_F(RunScreenTest, RejectionsShowTheBoxAndGiveTheIndex) {
     g.f.machine.TypeAt(0, std::string(row.line) + "\r");
     const std::uint64_t box_at = kBarMs + row.index * kStepMs + 1000;
     g.f.machine.SnapshotAt(box_at);
-    g.f.machine.KeysAt(box_at + 100, {13});
+    g.f.machine.KeysAt(box_at + 100, {pc_key::kEnter});
     g.RunLine();
     const VideoPage& box = g.f.machine.Snapshot(box_at);
     EXPECT_EQ(PageText(box, 10, 33, 50), " MENSAJE DE ERROR ") << row.line;
@@ -178,7 +179,7 @@ TEST_F(RunScreenTest, HelpKeyReturnsAtOnceWithoutDrawing) {
     RunRig g;
     g.f.machine.TypeAt(0, "12");
     if (f1) {
-      g.f.machine.ExtendedKeyAt(0, ExtendedKey::kF1);
+      g.f.machine.ExtendedKeyAt(0, pc_scan::kF1);
     } else {
       g.f.machine.TypeAt(0, ";");
     }
@@ -206,12 +207,12 @@ TEST_F(RunScreenTest, BadTableEntryShowsTheSystemErrorAndEndsTheProgram) {
   TransitionTableType broken = TransitionTable;
   broken[0 * 6 + 3] = 7;  // StateStart, a digit
   StartClock(f.tk);
-  f.tk.settings.sound_enabled = false;  // the alarm sounds all the same
+  f.tk.sound_enabled = false;  // the alarm sounds all the same
   f.machine.TypeAt(0, "5\r");
   const std::uint64_t box_at = kBarMs + kStepMs + 1000;
   f.machine.SnapshotAt(box_at);
   f.machine.TypeAt(box_at + 10, "x\x1b");
-  f.machine.KeysAt(box_at + 20, {13});
+  f.machine.KeysAt(box_at + 20, {pc_key::kEnter});
   int exit_code = -100;
   try {
     RunLine(broken);

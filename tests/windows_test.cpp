@@ -1,6 +1,5 @@
 // Framed windows, the title banner and button boxes, cell for cell and in
 // virtual milliseconds.
-#include "toolkit/windows.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +10,10 @@
 #include "platform/cp437.hpp"
 #include "tests/support/screen_text.hpp"
 #include "tests/support/toolkit_fixture.hpp"
+#include "toolkit/banner.hpp"
+#include "toolkit/button.hpp"
 #include "toolkit/cells.hpp"
+#include "toolkit/window.hpp"
 
 namespace zorvelan {
 namespace {

@@ -1,10 +1,12 @@
 // The two-line title banner: the lines slide in from the left edge of their
 // place one column per step, then the frame and the shadow are laid piece by
 // piece, each step followed by the same pause.
+#include "toolkit/banner.hpp"
+
 #include <string>
 
 #include "toolkit/cells.hpp"
-#include "toolkit/windows.hpp"
+#include "toolkit/window.hpp"
 
 namespace zorvelan {
 namespace {

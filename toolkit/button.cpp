@@ -1,8 +1,10 @@
 // Framed one-line button boxes, drawn at once after a fit test that keeps
 // every cell, the shadow included, on the screen.
+#include "toolkit/button.hpp"
+
 #include "toolkit/cells.hpp"
 #include "toolkit/display_state.hpp"
-#include "toolkit/windows.hpp"
+#include "toolkit/window.hpp"
 
 namespace zorvelan {
 namespace {

@@ -71,7 +71,7 @@ bool HasFreeMemory(Toolkit& tk, std::int16_t bytes) {
 void SaveScreen(Toolkit& tk, ScreenImage& image) {
   BreakOff(tk);
   if (!HasFreeMemory(tk, kScreenImageBytes)) {
-    tk.hooks.HeapExhausted();
+    tk.heap_exhausted.HeapExhausted(tk);
   }
   assert(!image.holds_image() &&
          "screen images are saved and restored in pairs");

@@ -44,8 +44,8 @@ void WriteCharAt(Toolkit& tk, int column, int row, std::uint8_t foreground,
 // a cell off the screen is left alone.
 void SetShadowAt(Toolkit& tk, int column, int row);
 
-// With fewer than 4000 free heap bytes, hands over to the heap-overflow
-// screen and does not return.
+// With fewer than 4000 free heap bytes, hands over to the toolkit's
+// heap_exhausted screen and does not return.
 void SaveScreen(Toolkit& tk, ScreenImage& image);
 void RestoreScreen(Toolkit& tk, ScreenImage& image);
 bool HasFreeMemory(Toolkit& tk, std::int16_t bytes);

@@ -5,13 +5,11 @@ namespace {
 
 constexpr std::uint16_t kMonochromeCursorBase = 6;
 constexpr std::uint8_t kHiddenCursorLine = 0x20;
-constexpr std::uint8_t kEnterKey = 13;
 
 }  // namespace
 
 void ToolkitStart(Toolkit& tk) {
   BreakOff(tk);
-  tk.hooks.StartClock();
   DetectDisplay(tk);
   ApplyErrorColorsRule(tk);
 }
@@ -22,7 +20,7 @@ void BreakOff(Toolkit& tk) {
 }
 
 void DetectDisplay(Toolkit& tk) {
-  ToolkitSettings& s = tk.settings;
+  DisplaySettings& s = tk.display;
   s.saved_text_mode = tk.console().text_mode();
   s.mono_display = tk.machine().VideoModeByte() == kMonochromeMode;
   s.cursor_base = s.mono_display ? kMonochromeCursorBase : 0;
@@ -31,7 +29,7 @@ void DetectDisplay(Toolkit& tk) {
 }
 
 void ApplyErrorColorsRule(Toolkit& tk) {
-  ToolkitSettings& s = tk.settings;
+  DisplaySettings& s = tk.display;
   s.error_foreground = s.mono_display ? 0 : 14;
   s.error_background = s.mono_display ? 7 : 4;
 }
@@ -39,7 +37,7 @@ void ApplyErrorColorsRule(Toolkit& tk) {
 void SetCursorShape(Toolkit& tk, char shape) {
   BreakOff(tk);
   DetectDisplay(tk);
-  ToolkitSettings& s = tk.settings;
+  DisplaySettings& s = tk.display;
   const auto c = tk.console().UpperCaseChar(static_cast<std::uint8_t>(shape));
   if (c == 'G') {
     s.cursor_start = 0;
@@ -58,21 +56,6 @@ void SetColors(Toolkit& tk, std::uint16_t foreground,
                std::uint16_t background) {
   tk.console().SetForeground(static_cast<std::uint8_t>(foreground & 0xFF));
   tk.console().SetBackground(static_cast<std::uint8_t>(background & 0xFF));
-}
-
-void Bright(Toolkit& tk) { tk.console().AttrBright(); }
-void ClearAll(Toolkit& tk) { tk.console().ClearWindow(); }
-void Normal(Toolkit& tk) { tk.console().AttrStartup(); }
-
-void WaitEnter(Toolkit& tk) {
-  while (tk.console().KeyRead() != kEnterKey) {
-  }
-}
-
-void Pause(Toolkit& tk, std::uint16_t ms) { tk.console().WaitMs(ms); }
-
-void MoveTo(Toolkit& tk, std::uint16_t column, std::uint16_t row) {
-  tk.console().CursorTo(column & 0xFF, row & 0xFF);
 }
 
 }  // namespace zorvelan

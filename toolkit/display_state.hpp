@@ -1,5 +1,6 @@
-// The display state: monochrome or colour, the cursor's scan lines, the
-// error colours, the break checks, and the thin console wrappers.
+// The display state (monochrome or colour, the text mode, the cursor's scan
+// lines, the error colours), set up by the toolkit's start-up, and the break
+// checks that the toolkit switches off again and again.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 namespace zorvelan {
 
+// The break checks off, the display read, the error colours set.
 void ToolkitStart(Toolkit& tk);
 void BreakOff(Toolkit& tk);
 void DetectDisplay(Toolkit& tk);
@@ -18,13 +20,5 @@ void ApplyErrorColorsRule(Toolkit& tk);
 void SetCursorShape(Toolkit& tk, char shape);
 void HideCursor(Toolkit& tk);
 void SetColors(Toolkit& tk, std::uint16_t foreground, std::uint16_t background);
-
-void Bright(Toolkit& tk);
-void ClearAll(Toolkit& tk);
-void Normal(Toolkit& tk);
-// Reads keys until Enter; every other code is dropped.
-void WaitEnter(Toolkit& tk);
-void Pause(Toolkit& tk, std::uint16_t ms);
-void MoveTo(Toolkit& tk, std::uint16_t column, std::uint16_t row);
 
 }  // namespace zorvelan

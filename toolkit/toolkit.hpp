@@ -1,16 +1,18 @@
 // The toolkit's context for one run of the program: the platform, the
-// program-wide display settings with their built-in initial values, and the
-// two services of the layers above that the toolkit must call.
+// display state with its built-in initial values, and where a screen save
+// that finds too little heap hands over. The layers above keep their own
+// state of the run in a context of their own built on this one.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/platform.hpp"
 
 namespace zorvelan {
 
-struct ToolkitSettings {
+// Monochrome or colour, the text mode to go back to, the cursor's scan
+// lines and the error colours (display_state.hpp keeps them).
+struct DisplaySettings {
   std::uint16_t saved_text_mode = 3;
   bool mono_display = true;
   std::uint16_t cursor_base = 0;
@@ -18,36 +20,28 @@ struct ToolkitSettings {
   std::uint16_t cursor_end = 0x20;
   std::uint16_t error_foreground = 14;
   std::uint16_t error_background = 4;
-  bool sound_enabled = true;
-  bool clock_started = false;
-  bool skip_time_report = false;
-  double start_seconds = 0;  // time of day at StartClock, in seconds
 };
 
-// Start-up takes the clock's start stamp, and a screen save that finds the
-// heap too small hands over to the heap-overflow screen; both live in the
-// messages layer, which the program plugs in here.
-class ToolkitHooks {
+struct Toolkit;
+
+// The screen that a screen save without heap for its image hands over to
+// (the heap-overflow screen of the messages layer). It does not return.
+class HeapExhaustedHandler {
  public:
-  virtual ~ToolkitHooks() = default;
-  virtual void StartClock() = 0;
-  [[noreturn]] virtual void HeapExhausted() = 0;
+  virtual ~HeapExhaustedHandler() = default;
+  [[noreturn]] virtual void HeapExhausted(Toolkit& tk) const = 0;
 };
 
 struct Toolkit {
-  Toolkit(Platform& platform, ToolkitHooks& hooks)
-      : platform(platform), hooks(hooks) {}
+  Toolkit(Platform& platform, const HeapExhaustedHandler& heap_exhausted)
+      : platform(platform), heap_exhausted(heap_exhausted) {}
 
   Console& console() { return platform.console; }
   Machine& machine() { return platform.machine; }
 
   Platform& platform;
-  ToolkitHooks& hooks;
-  ToolkitSettings settings;
-  // The elapsed-time line as last written, for a terminal to repeat it.
-  std::string elapsed_line;
-  // The message a fatal exit wrote above it, repeated with it.
-  std::string fatal_message;
+  const HeapExhaustedHandler& heap_exhausted;
+  DisplaySettings display;
 };
 
 }  // namespace zorvelan

@@ -1,17 +1,16 @@
 // Framed windows: frame, paced fill, centred title, and the shadow traced as
 // one stroke along the bottom and up the left side.
+#include "toolkit/window.hpp"
+
 #include <string>
 
 #include "toolkit/cells.hpp"
-#include "toolkit/windows.hpp"
 
 namespace zorvelan {
 
 const FrameGlyphs& FrameStyle(std::uint16_t style) {
   return style < kFrameStyles.size() ? kFrameStyles[style] : kFrameStyles[0];
 }
-
-namespace {}  // namespace
 
 void DrawWindow(Toolkit& tk, std::int16_t x1, std::int16_t y1, std::int16_t x2,
                 std::int16_t y2, std::uint8_t foreground,

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/device.hpp"
-#include "platform/headless_machine.hpp"
+#include "platform/headless/headless_machine.hpp"
 
 namespace zorvelan::bench {
 

@@ -31,7 +31,7 @@
 #include "app/program.hpp"
 #include "bench/terminal/program_on_pty.hpp"
 #include "bench/terminal/recording_device.hpp"
-#include "platform/headless_machine.hpp"
+#include "platform/headless/headless_machine.hpp"
 #include "platform/platform.hpp"
 #include "platform/terminal/terminal_device.hpp"
 #include "tests/terminal/pseudo_terminal.hpp"

@@ -4,19 +4,17 @@
 #include <optional>
 
 #include "platform/cp437.hpp"
+#include "platform/pc_keys.hpp"
 #include "platform/terminal/key_sequences.hpp"
+#include "platform/utf8.hpp"
 
 namespace zorvelan {
 namespace {
 
-constexpr char kEsc = '\x1b';
-constexpr std::uint8_t kEscCode = 27;
-constexpr std::uint8_t kBackspaceCode = 8;
+// The byte that starts every escape sequence (and that Esc sends alone).
+constexpr char kSequenceStart = '\x1b';
 constexpr std::uint8_t kDeleteByte = 127;
-constexpr std::uint8_t kEnterCode = 13;
 constexpr std::uint8_t kLineFeedByte = 10;
-// Ctrl-Space and Ctrl-@ send NUL; the PC gives 0, 3 for Ctrl-2.
-constexpr std::uint8_t kCtrlTwoScanCode = 3;
 // Longer than any key or mouse report: a CSI that runs on past this without
 // its final byte is noise and is dropped.
 constexpr std::size_t kLongestSequence = 32;
@@ -39,7 +37,7 @@ constexpr std::uint16_t kLeftHeld = 1;
 constexpr std::uint16_t kRightHeld = 2;
 
 void Extended(std::uint8_t scan_code, DecodedInput& out) {
-  out.keys.push_back(0);
+  out.keys.push_back(pc_key::kExtended);
   out.keys.push_back(scan_code);
 }
 
@@ -123,10 +121,10 @@ DecodedInput KeyDecoder::Quiet(std::chrono::milliseconds idle) {
     return out;
   }
   if (pending_ == "\x1b") {
-    out.keys.push_back(kEscCode);
+    out.keys.push_back(pc_key::kEsc);
   } else if (pending_ == "\x1b[") {
     // Esc and then "[" typed quickly, not a sequence.
-    out.keys.push_back(kEscCode);
+    out.keys.push_back(pc_key::kEsc);
     out.keys.push_back('[');
   } else if (pending_ == "\x1bO") {
     Extended(kAltLetterScanCodes['o' - 'a'], out);  // Alt-Shift-O
@@ -159,12 +157,12 @@ std::size_t KeyDecoder::SkipOverrun(std::string_view bytes) {
 
 std::size_t KeyDecoder::DecodeOne(std::string_view bytes, DecodedInput& out) {
   const auto byte = static_cast<std::uint8_t>(bytes[0]);
-  if (bytes[0] == kEsc) {
+  if (bytes[0] == kSequenceStart) {
     return DecodeEscape(bytes, out);
   }
   if (byte >= 0x80) {
     if (encoding_ == InputEncoding::kUtf8) {
-      return DecodeUtf8(bytes, out);
+      return DecodeCharacter(bytes, out);
     }
     if (byte >= 0xA0) {  // 0x80..0x9F are C1 controls, not characters
       Character(byte, out);
@@ -172,14 +170,14 @@ std::size_t KeyDecoder::DecodeOne(std::string_view bytes, DecodedInput& out) {
     return 1;
   }
   switch (byte) {
-    case 0:
-      Extended(kCtrlTwoScanCode, out);
+    case 0:  // Ctrl-Space and Ctrl-@ send NUL; the PC gives 0, 3 for Ctrl-2
+      Extended(pc_scan::kCtrlTwo, out);
       break;
     case kDeleteByte:  // Backspace on xterm, VTE and tmux
-      out.keys.push_back(kBackspaceCode);
+      out.keys.push_back(pc_key::kBackspace);
       break;
     case kLineFeedByte:  // Enter, where the terminal still maps CR to LF
-      out.keys.push_back(kEnterCode);
+      out.keys.push_back(pc_key::kEnter);
       break;
     default:
       out.keys.push_back(byte);
@@ -215,7 +213,7 @@ std::size_t KeyDecoder::DecodeEscape(std::string_view bytes,
   }
   // Esc followed by anything else (another Esc among them): the Esc key,
   // then the next byte on its own.
-  out.keys.push_back(kEscCode);
+  out.keys.push_back(pc_key::kEsc);
   return 1;
 }
 
@@ -360,36 +358,21 @@ void KeyDecoder::Mouse(int code, int column, int row, bool released,
   out.mouse.push_back(MouseReport{held_buttons_, column, row});
 }
 
-std::size_t KeyDecoder::DecodeUtf8(std::string_view bytes, DecodedInput& out) {
-  const auto byte = [&](std::size_t i) {
-    return static_cast<std::uint8_t>(bytes[i]);
-  };
-  const std::uint8_t lead = byte(0);
-  std::size_t length = 0;
-  char32_t code_point = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code_point = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code_point = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code_point = lead & 0x07;
-  } else {
-    return 1;  // not a lead byte: dropped
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i >= bytes.size()) {
+std::size_t KeyDecoder::DecodeCharacter(std::string_view bytes,
+                                        DecodedInput& out) {
+  const Utf8Step step = DecodeUtf8(bytes);
+  switch (step.result) {
+    case Utf8Result::kCharacter:
+      Character(step.code_point, out);
+      return step.length;
+    case Utf8Result::kIncomplete:
       return 0;
-    }
-    if ((byte(i) & 0xC0) != 0x80) {
-      return i;  // cut short: drop what came, decode this byte afresh
-    }
-    code_point = (code_point << 6) | (byte(i) & 0x3F);
+    case Utf8Result::kIllFormed:
+      // Dropped a maximal subpart at a time: the byte that broke the
+      // sequence off is decoded afresh.
+      return step.length;
   }
-  Character(code_point, out);
-  return length;
+  return step.length;
 }
 
 }  // namespace zorvelan

@@ -66,7 +66,8 @@ class KeyDecoder {
   std::size_t DecodeCsi(std::string_view bytes, DecodedInput& out);
   std::size_t DecodeSs3(std::string_view bytes, DecodedInput& out);
   std::size_t DecodeX10Mouse(std::string_view bytes, DecodedInput& out);
-  std::size_t DecodeUtf8(std::string_view bytes, DecodedInput& out);
+  // A character in UTF-8, strictly: ill-formed bytes are dropped.
+  std::size_t DecodeCharacter(std::string_view bytes, DecodedInput& out);
   void DecodeSgrMouse(std::string_view parameters, bool released,
                       DecodedInput& out);
   void Mouse(int code, int column, int row, bool released, DecodedInput& out);

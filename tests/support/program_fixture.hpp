@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/program.hpp"
-#include "platform/headless_machine.hpp"
+#include "platform/headless/headless_machine.hpp"
 #include "platform/platform.hpp"
 
 namespace zorvelan::testing {

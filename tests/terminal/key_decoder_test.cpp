@@ -51,6 +51,14 @@ const SequenceRow kSequences[] = {
     {"EuroBetweenLetters",     "a\xe2\x82\xac" "b", {'a', 'b'}},
     {"StrayContinuationByte",  "\x80x",            {'x'}},
     {"LeadByteCutShort",       "\xc3x",            {'x'}},
+    // Ill-formed UTF-8 is dropped a maximal subpart at a time, never read
+    // as the character its bits would spell.
+    {"OverlongOneDropped",     "\xe0\x80\xb1",     {}},
+    {"OverlongTwoByteDropped", "\xc0\xb1x",         {'x'}},
+    {"SurrogateDropped",       "\xed\xa0\x80x",     {'x'}},
+    {"PastLastCodePoint",      "\xf4\x90\x80\x80x", {'x'}},
+    {"FiveByteFormDropped",    "\xf8\x88\x80\x80\x80x", {'x'}},
+    {"CutShortThenLetter",     "\xe2\x82x",         {'x'}},
     // Cursor and editing keys, normal cursor mode (xterm, VTE, tmux).
     {"UpCsi",                  "\x1b[A",           {0, 72}},
     {"DownCsi",                "\x1b[B",           {0, 80}},

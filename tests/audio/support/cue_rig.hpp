@@ -3,11 +3,11 @@
 // given to it.
 #pragma once
 
+#include "messages/session.hpp"
 #include "platform/platform.hpp"
 #include "platform/speaker.hpp"
 #include "tests/audio/support/speaker_device.hpp"
 #include "tests/support/toolkit_fixture.hpp"
-#include "toolkit/toolkit.hpp"
 
 namespace zorvelan::testing {
 
@@ -16,12 +16,11 @@ struct CueRig {
          std::function<std::uint32_t()> blocks = {})
       : device(speaker, pace, std::move(blocks)),
         platform(device),
-        tk(platform, hooks) {}
+        tk(platform) {}
 
   SpeakerDevice device;
   Platform platform;
-  RecordingHooks hooks;
-  Toolkit tk;
+  Session tk;
 };
 
 }  // namespace zorvelan::testing

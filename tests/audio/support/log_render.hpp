@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/headless_machine.hpp"
+#include "platform/headless/headless_machine.hpp"
 
 namespace zorvelan::testing {
 

@@ -1,5 +1,5 @@
-// Framed windows with a paced fill and a shadow, the sliding two-line title
-// banner, and the framed one-line button boxes.
+// Framed windows with a paced fill and a shadow, and the frame styles that
+// the banner and the buttons draw with too.
 #pragma once
 
 #include <array>
@@ -30,14 +30,5 @@ void DrawWindow(Toolkit& tk, std::int16_t x1, std::int16_t y1, std::int16_t x2,
                 std::int16_t y2, std::uint8_t foreground,
                 std::uint8_t background, bool shadow, std::int16_t delay,
                 char fill, std::uint16_t style, std::string_view title);
-
-void DrawBanner(Toolkit& tk, std::int16_t x, std::int16_t y,
-                std::uint8_t foreground, std::uint8_t background, bool shadow,
-                std::int16_t delay, std::uint16_t style, std::string_view upper,
-                std::string_view lower);
-
-void DrawButton(Toolkit& tk, std::int16_t x, std::int16_t y,
-                std::uint8_t foreground, std::uint8_t background,
-                std::string_view label, bool shadow);
 
 }  // namespace zorvelan

@@ -1,10 +1,11 @@
-#include "platform/headless_machine.hpp"
+#include "platform/headless/headless_machine.hpp"
 
 #include <algorithm>
 #include <cassert>
 #include <limits>
 #include <stdexcept>
 
+#include "platform/pc_keys.hpp"
 #include "platform/program_end.hpp"
 
 namespace zorvelan {
@@ -70,7 +71,7 @@ void HeadlessMachine::TypeAt(std::uint64_t ms, std::string_view text) {
 }
 
 void HeadlessMachine::ExtendedKeyAt(std::uint64_t ms, std::uint8_t scan_code) {
-  KeysAt(ms, {0, scan_code});
+  KeysAt(ms, {pc_key::kExtended, scan_code});
 }
 
 void HeadlessMachine::MouseAt(std::uint64_t ms, MouseReading reading) {

@@ -22,23 +22,6 @@ namespace zorvelan {
 // waited for input; no way out of the program itself gives it.
 inline constexpr int kScriptExhaustedExitCode = -1;
 
-// Two-byte codes of the keys without a character code.
-struct ExtendedKey {
-  static constexpr std::uint8_t kF1 = 59;
-  static constexpr std::uint8_t kHome = 71;
-  static constexpr std::uint8_t kUp = 72;
-  static constexpr std::uint8_t kPageUp = 73;
-  static constexpr std::uint8_t kLeft = 75;
-  static constexpr std::uint8_t kRight = 77;
-  static constexpr std::uint8_t kEnd = 79;
-  static constexpr std::uint8_t kDown = 80;
-  static constexpr std::uint8_t kPageDown = 81;
-  static constexpr std::uint8_t kIns = 82;
-  static constexpr std::uint8_t kDel = 83;
-  static constexpr std::uint8_t kCtrlLeft = 115;
-  static constexpr std::uint8_t kCtrlRight = 116;
-};
-
 class HeadlessMachine final : public Device {
  public:
   struct Options {

@@ -1,0 +1,74 @@
+// The program's layers, the one place that says which folder may include
+// which: app -> help, run screen -> messages, input -> toolkit -> platform,
+// with the automaton core on its own. The libraries' target_link_libraries
+// state the same order; the include check holds every source file to it.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace zorvelan::layers {
+
+struct LayerRule {
+  std::string_view name;
+  // The files of the layer: those whose path starts with one of these
+  // blank-separated prefixes. Where two layers' prefixes match, the longer
+  // one holds the file.
+  std::string_view prefixes;
+  // The layers below that it may include, by name, blank-separated; its
+  // own files it may always include.
+  std::string_view may_include;
+  // Whether it may include what reaches the outside world (ncurses,
+  // <unistd.h>, clocks, threads, the audio library).
+  bool outside_world = false;
+  // Whether the files of its subfolders stay out of it: each back end in
+  // platform/ is a layer of its own that needs a row here.
+  bool top_folder_only = false;
+};
+
+// clang-format off
+inline constexpr std::array<LayerRule, 16> kLayerRules = {{
+    {"automaton_core", "automaton/automaton_core", ""},
+    {"platform",       "platform/",                "", true, true},
+    {"headless",       "platform/headless/",       "platform", true},
+    {"terminal",       "platform/terminal/",       "platform wait_schedule", true},
+    // The pure schedule of paced waits, which the browser lays out as the
+    // terminal does.
+    {"wait_schedule",  "platform/terminal/wait_schedule", "platform", true},
+    {"browser",        "platform/browser/",        "platform wait_schedule", true},
+    {"audio",          "platform/audio/",          "platform", true},
+    {"toolkit",        "toolkit/",                 "platform"},
+    {"input",          "input/",                   "toolkit platform"},
+    {"messages",       "messages/",                "toolkit platform"},
+    // The run screen's library holds its step panel too.
+    {"run_screen",     "automaton/run_screen automaton/step_panel",
+     "automaton_core messages input toolkit platform"},
+    {"help",           "help/",                    "messages input toolkit platform"},
+    {"app",            "app/",
+     "help run_screen automaton_core messages input toolkit platform"},
+    // The executable: the program on the real terminal and speaker.
+    {"entry",          "app/main.cpp",
+     "app help run_screen automaton_core messages input toolkit platform "
+     "terminal audio", true},
+    // The page's entry: the program on the browser's device.
+    {"web_entry",      "web/",
+     "app help run_screen automaton_core messages input toolkit platform "
+     "browser", true},
+}};
+// clang-format on
+
+// Headers (or their folders) that reach the outside world.
+// clang-format off
+inline constexpr std::array<std::string_view, 14> kOutsideWorldHeaders = {
+    "unistd.h", "termios.h", "signal.h", "csignal", "sys/", "curses.h",
+    "ncurses.h", "ncursesw/", "term.h", "chrono", "thread", "SDL", "alsa/",
+    "emscripten",
+};
+// clang-format on
+
+// Top-level folders that hold no layer: the tests, benchmarks and fuzzers
+// reach into the layers on purpose.
+inline constexpr std::array<std::string_view, 3> kUnlayeredFolders = {
+    "tests", "bench", "fuzz"};
+
+}  // namespace zorvelan::layers
