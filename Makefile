@@ -9,7 +9,7 @@ BUILD := build
 ASAN_BUILD := build-asan
 WEB_BUILD := build-web
 FUZZ_BUILD := build-fuzz
-FUZZERS := key_decoder line_editor scan_integer
+FUZZERS := key_decoder utf8 line_editor scan_integer
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
