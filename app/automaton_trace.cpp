@@ -58,7 +58,9 @@ TraceOutcome TraceLine(std::string_view line, std::ostream& out,
              std::string value = Whole(step.accumulator_after);
              if (step.internal_error) {
                after = EndName(StepEnd::kInternalError);
-               value = "-";
+               // Not `= "-"`, on which GCC 12 at -O2 warns falsely
+               // (-Wrestrict).
+               value = std::string("-");
              } else if (step.done) {
                after = EndName(step.error_code == 0 ? StepEnd::kAccept
                                                     : StepEnd::kReject);

@@ -69,7 +69,11 @@ std::string ActionText(std::uint8_t action, bool short_form) {
     return std::string(short_form ? kActionCells[action]
                                   : kActionNames[action]);
   }
-  return "?" + std::to_string(action);
+  // Appended rather than "?" + ...: GCC 12 at -O2 warns falsely of an
+  // overlapping copy (-Wrestrict) on a literal joined to a string.
+  std::string unknown = "?";
+  unknown += std::to_string(action);
+  return unknown;
 }
 
 std::string Number(double value) { return std::to_string(std::lround(value)); }

@@ -45,9 +45,12 @@ void AppendGlyph(std::string& html, std::uint8_t code) {
 }  // namespace
 
 std::string AttributeClasses(std::uint8_t attribute) {
-  std::string classes = "f" + std::to_string(attribute & kForegroundBits) +
-                        " b" +
-                        std::to_string((attribute >> 4) & kBackgroundBits);
+  // Appended piece by piece: GCC 12 at -O2 warns falsely (-Wrestrict) on a
+  // literal joined to a string.
+  std::string classes = "f";
+  classes += std::to_string(attribute & kForegroundBits);
+  classes += " b";
+  classes += std::to_string((attribute >> 4) & kBackgroundBits);
   if (attribute & kBlinkBit) {
     classes += " k";
   }
