@@ -6,15 +6,9 @@
 set -uo pipefail
 completion=$(realpath "$1")
 binary=$2
-source "$(dirname "$0")/options_of.sh"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/test_lib.sh"
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+new_scratch
 mkdir "$scratch/notas"
 touch "$scratch/lineas.txt" "$scratch/lista.csv"
 
@@ -69,5 +63,4 @@ for loader in "${loaders[@]}"; do
   done < <(options_of "$binary")
 done
 
-[ "$failures" -eq 0 ] && echo "every case completes as expected"
-exit $((failures > 0))
+finish "every case completes as expected"

@@ -8,14 +8,9 @@
 set -uo pipefail
 build=$1
 run_lintian=${2:-}
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/test_lib.sh"
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+new_scratch
 if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch" \
   >"$scratch/cpack.log" 2>&1; then
   cat "$scratch/cpack.log"
@@ -71,5 +66,4 @@ if [ "$run_lintian" = --lintian ]; then
   fi
 fi
 
-[ "$failures" -eq 0 ] && echo "the package $(basename "$deb") holds a working program"
-exit $((failures > 0))
+finish "the package $(basename "$deb") holds a working program"

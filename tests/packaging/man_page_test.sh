@@ -6,12 +6,7 @@
 set -uo pipefail
 page=$1
 binary=$2
-source "$(dirname "$0")/options_of.sh"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/test_lib.sh"
 
 export LC_ALL=C.UTF-8
 warnings=$(groff -k -man -Tutf8 -ww -z "$page" 2>&1)
@@ -36,5 +31,4 @@ done < <(options_of "$binary")
 version=$("$binary" --version)
 grep -q "\"$version\"" "$page" || fail "the header does not name \"$version\""
 
-[ "$failures" -eq 0 ] && echo "the manual page is clean and complete"
-exit $((failures > 0))
+finish "the manual page is clean and complete"

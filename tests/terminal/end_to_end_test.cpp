@@ -9,13 +9,12 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
 
-#include "tests/terminal/tmux_session.hpp"
+#include "tests/terminal/program_session.hpp"
 
 namespace zorvelan {
 namespace {
@@ -23,7 +22,6 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 using testing::ReadFile;
-using testing::TmuxSession;
 
 constexpr const char* kBinary = ZORVELAN_BINARY;
 
@@ -32,69 +30,39 @@ constexpr auto kShort = seconds(15);
 // A run of the automaton over a short line takes about 45 s.
 constexpr auto kRun = seconds(90);
 
-class EndToEndTest : public ::testing::Test {
+class EndToEndTest : public testing::ProgramTest {
  protected:
-  void SetUp() override {
-    if (const std::string why = testing::WhyProgramCannotRun(kBinary);
-        !why.empty()) {
-      GTEST_SKIP() << why;
-    }
-    dir_ = testing::MakeScratchFolder("zorvelan-e2e");
-    ASSERT_FALSE(dir_.empty());
-  }
-
-  void TearDown() override {
-    session_.reset();
-    if (!dir_.empty()) {
-      std::filesystem::remove_all(dir_);
-    }
-  }
+  EndToEndTest() : ProgramTest(kBinary, "zorvelan-e2e") {}
 
   // Starts a shell in a terminal of `columns` x `rows` that sets the
   // terminal's modes with `stty` (the user's own, when not the defaults),
   // notes them, waits for the go, runs the program with `env` added to its
-  // environment, and notes how it ended and the modes again. The notes
-  // appear whole: each is written under another name, then renamed. A
-  // hang-up does not end the shell before it has noted the exit code, and
-  // once the program has ended the shell waits for the terminal to go.
+  // environment, and notes how it ended and the modes again. A hang-up
+  // does not end the shell before it has noted the exit code, and once the
+  // program has ended the shell waits for the terminal to go.
   void Start(const std::string& env = "", int columns = 80, int rows = 25,
              const std::string& stty = "") {
-    std::ofstream script(dir_ / "run.sh");
-    script << "cd '" << dir_.string() << "'\n"
-           << "trap true HUP\n";
+    testing::StartUp start_up;
+    start_up.before = "trap true HUP\n";
     if (!stty.empty()) {
-      script << "stty " << stty << "\n";
+      start_up.before += "stty " + stty + "\n";
     }
-    script << "stty -a > before.txt\n"
-           << "echo ready\n"
-           << "read go\n"
-           << "env -u NO_COLOR LC_ALL=C.UTF-8 " << env
-           << " sh -c 'echo $$ > pid.tmp; mv pid.tmp pid.txt; exec \"$0\"' '"
-           << kBinary << "'\n"
-           << "echo \"exit=$?\" > rc.tmp; mv rc.tmp rc.txt\n"
-           << "stty -a > after.tmp 2>&1; mv after.tmp after.txt\n"
-           << "echo finished\n"
-           << "exec cat > /dev/null\n";
-    script.close();
-    session_ = std::make_unique<TmuxSession>(
-        "sh '" + (dir_ / "run.sh").string() + "'", columns, rows);
-    ASSERT_TRUE(session_->started()) << "tmux did not start";
-    ASSERT_TRUE(session_->WaitFor("ready", kShort));
+    start_up.before += "stty -a > before.txt\n";
+    start_up.command =
+        "env -u NO_COLOR LC_ALL=C.UTF-8 " + env +
+        " sh -c 'echo $$ > pid.tmp; mv pid.tmp pid.txt; exec \"$0\"' '" +
+        std::string(kBinary) + "'";
+    start_up.after = "stty -a > after.tmp 2>&1; mv after.tmp after.txt\n";
+    start_up.idle = "exec cat > /dev/null";
+    ASSERT_TRUE(Launch(start_up, columns, rows));
     modes_before_ = session_->Modes();
-    session_->Keys({"go", "Enter"});
+    Go();
   }
 
-  // The program has ended; its exit code.
+  // The program has ended, and the modes after it are noted; its exit code.
   int ExitCode(std::chrono::milliseconds timeout = kShort) {
-    const auto until = std::chrono::steady_clock::now() + timeout;
-    while (!std::filesystem::exists(dir_ / "after.txt") &&
-           std::chrono::steady_clock::now() < until) {
-      std::this_thread::sleep_for(milliseconds(50));
-    }
-    std::smatch match;
-    const std::string rc = ReadFile(dir_ / "rc.txt");
-    const std::regex code("exit=([0-9]+)");
-    return std::regex_search(rc, match, code) ? std::stoi(match[1]) : -1;
+    WaitForNote("after.txt", timeout);
+    return ProgramTest::ExitCode(timeout);
   }
 
   // The terminal is as the program found it.
@@ -130,22 +98,6 @@ class EndToEndTest : public ::testing::Test {
     ASSERT_TRUE(WaitForCursorAt(38)) << session_->Screen();
   }
 
-  // The cursor is shown on row 14 at `column` (counted from 0).
-  bool WaitForCursorAt(int column) {
-    const std::string wanted = "1 " + std::to_string(column) + " 13\n";
-    const auto until = std::chrono::steady_clock::now() + kShort;
-    while (session_->Format("#{cursor_flag} #{cursor_x} #{cursor_y}") !=
-           wanted) {
-      if (std::chrono::steady_clock::now() > until) {
-        return false;
-      }
-      std::this_thread::sleep_for(milliseconds(50));
-    }
-    return true;
-  }
-
-  std::filesystem::path dir_;
-  std::unique_ptr<TmuxSession> session_;
   std::string modes_before_;
 };
 

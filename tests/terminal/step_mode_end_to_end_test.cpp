@@ -4,79 +4,38 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
-#include <regex>
 #include <string>
 #include <thread>
 
-#include "tests/terminal/tmux_session.hpp"
+#include "tests/terminal/program_session.hpp"
 
 namespace zorvelan {
 namespace {
 
 using std::chrono::milliseconds;
 using std::chrono::seconds;
-using testing::ReadFile;
-using testing::TmuxSession;
 
 constexpr const char* kBinary = ZORVELAN_BINARY;
 constexpr auto kShort = seconds(15);
 
-class StepModeEndToEndTest : public ::testing::Test {
+class StepModeEndToEndTest : public testing::ProgramTest {
  protected:
+  StepModeEndToEndTest() : ProgramTest(kBinary, "zorvelan-pasos") {}
+
   void SetUp() override {
-    if (const std::string why = testing::WhyProgramCannotRun(kBinary);
-        !why.empty()) {
-      GTEST_SKIP() << why;
+    ProgramTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) {
+      return;
     }
-    dir_ = testing::MakeScratchFolder("zorvelan-pasos");
-    ASSERT_FALSE(dir_.empty());
-    const std::filesystem::path rc = dir_ / "rc.txt";
-    session_ = std::make_unique<TmuxSession>(
-        "env -u NO_COLOR LC_ALL=C.UTF-8 '" + std::string(kBinary) +
-            "' --pasos --rapido --silencio; echo \"exit=$?\" > '" +
-            (dir_ / "rc.tmp").string() + "'; mv '" +
-            (dir_ / "rc.tmp").string() + "' '" + rc.string() +
-            "'; exec sleep 100000",
-        80, 25);
-    ASSERT_TRUE(session_->started()) << "tmux did not start";
-  }
-
-  void TearDown() override {
-    session_.reset();
-    if (!dir_.empty()) {
-      std::filesystem::remove_all(dir_);
-    }
-  }
-
-  int ExitCode() {
-    const auto until = std::chrono::steady_clock::now() + kShort;
-    while (!std::filesystem::exists(dir_ / "rc.txt") &&
-           std::chrono::steady_clock::now() < until) {
-      std::this_thread::sleep_for(milliseconds(50));
-    }
-    std::smatch match;
-    const std::string rc = ReadFile(dir_ / "rc.txt");
-    const std::regex code("exit=([0-9]+)");
-    return std::regex_search(rc, match, code) ? std::stoi(match[1]) : -1;
+    testing::StartUp start_up;
+    start_up.command = "env -u NO_COLOR LC_ALL=C.UTF-8 '" +
+                       std::string(kBinary) + "' --pasos --rapido --silencio";
+    ASSERT_TRUE(Launch(start_up));
+    Go();
   }
 
   // The cursor is shown in the input field, on row 14 at column 39.
-  bool WaitForTheField() {
-    const auto until = std::chrono::steady_clock::now() + kShort;
-    while (session_->Format("#{cursor_flag} #{cursor_x} #{cursor_y}") !=
-           "1 38 13\n") {
-      if (std::chrono::steady_clock::now() > until) {
-        return false;
-      }
-      std::this_thread::sleep_for(milliseconds(50));
-    }
-    return true;
-  }
-
-  std::filesystem::path dir_;
-  std::unique_ptr<TmuxSession> session_;
+  bool WaitForTheField() { return WaitForCursorAt(38); }
 };
 
 TEST_F(StepModeEndToEndTest, SpaceReadsOneCharacterAtATime) {

@@ -11,21 +11,16 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/audio/support/wave_measure.hpp"
-#include "tests/terminal/tmux_session.hpp"
+#include "tests/terminal/program_session.hpp"
 
 namespace zorvelan {
 namespace {
 
-using std::chrono::milliseconds;
 using std::chrono::seconds;
-using testing::ReadFile;
-using Clock = std::chrono::steady_clock;
 
 constexpr const char* kBinary = ZORVELAN_BINARY;
 constexpr int kRate = 48'000;
@@ -60,23 +55,9 @@ bool AnyNamed(const std::vector<std::string>& objects, const char* name) {
   });
 }
 
-class LibraryOnDemandTest : public ::testing::Test {
+class LibraryOnDemandTest : public testing::ProgramTest {
  protected:
-  void SetUp() override {
-    if (const std::string why = testing::WhyProgramCannotRun(kBinary);
-        !why.empty()) {
-      GTEST_SKIP() << why;
-    }
-    dir_ = testing::MakeScratchFolder("zorvelan-library");
-    ASSERT_FALSE(dir_.empty());
-  }
-  void TearDown() override {
-    if (!dir_.empty()) {
-      std::filesystem::remove_all(dir_);
-    }
-  }
-
-  std::filesystem::path dir_;
+  LibraryOnDemandTest() : ProgramTest(kBinary, "zorvelan-library") {}
 };
 
 TEST_F(LibraryOnDemandTest, TheExecutableNeedsNoAudioLibrary) {
@@ -136,11 +117,6 @@ struct Run {
 class InteractiveRunTest : public LibraryOnDemandTest,
                            public ::testing::WithParamInterface<Run> {
  protected:
-  void TearDown() override {
-    session_.reset();
-    LibraryOnDemandTest::TearDown();
-  }
-
   // The program in a terminal with its sound to a file, the loader's
   // account of it in files, and, where the library is not installed, an
   // empty file found first in its place (the loader then gives up on it).
@@ -148,41 +124,19 @@ class InteractiveRunTest : public LibraryOnDemandTest,
     const std::filesystem::path no_library = dir_ / "no-library";
     std::filesystem::create_directory(no_library);
     std::ofstream(no_library / "libSDL2-2.0.so.0").close();
-    std::ofstream script(dir_ / "run.sh");
-    script << "cd '" << dir_.string() << "'\n"
-           << "echo ready\n"
-           << "read go\n"
-           << "env -u NO_COLOR LC_ALL=C.UTF-8 SDL_AUDIODRIVER=disk "
-           << "SDL_DISKAUDIOFILE='" << (dir_ / "sound.raw").string() << "' "
-           << (GetParam().library_installed
-                   ? ""
-                   : "LD_LIBRARY_PATH='" + no_library.string() + "' ")
-           << "LD_DEBUG=libs LD_DEBUG_OUTPUT='" << (dir_ / "ld").string()
-           << "' '" << kBinary << "' " << GetParam().options << "\n"
-           << "echo \"exit=$?\" > rc.tmp && mv rc.tmp rc.txt\n"
-           << "echo finished\n"
-           << "exec sleep 100000\n";
-    script.close();
-    session_ = std::make_unique<testing::TmuxSession>(
-        "sh '" + (dir_ / "run.sh").string() + "'", 80, 25);
-    ASSERT_TRUE(session_->started()) << "tmux did not start";
-    ASSERT_TRUE(session_->WaitFor("ready", kShort));
-    session_->Keys({"go", "Enter"});
+    testing::StartUp start_up;
+    start_up.command =
+        "env -u NO_COLOR LC_ALL=C.UTF-8 SDL_AUDIODRIVER=disk "
+        "SDL_DISKAUDIOFILE='" +
+        (dir_ / "sound.raw").string() + "' " +
+        (GetParam().library_installed
+             ? ""
+             : "LD_LIBRARY_PATH='" + no_library.string() + "' ") +
+        "LD_DEBUG=libs LD_DEBUG_OUTPUT='" + (dir_ / "ld").string() + "' '" +
+        kBinary + "' " + GetParam().options;
+    ASSERT_TRUE(Launch(start_up));
+    Go();
   }
-
-  int ExitCode() {
-    const auto until = Clock::now() + kShort;
-    while (!std::filesystem::exists(dir_ / "rc.txt") && Clock::now() < until) {
-      std::this_thread::sleep_for(milliseconds(50));
-    }
-    std::smatch match;
-    const std::string rc = ReadFile(dir_ / "rc.txt");
-    return std::regex_search(rc, match, std::regex("exit=([0-9]+)"))
-               ? std::stoi(match[1])
-               : -1;
-  }
-
-  std::unique_ptr<testing::TmuxSession> session_;
 };
 
 // The About box, its OK button (the run's first tone), and out from the
@@ -198,11 +152,7 @@ TEST_P(InteractiveRunTest, TheAudioLibraryComesWithTheFirstTone) {
   session_->Keys({"Enter"});
   ASSERT_TRUE(session_->WaitFor("INTRODUCE UN ENTERO:", kShort))
       << session_->Screen();
-  const auto ready_by = Clock::now() + kShort;
-  while (session_->Format("#{cursor_flag} #{cursor_x}") != "1 38\n" &&
-         Clock::now() < ready_by) {
-    std::this_thread::sleep_for(milliseconds(50));
-  }
+  WaitForCursorAt(38);
   session_->Keys({"Escape"});
   EXPECT_EQ(ExitCode(), 0);
 

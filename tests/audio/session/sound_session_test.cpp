@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "tests/audio/support/wave_measure.hpp"
-#include "tests/terminal/tmux_session.hpp"
+#include "tests/terminal/program_session.hpp"
 
 namespace zorvelan {
 namespace {
@@ -56,23 +56,10 @@ struct Sound {
   friend void PrintTo(const Sound& s, std::ostream* os) { *os << s.name; }
 };
 
-class SoundSessionTest : public ::testing::TestWithParam<Sound> {
+class SoundSessionTest : public testing::ProgramTest,
+                         public ::testing::WithParamInterface<Sound> {
  protected:
-  void SetUp() override {
-    if (const std::string why = testing::WhyProgramCannotRun(kBinary);
-        !why.empty()) {
-      GTEST_SKIP() << why;
-    }
-    dir_ = testing::MakeScratchFolder("zorvelan-sound");
-    ASSERT_FALSE(dir_.empty());
-  }
-
-  void TearDown() override {
-    session_.reset();
-    if (!dir_.empty()) {
-      std::filesystem::remove_all(dir_);
-    }
-  }
+  SoundSessionTest() : ProgramTest(kBinary, "zorvelan-sound") {}
 
   // A shell in the terminal that counts the terminal's bells, waits for
   // the go, and runs the program with the chosen audio driver.
@@ -82,51 +69,26 @@ class SoundSessionTest : public ::testing::TestWithParam<Sound> {
     const std::filesystem::path no_library = dir_ / "no-library";
     std::filesystem::create_directory(no_library);
     std::ofstream(no_library / "libSDL2-2.0.so.0").close();
-    std::ofstream script(dir_ / "run.sh");
-    script << "cd '" << dir_.string() << "'\n"
-           << "tmux set -g bell-action any\n"
-           << "tmux set-hook -g alert-bell "
-           << "'run-shell \"echo bell >> " << (dir_ / "bells.txt").string()
-           << "\"'\n"
-           << "echo ready\n"
-           << "read go\n"
-           << "env -u NO_COLOR LC_ALL=C.UTF-8 SDL_AUDIODRIVER="
-           << GetParam().driver << " SDL_DISKAUDIOFILE='"
-           << (dir_ / "sound.raw").string() << "' "
-           << (GetParam().library
-                   ? ""
-                   : "LD_LIBRARY_PATH='" + no_library.string() + "' ")
-           << "'" << kBinary << "'\n"
-           << "echo \"exit=$?\" > rc.txt\n"
-           << "echo finished\n"
-           << "exec sleep 100000\n";
-    script.close();
-    session_ = std::make_unique<testing::TmuxSession>(
-        "sh '" + (dir_ / "run.sh").string() + "'", 80, 25);
-    ASSERT_TRUE(session_->started()) << "tmux did not start";
-    ASSERT_TRUE(session_->WaitFor("ready", kShort));
-    session_->Keys({"go", "Enter"});
+    testing::StartUp start_up;
+    start_up.before =
+        "tmux set -g bell-action any\n"
+        "tmux set-hook -g alert-bell 'run-shell \"echo bell >> " +
+        (dir_ / "bells.txt").string() + "\"'\n";
+    start_up.command = "env -u NO_COLOR LC_ALL=C.UTF-8 SDL_AUDIODRIVER=" +
+                       std::string(GetParam().driver) + " SDL_DISKAUDIOFILE='" +
+                       (dir_ / "sound.raw").string() + "' " +
+                       (GetParam().library ? ""
+                                           : "LD_LIBRARY_PATH='" +
+                                                 no_library.string() + "' ") +
+                       "'" + kBinary + "'";
+    ASSERT_TRUE(Launch(start_up));
+    Go();
   }
 
   int Bells() {
     const std::string bells = ReadFile(dir_ / "bells.txt");
     return static_cast<int>(std::count(bells.begin(), bells.end(), '\n'));
   }
-
-  int ExitCode() {
-    const auto until = Clock::now() + kShort;
-    while (!std::filesystem::exists(dir_ / "rc.txt") && Clock::now() < until) {
-      std::this_thread::sleep_for(milliseconds(50));
-    }
-    std::smatch match;
-    const std::string rc = ReadFile(dir_ / "rc.txt");
-    return std::regex_search(rc, match, std::regex("exit=([0-9]+)"))
-               ? std::stoi(match[1])
-               : -1;
-  }
-
-  std::filesystem::path dir_;
-  std::unique_ptr<testing::TmuxSession> session_;
 };
 
 TEST_P(SoundSessionTest, ARejectedLineWithItsAlarm) {
@@ -136,11 +98,7 @@ TEST_P(SoundSessionTest, ARejectedLineWithItsAlarm) {
   ASSERT_TRUE(session_->WaitFor("INTRODUCE UN ENTERO:", kShort))
       << session_->Screen();
   // The field is ready once the editor has shown the cursor in it.
-  const auto ready_by = Clock::now() + kShort;
-  while (session_->Format("#{cursor_flag} #{cursor_x}") != "1 38\n" &&
-         Clock::now() < ready_by) {
-    std::this_thread::sleep_for(milliseconds(50));
-  }
+  WaitForCursorAt(38);
   session_->Literal("x");
   ASSERT_TRUE(session_->WaitFor("x", kShort));
   session_->Keys({"Enter"});

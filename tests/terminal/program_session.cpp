@@ -1,0 +1,94 @@
+#include "tests/terminal/program_session.hpp"
+
+#include <fstream>
+#include <regex>
+#include <thread>
+#include <utility>
+
+namespace zorvelan::testing {
+namespace {
+
+constexpr auto kPollInterval = std::chrono::milliseconds(50);
+
+}  // namespace
+
+ProgramTest::ProgramTest(std::string binary, std::string prefix)
+    : binary_(std::move(binary)), prefix_(std::move(prefix)) {}
+
+void ProgramTest::SetUp() {
+  if (const std::string why = WhyProgramCannotRun(binary_); !why.empty()) {
+    GTEST_SKIP() << why;
+  }
+  dir_ = MakeScratchFolder(prefix_);
+  ASSERT_FALSE(dir_.empty());
+}
+
+void ProgramTest::TearDown() {
+  session_.reset();
+  if (!dir_.empty()) {
+    std::filesystem::remove_all(dir_);
+  }
+}
+
+::testing::AssertionResult ProgramTest::Launch(const StartUp& start_up,
+                                               int columns, int rows) {
+  std::ofstream script(dir_ / "run.sh");
+  script << "cd '" << dir_.string() << "'\n"
+         << start_up.before << "echo ready\n"
+         << "read go\n"
+         << start_up.command << "\n"
+         << "echo \"exit=$?\" > rc.tmp; mv rc.tmp rc.txt\n"
+         << start_up.after << "echo finished\n"
+         << start_up.idle << "\n";
+  script.close();
+  if (!script) {
+    return ::testing::AssertionFailure() << "cannot write the script";
+  }
+  session_ = std::make_unique<TmuxSession>(
+      "sh '" + (dir_ / "run.sh").string() + "'", columns, rows);
+  if (!session_->started()) {
+    return ::testing::AssertionFailure() << "tmux did not start";
+  }
+  if (!session_->WaitFor("ready", kWait)) {
+    return ::testing::AssertionFailure() << "the script did not start:\n"
+                                         << session_->Screen();
+  }
+  return ::testing::AssertionSuccess();
+}
+
+void ProgramTest::Go() { session_->Keys({"go", "Enter"}); }
+
+bool ProgramTest::WaitForNote(const std::string& name,
+                              std::chrono::milliseconds timeout) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  while (!std::filesystem::exists(dir_ / name)) {
+    if (std::chrono::steady_clock::now() >= until) {
+      return false;
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  return true;
+}
+
+int ProgramTest::ExitCode(std::chrono::milliseconds timeout) {
+  WaitForNote("rc.txt", timeout);
+  std::smatch match;
+  const std::string rc = ReadFile(dir_ / "rc.txt");
+  return std::regex_search(rc, match, std::regex("exit=([0-9]+)"))
+             ? std::stoi(match[1])
+             : -1;
+}
+
+bool ProgramTest::WaitForCursorAt(int column) {
+  const std::string wanted = "1 " + std::to_string(column) + " 13\n";
+  const auto until = std::chrono::steady_clock::now() + kWait;
+  while (session_->Format("#{cursor_flag} #{cursor_x} #{cursor_y}") != wanted) {
+    if (std::chrono::steady_clock::now() > until) {
+      return false;
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  return true;
+}
+
+}  // namespace zorvelan::testing
