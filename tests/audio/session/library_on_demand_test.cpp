@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/audio/support/sound_environment.hpp"
 #include "tests/audio/support/wave_measure.hpp"
 #include "tests/terminal/program_session.hpp"
 
@@ -117,21 +118,12 @@ struct Run {
 class InteractiveRunTest : public LibraryOnDemandTest,
                            public ::testing::WithParamInterface<Run> {
  protected:
-  // The program in a terminal with its sound to a file, the loader's
-  // account of it in files, and, where the library is not installed, an
-  // empty file found first in its place (the loader then gives up on it).
+  // The program in a terminal with its sound to a file, with or without
+  // the library, and the loader's account of it in files.
   void Start() {
-    const std::filesystem::path no_library = dir_ / "no-library";
-    std::filesystem::create_directory(no_library);
-    std::ofstream(no_library / "libSDL2-2.0.so.0").close();
     testing::StartUp start_up;
     start_up.command =
-        "env -u NO_COLOR LC_ALL=C.UTF-8 SDL_AUDIODRIVER=disk "
-        "SDL_DISKAUDIOFILE='" +
-        (dir_ / "sound.raw").string() + "' " +
-        (GetParam().library_installed
-             ? ""
-             : "LD_LIBRARY_PATH='" + no_library.string() + "' ") +
+        testing::SoundEnvironment(dir_, "disk", GetParam().library_installed) +
         "LD_DEBUG=libs LD_DEBUG_OUTPUT='" + (dir_ / "ld").string() + "' '" +
         kBinary + "' " + GetParam().options;
     ASSERT_TRUE(Launch(start_up));

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/audio/support/sound_environment.hpp"
 #include "tests/audio/support/wave_measure.hpp"
 #include "tests/terminal/program_session.hpp"
 
@@ -64,23 +65,14 @@ class SoundSessionTest : public testing::ProgramTest,
   // A shell in the terminal that counts the terminal's bells, waits for
   // the go, and runs the program with the chosen audio driver.
   void Start() {
-    // Where the library is not installed: an empty file is found first in
-    // its place, and the loader gives up on it.
-    const std::filesystem::path no_library = dir_ / "no-library";
-    std::filesystem::create_directory(no_library);
-    std::ofstream(no_library / "libSDL2-2.0.so.0").close();
     testing::StartUp start_up;
     start_up.before =
         "tmux set -g bell-action any\n"
         "tmux set-hook -g alert-bell 'run-shell \"echo bell >> " +
         (dir_ / "bells.txt").string() + "\"'\n";
-    start_up.command = "env -u NO_COLOR LC_ALL=C.UTF-8 SDL_AUDIODRIVER=" +
-                       std::string(GetParam().driver) + " SDL_DISKAUDIOFILE='" +
-                       (dir_ / "sound.raw").string() + "' " +
-                       (GetParam().library ? ""
-                                           : "LD_LIBRARY_PATH='" +
-                                                 no_library.string() + "' ") +
-                       "'" + kBinary + "'";
+    start_up.command =
+        testing::SoundEnvironment(dir_, GetParam().driver, GetParam().library) +
+        "'" + kBinary + "'";
     ASSERT_TRUE(Launch(start_up));
     Go();
   }
