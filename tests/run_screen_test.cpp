@@ -228,7 +228,7 @@ TEST_F(RunScreenTest, BadTableEntryShowsTheSystemErrorAndEndsTheProgram) {
   EXPECT_EQ(PageAttr(box, 16, 10), 8) << "the shadow";
   int sweeps = 0;
   for (const auto& e : f.machine.SpeakerLog()) {
-    sweeps += e.hertz == 3520 ? 1 : 0;
+    sweeps += e.hertz == kSweepHighHertz ? 1 : 0;
   }
   EXPECT_EQ(sweeps, 3);
   EXPECT_EQ(f.machine.RowText(1, 1, 17), "ERROR DEL SISTEMA");
