@@ -195,7 +195,7 @@ template <typename OnStep>
         stops = automaton_internal::StepUncounted<program_table()>(
             run, counters.blank_count, table, unread);
         ++taken;
-        blank_seen = blank_seen || counters.blank_count != blanks_before;
+        blank_seen |= counters.blank_count != blanks_before;
       } else {
         StepRecord record;
         record.index = static_cast<std::int16_t>(run.index);
