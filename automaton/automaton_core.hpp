@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace zorvelan {
 
@@ -47,7 +48,18 @@ enum class AutomatonAction : std::uint8_t {
 using TransitionTableType =
     std::array<std::uint8_t, kAutomatonStateCount * kCharClassCount>;
 
-extern const TransitionTableType TransitionTable;
+// The program's table. Rows are states, columns character classes:
+//                 Blank Plus Minus Digit End Other
+// clang-format off
+inline constexpr TransitionTableType TransitionTable = {
+    /* StateStart    */ 0,    1,   2,    3,    6,  6,
+    // Blanks between the sign and the first digit are allowed, so a blank
+    // is skipped here rather than rejected.
+    /* StateSigned   */ 0,    6,   6,    3,    6,  6,
+    /* StateDigits   */ 4,    6,   6,    3,    5,  6,
+    /* StateTrailing */ 0,    6,   6,    6,    5,  6,
+};
+// clang-format on
 
 inline constexpr char kEndMarker = '\0';
 inline constexpr std::uint16_t kInvalidNumberCode = 106;
@@ -67,7 +79,10 @@ struct BlankCounters {
 // outlive it; the end marker is read one past its last character.
 struct AutomatonRun {
   std::string_view line;
-  std::int16_t index = 1;  // 1-based position of the next character read
+  // 1-based position of the next character read. A 16-bit count (see
+  // automaton_internal::NextIndex), held in a full int so that a scan's
+  // loop need not widen it at every character.
+  std::int32_t index = 1;
   AutomatonState state = AutomatonState::StateStart;
   std::int16_t sign = 1;
   // Whole numbers only: a digit is added and checked against the range at
@@ -133,40 +148,101 @@ struct StepRecord {
   std::uint16_t error_code = 0;
 };
 
+namespace automaton_internal {
+
+// A step as AutomatonStep takes it, into `result`, less the counts that only
+// a callback reads: remaining_count and blank_seen. Returns whether the run
+// stops there, done or on a bad code. With kProgramTable, `table` must be
+// TransitionTable, whose actions are then read from a byte-indexed copy.
+template <bool kProgramTable>
+bool StepUncounted(AutomatonRun& run, std::uint16_t& blank_count,
+                   const TransitionTableType& table, StepResult& result);
+
+// The callback of a run nobody watches.
+struct Unseen {
+  void operator()(const StepRecord&, const AutomatonRun&) const {}
+};
+
+// remaining_count after `steps` more characters classified, as ClassifyChar
+// counts them one by one.
+inline double RemainingAfter(double remaining_count, std::uint64_t steps);
+
+}  // namespace automaton_internal
+
 // The one step loop. Steps `run` until it is done, or until an action code
 // outside 0..6 stops it, calling on_step(const StepRecord&, const
 // AutomatonRun&) after every step, the last one included. The callback may
 // leave by an exception (the program's exits unwind); the run is then left
-// where it stood.
+// where it stood. Inlined always, so that a scan keeps its run in registers.
 template <typename OnStep>
-void RunSteps(AutomatonRun& run, BlankCounters& counters,
-              const TransitionTableType& table, OnStep&& on_step) {
-  while (!run.done) {
-    StepRecord record;
-    record.index = run.index;
-    record.character = CharAt(run);
-    record.state_before = run.state;
-    record.accumulator_before = run.accumulator;
-    const StepResult step = AutomatonStep(run, counters, table);
-    record.char_class = step.char_class;
-    record.action = step.action;
-    record.internal_error = step.internal_error;
-    record.state_after = run.state;
-    record.accumulator_after = run.accumulator;
-    record.accumulated = record.accumulator_before;
-    if (!step.internal_error &&
-        step.action == static_cast<std::uint8_t>(AutomatonAction::ActDigit)) {
-      record.accumulated =
-          record.accumulator_before * 10 + (record.character - '0');
+[[gnu::always_inline]] inline void RunSteps(AutomatonRun& run,
+                                            BlankCounters& counters,
+                                            const TransitionTableType& table,
+                                            OnStep&& on_step) {
+  // Without a callback nobody sees the run between steps: the counts that
+  // only a callback reads are brought up to date once, at the end, and the
+  // program's own table is read byte by byte.
+  constexpr bool kUnseen =
+      std::is_same_v<std::remove_cvref_t<OnStep>, automaton_internal::Unseen>;
+  [[maybe_unused]] std::uint64_t taken = 0;  // characters classified
+  [[maybe_unused]] bool blank_seen = false;
+  const auto run_to_the_end = [&](auto program_table) {
+    bool stops = run.done;
+    while (!stops) {
+      if constexpr (kUnseen) {
+        const std::uint16_t blanks_before = counters.blank_count;
+        StepResult unread;
+        stops = automaton_internal::StepUncounted<program_table()>(
+            run, counters.blank_count, table, unread);
+        ++taken;
+        blank_seen |= counters.blank_count != blanks_before;
+      } else {
+        StepRecord record;
+        record.index = static_cast<std::int16_t>(run.index);
+        record.character = CharAt(run);
+        record.state_before = run.state;
+        record.accumulator_before = run.accumulator;
+        const StepResult step = AutomatonStep(run, counters, table);
+        record.char_class = step.char_class;
+        record.action = step.action;
+        record.internal_error = step.internal_error;
+        record.state_after = run.state;
+        record.accumulator_after = run.accumulator;
+        record.accumulated = record.accumulator_before;
+        if (!step.internal_error &&
+            step.action ==
+                static_cast<std::uint8_t>(AutomatonAction::ActDigit)) {
+          record.accumulated =
+              record.accumulator_before * 10 + (record.character - '0');
+        }
+        record.done = run.done;
+        record.error_code = run.error_code;
+        on_step(static_cast<const StepRecord&>(record),
+                static_cast<const AutomatonRun&>(run));
+        stops = run.done || step.internal_error;
+      }
     }
-    record.done = run.done;
-    record.error_code = run.error_code;
-    on_step(static_cast<const StepRecord&>(record),
-            static_cast<const AutomatonRun&>(run));
-    if (step.internal_error) [[unlikely]] {
-      return;
+  };
+  if constexpr (kUnseen) {
+    if (&table == &TransitionTable) {
+      run_to_the_end(std::true_type{});
+    } else {
+      run_to_the_end(std::false_type{});
     }
+    run.remaining_count =
+        automaton_internal::RemainingAfter(run.remaining_count, taken);
+    counters.blank_seen = counters.blank_seen || blank_seen;
+  } else {
+    run_to_the_end(std::false_type{});
   }
+}
+
+// The same steps with nothing shown along the way; the run and the counters
+// end as they would with a callback.
+[[gnu::always_inline]] inline void RunSteps(AutomatonRun& run,
+                                            BlankCounters& counters,
+                                            const TransitionTableType& table) {
+  RunSteps(run, counters, table, automaton_internal::Unseen{});
 }
 
 struct ScanOutcome {

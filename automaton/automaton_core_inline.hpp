@@ -4,8 +4,10 @@
 // automaton_core.hpp; include that header, not this one.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cassert>
+#include <cmath>
 
 #include "automaton/automaton_core.hpp"
 
@@ -37,7 +39,7 @@ inline constexpr std::array<CharClass, 256> kCharClasses = [] {
   return classes;
 }();
 
-inline std::size_t TableIndex(AutomatonState state, CharClass char_class) {
+constexpr std::size_t TableIndex(AutomatonState state, CharClass char_class) {
   return static_cast<std::size_t>(state) * kCharClassCount +
          static_cast<std::size_t>(char_class);
 }
@@ -49,22 +51,10 @@ inline void Reject(AutomatonRun& run, std::uint16_t code) {
   run.error_index = static_cast<std::uint16_t>(run.index);
 }
 
-// Digits first, and the rest as a tree of tests rather than one jump through
-// a table of cases: these branches follow a line's road and are predicted
-// well, where the jump is not.
-inline void Perform(AutomatonAction action, std::uint8_t character,
-                    AutomatonRun& run) {
-  if (action == AutomatonAction::ActDigit) [[likely]] {
-    // Checked at once, so a magnitude past the limit never goes on to
-    // overflow.
-    run.accumulator = run.accumulator * 10 + (character - kFirstDigit);
-    if (run.accumulator > kLargestMagnitude) [[unlikely]] {
-      Reject(run, kRangeErrorCode);
-    } else {
-      run.state = AutomatonState::StateDigits;
-    }
-    return;
-  }
+// Every action but a digit's, as a tree of tests rather than one jump
+// through a table of cases: these branches follow a line's road and are
+// predicted well, where the jump is not. `action` is in 0..6.
+inline void PerformOther(AutomatonAction action, AutomatonRun& run) {
   if (action >= AutomatonAction::ActAccept) {
     if (action == AutomatonAction::ActAccept) {
       run.accumulator = run.sign * run.accumulator;
@@ -81,6 +71,137 @@ inline void Perform(AutomatonAction action, std::uint8_t character,
     run.sign = action == AutomatonAction::ActMinus ? -1 : 1;
     run.state = AutomatonState::StateSigned;
   }
+}
+
+// The only blank. Counting blanks by the byte rather than by its class
+// keeps the count off the class look-up, which the program's table skips.
+inline constexpr std::uint8_t kBlank = ' ';
+static_assert([] {
+  for (int code = 0; code < 256; ++code) {
+    if ((kCharClasses[code] == CharClass::ClassBlank) != (code == kBlank)) {
+      return false;
+    }
+  }
+  return true;
+}());
+
+// The program's table by state and byte: the action for a byte in a state
+// is at state x 256 + byte, one look-up where the table takes two.
+inline constexpr std::array<std::uint8_t, kAutomatonStateCount* 256>
+    kProgramActions = [] {
+      std::array<std::uint8_t, kAutomatonStateCount * 256> actions{};
+      for (int state = 0; state < kAutomatonStateCount; ++state) {
+        for (int code = 0; code < 256; ++code) {
+          actions[state * 256 + code] = TransitionTable[TableIndex(
+              static_cast<AutomatonState>(state), kCharClasses[code])];
+        }
+      }
+      return actions;
+    }();
+// So that a digit's way on the program's table need not count blanks.
+static_assert([] {
+  for (std::size_t at = 0; at < kProgramActions.size(); ++at) {
+    if (kProgramActions[at] ==
+            static_cast<std::uint8_t>(AutomatonAction::ActDigit) &&
+        kCharClasses[at % 256] != CharClass::ClassDigit) {
+      return false;
+    }
+  }
+  return true;
+}());
+// So that a run on the program's table needs no test of the code's range.
+static_assert(std::all_of(TransitionTable.begin(), TransitionTable.end(),
+                          [](std::uint8_t action) {
+                            return action <= kLastActionCode;
+                          }));
+
+// Index after a step, counted as a 16-bit integer: past 32767 it goes on
+// from -32768, as the run's position always has. Only a table that does not
+// stop at the end marker reads on that far; the program's table stops
+// there, 255 at the most, and needs no wrapping.
+template <bool kProgramTable>
+std::int32_t NextIndex(std::int32_t index) {
+  if constexpr (kProgramTable) {
+    return index + 1;
+  } else {
+    return static_cast<std::int16_t>(index + 1);
+  }
+}
+// Every state of the program's table stops at the end marker.
+static_assert([] {
+  for (int state = 0; state < kAutomatonStateCount; ++state) {
+    const std::uint8_t action = TransitionTable[TableIndex(
+        static_cast<AutomatonState>(state), CharClass::ClassEnd)];
+    if (action != static_cast<std::uint8_t>(AutomatonAction::ActAccept) &&
+        action != static_cast<std::uint8_t>(AutomatonAction::ActReject)) {
+      return false;
+    }
+  }
+  return true;
+}());
+
+template <bool kProgramTable>
+bool StepUncounted(AutomatonRun& run, std::uint16_t& blank_count,
+                   const TransitionTableType& table, StepResult& result) {
+  assert(!run.done);
+  assert(run.index >= 1 &&
+         static_cast<std::size_t>(run.index) <= run.line.size() + 1);
+  assert(!kProgramTable || &table == &TransitionTable);
+  const std::uint8_t character = CharAt(run);
+  const CharClass char_class = kCharClasses[character];
+  // Counted without a branch, which blanks in random places would mislead.
+  // The program's table gives the digit action to digits alone, so its
+  // digits' way need not count.
+  const auto count_blank = [&] {
+    blank_count =
+        static_cast<std::uint16_t>(blank_count + (character == kBlank));
+  };
+  if constexpr (!kProgramTable) {
+    count_blank();
+  }
+  std::uint8_t action = 0;
+  if constexpr (kProgramTable) {
+    action =
+        kProgramActions[static_cast<std::size_t>(run.state) * 256 + character];
+  } else {
+    action = table[TableIndex(run.state, char_class)];
+  }
+  result = {char_class, action, false};
+  // Digits first: the common case, and one that needs no test of the code's
+  // range. Each way through says whether the run stops, so that a loop over
+  // these steps tests no flag that a digit cannot have changed.
+  if (action == static_cast<std::uint8_t>(AutomatonAction::ActDigit))
+      [[likely]] {
+    // Checked at once, so a magnitude past the limit never goes on to
+    // overflow.
+    run.accumulator = run.accumulator * 10 + (character - kFirstDigit);
+    if (run.accumulator > kLargestMagnitude) [[unlikely]] {
+      Reject(run, kRangeErrorCode);
+      run.index = NextIndex<kProgramTable>(run.index);
+      return true;
+    }
+    run.state = AutomatonState::StateDigits;
+    run.index = NextIndex<kProgramTable>(run.index);
+    return false;
+  }
+  if constexpr (kProgramTable) {
+    count_blank();
+  } else if (action > kLastActionCode) [[unlikely]] {
+    result.internal_error = true;
+    return true;
+  }
+  PerformOther(static_cast<AutomatonAction>(action), run);
+  run.index = NextIndex<kProgramTable>(run.index);
+  return run.done;
+}
+
+inline double RemainingAfter(double remaining_count, std::uint64_t steps) {
+  // One off for each character while the count is above 0.
+  if (remaining_count > 0 && steps > 0) {
+    remaining_count -=
+        std::min(static_cast<double>(steps), std::ceil(remaining_count));
+  }
+  return remaining_count;
 }
 
 }  // namespace automaton_internal
@@ -114,23 +235,16 @@ inline CharClass ClassifyChar(std::uint8_t character, double& remaining_count,
 
 inline StepResult AutomatonStep(AutomatonRun& run, BlankCounters& counters,
                                 const TransitionTableType& table) {
-  assert(!run.done);
-  assert(run.index >= 1 &&
-         static_cast<std::size_t>(run.index) <= run.line.size() + 1);
-  const std::uint8_t character = CharAt(run);
-  const CharClass char_class =
-      ClassifyChar(character, run.remaining_count, counters);
-  const std::uint8_t action =
-      table[automaton_internal::TableIndex(run.state, char_class)];
-  // A digit, the common case, needs no test of the code's range.
-  if (action != static_cast<std::uint8_t>(AutomatonAction::ActDigit) &&
-      action > automaton_internal::kLastActionCode) [[unlikely]] {
-    return {char_class, action, true};
+  StepResult step;
+  automaton_internal::StepUncounted<false>(run, counters.blank_count, table,
+                                           step);
+  counters.blank_seen =
+      counters.blank_seen || step.char_class == CharClass::ClassBlank;
+  // The end marker is classified after the last character has been counted.
+  if (run.remaining_count > 0) {
+    run.remaining_count -= 1;
   }
-  automaton_internal::Perform(static_cast<AutomatonAction>(action), character,
-                              run);
-  ++run.index;
-  return {char_class, action, false};
+  return step;
 }
 
 [[gnu::always_inline]] inline ScanOutcome ScanInteger(
@@ -139,7 +253,7 @@ inline StepResult AutomatonStep(AutomatonRun& run, BlankCounters& counters,
   BlankCounters counters;
   // Nothing to show along the way: RunSteps stops only on the end of the run
   // or on a bad action code, so a run not done afterwards met one.
-  RunSteps(run, counters, table, [](const StepRecord&, const AutomatonRun&) {});
+  RunSteps(run, counters, table);
   if (!run.done) {
     return {.value = 0,
             .error_code = 0,
