@@ -1,7 +1,11 @@
 #include "tests/terminal/program_session.hpp"
 
+#include <signal.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <regex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -24,9 +28,30 @@ void ProgramTest::SetUp() {
 }
 
 void ProgramTest::TearDown() {
+  if (session_ && session_->started()) {
+    // The script and what it runs end with the terminal, before their folder
+    // goes: a shell that outlived the terminal would go on writing its notes
+    // into the folder as it is removed.
+    const std::string pane = session_->Format("#{pane_pid}");
+    const pid_t script = static_cast<pid_t>(std::atoi(pane.c_str()));
+    if (script > 1) {
+      kill(-script, SIGKILL);
+    }
+  }
   session_.reset();
   if (!dir_.empty()) {
-    std::filesystem::remove_all(dir_);
+    // A note being renamed as the folder is read is no longer there to
+    // remove; the next try finds the folder as it was left.
+    std::error_code error;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      error.clear();
+      std::filesystem::remove_all(dir_, error);
+      if (!error) {
+        break;
+      }
+      std::this_thread::sleep_for(kPollInterval);
+    }
+    EXPECT_FALSE(error) << "cannot remove " << dir_ << ": " << error.message();
   }
 }
 
