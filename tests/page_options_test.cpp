@@ -1,0 +1,82 @@
+// The page's options from its address's query string: the names the page
+// knows, however the browser encoded them, and the one line that a name it
+// does not know stops the page with.
+#include "app/page_options.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace zorvelan {
+namespace {
+
+struct Known {
+  std::string_view query;
+  bool step_by_step;
+  bool fast;
+  bool silent;
+};
+
+// clang-format off
+constexpr Known kKnown[] = {
+    {"",                           false, false, false},
+    {"?",                          false, false, false},
+    {"?pasos",                     true,  false, false},
+    {"?rapido",                    false, true,  false},
+    {"?silencio",                  false, false, true},
+    {"?pasos&rapido",              true,  true,  false},
+    {"?silencio&rapido&pasos",     true,  true,  true},
+    {"pasos",                      true,  false, false},  // without the "?"
+    {"?pasos&pasos",               true,  false, false},
+    {"?&pasos&&rapido&",           true,  true,  false},  // empty names
+    {"?r%C3%A1pido",               false, true,  false},  // rápido
+    {"?r%c3%a1pido",               false, true,  false},
+    {"?rápido",                    false, true,  false},  // as typed, unencoded
+    {"?%70asos",                   true,  false, false},  // p encoded
+};
+// clang-format on
+
+TEST(PageOptionsTest, TakesTheNamesItKnows) {
+  for (const Known& known : kKnown) {
+    SCOPED_TRACE(known.query);
+    const PageOptions options = PageOptionsFromQuery(known.query);
+    EXPECT_EQ(options.program.step_by_step, known.step_by_step);
+    EXPECT_EQ(options.program.fast, known.fast);
+    EXPECT_EQ(options.silent, known.silent);
+    EXPECT_EQ(options.refusal, "");
+  }
+}
+
+struct Unknown {
+  std::string_view query;
+  std::string_view shown;  // the name as the refusal shows it
+};
+
+// clang-format off
+constexpr Unknown kUnknown[] = {
+    {"?rapida",                 "rapida"},
+    {"?pasos&rapida&silencio",  "rapida"},  // the first unknown one
+    {"?Pasos",                  "Pasos"},   // as the terminal's, exact
+    {"?--pasos",                "--pasos"},
+    {"?pasos=1",                "pasos=1"},
+    {"?r%C3%A0pido",            "ràpido"},
+    {"?a%2",                    "a%2"},     // a "%" cut short stays
+    {"?a%zz",                   "a%zz"},
+    {"?%FF",                    "\uFFFD"},  // not UTF-8
+    {"?r%C3",                   "r\uFFFD"},
+};
+// clang-format on
+
+TEST(PageOptionsTest, ANameItDoesNotKnowIsRefusedByName) {
+  for (const Unknown& unknown : kUnknown) {
+    SCOPED_TRACE(unknown.query);
+    const PageOptions options = PageOptionsFromQuery(unknown.query);
+    EXPECT_EQ(options.refusal, "La página no conoce la opción «" +
+                                   std::string(unknown.shown) +
+                                   "»; conoce pasos, rapido y silencio.");
+  }
+}
+
+}  // namespace
+}  // namespace zorvelan
