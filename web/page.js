@@ -2,7 +2,9 @@
 // it queues the keyboard's and the mouse's events for the program, paints
 // the rows of HTML it is handed, places the cursor, sounds and records the
 // speaker's tones, and says how the program ended. Everything the program
-// decides is in the program; this only moves events and pictures.
+// decides is in the program; this only moves events and pictures. The
+// address's query string (?pasos&rapido) is the program's one argument.
+Module.arguments = [location.search];
 Module.zv = (() => {
   const kColumns = 80;
   const kRows = 25;
@@ -200,6 +202,12 @@ Module.zv = (() => {
           : `Fin del programa, código de salida ${exitCode}` +
             (line ? ` · ${line.trim()}` : '');
       status.title = 'Recargue la página para empezar de nuevo.';
+      document.body.dataset.fin = String(exitCode);
+      fit();
+    },
+    refused(exitCode, line) {
+      this.end = {exitCode, restart: false, line, refused: true};
+      status.textContent = line;
       document.body.dataset.fin = String(exitCode);
       fit();
     },

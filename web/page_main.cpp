@@ -1,9 +1,14 @@
-// The page's program: the whole program on the browser's back end. When it
-// ends, the page says in one line how: the exit code and the elapsed-time
-// line.
+// The page's program: the whole program on the browser's back end, with the
+// options its address names (the page hands over its query string as the
+// one argument). When it ends, the page says in one line how: the exit code
+// and the elapsed-time line; a name among the options that the page does
+// not know keeps the program from starting, and the line says so.
 #include <exception>
 #include <string>
+#include <string_view>
 
+#include "app/command_line.hpp"
+#include "app/page_options.hpp"
 #include "app/program.hpp"
 #include "platform/browser/browser_device.hpp"
 #include "platform/browser/page_calls.hpp"
@@ -17,12 +22,20 @@ constexpr int kFailureExitCode = 70;  // an internal error escaped
 
 }  // namespace
 
-int main() {
-  zorvelan::BrowserDevice device;
+int main(int argc, char** argv) {
+  const zorvelan::PageOptions options = zorvelan::PageOptionsFromQuery(
+      argc > 1 ? std::string_view(argv[1]) : std::string_view());
+  if (!options.refusal.empty()) {
+    zorvelan::page::Refused(zorvelan::kExitUsage, options.refusal);
+    return zorvelan::kExitUsage;
+  }
+  zorvelan::BrowserDevice device(options.silent
+                                     ? zorvelan::BrowserDevice::Sound::kSilent
+                                     : zorvelan::BrowserDevice::Sound::kOn);
   zorvelan::ProgramResult result;
   try {
     zorvelan::Platform platform(device);
-    result = zorvelan::RunProgram(platform);
+    result = zorvelan::RunProgram(platform, options.program);
   } catch (const zorvelan::ProgramEnd& end) {
     result.exit_code = end.exit_code;
   } catch (const std::exception&) {

@@ -21,7 +21,8 @@ std::chrono::nanoseconds SinceEpoch() {
 
 }  // namespace
 
-BrowserDevice::BrowserDevice() : video_mode_(kColourMode) {
+BrowserDevice::BrowserDevice(Sound sound)
+    : video_mode_(kColourMode), sound_(sound) {
   // The page starts blank: the program finds spaces in light grey on black
   // and the cursor at the top-left.
   for (int i = 0; i < kVideoBytes; i += 2) {
@@ -90,7 +91,7 @@ void BrowserDevice::Wait(std::uint32_t microseconds) {
 }
 
 void BrowserDevice::SpeakerOn(std::uint16_t hertz) {
-  if (hertz != tone_) {
+  if (sound_ == Sound::kOn && hertz != tone_) {
     tone_ = hertz;
     page::Tone(hertz);
   }

@@ -25,7 +25,10 @@ class BrowserDevice final : public Device {
   // idle tab less often.
   static constexpr double kPollWaitMs = 200;
 
-  BrowserDevice();
+  // kSilent: the speaker's tones never reach the page (running silently).
+  enum class Sound : bool { kOn, kSilent };
+
+  explicit BrowserDevice(Sound sound = Sound::kOn);
   ~BrowserDevice() override;
   BrowserDevice(const BrowserDevice&) = delete;
   BrowserDevice& operator=(const BrowserDevice&) = delete;
@@ -71,6 +74,7 @@ class BrowserDevice final : public Device {
   std::deque<std::uint8_t> keys_;
   WaitSchedule schedule_;
   std::uint16_t tone_ = 0;
+  Sound sound_;
 };
 
 }  // namespace zorvelan

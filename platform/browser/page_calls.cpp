@@ -33,6 +33,9 @@ EM_JS(void, zv_bell, (), {
 EM_JS(void, zv_ended, (int exit_code, int restart, const char* line, int size), {
   Module.zv.ended(exit_code, restart !== 0, UTF8ToString(line, size));
 });
+EM_JS(void, zv_refused, (int exit_code, const char* line, int size), {
+  Module.zv.refused(exit_code, UTF8ToString(line, size));
+});
 // clang-format on
 
 namespace zorvelan::page {
@@ -93,6 +96,10 @@ void Ended(int exit_code, bool restart_requested,
            std::string_view elapsed_line) {
   zv_ended(exit_code, restart_requested ? 1 : 0, elapsed_line.data(),
            static_cast<int>(elapsed_line.size()));
+}
+
+void Refused(int exit_code, std::string_view line) {
+  zv_refused(exit_code, line.data(), static_cast<int>(line.size()));
 }
 
 }  // namespace zorvelan::page

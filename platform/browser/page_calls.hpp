@@ -50,5 +50,7 @@ void Bell();
 // The program has ended: the page says how, in one line.
 void Ended(int exit_code, bool restart_requested,
            std::string_view elapsed_line);
+// The program did not start: the page says why, in one line.
+void Refused(int exit_code, std::string_view line);
 
 }  // namespace zorvelan::page
