@@ -1,6 +1,7 @@
 // The one-file page opened straight from the disk, alone in a folder of its
 // own as a teacher would copy it: no request fails, the About box closes
-// with Enter and the main screen comes up.
+// with Enter and the main screen comes up; the options in its address reach
+// the program there too.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -29,5 +30,19 @@ test('the one-file page works from file://', async () => {
   await rig.WaitForText(page, 19, 'OK');
   await page.keyboard.press('Enter');
   await rig.WaitForText(page, 14, 'INTRODUCE UN ENTERO:');
+  assert.deepEqual(page.problems, []);
+});
+
+test('the one-file page takes ?pasos&rapido from file://', async () => {
+  const copy = path.join(folder, 'zorvelan-portable.html');
+  fs.copyFileSync(path.join(rig.kPageFolder, 'zorvelan-portable.html'), copy);
+  const page = await rig.OpenPage(chromium.browser, `${pathToFileURL(copy).href}?pasos&rapido`);
+  await rig.WaitForText(page, 19, 'OK');
+  await page.keyboard.press('Enter');
+  await rig.WaitForText(page, 14, 'INTRODUCE UN ENTERO:');
+  await page.keyboard.type('7');
+  await page.keyboard.press('Enter');
+  // A tenth of the 15 seconds the bar takes at the default pace.
+  await rig.WaitForText(page, 22, ' Antes de leer el primer carácter,', {column: 1, timeout: 8000});
   assert.deepEqual(page.problems, []);
 });
