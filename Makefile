@@ -19,6 +19,8 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 # `make run` uses pipefail.
 SHELL := /bin/bash
+# The builds' own makes say nothing of the folders they enter.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps build build-asan run test test-plain test-asan fuzz bench deb format clean
 .PHONY: deps-web configure-web web test-web bench-web
