@@ -24,8 +24,8 @@ complete_line() {
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
     COMP_LINE=$1
     COMP_POINT=${#1}
-    spec=$(complete -p zorvelan) || exit 3
-    function=$(sed -E "s/.*-F ([^ ]+).*/\1/" <<<"$spec")
+    registration=$(complete -p zorvelan) || exit 3
+    function=$(sed -E "s/.*-F ([^ ]+).*/\1/" <<<"$registration")
     "$function" zorvelan "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
     printf "%s\n" "${COMPREPLY[@]}" | sort | paste -sd" "
   ' complete_line "$line" "$@")
