@@ -163,7 +163,11 @@ struct Unseen {
   void operator()(const StepRecord&, const AutomatonRun&) const {}
 };
 
-// remaining_count after `steps` more characters classified, as ClassifyChar
+// The counts of one character classified that only a callback reads:
+// remaining_count one less (never below 0), and blank_seen set by a blank.
+inline void CountRead(bool blank, double& remaining_count, bool& blank_seen);
+
+// remaining_count after `steps` more characters classified, as CountRead
 // counts them one by one.
 inline double RemainingAfter(double remaining_count, std::uint64_t steps);
 

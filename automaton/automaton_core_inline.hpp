@@ -195,6 +195,14 @@ bool StepUncounted(AutomatonRun& run, std::uint16_t& blank_count,
   return run.done;
 }
 
+inline void CountRead(bool blank, double& remaining_count, bool& blank_seen) {
+  blank_seen = blank_seen || blank;
+  // The end marker is classified after the last character has been counted.
+  if (remaining_count > 0) {
+    remaining_count -= 1;
+  }
+}
+
 inline double RemainingAfter(double remaining_count, std::uint64_t steps) {
   // One off for each character while the count is above 0.
   if (remaining_count > 0 && steps > 0) {
@@ -223,13 +231,9 @@ inline CharClass ClassifyChar(std::uint8_t character, double& remaining_count,
   const CharClass char_class = automaton_internal::kCharClasses[character];
   // Counted without a branch, which blanks in random places would mislead.
   const bool blank = char_class == CharClass::ClassBlank;
-  counters.blank_seen = counters.blank_seen || blank;
   counters.blank_count =
       static_cast<std::uint16_t>(counters.blank_count + blank);
-  // The end marker is classified after the last character has been counted.
-  if (remaining_count > 0) {
-    remaining_count -= 1;
-  }
+  automaton_internal::CountRead(blank, remaining_count, counters.blank_seen);
   return char_class;
 }
 
@@ -238,12 +242,8 @@ inline StepResult AutomatonStep(AutomatonRun& run, BlankCounters& counters,
   StepResult step;
   automaton_internal::StepUncounted<false>(run, counters.blank_count, table,
                                            step);
-  counters.blank_seen =
-      counters.blank_seen || step.char_class == CharClass::ClassBlank;
-  // The end marker is classified after the last character has been counted.
-  if (run.remaining_count > 0) {
-    run.remaining_count -= 1;
-  }
+  automaton_internal::CountRead(step.char_class == CharClass::ClassBlank,
+                                run.remaining_count, counters.blank_seen);
   return step;
 }
 
