@@ -83,11 +83,14 @@ void TerminalDevice::Wait(std::uint32_t microseconds) {
   const auto since_epoch = [] { return Clock::now().time_since_epoch(); };
   auto deadline = schedule_.Deadline(since_epoch(),
                                      std::chrono::microseconds(microseconds));
+  // Time held at the size notice, here or while waiting, is not the wait's.
+  auto held_before = held_;
   ShowWritten();
+  deadline += held_ - held_before;
   // Keys typed meanwhile are read as they come, so a lone Esc is told from
   // a sequence by its own timing, and kept in order.
   for (auto now = since_epoch(); now < deadline; now = since_epoch()) {
-    const auto held_before = held_;
+    held_before = held_;
     Await(deadline - now);
     deadline += held_ - held_before;
   }

@@ -532,6 +532,28 @@ TEST_F(TooSmallTest, AWaitDoesNotEndWhileTheNoticeIsUp) {
   EXPECT_EQ(device_->KeyRead(), 'k');
 }
 
+TEST_F(TooSmallTest, AWaitHeldBeforeItBeganLastsItsWholeLengthAfterwards) {
+  // Shrunk before the wait: it is held as it begins, for longer than it
+  // lasts, and then takes its whole length with the screen back.
+  constexpr auto kWait = milliseconds(200);
+  terminal_.Resize(60, 25);
+  std::atomic<bool> waited{false};
+  std::thread program([&] {
+    device_->Wait(
+        static_cast<std::uint32_t>(std::chrono::microseconds(kWait).count()));
+    waited = true;
+  });
+  ASSERT_TRUE(terminal_.WaitForOutput("60 x 25", kOutputWaitMs));
+  std::this_thread::sleep_for(kWait + milliseconds(100));
+  const auto enlarged_at = std::chrono::steady_clock::now();
+  Enlarge();
+  program.join();
+  // Less a little taken before the hold began.
+  EXPECT_GE(std::chrono::steady_clock::now() - enlarged_at,
+            kWait - milliseconds(50));
+  EXPECT_EQ(device_->KeyRead(), 'k');
+}
+
 TEST_F(TerminalDeviceTest, NoColorGivesTheMonochromeModeByte) {
   setenv("NO_COLOR", "1", 1);
   Open("xterm-256color");
