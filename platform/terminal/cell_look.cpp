@@ -19,10 +19,7 @@ constexpr int kBrightColours = 8;
 // The monochrome display's decoding of an attribute, by its foreground and
 // background without the bright and blink bits.
 constexpr int kMonoMask = 0x77;
-constexpr int kMonoHidden = 0x00;  // 00h, 80h: black on black, not drawn
-// 08h and 88h, the shadow's dark grey on black: faint, so that the shadow
-// is seen as one and the characters under it stay.
-constexpr int kShadow = 0x08;
+constexpr int kMonoHidden = 0x00;     // 00h, 80h: black on black, not drawn
 constexpr int kMonoReverse = 0x70;    // black on light grey
 constexpr int kMonoUnderline = 0x01;  // "blue" on black
 
@@ -52,15 +49,16 @@ CellLook LookOf(std::uint8_t attribute, ColourDepth depth) {
       break;
     case ColourDepth::kMonochrome:
       switch (attribute & kMonoMask) {
-        case kMonoHidden:
-          if ((attribute & kShadow) != 0) {
-            look.dim = true;
-            look.blink = false;
-            return look;
-          }
-          look.hidden = true;
+        case kMonoHidden: {
+          // With the bright bit, 08h and 88h, the shadow's dark grey on
+          // black: faint, so that the shadow is seen as one and the
+          // characters under it stay.
+          const bool shadow = (attribute & kBrightBit) != 0;
+          look.dim = shadow;
+          look.hidden = !shadow;
           look.blink = false;
           return look;
+        }
         case kMonoReverse:
           look.reverse = true;
           break;
