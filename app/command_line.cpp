@@ -90,12 +90,6 @@ std::string Quoted(std::string_view text) {
   return "«" + std::string(text) + "»";
 }
 
-// Messages echo what was given, which need not be UTF-8: its bad bytes are
-// shown as U+FFFD, so that standard error only ever gets UTF-8.
-void ErrorLine(std::ostream& err, std::string_view message) {
-  err << kProgramName << ": " << Utf8Replacing(message) << "\n";
-}
-
 void UsageError(std::ostream& err, std::string_view message) {
   ErrorLine(err, message);
   err << "\n" << UsageText();
@@ -214,7 +208,10 @@ std::string FieldLineMessage(const FieldLine& field, OptionId option) {
 }
 
 CommandLineDecision Finish(int exit_code) {
-  return {.run_interactive = false, .silent = false, .exit_code = exit_code};
+  return {.run_interactive = false,
+          .silent = false,
+          .exit_code = exit_code,
+          .program = {}};
 }
 
 CommandLineDecision Trace(std::string_view argument, std::ostream& out,
@@ -227,25 +224,10 @@ CommandLineDecision Trace(std::string_view argument, std::ostream& out,
   return Finish(static_cast<int>(TraceLine(field.line, out, table)));
 }
 
-// CLI11 takes "--grafo=" for --grafo without a line; it is an empty one.
-bool GraphGivenAnEmptyLine(int argc, const char* const* argv) {
-  const std::string empty_value =
-      std::string(Entry(OptionId::kGraph).shown_names) + "=";
-  for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
-    if (argv[i] == empty_value) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // The graph, with the path of `argument` over it when one is given.
-CommandLineDecision Graph(std::vector<std::string> arguments,
-                          bool empty_line_given, std::ostream& out,
-                          std::ostream& err, const TransitionTableType& table) {
-  if (empty_line_given) {
-    arguments = {""};
-  }
+CommandLineDecision Graph(const std::vector<std::string>& arguments,
+                          std::ostream& out, std::ostream& err,
+                          const TransitionTableType& table) {
   if (arguments.empty() || arguments.front() == kNoGraphLine) {
     out << AutomatonGraphText(table);
     return Finish(kExitOk);
@@ -297,6 +279,10 @@ CommandLineDecision Batch(const std::vector<std::string>& names,
 
 }  // namespace
 
+void ErrorLine(std::ostream& err, std::string_view message) {
+  err << kProgramName << ": " << Utf8Replacing(message) << "\n";
+}
+
 std::string UsageText() {
   std::vector<std::vector<std::string>> rows;
   for (const OptionEntry& option : kOptions) {
@@ -338,7 +324,10 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
                                       std::ostream& err,
                                       const TransitionTableType& table) {
   if (argc <= 1 || argv == nullptr) {
-    return {.run_interactive = true, .silent = false, .exit_code = kExitOk};
+    return {.run_interactive = true,
+            .silent = false,
+            .exit_code = kExitOk,
+            .program = {}};
   }
 
   CLI::App app("Zorvelan", std::string(kProgramName));
@@ -424,7 +413,7 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
   if (graph_lines.size() == 1 && graph_lines.front() != kNoGraphLine &&
       !prepared.help_given &&
       FieldLineFromUtf8(graph_lines.front()).status != FieldLineStatus::kOk) {
-    return Graph(graph_lines, false, out, err, table);
+    return Graph(graph_lines, out, err, table);
   }
 
   // CLI11 keeps the "--" that ends the options among the arguments it did
@@ -508,16 +497,15 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
     return {.run_interactive = true,
             .silent = given_option(OptionId::kSilence),
             .exit_code = kExitOk,
-            .step_by_step = given_option(OptionId::kSteps),
-            .fast = given_option(OptionId::kFast)};
+            .program = {.step_by_step = given_option(OptionId::kSteps),
+                        .fast = given_option(OptionId::kFast)}};
   }
   if (given_option(OptionId::kTable)) {
     out << TransitionTableText(table);
     return Finish(kExitOk);
   }
   if (given_option(OptionId::kGraph)) {
-    return Graph(graph_lines, GraphGivenAnEmptyLine(argc, argv), out, err,
-                 table);
+    return Graph(graph_lines, out, err, table);
   }
   if (given_option(OptionId::kTrace)) {
     return Trace(trace_lines.front(), out, err, table);
@@ -526,7 +514,10 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
     return Batch(batch_names, csv ? BatchFormat::kCsv : BatchFormat::kText, in,
                  out, err, table);
   }
-  return {.run_interactive = true, .silent = false, .exit_code = kExitOk};
+  return {.run_interactive = true,
+          .silent = false,
+          .exit_code = kExitOk,
+          .program = {}};
 }
 
 }  // namespace zorvelan

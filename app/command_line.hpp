@@ -7,7 +7,9 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 
+#include "app/program.hpp"
 #include "automaton/automaton_core.hpp"
 
 namespace zorvelan {
@@ -16,6 +18,8 @@ namespace zorvelan {
 inline constexpr int kExitOk = 0;        // also: --traza or --lote accepted all
 inline constexpr int kExitRejected = 1;  // --traza or --lote rejected a line
 inline constexpr int kExitUsage = 2;     // a bad option, value, line or FICHERO
+// Not an answer: an internal error escaped the program.
+inline constexpr int kExitInternalError = 70;
 
 struct CommandLineDecision {
   // Start the interactive program; `exit_code` is then meaningless.
@@ -24,10 +28,8 @@ struct CommandLineDecision {
   bool silent = false;
   // Without run_interactive: end the process with this code.
   int exit_code = kExitOk;
-  // With run_interactive: stop before each character the automaton reads.
-  bool step_by_step = false;
-  // With run_interactive: every wait a tenth as long.
-  bool fast = false;
+  // With run_interactive: its step-by-step and fast modes.
+  ProgramOptions program;
 };
 
 // Parses `argv` (argv[0] is the program's name) and answers every option
@@ -43,6 +45,11 @@ CommandLineDecision HandleCommandLine(
 CommandLineDecision HandleCommandLine(
     int argc, const char* const* argv, std::istream& in, std::ostream& out,
     std::ostream& err, const TransitionTableType& table = TransitionTable);
+
+// One error line on `err`: the program's name, then `message`. The message
+// may echo what was given, which need not be UTF-8: its bad bytes are shown
+// as U+FFFD, so that standard error only ever gets UTF-8.
+void ErrorLine(std::ostream& err, std::string_view message);
 
 // The usage text that -h prints, in Spanish, one line per option.
 std::string UsageText();

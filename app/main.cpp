@@ -6,6 +6,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/command_line.hpp"
 #include "app/program.hpp"
@@ -14,12 +15,10 @@
 #include "platform/program_end.hpp"
 #include "platform/terminal/terminal_device.hpp"
 #include "platform/terminal/terminal_guard.hpp"
-#include "platform/utf8.hpp"
 
 namespace {
 
 constexpr int kNoTerminalExitCode = 2;
-constexpr int kFailureExitCode = 70;  // an internal error escaped
 
 // A way out that left nothing to repeat on the normal screen.
 zorvelan::ProgramResult Ended(int exit_code) {
@@ -35,8 +34,7 @@ zorvelan::ProgramResult RunInTerminal(zorvelan::Speaker& speaker,
                                       const zorvelan::ProgramOptions& options) {
   auto opened = zorvelan::TerminalGuard::Open({});
   if (!opened.guard) {
-    std::fprintf(stderr, "zorvelan: %s\n",
-                 zorvelan::Utf8Replacing(opened.error).c_str());
+    zorvelan::ErrorLine(std::cerr, opened.error);
     return Ended(kNoTerminalExitCode);
   }
   opened.guard->SilenceOnCrash(audio);
@@ -65,10 +63,9 @@ int main(int argc, char** argv) {
     return decision.exit_code;
   }
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
-    std::fputs(
-        "zorvelan: la entrada y la salida estándar deben ser un terminal "
-        "de al menos 80 x 25.\n",
-        stderr);
+    zorvelan::ErrorLine(std::cerr,
+                        "la entrada y la salida estándar deben ser un "
+                        "terminal de al menos 80 x 25.");
     return kNoTerminalExitCode;
   }
   // The audio speaker loads the audio library at its first tone; running
@@ -82,13 +79,11 @@ int main(int argc, char** argv) {
       audio ? static_cast<zorvelan::Speaker&>(*audio) : silent;
   zorvelan::ProgramResult result;
   try {
-    result = RunInTerminal(
-        speaker, audio.get(),
-        {.step_by_step = decision.step_by_step, .fast = decision.fast});
+    result = RunInTerminal(speaker, audio.get(), decision.program);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "zorvelan: error interno: %s\n",
-                 zorvelan::Utf8Replacing(error.what()).c_str());
-    return kFailureExitCode;
+    zorvelan::ErrorLine(std::cerr,
+                        std::string("error interno: ") + error.what());
+    return zorvelan::kExitInternalError;
   }
   std::fputs(zorvelan::LinesForTheNormalScreen(result).c_str(), stdout);
   return result.exit_code;

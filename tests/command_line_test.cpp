@@ -121,8 +121,8 @@ TEST_P(CommandLineTest, ExitCodeAndKeyLines) {
   const Invocation got = Invoke(c.args);
   EXPECT_EQ(got.decision.run_interactive, c.run_interactive);
   EXPECT_EQ(got.decision.silent, c.silent);
-  EXPECT_EQ(got.decision.step_by_step, c.step_by_step);
-  EXPECT_EQ(got.decision.fast, c.fast);
+  EXPECT_EQ(got.decision.program.step_by_step, c.step_by_step);
+  EXPECT_EQ(got.decision.program.fast, c.fast);
   if (!c.run_interactive) {
     EXPECT_EQ(got.decision.exit_code, c.exit_code);
   }

@@ -16,12 +16,6 @@
 #include "platform/platform.hpp"
 #include "platform/program_end.hpp"
 
-namespace {
-
-constexpr int kFailureExitCode = 70;  // an internal error escaped
-
-}  // namespace
-
 int main(int argc, char** argv) {
   const zorvelan::PageOptions options = zorvelan::PageOptionsFromQuery(
       argc > 1 ? std::string_view(argv[1]) : std::string_view());
@@ -39,7 +33,7 @@ int main(int argc, char** argv) {
   } catch (const zorvelan::ProgramEnd& end) {
     result.exit_code = end.exit_code;
   } catch (const std::exception&) {
-    result.exit_code = kFailureExitCode;
+    result.exit_code = zorvelan::kExitInternalError;
   }
   device.SpeakerOff();
   device.Paint();
