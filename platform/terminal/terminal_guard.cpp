@@ -78,10 +78,6 @@ void EmergencyRestore(int signal_number) {
   raise(signal_number);
 }
 
-bool Usable(const char* capability) {
-  return capability != nullptr && capability != reinterpret_cast<char*>(-1);
-}
-
 bool NoColorAsked() {
   const char* no_color = std::getenv("NO_COLOR");
   return no_color != nullptr && no_color[0] != '\0';
@@ -162,7 +158,7 @@ std::string TerminalGuard::SetUp(const Options& options) {
     delscreen(screen);
   });
   // A terminal that cannot place its cursor (TERM=dumb) cannot show cells.
-  if (!Usable(tigetstr("cup"))) {
+  if (!CapabilityUsable(tigetstr("cup"))) {
     return unusable;
   }
 
@@ -181,7 +177,7 @@ std::string TerminalGuard::SetUp(const Options& options) {
     colour_depth_ = COLORS >= 16 ? ColourDepth::kSixteen : ColourDepth::kEight;
   }
 
-  if (Usable(tigetstr("kmous"))) {
+  if (CapabilityUsable(tigetstr("kmous"))) {
     Send(kMouseOn);
     OnExit([this] { Send(kMouseOff); });
     mouse_reporting_ = true;

@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "platform/terminal/curses_include.hpp"
+#include "platform/terminal/terminfo_lookup.hpp"
 
 namespace zorvelan {
 namespace {
@@ -15,10 +16,6 @@ constexpr int kBlinkingBlock = 1;
 constexpr int kBlinkingUnderline = 3;
 // The terminal's own cursor style, where terminfo gives no Se.
 constexpr const char* kDefaultCursorStyle = "\x1b[0 q";
-
-bool Usable(const char* capability) {
-  return capability != nullptr && capability != reinterpret_cast<char*>(-1);
-}
 
 // The locale's character set can show `code_point` in one column.
 bool LocaleShows(char32_t code_point) {
@@ -53,7 +50,7 @@ TerminalScreen::TerminalScreen(TerminalGuard& guard)
     glyphs_[code] = GlyphFor(byte, guard.utf8(),
                              !guard.utf8() && LocaleShows(UnicodeGlyph(byte)));
   }
-  if (const char* style = tigetstr("Ss"); Usable(style)) {
+  if (const char* style = tigetstr("Ss"); CapabilityUsable(style)) {
     set_cursor_style_ = style;
   }
 }
@@ -171,8 +168,9 @@ bool TerminalScreen::ShowCursor() {
         // Put the terminal's own style back on the way out.
         const char* reset = tigetstr("Se");
         guard_.OnExit(
-            [&guard = guard_,
-             reset = std::string(Usable(reset) ? reset : kDefaultCursorStyle)] {
+            [&guard = guard_, reset = std::string(CapabilityUsable(reset)
+                                                      ? reset
+                                                      : kDefaultCursorStyle)] {
               guard.Send(reset);
             });
       }
