@@ -18,6 +18,12 @@ constexpr std::uint8_t kLineFeedByte = 10;
 // Longer than any key or mouse report: a CSI that runs on past this without
 // its final byte is noise and is dropped.
 constexpr std::size_t kLongestSequence = 32;
+
+// The bytes a sequence is made of before its final byte.
+constexpr bool IsParameterByte(char c) { return c >= 0x30 && c <= 0x3F; }
+constexpr bool IsIntermediateByte(char c) { return c >= 0x20 && c <= 0x2F; }
+// SS3's parameters: digits and ";" (some terminals put a modifier there).
+constexpr bool IsSs3ParameterByte(char c) { return c >= '0' && c <= ';'; }
 constexpr std::size_t kX10MouseLength = 6;  // ESC [ M button column row
 constexpr int kX10Offset = 32;
 
@@ -135,24 +141,37 @@ DecodedInput KeyDecoder::Quiet(std::chrono::milliseconds idle) {
 }
 
 std::size_t KeyDecoder::SkipOverrun(std::string_view bytes) {
-  const auto in = [](char c, char low, char high) {
-    return c >= low && c <= high;
-  };
   std::size_t i = 0;
   while (i < bytes.size() && overrun_ != Overrun::kNone) {
     const char c = bytes[i];
-    if (overrun_ == Overrun::kCsiParameters && in(c, 0x30, 0x3F)) {
+    if (overrun_ == Overrun::kCsiParameters && IsParameterByte(c)) {
       ++i;
-    } else if (overrun_ != Overrun::kSs3 && in(c, 0x20, 0x2F)) {
+    } else if (overrun_ != Overrun::kSs3 && IsIntermediateByte(c)) {
       overrun_ = Overrun::kCsiIntermediates;
       ++i;
-    } else if (overrun_ == Overrun::kSs3 && in(c, '0', ';')) {
+    } else if (overrun_ == Overrun::kSs3 && IsSs3ParameterByte(c)) {
       ++i;
     } else {
       overrun_ = Overrun::kNone;  // this byte is decoded on its own
     }
   }
   return i;
+}
+
+std::optional<std::size_t> KeyDecoder::TooLong(std::size_t size,
+                                               std::size_t end,
+                                               Overrun running_on) {
+  if (end == size) {
+    if (size <= kLongestSequence) {
+      return 0;
+    }
+    overrun_ = running_on;
+    return size;
+  }
+  if (end > kLongestSequence) {
+    return end;
+  }
+  return std::nullopt;
 }
 
 std::size_t KeyDecoder::DecodeOne(std::string_view bytes, DecodedInput& out) {
@@ -234,27 +253,19 @@ std::size_t KeyDecoder::DecodeCsi(std::string_view bytes, DecodedInput& out) {
     return DecodeX10Mouse(bytes, out);
   }
   std::size_t i = 2;
-  while (i < bytes.size() && bytes[i] >= 0x30 && bytes[i] <= 0x3F) {
+  while (i < bytes.size() && IsParameterByte(bytes[i])) {
     ++i;
   }
   const std::string_view parameters = bytes.substr(2, i - 2);
   const std::size_t intermediates_start = i;
-  while (i < bytes.size() && bytes[i] >= 0x20 && bytes[i] <= 0x2F) {
+  while (i < bytes.size() && IsIntermediateByte(bytes[i])) {
     ++i;
   }
-  // A sequence that runs past the longest any terminal sends is no key:
-  // dropped up to the byte that ends it, which is decoded on its own, the
-  // same whether it comes in one read or in many.
-  if (i == bytes.size()) {
-    if (bytes.size() <= kLongestSequence) {
-      return 0;
-    }
-    overrun_ = i == intermediates_start ? Overrun::kCsiParameters
-                                        : Overrun::kCsiIntermediates;
-    return bytes.size();
-  }
-  if (i > kLongestSequence) {
-    return i;
+  if (const auto taken =
+          TooLong(bytes.size(), i,
+                  i == intermediates_start ? Overrun::kCsiParameters
+                                           : Overrun::kCsiIntermediates)) {
+    return *taken;
   }
   const char final_byte = bytes[i];
   if (final_byte < 0x40 || final_byte > 0x7E) {
@@ -290,18 +301,11 @@ std::size_t KeyDecoder::DecodeCsi(std::string_view bytes, DecodedInput& out) {
 std::size_t KeyDecoder::DecodeSs3(std::string_view bytes, DecodedInput& out) {
   std::size_t i = 2;
   // Some terminals put the modifier here too: ESC O 5 D.
-  while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= ';') {
+  while (i < bytes.size() && IsSs3ParameterByte(bytes[i])) {
     ++i;
   }
-  if (i == bytes.size()) {
-    if (bytes.size() <= kLongestSequence) {
-      return 0;
-    }
-    overrun_ = Overrun::kSs3;
-    return bytes.size();
-  }
-  if (i > kLongestSequence) {
-    return i;
+  if (const auto taken = TooLong(bytes.size(), i, Overrun::kSs3)) {
+    return *taken;
   }
   if (const auto* key = FindFinal(kSs3FinalKeys, bytes[i])) {
     const auto numbers = Numbers(bytes.substr(2, i - 2));
@@ -361,16 +365,13 @@ void KeyDecoder::Mouse(int code, int column, int row, bool released,
 std::size_t KeyDecoder::DecodeCharacter(std::string_view bytes,
                                         DecodedInput& out) {
   const Utf8Step step = DecodeUtf8(bytes);
-  switch (step.result) {
-    case Utf8Result::kCharacter:
-      Character(step.code_point, out);
-      return step.length;
-    case Utf8Result::kIncomplete:
-      return 0;
-    case Utf8Result::kIllFormed:
-      // Dropped a maximal subpart at a time: the byte that broke the
-      // sequence off is decoded afresh.
-      return step.length;
+  if (step.result == Utf8Result::kIncomplete) {
+    return 0;
+  }
+  // Ill-formed bytes are dropped a maximal subpart at a time: the byte that
+  // broke the sequence off is decoded afresh.
+  if (step.result == Utf8Result::kCharacter) {
+    Character(step.code_point, out);
   }
   return step.length;
 }

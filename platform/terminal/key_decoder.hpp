@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,15 @@ class KeyDecoder {
   std::size_t DecodeOne(std::string_view bytes, DecodedInput& out);
   // How many of `bytes` still belong to a sequence dropped as too long.
   std::size_t SkipOverrun(std::string_view bytes);
+  enum class Overrun { kNone, kCsiParameters, kCsiIntermediates, kSs3 };
+  // For a sequence of `size` bytes whose parameters (and intermediates)
+  // run to `end`: 0 while it may still end; past the longest sequence any
+  // terminal sends, how many bytes are dropped up to the byte that ends it
+  // (decoded on its own, the same whether the sequence comes in one read or
+  // in many), the rest as it comes while overrun_ is `running_on`; nothing
+  // for a sequence to decode.
+  std::optional<std::size_t> TooLong(std::size_t size, std::size_t end,
+                                     Overrun running_on);
   std::size_t DecodeEscape(std::string_view bytes, DecodedInput& out);
   std::size_t DecodeCsi(std::string_view bytes, DecodedInput& out);
   std::size_t DecodeSs3(std::string_view bytes, DecodedInput& out);
@@ -75,7 +85,6 @@ class KeyDecoder {
   InputEncoding encoding_;
   std::string pending_;
   // The part of an over-long sequence being dropped as it comes.
-  enum class Overrun { kNone, kCsiParameters, kCsiIntermediates, kSs3 };
   Overrun overrun_ = Overrun::kNone;
   std::uint16_t held_buttons_ = 0;
 };
