@@ -158,10 +158,14 @@ void TerminalDevice::Await(std::optional<Clock::duration> limit) {
   if (resized) {
     RepaintAll();
   }
+  TakeInput(ready, TerminalInput::Disposal::kKeep);
+}
+
+void TerminalDevice::TakeInput(bool ready, TerminalInput::Disposal disposal) {
   if (ready) {
-    Dispose(input_.Read(TerminalInput::Disposal::kKeep));
+    Dispose(input_.Read(disposal));
   }
-  Dispose(input_.Settle(TerminalInput::Disposal::kKeep));
+  Dispose(input_.Settle(disposal));
 }
 
 void TerminalDevice::Dispose(TerminalInput::Outcome outcome) {
@@ -193,10 +197,7 @@ void TerminalDevice::AwaitRoom() {
     }
     const auto disposal = size_.fits() ? TerminalInput::Disposal::kKeep
                                        : TerminalInput::Disposal::kDrop;
-    if (ready) {
-      Dispose(input_.Read(disposal));
-    }
-    Dispose(input_.Settle(disposal));
+    TakeInput(ready, disposal);
   }
   const auto held = Clock::now() - held_from;
   held_ += held;

@@ -89,6 +89,9 @@ class TerminalDevice final : public Device {
   // What came of reading the input: the end of the program when the
   // terminal has gone, the bell for input dropped.
   void Dispose(TerminalInput::Outcome outcome);
+  // Reads what has come when `ready`, and settles a lone Esc due by now,
+  // kept or dropped as `disposal` says.
+  void TakeInput(bool ready, TerminalInput::Disposal disposal);
 
   TerminalGuard& guard_;
   Speaker& speaker_;
