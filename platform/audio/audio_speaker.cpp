@@ -40,8 +40,6 @@ struct AudioSpeaker::Output {
   // First in, last out: the library stays quiet until the device is shut.
   AudioLibrary library;
   LibraryMessagesDropped messages_dropped;
-  bool subsystem_started = false;
-  SDL_AudioDeviceID device = 0;
 };
 
 AudioSpeaker::AudioSpeaker(const Settings& settings)
@@ -58,11 +56,9 @@ AudioSpeaker::~AudioSpeaker() {
     return;
   }
   const StderrSilenced stderr_silenced;
-  if (output_->device != 0) {
-    device_.store(0);
-    output_->library.close_audio_device(output_->device);
-  }
-  if (output_->subsystem_started) {
+  // The audio subsystem runs exactly while a device is open.
+  if (const std::uint32_t device = device_.exchange(0); device != 0) {
+    output_->library.close_audio_device(device);
     output_->library.quit_subsystem(SDL_INIT_AUDIO);
   }
   output_.reset();
@@ -92,7 +88,6 @@ bool AudioSpeaker::OpenDevice() {
   if (calls.init_subsystem(SDL_INIT_AUDIO) != 0) {
     return false;
   }
-  output_->subsystem_started = true;
 
   SDL_AudioSpec wanted{};
   wanted.freq = settings_.sample_rate;
@@ -103,16 +98,16 @@ bool AudioSpeaker::OpenDevice() {
   wanted.userdata = &voice_;
   // No changes allowed: the library converts for the device, and the wave
   // is rendered at the rate and in the blocks it was computed for.
-  output_->device = calls.open_audio_device(nullptr, 0, &wanted, nullptr, 0);
-  if (output_->device == 0) {
+  const SDL_AudioDeviceID device =
+      calls.open_audio_device(nullptr, 0, &wanted, nullptr, 0);
+  if (device == 0) {
     calls.quit_subsystem(SDL_INIT_AUDIO);
-    output_->subsystem_started = false;
     return false;
   }
   // The library's own pause would keep its thread writing silence: the
   // voice puts the thread to sleep instead, so the device is never paused.
-  calls.pause_audio_device(output_->device, 0);
-  device_.store(output_->device);
+  calls.pause_audio_device(device, 0);
+  device_.store(device);
   return true;
 }
 
