@@ -1,7 +1,7 @@
 // The cursor's look from the scan lines the program sets: hidden by bit 5
 // of the start line, a block from the upper half down, else an underline,
 // on the colour lines (0..7) and the monochrome ones (0..13).
-#include "platform/browser/cursor_look.hpp"
+#include "platform/cursor_look.hpp"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <deque>
 
-#include "platform/browser/cursor_look.hpp"
+#include "platform/cursor_look.hpp"
 #include "platform/device.hpp"
-#include "platform/terminal/wait_schedule.hpp"
+#include "platform/wait_schedule.hpp"
 
 namespace zorvelan {
 

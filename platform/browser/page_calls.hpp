@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "platform/browser/browser_keys.hpp"
-#include "platform/browser/cursor_look.hpp"
 #include "platform/browser/pointer_reading.hpp"
+#include "platform/cursor_look.hpp"
 
 namespace zorvelan::page {
 

@@ -25,7 +25,7 @@
 #include "platform/terminal/terminal_input.hpp"
 #include "platform/terminal/terminal_screen.hpp"
 #include "platform/terminal/terminal_size.hpp"
-#include "platform/terminal/wait_schedule.hpp"
+#include "platform/wait_schedule.hpp"
 
 namespace zorvelan {
 

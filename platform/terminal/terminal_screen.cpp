@@ -9,7 +9,6 @@
 namespace zorvelan {
 namespace {
 
-constexpr std::uint8_t kCursorOff = 0x20;
 constexpr int kColoursPerPair = 16;
 // DECSCUSR styles: the PC's cursor blinks.
 constexpr int kBlinkingBlock = 1;
@@ -139,18 +138,8 @@ short TerminalScreen::PairFor(int foreground, int background) {
   return pair;
 }
 
-TerminalScreen::CursorLook TerminalScreen::WantedCursor() const {
-  if (cursor_start_ & kCursorOff) {
-    return CursorLook::kHidden;
-  }
-  // The "G" lines start at the top of the cell; the "P" lines are its
-  // bottom two.
-  return cursor_start_ <= cursor_end_ / 2 ? CursorLook::kBlock
-                                          : CursorLook::kUnderline;
-}
-
 bool TerminalScreen::ShowCursor() {
-  const CursorLook wanted = WantedCursor();
+  const CursorLook wanted = CursorLookOf(cursor_start_, cursor_end_);
   bool changed = wanted != cursor_shown_;
   if (wanted == CursorLook::kHidden) {
     if (cursor_shown_ != CursorLook::kHidden) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cursor_look.hpp"
 #include "platform/device.hpp"
 #include "platform/terminal/cell_look.hpp"
 #include "platform/terminal/glyphs.hpp"
@@ -43,11 +44,8 @@ class TerminalScreen {
   void Bell();
 
  private:
-  enum class CursorLook { kHidden, kUnderline, kBlock };
-
   void DrawCell(const VideoPage& page, int cell);
   short PairFor(int foreground, int background);
-  [[nodiscard]] CursorLook WantedCursor() const;
   // Puts the cursor's look and place into the coming update; true when
   // either changed.
   bool ShowCursor();

@@ -106,7 +106,7 @@ TEST(IncludeCheckTest, LetsIncludesDownTheLayersThrough) {
        "#include \"app/program.hpp\"\n#include \"platform/terminal/terminal_guard.hpp\"\n"
        "#include \"platform/audio/audio_speaker.hpp\"\n#include <unistd.h>\n"},
       {"the browser on the shared wait schedule", "platform/browser/browser_device.hpp",
-       "#include \"platform/terminal/wait_schedule.hpp\"\n"},
+       "#include \"platform/wait_schedule.hpp\"\n"},
       {"an include in a comment", "toolkit/cells.cpp",
        "// #include \"messages/exits.hpp\" would go up.\n"},
   };

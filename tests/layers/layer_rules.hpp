@@ -27,15 +27,12 @@ struct LayerRule {
 };
 
 // clang-format off
-inline constexpr std::array<LayerRule, 16> kLayerRules = {{
+inline constexpr std::array<LayerRule, 15> kLayerRules = {{
     {"automaton_core", "automaton/automaton_core", ""},
     {"platform",       "platform/",                "", true, true},
     {"headless",       "platform/headless/",       "platform", true},
-    {"terminal",       "platform/terminal/",       "platform wait_schedule", true},
-    // The pure schedule of paced waits, which the browser lays out as the
-    // terminal does.
-    {"wait_schedule",  "platform/terminal/wait_schedule", "platform", true},
-    {"browser",        "platform/browser/",        "platform wait_schedule", true},
+    {"terminal",       "platform/terminal/",       "platform", true},
+    {"browser",        "platform/browser/",        "platform", true},
     {"audio",          "platform/audio/",          "platform", true},
     {"toolkit",        "toolkit/",                 "platform"},
     {"input",          "input/",                   "toolkit platform"},

@@ -1,4 +1,4 @@
-#include "platform/terminal/wait_schedule.hpp"
+#include "platform/wait_schedule.hpp"
 
 namespace zorvelan {
 

@@ -1,4 +1,4 @@
-#include "platform/browser/cursor_look.hpp"
+#include "platform/cursor_look.hpp"
 
 namespace zorvelan {
 

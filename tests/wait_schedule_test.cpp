@@ -1,6 +1,6 @@
 // WaitSchedule: short waits laid end to end do not drift; a wait after a
 // long gap is not cut short.
-#include "platform/terminal/wait_schedule.hpp"
+#include "platform/wait_schedule.hpp"
 
 #include <gtest/gtest.h>
 
