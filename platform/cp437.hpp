@@ -83,12 +83,16 @@ inline std::optional<std::string> Cp437FromUtf8(std::string_view utf8) {
   return out;
 }
 
-// Code page 437 text as UTF-8, each byte as its glyph; code 0 as a blank.
+// The Unicode glyph that shows the byte `code`; code 0 is a blank.
+[[nodiscard]] constexpr char32_t UnicodeGlyph(std::uint8_t code) {
+  return code == 0 ? U' ' : kCp437ToUnicode[code];
+}
+
+// Code page 437 text as UTF-8, each byte as its glyph.
 inline std::string Utf8FromCp437(std::string_view cp437) {
   std::string out;
   for (const char c : cp437) {
-    const auto byte = static_cast<std::uint8_t>(c);
-    AppendUtf8(out, byte == 0 ? U' ' : kCp437ToUnicode[byte]);
+    AppendUtf8(out, UnicodeGlyph(static_cast<std::uint8_t>(c)));
   }
   return out;
 }

@@ -28,18 +28,22 @@ void AppendGlyph(std::string& html, std::uint8_t code) {
     default:
       break;
   }
-  const std::string glyph =
-      Utf8FromCp437(std::string(1, static_cast<char>(code)));
-  const char32_t code_point = code == 0 ? U' ' : kCp437ToUnicode[code];
+  const char32_t code_point = UnicodeGlyph(code);
+  const char* opening = nullptr;
   if (code_point >= kFirstBoxDrawing && code_point <= kLastBoxDrawing) {
-    html += "<i class=\"m\">" + glyph + "</i>";
+    opening = "<i class=\"m\">";
   } else if (code_point >= kFirstBlock && code_point <= kLastBlock) {
-    html += "<i class=\"q\">" + glyph + "</i>";
+    opening = "<i class=\"q\">";
   } else if (code_point > kLastLatin1) {
-    html += "<i>" + glyph + "</i>";
-  } else {
-    html += glyph;
+    opening = "<i>";
   }
+  if (opening == nullptr) {
+    AppendUtf8(html, code_point);
+    return;
+  }
+  html += opening;
+  AppendUtf8(html, code_point);
+  html += "</i>";
 }
 
 }  // namespace

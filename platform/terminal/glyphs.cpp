@@ -67,10 +67,6 @@ constexpr std::array<char, 256> kLineDrawingOfCode = [] {
 
 }  // namespace
 
-char32_t UnicodeGlyph(std::uint8_t code) {
-  return code == 0 ? U' ' : kCp437ToUnicode[code];
-}
-
 char LineDrawingOf(std::uint8_t code) { return kLineDrawingOfCode[code]; }
 
 char AsciiStandIn(std::uint8_t code) { return kAsciiStandIns[code]; }

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "platform/cp437.hpp"  // UnicodeGlyph
+
 namespace zorvelan {
 
 struct TerminalGlyph {
@@ -18,9 +20,6 @@ struct TerminalGlyph {
   char line_drawing = 0;
   friend bool operator==(const TerminalGlyph&, const TerminalGlyph&) = default;
 };
-
-// The Unicode glyph of `code`; code 0 is a blank.
-[[nodiscard]] char32_t UnicodeGlyph(std::uint8_t code);
 
 // The VT100 line-drawing character that stands for `code`, or 0. Double
 // lines fall back to single ones: the set has no others.
