@@ -81,7 +81,7 @@ fuzz: deps
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
-	@$(MAKE) --no-print-directory bench-web
+	@$(MAKE) bench-web
 
 # The browser's build: emscripten finds its JavaScript tools in Debian's
 # node modules, and node 20 runs its output only without its own fetch.
@@ -119,7 +119,7 @@ deb:
 		-DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
 		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-	@cmake --build $(DEB_BUILD) -j$(JOBS) -- -s --no-print-directory >/dev/null
+	@cmake --build $(DEB_BUILD) -j$(JOBS) -- -s >/dev/null
 	@cd $(DEB_BUILD) && { cpack -G DEB >cpack.log 2>&1 || { cat cpack.log; exit 1; }; }
 	@ls -l $(DEB_BUILD)/zorvelan_*.deb
 

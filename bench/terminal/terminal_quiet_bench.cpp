@@ -33,8 +33,6 @@
 #include "bench/terminal/recording_device.hpp"
 #include "platform/headless/headless_machine.hpp"
 #include "platform/platform.hpp"
-#include "platform/terminal/terminal_device.hpp"
-#include "tests/terminal/pseudo_terminal.hpp"
 
 namespace zorvelan {
 namespace {

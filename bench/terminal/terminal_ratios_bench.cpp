@@ -5,24 +5,17 @@
 
 #include <chrono>
 #include <cstdio>
-#include <memory>
-#include <string>
-#include <thread>
-#include <vector>
 
 #include "app/program.hpp"
 #include "bench/terminal/program_on_pty.hpp"
 #include "bench/terminal/recording_device.hpp"
 #include "platform/headless/headless_machine.hpp"
 #include "platform/platform.hpp"
-#include "platform/terminal/terminal_device.hpp"
-#include "tests/terminal/pseudo_terminal.hpp"
 
 namespace zorvelan {
 namespace {
 
 using std::chrono::duration;
-using std::chrono::milliseconds;
 using std::chrono::seconds;
 using std::chrono::steady_clock;
 

@@ -1,6 +1,7 @@
 #include "platform/browser/browser_device.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <span>
 
 #include "platform/browser/browser_keys.hpp"

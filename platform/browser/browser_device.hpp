@@ -7,7 +7,6 @@
 // not at every write.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <deque>
 
@@ -58,8 +57,6 @@ class BrowserDevice final : public Device {
   void Paint();
 
  private:
-  using Clock = std::chrono::steady_clock;
-
   // Moves the page's queued key presses into keys_ as PC codes.
   void TakeKeys();
 
