@@ -11,16 +11,6 @@ namespace {
 constexpr std::uint8_t kFirstPrintable = 0x20;
 constexpr std::uint8_t kDelete = 0x7F;
 
-bool IsPlainAscii(std::string_view line) {
-  for (const char c : line) {
-    const auto byte = static_cast<std::uint8_t>(c);
-    if (byte < kFirstPrintable || byte >= kDelete) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 BatchVerdict VerdictForLine(std::string_view line,
@@ -63,7 +53,7 @@ BatchVerdict VerdictForLine(std::string_view line,
 }
 
 std::size_t AppendShownLine(std::string& out, std::string_view line) {
-  if (IsPlainAscii(line)) {
+  if (IsPrintableAscii(line)) {
     out += line;
     return line.size();
   }
@@ -75,8 +65,7 @@ std::size_t AppendShownLine(std::string& out, std::string_view line) {
       AppendUtf8(out, kReplacementCharacter);
     } else if (step.code_point < kFirstPrintable ||
                step.code_point == kDelete) {
-      const char byte = static_cast<char>(step.code_point);
-      out += Utf8FromCp437(std::string_view(&byte, 1));
+      AppendUtf8(out, UnicodeGlyph(static_cast<std::uint8_t>(step.code_point)));
     } else {
       out += rest.substr(0, step.length);
     }

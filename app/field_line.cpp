@@ -35,16 +35,22 @@ std::optional<std::uint8_t> KeyFor(char32_t code_point) {
 // 437 byte and types itself, so the line needs no decoding (--lote reads
 // millions of such lines).
 bool TypesAsItIs(std::string_view utf8) {
-  for (const char c : utf8) {
+  return IsPrintableAscii(utf8) &&
+         utf8.find(static_cast<char>(pc_key::kSemicolon)) ==
+             std::string_view::npos;
+}
+
+}  // namespace
+
+bool IsPrintableAscii(std::string_view text) {
+  for (const char c : text) {
     const auto byte = static_cast<std::uint8_t>(c);
-    if (byte <= kLastControl || byte >= kDelete || byte == pc_key::kSemicolon) {
+    if (byte <= kLastControl || byte >= kDelete) {
       return false;
     }
   }
   return true;
 }
-
-}  // namespace
 
 FieldLine FieldLineFromUtf8(std::string_view utf8) {
   FieldLine result;

@@ -33,4 +33,8 @@ struct FieldLine {
 
 [[nodiscard]] FieldLine FieldLineFromUtf8(std::string_view utf8);
 
+// Every byte is printable ASCII (blank to "~"): the text is the same in
+// UTF-8 and in code page 437, and needs no decoding.
+[[nodiscard]] bool IsPrintableAscii(std::string_view text);
+
 }  // namespace zorvelan
