@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <concepts>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -36,32 +37,23 @@ constexpr std::string_view kRejected = "RECHAZA";
 constexpr std::string_view kNotValid = "NO VÁLIDA";
 constexpr std::string_view kSystemError = "ERROR DEL SISTEMA";
 
-void AppendNumber(std::string& out, std::uint64_t number) {
+template <std::integral Number>
+void AppendNumber(std::string& out, Number number) {
   std::array<char, 24> digits{};
   const auto end =
       std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
   out.append(digits.data(), end);
-}
-
-void AppendNumber(std::string& out, std::int64_t number) {
-  std::array<char, 24> digits{};
-  const auto end =
-      std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-  out.append(digits.data(), end);
-}
-
-void AppendPadded(std::string& out, std::string_view cell, std::size_t width) {
-  out += cell;
-  const std::size_t shown = DisplayWidth(cell);
-  if (shown < width) {
-    out.append(width - shown, ' ');
-  }
 }
 
 void Pad(std::string& out, std::size_t shown, std::size_t width) {
   if (shown < width) {
     out.append(width - shown, ' ');
   }
+}
+
+void AppendPadded(std::string& out, std::string_view cell, std::size_t width) {
+  out += cell;
+  Pad(out, DisplayWidth(cell), width);
 }
 
 // A CSV field, quoted when it holds what would end it or be trimmed.
@@ -115,11 +107,11 @@ class RowWriter {
     switch (verdict.kind) {
       case BatchVerdictKind::kAccepted:
         verdict_text = kAccepted;
-        AppendNumber(result_, std::int64_t{verdict.value});
+        AppendNumber(result_, verdict.value);
         break;
       case BatchVerdictKind::kRejected:
         verdict_text = kRejected;
-        result_ = ErrorTitle(verdict.error_code);
+        SetResultToErrorTitle(verdict.error_code);
         position = verdict.position;
         break;
       case BatchVerdictKind::kInternalError:
@@ -129,9 +121,9 @@ class RowWriter {
         break;
       case BatchVerdictKind::kTooLong:
         result_ = "tiene ";
-        AppendNumber(result_, std::uint64_t{verdict.length});
+        AppendNumber(result_, verdict.length);
         result_ += " caracteres; el campo admite ";
-        AppendNumber(result_, std::uint64_t{kFieldLength});
+        AppendNumber(result_, kFieldLength);
         break;
       case BatchVerdictKind::kEmpty:
         result_ = "vacía o sólo blancos: el programa terminaría";
@@ -158,7 +150,7 @@ class RowWriter {
       AppendCsvField(buffer_, result_, false);
       buffer_ += ',';
       if (position != 0) {
-        AppendNumber(buffer_, std::uint64_t{position});
+        AppendNumber(buffer_, position);
       }
       buffer_ += kCsvEnd;
     } else {
@@ -174,14 +166,12 @@ class RowWriter {
       buffer_ += '"';
       Pad(buffer_, shown, kLineWidth);
       buffer_ += kGap;
-      buffer_ += verdict_text;
-      Pad(buffer_, DisplayWidth(verdict_text), kVerdictWidth);
+      AppendPadded(buffer_, verdict_text, kVerdictWidth);
       buffer_ += kGap;
       if (position != 0) {
-        buffer_ += result_;
-        Pad(buffer_, DisplayWidth(result_), kResultWidth);
+        AppendPadded(buffer_, result_, kResultWidth);
         buffer_ += kGap;
-        AppendNumber(buffer_, std::uint64_t{position});
+        AppendNumber(buffer_, position);
       } else {
         buffer_ += result_;
       }
@@ -219,14 +209,15 @@ class RowWriter {
            Utf8FromCp437(ErrorMessageTitle(static_cast<std::int16_t>(code)));
   }
 
-  std::string ErrorTitle(std::uint16_t code) const {
+  // Assigned, not returned, so that a row reuses result_'s buffer.
+  void SetResultToErrorTitle(std::uint16_t code) {
     if (code == kInvalidNumberCode) {
-      return invalid_number_title_;
+      result_ = invalid_number_title_;
+    } else if (code == kRangeErrorCode) {
+      result_ = out_of_range_title_;
+    } else {
+      result_ = ErrorText(code);
     }
-    if (code == kRangeErrorCode) {
-      return out_of_range_title_;
-    }
-    return ErrorText(code);
   }
 
   void Count(const BatchVerdict& verdict) {
@@ -252,7 +243,7 @@ class RowWriter {
 
   void Character(const BatchVerdict& verdict, std::string_view what) {
     result_ = "el carácter ";
-    AppendNumber(result_, std::uint64_t{verdict.char_position});
+    AppendNumber(result_, verdict.char_position);
     result_ += what;
   }
 
@@ -312,10 +303,10 @@ BatchResult WriteBatchTable(std::istream& in, std::ostream& out,
       data.remove_prefix(end + 1);
     }
   }
-  if (!result.read_failed && !pending.empty()) {
-    row(pending);
-  }
   if (!result.read_failed) {
+    if (!pending.empty()) {
+      row(pending);
+    }
     rows.Summary();
   }
   rows.Flush();
