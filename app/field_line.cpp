@@ -1,6 +1,7 @@
 // The input field's rules applied to a line given as UTF-8.
 #include "app/field_line.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/cp437.hpp"
@@ -34,22 +35,27 @@ std::optional<std::uint8_t> KeyFor(char32_t code_point) {
 // Printable ASCII but the help key: every character is its own code page
 // 437 byte and types itself, so the line needs no decoding (--lote reads
 // millions of such lines).
+constexpr bool IsPrintableAsciiByte(char c) {
+  const auto byte = static_cast<std::uint8_t>(c);
+  return byte > kLastControl && byte < kDelete;
+}
+
 bool TypesAsItIs(std::string_view utf8) {
-  return IsPrintableAscii(utf8) &&
-         utf8.find(static_cast<char>(pc_key::kSemicolon)) ==
-             std::string_view::npos;
+  // One pass: IsPrintableAscii and then a look for the help key would read
+  // the line twice.
+  for (const char c : utf8) {
+    if (!IsPrintableAsciiByte(c) ||
+        c == static_cast<char>(pc_key::kSemicolon)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
 
 bool IsPrintableAscii(std::string_view text) {
-  for (const char c : text) {
-    const auto byte = static_cast<std::uint8_t>(c);
-    if (byte <= kLastControl || byte >= kDelete) {
-      return false;
-    }
-  }
-  return true;
+  return std::all_of(text.begin(), text.end(), IsPrintableAsciiByte);
 }
 
 FieldLine FieldLineFromUtf8(std::string_view utf8) {
