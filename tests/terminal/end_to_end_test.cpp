@@ -73,12 +73,9 @@ class EndToEndTest : public testing::ProgramTest {
   }
 
   pid_t ProgramPid() {
-    const auto until = std::chrono::steady_clock::now() + kShort;
     std::string pid;
-    while ((pid = ReadFile(dir_ / "pid.txt")).empty() &&
-           std::chrono::steady_clock::now() < until) {
-      std::this_thread::sleep_for(milliseconds(50));
-    }
+    testing::PollUntil(
+        [&] { return !(pid = ReadFile(dir_ / "pid.txt")).empty(); }, kShort);
     return pid.empty() ? -1 : std::stoi(pid);
   }
 

@@ -85,14 +85,8 @@ void ProgramTest::Go() { session_->Keys({"go", "Enter"}); }
 
 bool ProgramTest::WaitForNote(const std::string& name,
                               std::chrono::milliseconds timeout) {
-  const auto until = std::chrono::steady_clock::now() + timeout;
-  while (!std::filesystem::exists(dir_ / name)) {
-    if (std::chrono::steady_clock::now() >= until) {
-      return false;
-    }
-    std::this_thread::sleep_for(kPollInterval);
-  }
-  return true;
+  return PollUntil([&] { return std::filesystem::exists(dir_ / name); },
+                   timeout);
 }
 
 int ProgramTest::ExitCode(std::chrono::milliseconds timeout) {
@@ -106,14 +100,12 @@ int ProgramTest::ExitCode(std::chrono::milliseconds timeout) {
 
 bool ProgramTest::WaitForCursorAt(int column) {
   const std::string wanted = "1 " + std::to_string(column) + " 13\n";
-  const auto until = std::chrono::steady_clock::now() + kWait;
-  while (session_->Format("#{cursor_flag} #{cursor_x} #{cursor_y}") != wanted) {
-    if (std::chrono::steady_clock::now() > until) {
-      return false;
-    }
-    std::this_thread::sleep_for(kPollInterval);
-  }
-  return true;
+  return PollUntil(
+      [&] {
+        return session_->Format("#{cursor_flag} #{cursor_x} #{cursor_y}") ==
+               wanted;
+      },
+      kWait);
 }
 
 }  // namespace zorvelan::testing

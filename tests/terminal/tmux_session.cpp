@@ -227,26 +227,26 @@ void TmuxSession::Kill() { Tmux({"kill-session", "-t", "test"}); }
 
 bool TmuxSession::WaitFor(std::string_view text,
                           std::chrono::milliseconds timeout) {
-  const auto until = std::chrono::steady_clock::now() + timeout;
-  do {
-    if (Screen().find(text) != std::string::npos) {
-      return true;
-    }
-    std::this_thread::sleep_for(kPollInterval);
-  } while (std::chrono::steady_clock::now() < until);
-  return false;
+  return PollUntil([&] { return Screen().find(text) != std::string::npos; },
+                   timeout);
 }
 
 bool TmuxSession::WaitForGone(std::string_view text,
                               std::chrono::milliseconds timeout) {
+  return PollUntil([&] { return Screen().find(text) == std::string::npos; },
+                   timeout);
+}
+
+bool PollUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds timeout) {
   const auto until = std::chrono::steady_clock::now() + timeout;
-  do {
-    if (Screen().find(text) == std::string::npos) {
-      return true;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= until) {
+      return false;
     }
     std::this_thread::sleep_for(kPollInterval);
-  } while (std::chrono::steady_clock::now() < until);
-  return false;
+  }
+  return true;
 }
 
 std::string WhyProgramCannotRun(const std::string& binary) {

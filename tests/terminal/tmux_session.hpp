@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -24,6 +25,11 @@ CommandResult RunCommand(const std::vector<std::string>& argv);
 
 // Whether `program` is on PATH.
 bool OnPath(const std::string& program);
+
+// Asks `done` every 50 ms until it says yes or `timeout` has passed;
+// whether it said yes.
+bool PollUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds timeout);
 
 // Why the built program at `binary` cannot be run in tmux here (not built,
 // no tmux), or empty when it can.

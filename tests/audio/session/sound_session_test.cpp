@@ -104,10 +104,7 @@ TEST_P(SoundSessionTest, ARejectedLineWithItsAlarm) {
 
   // Three sweeps of about a third of a second each.
   const int bells_expected = GetParam().device ? 0 : 1;
-  const auto alarm_by = Clock::now() + seconds(3);
-  while (Bells() < 1 && Clock::now() < alarm_by) {
-    std::this_thread::sleep_for(milliseconds(50));
-  }
+  testing::PollUntil([&] { return Bells() >= 1; }, seconds(3));
   std::this_thread::sleep_for(seconds(1));
   EXPECT_EQ(Bells(), bells_expected) << "one alarm";
 
