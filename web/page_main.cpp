@@ -16,13 +16,11 @@
 #include "platform/platform.hpp"
 #include "platform/program_end.hpp"
 
-int main(int argc, char** argv) {
-  const zorvelan::PageOptions options = zorvelan::PageOptionsFromQuery(
-      argc > 1 ? std::string_view(argv[1]) : std::string_view());
-  if (!options.refusal.empty()) {
-    zorvelan::page::Refused(zorvelan::kExitUsage, options.refusal);
-    return zorvelan::kExitUsage;
-  }
+namespace {
+
+// The whole run on the page's device; the device has stopped the speaker
+// and painted its last cells on return.
+zorvelan::ProgramResult RunOnPage(const zorvelan::PageOptions& options) {
   zorvelan::BrowserDevice device(options.silent
                                      ? zorvelan::BrowserDevice::Sound::kSilent
                                      : zorvelan::BrowserDevice::Sound::kOn);
@@ -35,8 +33,19 @@ int main(int argc, char** argv) {
   } catch (const std::exception&) {
     result.exit_code = zorvelan::kExitInternalError;
   }
-  device.SpeakerOff();
-  device.Paint();
+  return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const zorvelan::PageOptions options = zorvelan::PageOptionsFromQuery(
+      argc > 1 ? std::string_view(argv[1]) : std::string_view());
+  if (!options.refusal.empty()) {
+    zorvelan::page::Refused(zorvelan::kExitUsage, options.refusal);
+    return zorvelan::kExitUsage;
+  }
+  const zorvelan::ProgramResult result = RunOnPage(options);
   zorvelan::page::Ended(result.exit_code, result.restart_requested,
                         zorvelan::Utf8FromCp437(result.elapsed_line));
   return result.exit_code;
