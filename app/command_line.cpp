@@ -26,7 +26,7 @@ constexpr std::string_view kProgramName = "zorvelan";
 constexpr std::string_view kVersionText = "Zorvelan 2.0";
 constexpr std::size_t kUsageGap = 2;
 // What the parser gives for --grafo without a line or --lote without a name.
-constexpr std::string_view kNoGraphLine{"\0", 1};
+constexpr std::string_view kNoValue{"\0", 1};
 
 enum class OptionId : std::size_t {
   kHelp,
@@ -47,6 +47,11 @@ struct OptionEntry {
   std::string_view shown_names;   // as the usage and the messages show them
   std::string_view value_name;    // empty for a flag
   std::string_view description;
+
+  // A value shown between brackets, "[LÍNEA]", may be left out.
+  [[nodiscard]] bool value_optional() const {
+    return !value_name.empty() && value_name.front() == '[';
+  }
 };
 
 // clang-format off
@@ -140,7 +145,7 @@ Arguments PrepareArguments(int argc, const char* const* argv) {
       if (option->value_name.empty()) {
         prepared.help_given =
             prepared.help_given || option == &Entry(OptionId::kHelp);
-      } else if (option->value_name.front() != '[' && i + 1 < argc) {
+      } else if (!option->value_optional() && i + 1 < argc) {
         // The argument after --traza is its LÍNEA, whatever it holds; the
         // graph's optional LÍNEA is left to the parser.
         prepared.args.emplace_back(argv[++i]);
@@ -228,7 +233,7 @@ CommandLineDecision Trace(std::string_view argument, std::ostream& out,
 CommandLineDecision Graph(const std::vector<std::string>& arguments,
                           std::ostream& out, std::ostream& err,
                           const TransitionTableType& table) {
-  if (arguments.empty() || arguments.front() == kNoGraphLine) {
+  if (arguments.empty() || arguments.front() == kNoValue) {
     out << AutomatonGraphText(table);
     return Finish(kExitOk);
   }
@@ -248,7 +253,7 @@ CommandLineDecision Batch(const std::vector<std::string>& names,
                           const TransitionTableType& table) {
   const std::string prefix =
       std::string(Entry(OptionId::kBatch).shown_names) + ": ";
-  const std::string name = names.empty() || names.front() == kNoGraphLine
+  const std::string name = names.empty() || names.front() == kNoValue
                                ? std::string("-")
                                : names.front();
   if (name.empty()) {
@@ -345,25 +350,19 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
       // "--tabla=0" would otherwise switch the option off again.
       app.add_flag(std::string(option.parser_names), counts[i])
           ->disable_flag_override();
-    } else if (i == static_cast<std::size_t>(OptionId::kGraph)) {
-      // The graph's line is optional. Given without one, the parser hands
-      // over its default, a NUL, which no argument can hold.
-      graph_option =
-          app.add_option(std::string(option.parser_names), graph_lines)
-              ->type_name(std::string(option.value_name))
-              ->expected(0, 1)
-              ->default_str(std::string(kNoGraphLine))
-              ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-              ->allow_extra_args(false);
-    } else if (i == static_cast<std::size_t>(OptionId::kBatch)) {
-      // The file's name is optional too; "-" is standard input.
-      batch_option =
-          app.add_option(std::string(option.parser_names), batch_names)
-              ->type_name(std::string(option.value_name))
-              ->expected(0, 1)
-              ->default_str(std::string(kNoGraphLine))
-              ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-              ->allow_extra_args(false);
+    } else if (option.value_optional()) {
+      // The graph's line and --lote's file are optional ("-" is standard
+      // input). Given without one, the parser hands over its default, a
+      // NUL, which no argument can hold.
+      const bool graph = i == static_cast<std::size_t>(OptionId::kGraph);
+      CLI::Option*& added = graph ? graph_option : batch_option;
+      added = app.add_option(std::string(option.parser_names),
+                             graph ? graph_lines : batch_names)
+                  ->type_name(std::string(option.value_name))
+                  ->expected(0, 1)
+                  ->default_str(std::string(kNoValue))
+                  ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+                  ->allow_extra_args(false);
     } else {
       // Every --traza is kept, so that two of them are an error of ours.
       app.add_option(std::string(option.parser_names), trace_lines)
@@ -410,7 +409,7 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
       FieldLineFromUtf8(trace_lines.front()).status != FieldLineStatus::kOk) {
     return Trace(trace_lines.front(), out, err, table);
   }
-  if (graph_lines.size() == 1 && graph_lines.front() != kNoGraphLine &&
+  if (graph_lines.size() == 1 && graph_lines.front() != kNoValue &&
       !prepared.help_given &&
       FieldLineFromUtf8(graph_lines.front()).status != FieldLineStatus::kOk) {
     return Graph(graph_lines, out, err, table);
