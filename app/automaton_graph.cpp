@@ -21,7 +21,9 @@ constexpr std::string_view kStartPoint = "comienzo";
 constexpr std::string_view kAcceptNode = "FinAcepta";
 constexpr std::string_view kRejectNode = "FinRechaza";
 constexpr std::string_view kInternalErrorNode = "FinError";
-constexpr std::string_view kPathColour = "red";
+// How the line's path is drawn, edges and end node alike.
+constexpr std::string_view kPathAttributes =
+    ", color=red, fontcolor=red, penwidth=2.5";
 
 std::string_view EndNode(StepEnd end) {
   switch (end) {
@@ -122,8 +124,7 @@ std::string EdgeLine(const GraphEdge& edge) {
   }
   if (!edge.steps.empty()) {
     label += "\\n" + StepsText(edge.steps);
-    attributes += ", color=" + std::string(kPathColour) +
-                  ", fontcolor=" + std::string(kPathColour) + ", penwidth=2.5";
+    attributes += kPathAttributes;
   }
   return "  " + std::string(StateIdentifier(edge.from)) + " -> " + edge.to +
          " [label=\"" + label + "\"" + attributes + "];\n";
@@ -148,7 +149,7 @@ struct PathEnd {
 };
 
 std::string Graph(const TransitionTableType& table,
-                  std::vector<GraphEdge> edges, const PathEnd* path_end,
+                  const std::vector<GraphEdge>& edges, const PathEnd* path_end,
                   const std::string& title) {
   std::string out =
       "// El autómata de ZORVELAN, generado de su tabla de transiciones.\n"
@@ -179,38 +180,33 @@ std::string Graph(const TransitionTableType& table,
     internal_errors = internal_errors || edge.to == kInternalErrorNode;
     edge_lines += EdgeLine(edge);
   }
-  const auto end_attributes = [path_end](std::string_view node) {
-    return path_end != nullptr && path_end->node == node
-               ? ", color=" + std::string(kPathColour) +
-                     ", fontcolor=" + std::string(kPathColour) +
-                     ", penwidth=2.5"
-               : std::string();
-  };
-  const auto end_label = [path_end](std::string_view node,
-                                    std::string_view label) {
-    return path_end != nullptr && path_end->node == node ? path_end->label
-                                                         : std::string(label);
+  // An end node, drawn as the path's end with its label when the path ends
+  // there.
+  const auto end_node = [path_end](std::string_view node,
+                                   std::string_view label,
+                                   std::string_view shape) {
+    const bool path_ends_here = path_end != nullptr && path_end->node == node;
+    return "  " + std::string(node) + " [label=\"" +
+           (path_ends_here ? path_end->label : std::string(label)) + "\", " +
+           std::string(shape) +
+           std::string(path_ends_here ? kPathAttributes : "") + "];\n";
   };
 
   out += "\n  // Cómo termina una ejecución.\n";
   if (accepts) {
-    out += "  " + std::string(kAcceptNode) + " [label=\"" +
-           end_label(kAcceptNode, "ACEPTA\\nEL VALOR ES: ...") +
-           "\", shape=box, style=bold" + end_attributes(kAcceptNode) + "];\n";
+    out += end_node(kAcceptNode, "ACEPTA\\nEL VALOR ES: ...",
+                    "shape=box, style=bold");
   }
   if (rejects) {
-    out += "  " + std::string(kRejectNode) + " [label=\"" +
-           end_label(kRejectNode,
-                     "RECHAZA\\nerror 106\\n(201: valor absoluto mayor que "
-                     "32767)") +
-           "\", shape=box" + end_attributes(kRejectNode) + "];\n";
+    out += end_node(kRejectNode,
+                    "RECHAZA\\nerror 106\\n(201: valor absoluto mayor que "
+                    "32767)",
+                    "shape=box");
   }
   if (internal_errors) {
-    out += "  " + std::string(kInternalErrorNode) + " [label=\"" +
-           end_label(kInternalErrorNode,
-                     "ERROR DEL SISTEMA\\n(acción desconocida)") +
-           "\", shape=box, style=dashed" + end_attributes(kInternalErrorNode) +
-           "];\n";
+    out +=
+        end_node(kInternalErrorNode, "ERROR DEL SISTEMA\\n(acción desconocida)",
+                 "shape=box, style=dashed");
   }
 
   out +=
@@ -270,7 +266,7 @@ std::string AutomatonPathGraphText(const TransitionTableType& table,
   const std::string title = std::string(kTitle) + "\\nCamino de \\\"" +
                             LabelText(line) + "\\\" en " +
                             std::to_string(step_number) + " pasos";
-  return Graph(table, std::move(edges), &path_end, title);
+  return Graph(table, edges, &path_end, title);
 }
 
 }  // namespace zorvelan
