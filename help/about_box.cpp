@@ -30,8 +30,8 @@ void ShowAbout(Session& session) {
   WriteAt(session, 2, 25, kBlack, kLightGrey, kAboutContact);
   SaveScreen(session, before_button);
   DrawOkButton(session, kOkButton);
-  OkWaitState wait;
-  WaitForOkButton(session, kOkButton, wait);
+  std::uint8_t last_key = 0;
+  WaitForOkButton(session, kOkButton, last_key);
   PressOkButton(session, kOkButton, before_button);
   RestoreScreen(session, before_box);
 }

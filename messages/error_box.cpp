@@ -17,13 +17,13 @@ constexpr std::int16_t kProgramSweeps = 3;
 
 void ErrorBox::InitErrorBox() {
   status_ = 0;
-  wait_.last_key = 0;
+  last_key_ = 0;
   ApplyErrorColorsRule(session_);
 }
 
 std::uint8_t ErrorBox::WaitForOk() {
-  WaitForOkButton(session_, kOkButton, wait_);
-  return wait_.last_key;
+  WaitForOkButton(session_, kOkButton, last_key_);
+  return last_key_;
 }
 
 void ErrorBox::ShowError(std::int16_t code, std::int16_t sweeps) {

@@ -33,7 +33,7 @@ class ErrorBox {
   virtual void ShowError(std::int16_t code, std::int16_t sweeps);
 
   std::uint8_t status() const { return status_; }
-  std::uint8_t last_key() const { return wait_.last_key; }
+  std::uint8_t last_key() const { return last_key_; }
 
  protected:
   Session& session_;
@@ -42,7 +42,7 @@ class ErrorBox {
   ScreenImage screen_before_box_;
   ScreenImage screen_before_button_;
   std::uint8_t status_ = 0;
-  OkWaitState wait_;  // the last key and mouse state read
+  std::uint8_t last_key_ = 0;  // upper-cased; 0 until one is read
 };
 
 // The box's whole life as the program uses it: its bytes on the heap (an

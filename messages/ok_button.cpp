@@ -60,18 +60,21 @@ void DrawOkButton(Toolkit& tk, OkButtonPlace place) {
   DrawLetters(tk, place, kWhite, kGreen, kYellow, kGreen);
 }
 
-void WaitForOkButton(Toolkit& tk, OkButtonPlace place, OkWaitState& state) {
+void WaitForOkButton(Toolkit& tk, OkButtonPlace place, std::uint8_t& last_key) {
   MouseOpen(tk);
   while (true) {
     MouseShow(tk);
-    MouseRead(tk, state.mouse_x, state.mouse_y, state.mouse_buttons);
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t buttons = 0;
+    MouseRead(tk, x, y, buttons);
     if (tk.console().KeyWaiting()) {
-      state.last_key = tk.console().UpperCaseChar(tk.console().KeyRead());
-      if (IsOkKey(state.last_key)) {
+      last_key = tk.console().UpperCaseChar(tk.console().KeyRead());
+      if (IsOkKey(last_key)) {
         break;
       }
     }
-    if (IsOkPress(place, state.mouse_x, state.mouse_y, state.mouse_buttons)) {
+    if (IsOkPress(place, x, y, buttons)) {
       break;
     }
   }

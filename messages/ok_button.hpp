@@ -16,23 +16,15 @@ struct OkButtonPlace {
   std::int16_t row;
 };
 
-// What the wait read last: the key, upper-cased (0 until one is read), and
-// the mouse in the driver's pixels with its button bits.
-struct OkWaitState {
-  std::uint8_t last_key = 0;
-  std::int32_t mouse_x = 0;
-  std::int32_t mouse_y = 0;
-  std::int32_t mouse_buttons = 0;
-};
-
 void DrawOkButton(Toolkit& tk, OkButtonPlace place);
 
 // Shows the mouse pointer and polls, one key at most a pass, until Enter,
 // Esc or "K" (Left arrow's scan code is a "K" too) is read or a left or
 // right button alone is held with the pointer on the button's frame; hides
 // the pointer again. A button already held ends the wait at once: a press
-// is not waited for as a click.
-void WaitForOkButton(Toolkit& tk, OkButtonPlace place, OkWaitState& state);
+// is not waited for as a click. `last_key` is the last key read,
+// upper-cased; it stays as it was when none is.
+void WaitForOkButton(Toolkit& tk, OkButtonPlace place, std::uint8_t& last_key);
 
 // Tone (when sound is on), the pressed look, the release one row lower,
 // the screen beneath the button given back from `beneath_button`, and the
