@@ -12,6 +12,7 @@
 #include "app/program.hpp"
 #include "platform/browser/browser_device.hpp"
 #include "platform/browser/page_calls.hpp"
+#include "platform/browser/page_speaker.hpp"
 #include "platform/cp437.hpp"
 #include "platform/platform.hpp"
 #include "platform/program_end.hpp"
@@ -21,9 +22,10 @@ namespace {
 // The whole run on the page's device; the device has stopped the speaker
 // and painted its last cells on return.
 zorvelan::ProgramResult RunOnPage(const zorvelan::PageOptions& options) {
-  zorvelan::BrowserDevice device(options.silent
-                                     ? zorvelan::BrowserDevice::Sound::kSilent
-                                     : zorvelan::BrowserDevice::Sound::kOn);
+  zorvelan::PageSpeaker page_speaker;
+  zorvelan::SilentSpeaker silent;
+  zorvelan::BrowserDevice device(
+      options.silent ? static_cast<zorvelan::Speaker&>(silent) : page_speaker);
   zorvelan::ProgramResult result;
   try {
     zorvelan::Platform platform(device);

@@ -22,8 +22,8 @@ std::chrono::nanoseconds SinceEpoch() {
 
 }  // namespace
 
-BrowserDevice::BrowserDevice(Sound sound)
-    : video_mode_(kColourMode), sound_(sound) {
+BrowserDevice::BrowserDevice(Speaker& speaker)
+    : video_mode_(kColourMode), speaker_(speaker) {
   // The page starts blank: the program finds spaces in light grey on black
   // and the cursor at the top-left.
   for (int i = 0; i < kVideoBytes; i += 2) {
@@ -91,19 +91,9 @@ void BrowserDevice::Wait(std::uint32_t microseconds) {
   }
 }
 
-void BrowserDevice::SpeakerOn(std::uint16_t hertz) {
-  if (sound_ == Sound::kOn && hertz != tone_) {
-    tone_ = hertz;
-    page::Tone(hertz);
-  }
-}
+void BrowserDevice::SpeakerOn(std::uint16_t hertz) { speaker_.On(hertz); }
 
-void BrowserDevice::SpeakerOff() {
-  if (tone_ != 0) {
-    tone_ = 0;
-    page::Tone(0);
-  }
-}
+void BrowserDevice::SpeakerOff() { speaker_.Off(); }
 
 void BrowserDevice::Bell() { page::Bell(); }
 

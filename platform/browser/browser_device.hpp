@@ -12,6 +12,7 @@
 
 #include "platform/cursor_look.hpp"
 #include "platform/device.hpp"
+#include "platform/speaker.hpp"
 #include "platform/wait_schedule.hpp"
 
 namespace zorvelan {
@@ -24,10 +25,9 @@ class BrowserDevice final : public Device {
   // idle tab less often.
   static constexpr double kPollWaitMs = 200;
 
-  // kSilent: the speaker's tones never reach the page (running silently).
-  enum class Sound : bool { kOn, kSilent };
-
-  explicit BrowserDevice(Sound sound = Sound::kOn);
+  // The device makes every call to `speaker`, which must outlive it: the
+  // page's, or a silent one for running quietly.
+  explicit BrowserDevice(Speaker& speaker);
   ~BrowserDevice() override;
   BrowserDevice(const BrowserDevice&) = delete;
   BrowserDevice& operator=(const BrowserDevice&) = delete;
@@ -70,8 +70,7 @@ class BrowserDevice final : public Device {
   bool cursor_changed_ = true;
   std::deque<std::uint8_t> keys_;
   WaitSchedule schedule_;
-  std::uint16_t tone_ = 0;
-  Sound sound_;
+  Speaker& speaker_;
 };
 
 }  // namespace zorvelan
