@@ -129,29 +129,83 @@ TEST(HelpTextsTest, GivenLinesAndCounts) {
   EXPECT_NE(bibliography[4].text.find("EQUIPO ZORVELAN"), std::string::npos);
 }
 
-// The prose after the first lines explains this program's automaton: each
-// state, each class, the table and the options, in the words the program
-// uses for them elsewhere.
-TEST(HelpTextsTest, TeachThisAutomaton) {
-  std::string all;
-  for (const HelpPageText& page : HelpPageTexts()) {
-    for (const std::string_view line : page.body) {
-      all += std::string(line) + " ";
+// A page's body as one text, its lines joined by blanks.
+std::string BodyOf(const HelpPageText& page) {
+  std::string text;
+  for (const std::string_view line : page.body) {
+    text += std::string(line) + " ";
+  }
+  return text;
+}
+
+// Each page keeps its subject: why the model is powerful, where it is used,
+// what an automaton is, and what this one answers, as the model of "VAL".
+TEST(HelpTextsTest, EachPageKeepsItsSubject) {
+  struct Row {
+    int page;  // 1..4
+    std::vector<std::string_view> words;
+  };
+  const Row rows[] = {
+      {1,
+       {"TÉCNICA PODEROSA PARA RESOLVER PROBLEMAS"_cp437, "ESTADOS", "TABLA"}},
+      {2,
+       {"COMPILADORES", "DECODIFICAN", "HARDWARE", "TRANSMISIONES ELECTRONICAS",
+        "MORSE", "ALERTA", "SOS", "AUTOMATA DE TRES ESTADOS"}},
+      {3,
+       {"ANALIZADORES LEXICOS", "COMPILADORES", "ERROR DE SINTAXIS",
+        "RECONOCE SECUENCIAS DE CARACTERES"}},
+      {4,
+       {"ÉXITO"_cp437, "FRACASO", "SE CONVIERTE EN UN NUMERO ENTERO",
+        "POSICION EXACTA DEL ERROR", "\"VAL\""}},
+  };
+  for (const Row& row : rows) {
+    const std::string body = BodyOf(HelpPageTexts()[row.page - 1]);
+    for (const std::string_view words : row.words) {
+      EXPECT_NE(body.find(words), std::string::npos)
+          << "page " << row.page << " lacks " << words;
     }
   }
-  for (const char* words :
-       {"INICIO:", "SIGNO:", "DIGITOS:", "COLA:", "BLANCO (EL ESPACIO)",
-        "MAS (+)", "MENOS (-)", "DIGITO (0 A 9)", "FIN", "OTRO (",
-        "zorvelan --tabla",
-        "UN BLANCO DESPU\x90S DE LOS DIGITOS LLEVA DE DIGITOS A COLA",
-        "\"-32768\" SE RECHAZA CON EL ERROR 201", "--pasos", "--rapido",
-        "--grafo", "[F1]", "[Esc]"}) {
-    EXPECT_NE(all.find(words), std::string::npos) << words;
+  EXPECT_TRUE(HelpPageTexts()[3].body.back().ends_with(
+      "MODELO MATEMATICO DE LA RUTINA DE CONVERSION \"VAL\"."))
+      << HelpPageTexts()[3].body.back();
+}
+
+// The program these pages belong to takes no command line, and its keys are
+// the ones in the frame's legends: the body names no option, no way to
+// start the program and no key legend, whatever its case.
+TEST(HelpTextsTest, NameNoOptionAndNoKey) {
+  struct Row {
+    const char* name;
+    std::string_view text;  // upper case
+  };
+  const Row rows[] = {
+      {"an option's dashes", "--"},
+      {"the program as a command", "ZORVELAN "},
+      {"a key legend", "["},
+      {"the step mode's key", "ESPACIO"},
+  };
+  for (int p = 0; p < kHelpPageCount; ++p) {
+    std::string body = BodyOf(HelpPageTexts()[p]);
+    for (char& c : body) {
+      c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    for (const Row& row : rows) {
+      EXPECT_EQ(body.find(row.text), std::string::npos)
+          << "page " << p + 1 << " names " << row.name << ": " << body;
+    }
   }
-  // "ÉL" with its accent, code 144.
-  EXPECT_NE(HelpPageTexts()[2].body[2].find("GRACIAS A \x90L UN COMPILADOR"),
-            std::string_view::npos);
-  EXPECT_EQ(all.find("GRACIAS A EL "), std::string::npos);
+}
+
+// Code page 437 has a capital É: the words that take it carry it.
+TEST(HelpTextsTest, CapitalsCarryTheAccentsTheCodePageHas) {
+  std::string all;
+  for (const HelpPageText& page : HelpPageTexts()) {
+    all += BodyOf(page);
+  }
+  for (const char* bare : {"TECNICA", "TAMBIEN", "EXITO", "DESPUES",
+                           "A QUE ESTADO", "EN QUE ESTADO"}) {
+    EXPECT_EQ(all.find(bare), std::string::npos) << bare;
+  }
 }
 
 TEST(HelpTextsTest, EveryLineEndsInsideItsFrame) {
