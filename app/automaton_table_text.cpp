@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, kCharClassCount> kClassMembers = {
     "espacio", "+", "-", "0 a 9", "código 0", "los demás"};
 
 constexpr std::array<std::string_view, kAutomatonStateCount> kStateMeanings = {
-    "sólo blancos leídos hasta ahora",
+    "solo blancos leídos hasta ahora",
     "leído un signo, aún ningún dígito",
     "al menos un dígito leído, sin blanco después",
     "blancos después de los dígitos"};

@@ -85,8 +85,8 @@ class RowWriter {
       buffer_ += "número,línea,veredicto,valor o error,posición";
       buffer_ += kCsvEnd;
     } else {
-      buffer_.append(kNumberWidth - DisplayWidth("nº"), ' ');
-      buffer_ += "nº";
+      buffer_.append(kNumberWidth - DisplayWidth("n.º"), ' ');
+      buffer_ += "n.º";
       buffer_ += kGap;
       AppendPadded(buffer_, "línea", kLineWidth);
       buffer_ += kGap;
@@ -126,7 +126,7 @@ class RowWriter {
         AppendNumber(result_, kFieldLength);
         break;
       case BatchVerdictKind::kEmpty:
-        result_ = "vacía o sólo blancos: el programa terminaría";
+        result_ = "vacía o solo blancos: el programa terminaría";
         break;
       case BatchVerdictKind::kNotUtf8:
         Character(verdict, " no es UTF-8 válido");

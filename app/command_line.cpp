@@ -172,7 +172,7 @@ std::string KeyEffect(std::uint8_t key) {
     case pc_key::kBackspace:
       return "(código 8, Retroceso) borra en vez de escribir";
     case pc_key::kEnter:
-      return "(código 13, Enter) termina la edición";
+      return "(código 13, Intro) termina la edición";
     case pc_key::kEsc:
       return "(código 27, Esc) cancela la edición";
     default:
@@ -205,8 +205,8 @@ std::string FieldLineMessage(const FieldLine& field, OptionId option) {
              std::to_string(kFieldLength);
     case FieldLineStatus::kEmpty:
       return prefix +
-             "la LÍNEA está vacía o sólo tiene blancos; en el campo de "
-             "entrada, Enter con una línea así termina el programa sin "
+             "la LÍNEA está vacía o solo tiene blancos; en el campo de "
+             "entrada, Intro con una línea así termina el programa sin "
              "ejecutar el autómata";
   }
   return prefix + "LÍNEA no válida";
@@ -459,7 +459,7 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
   const bool csv = counts[static_cast<std::size_t>(OptionId::kCsv)] > 0;
   if (csv && counts[static_cast<std::size_t>(OptionId::kBatch)] == 0) {
     UsageError(err, std::string(Entry(OptionId::kCsv).shown_names) +
-                        " sólo vale con " +
+                        " solo vale con " +
                         std::string(Entry(OptionId::kBatch).shown_names));
     return Finish(kExitUsage);
   }

@@ -57,7 +57,7 @@ std::string ReadBytes(const std::string& path) {
 // character code page 437 lacks, the help key, two CRLF endings, a CSV
 // quote and comma, an accented letter, and a last line with no ending.
 const std::string kFixtureTable =
-    "   nº  línea         veredicto  valor o error                  posición\n"
+    "  n.º  línea         veredicto  valor o error                  posición\n"
     "    1  \"12\"          ACEPTA     12\n"
     "    2  \" -12 \"       ACEPTA     -12\n"
     "    3  \"12a\"         RECHAZA    106 Formato Numérico Inválido  3\n"
@@ -66,9 +66,9 @@ const std::string kFixtureTable =
     "    6  \"  40000\"     RECHAZA    201 Error En El Rango          5\n"
     "    7  \"12345678901\"  NO VÁLIDA  tiene 11 caracteres; el campo admite "
     "10\n"
-    "    8  \"\"            NO VÁLIDA  vacía o sólo blancos: el programa "
+    "    8  \"\"            NO VÁLIDA  vacía o solo blancos: el programa "
     "terminaría\n"
-    "    9  \"   \"         NO VÁLIDA  vacía o sólo blancos: el programa "
+    "    9  \"   \"         NO VÁLIDA  vacía o solo blancos: el programa "
     "terminaría\n"
     "   10  \"1�\"          NO VÁLIDA  el carácter 2 no es UTF-8 válido\n"
     "   11  \"5€\"          NO VÁLIDA  el carácter 2 falta en la página de "
@@ -96,8 +96,8 @@ const std::string kFixtureCsv =
     "5,\"99999\",RECHAZA,201 Error En El Rango,5\r\n"
     "6,\"  40000\",RECHAZA,201 Error En El Rango,5\r\n"
     "7,\"12345678901\",NO VÁLIDA,tiene 11 caracteres; el campo admite 10,\r\n"
-    "8,\"\",NO VÁLIDA,vacía o sólo blancos: el programa terminaría,\r\n"
-    "9,\"   \",NO VÁLIDA,vacía o sólo blancos: el programa terminaría,\r\n"
+    "8,\"\",NO VÁLIDA,vacía o solo blancos: el programa terminaría,\r\n"
+    "9,\"   \",NO VÁLIDA,vacía o solo blancos: el programa terminaría,\r\n"
     "10,\"1�\",NO VÁLIDA,el carácter 2 no es UTF-8 válido,\r\n"
     "11,\"5€\",NO VÁLIDA,el carácter 2 falta en la página de códigos 437,\r\n"
     "12,\"7;\",NO VÁLIDA,el carácter 2 no se puede escribir en el campo,\r\n"
@@ -372,7 +372,7 @@ TEST(BatchTableTest, OptionsThatDoNotGo) {
     std::string first_err_line;
   };
   const Row rows[] = {
-      {"csv alone", {"--csv"}, "zorvelan: --csv sólo vale con --lote"},
+      {"csv alone", {"--csv"}, "zorvelan: --csv solo vale con --lote"},
       {"two files",
        {"--lote", "a", "--lote", "b"},
        "zorvelan: --lote lee un solo FICHERO"},
