@@ -7,6 +7,7 @@
 # make web: build the page (WebAssembly) and say where it is.
 # make fuzz: build the fuzzers with clang and run each for FUZZ_SECONDS.
 # make deb: the Debian package zorvelan_2.0-1_amd64.deb, in build-deb/.
+# make help: every target, one line each.
 BUILD := build
 ASAN_BUILD := build-asan
 RUN_BUILD := build-run
@@ -24,6 +25,9 @@ MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps build build-asan run test test-plain test-asan fuzz bench deb format clean
 .PHONY: deps-web configure-web web test-web bench-web
+# Without this, `make help` would take the help/ folder for a target that
+# is already made.
+.PHONY: help
 
 all: build
 
@@ -126,6 +130,29 @@ deb:
 format:
 	@command -v clang-format-16 >/dev/null || scripts/install-deps clang-format-16
 	@git ls-files "*.cpp" "*.hpp" | xargs clang-format-16 -i
+
+# One line for each target.
+help:
+	@echo "make                the same as make build"
+	@echo "make all            the same as make build"
+	@echo "make deps           installs the Debian packages that building and testing need"
+	@echo "make build          builds everything in $(BUILD)/ (RelWithDebInfo)"
+	@echo "make build-asan     builds everything under ASan and UBSan in $(ASAN_BUILD)/"
+	@echo "make run            builds the program alone and starts it (options in ARGS=)"
+	@echo "make test           test-plain, test-asan and test-web, in that order"
+	@echo "make test-plain     make build, then every test in $(BUILD)/"
+	@echo "make test-asan      make build-asan, then every test in $(ASAN_BUILD)/"
+	@echo "make fuzz           the fuzzers, built with clang, each run FUZZ_SECONDS ($(FUZZ_SECONDS))"
+	@echo "make bench          builds and runs the benchmarks, then make bench-web"
+	@echo "make deb            the Debian package, in $(DEB_BUILD)/"
+	@echo "make format         clang-format 16 over every C++ file"
+	@echo "make clean          removes every build folder"
+	@echo "make deps-web       installs what the browser's build needs"
+	@echo "make configure-web  configures the browser's build in $(WEB_BUILD)/"
+	@echo "make web            builds the page (WebAssembly) and says where it is"
+	@echo "make test-web       the suite under node and the page in headless Chromium"
+	@echo "make bench-web      builds the page and measures it"
+	@echo "make help           this list"
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(RUN_BUILD) $(DEB_BUILD) $(WEB_BUILD) $(FUZZ_BUILD)
