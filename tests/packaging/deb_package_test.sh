@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package, made by CPack from this build into a scratch folder:
 # its name and control fields (Depends as dpkg-shlibdeps found them, the
-# audio library recommended when it is not linked), the files it holds, a
+# audio library recommended when it is not linked, a description that tells
+# what every option does), the files it holds, the licence in its copyright, a
 # stripped binary that runs from a scratch root unpacked with dpkg -x, and,
 # with --lintian, no errors from lintian.
 # Usage: deb_package_test.sh BUILD_DIR [--lintian]
@@ -9,6 +10,7 @@ set -uo pipefail
 build=$1
 run_lintian=${2:-}
 source "$(dirname "$0")/test_lib.sh"
+export LC_ALL=C.UTF-8
 
 new_scratch
 if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch" \
@@ -43,6 +45,32 @@ for file in usr/bin/zorvelan usr/share/man/man1/zorvelan.1.gz \
   usr/share/doc/zorvelan/copyright usr/share/doc/zorvelan/changelog.Debian.gz; do
   [ -f "$root/$file" ] || fail "the package lacks /$file"
 done
+# The description tells what every option of --ayuda does, in its words.
+declare -A described=(
+  [--silencio]="sin sonido" [--pasos]="detenerse ante cada carácter"
+  [--rapido]="diez veces más deprisa" [--tabla]="tabla de transiciones"
+  [--traza]="traza de una línea" [--grafo]="grafo de Graphviz"
+  [--lote]="cada línea de un fichero" [--csv]="CSV"
+)
+description=$(field Description | tr -s ' \n' '  ')
+while read -r option; do
+  case "$option" in -h | --ayuda | --help | --version) continue ;; esac
+  words=${described[$option]:-}
+  [ -n "$words" ] || fail "this test does not know how the description tells $option"
+  [ -z "$words" ] || [[ "$description" == *"$words"* ]] ||
+    fail "the description does not tell what $option does (\"$words\")"
+done < <(options_of "$root/usr/bin/zorvelan")
+
+# The licence, in Debian's machine-readable form, pointing at the text
+# Debian ships instead of holding it.
+copyright="$root/usr/share/doc/zorvelan/copyright"
+[ "$(head -1 "$copyright")" = \
+  "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+  fail "copyright is not machine-readable: $(head -1 "$copyright")"
+[ "$(grep -c '^License: GPL-3+$' "$copyright")" -eq 2 ] ||
+  fail "copyright does not put every file under GPL-3+ with its text"
+grep -q '"/usr/share/common-licenses/GPL-3"' "$copyright" ||
+  fail "copyright does not point at /usr/share/common-licenses/GPL-3"
 # Sound needs the audio library; opened at run time, it is recommended.
 if ! objdump -p "$root/usr/bin/zorvelan" | grep -q 'NEEDED *libSDL2'; then
   [[ ", $(field Recommends)" == *", libsdl2-2.0-0"* ]] ||
