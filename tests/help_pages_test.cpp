@@ -1,6 +1,8 @@
-// Tests of the help pages on the headless machine: the layout and colours of
-// each page, paging with PageDown/PageUp and their letters, the bibliography
-// window over the last page, and the screen given back on Esc.
+// Tests of the help pages: their texts (each page's subject, no option or
+// key named, lines inside the frame), and on the headless machine the layout
+// and colours of each page, paging with PageDown/PageUp and their letters,
+// the bibliography window over the last page, and the screen given back on
+// Esc.
 #include "help/help_pages.hpp"
 
 #include <gtest/gtest.h>
