@@ -273,18 +273,22 @@ TEST(StepPanelTest, ChangesNothingAboveIt) {
   }
 }
 
-// The panel of the last step stays through the bar's last fill and below
-// the result window, which stands a row higher than the default one so that
-// its shadow misses the panel; once the result is answered, the screen is
-// the default run's again.
+// The panel of the last step stays through the error box, the bar's last
+// fill and the result window, which stand higher than in the default run so
+// that no shadow falls on it; once the result is answered, the screen is
+// the default run's again, and the next line comes without the
+// introduction.
 TEST(StepPanelTest, StaysUntilTheResultIsAnswered) {
   const std::string line = "12 3";
   SteppedRun stepped(line, 3);  // Space before characters 1 to 4
   PlainRun plain(line);
-  // The error box, after the rejection at the fourth character.
+  // The error box, after the rejection at the fourth character; its OK
+  // button released one row lower, 200 ms after the Enter.
   stepped.f.machine.SnapshotAt(KeyTime(4) - 1);
-  const std::uint64_t box_closed = KeyTime(3) + 10000 + 350;
-  stepped.f.machine.KeysAt(KeyTime(3) + 10000, {pc_key::kEnter});
+  const std::uint64_t box_ok = KeyTime(3) + 10000;
+  const std::uint64_t box_closed = box_ok + 350;
+  stepped.f.machine.KeysAt(box_ok, {pc_key::kEnter});
+  stepped.f.machine.SnapshotAt(box_ok + 201);
   const std::uint64_t stepped_filling = box_closed + kQuickFillMs / 2;
   const std::uint64_t stepped_result = box_closed + kQuickFillMs + 1000;
   stepped.f.machine.SnapshotAt(stepped_filling);
@@ -309,6 +313,11 @@ TEST(StepPanelTest, StaysUntilTheResultIsAnswered) {
   EXPECT_TRUE(
       StartsWith(rejected.text[0], " Línea [12 3       ] n.º 4, posición 3 "));
   EXPECT_TRUE(StartsWith(rejected.text[3], " RECHAZADA con el error 106: "));
+  const VideoPage& released = stepped.f.machine.Snapshot(box_ok + 201);
+  EXPECT_EQ(testing::PageChar(released, 34, 19), 200)
+      << "the released button's lower corner";
+  EXPECT_EQ(Panel(released).text, rejected.text);
+  EXPECT_EQ(Panel(released).attributes, rejected.attributes);
   const VideoPage& filling = stepped.f.machine.Snapshot(stepped_filling);
   EXPECT_FALSE(ShowsResult(filling));
   EXPECT_EQ(Panel(filling).text, rejected.text);
