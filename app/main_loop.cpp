@@ -1,6 +1,8 @@
 #include "app/main_loop.hpp"
 
 #include "app/main_screens.hpp"
+#include "automaton/step_mode_introduction.hpp"
+#include "automaton/step_panel.hpp"
 #include "help/about_box.hpp"
 #include "help/help_pages.hpp"
 #include "messages/elapsed_time.hpp"
@@ -47,6 +49,9 @@ void Program::Run() {
   HideCursor(session_);
   SaveScreen(session_, main_image_);
   DrawMainWindow(session_);
+  if (run_options_.step_by_step) {
+    ShowStepModeIntroduction(session_);
+  }
   MainLoop();
 }
 
@@ -63,13 +68,20 @@ void Program::MainLoop() {
     }
     Normal(session_);
     HideCursor(session_);
+    // Step by step the panel is still up, and the window stands higher so
+    // that its shadow leaves the panel's top row alone.
+    const std::int16_t rows_up =
+        run_options_.step_by_step ? kResultRowsUpOverStepPanel : 0;
     if (error_position_ != 0) {
       error_position_ =
           ShownPosition(error_position_, shared_.blanks.blank_count);
-      answer_key_ =
-          ShowErrorResult(session_, error_position_, shared_.input_text);
+      answer_key_ = ShowErrorResult(session_, error_position_,
+                                    shared_.input_text, rows_up);
     } else {
-      answer_key_ = ShowValueResult(session_, result_value_);
+      answer_key_ = ShowValueResult(session_, result_value_, rows_up);
+    }
+    if (run_options_.step_by_step) {
+      TakeAwayStepPanel(session_, shared_);
     }
     HideCursor(session_);
     if (answer_key_ == 'N' || answer_key_ == pc_key::kEsc) {

@@ -26,15 +26,20 @@ std::uint8_t AskRepeat(Toolkit& tk) {
   }
 }
 
-void DrawResultWindow(Toolkit& tk) {
-  DrawWindow(tk, 3, 7, 70, 20, kWhite, kCyan, true, 0, ' ', 2,
-             " RESULTADOS "_cp437);
-  WriteAt(tk, 5, 20, kWhite, kCyan, "[Esc]");
+std::int16_t Up(std::int16_t row, std::int16_t rows_up) {
+  return static_cast<std::int16_t>(row - rows_up);
 }
 
-std::uint8_t RepeatPrompt(Toolkit& tk, ScreenImage& image) {
-  DrawButton(tk, 20, 15, kYellow, kBlue, "Repetir la Operación? [S/N] "_cp437,
-             true);
+void DrawResultWindow(Toolkit& tk, std::int16_t rows_up) {
+  DrawWindow(tk, 3, Up(7, rows_up), 70, Up(20, rows_up), kWhite, kCyan, true, 0,
+             ' ', 2, " RESULTADOS "_cp437);
+  WriteAt(tk, 5, Up(20, rows_up), kWhite, kCyan, "[Esc]");
+}
+
+std::uint8_t RepeatPrompt(Toolkit& tk, ScreenImage& image,
+                          std::int16_t rows_up) {
+  DrawButton(tk, 20, Up(15, rows_up), kYellow, kBlue,
+             "Repetir la Operación? [S/N] "_cp437, true);
   const std::uint8_t answer = AskRepeat(tk);
   RestoreScreen(tk, image);
   return answer;
@@ -60,25 +65,27 @@ void DrawMainWindow(Toolkit& tk) {
 }
 
 std::uint8_t ShowErrorResult(Toolkit& tk, std::uint16_t shown_position,
-                             std::string_view input_text) {
+                             std::string_view input_text,
+                             std::int16_t rows_up) {
   ScreenImage image;
   SaveScreen(tk, image);
-  DrawResultWindow(tk);
+  DrawResultWindow(tk, rows_up);
   std::string label = "EL ERROR OCURRIO EN LA POSICION: ";
   label += std::to_string(shown_position);
   label += " -> ";
   label += input_text;
-  DrawButton(tk, 10, 10, kBlack, kLightGrey, label, true);
-  return RepeatPrompt(tk, image);
+  DrawButton(tk, 10, Up(10, rows_up), kBlack, kLightGrey, label, true);
+  return RepeatPrompt(tk, image, rows_up);
 }
 
-std::uint8_t ShowValueResult(Toolkit& tk, std::int16_t value) {
+std::uint8_t ShowValueResult(Toolkit& tk, std::int16_t value,
+                             std::int16_t rows_up) {
   ScreenImage image;
   SaveScreen(tk, image);
-  DrawResultWindow(tk);
-  DrawButton(tk, 20, 10, kBlack, kLightGrey,
+  DrawResultWindow(tk, rows_up);
+  DrawButton(tk, 20, Up(10, rows_up), kBlack, kLightGrey,
              "EL VALOR ES: " + std::to_string(value), true);
-  return RepeatPrompt(tk, image);
+  return RepeatPrompt(tk, image, rows_up);
 }
 
 }  // namespace zorvelan

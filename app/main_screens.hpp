@@ -19,9 +19,13 @@ void DrawTitleBanner(Toolkit& tk);
 void DrawMainWindow(Toolkit& tk);
 
 // Each shows its window, waits at the repeat prompt, removes the window and
-// returns the answer: 'S', 'N' or 27 (Esc).
+// returns the answer: 'S', 'N' or 27 (Esc). `rows_up` lifts the window and
+// all it holds by that many rows, to keep its shadow off what lies below;
+// 0 is its own place.
 std::uint8_t ShowErrorResult(Toolkit& tk, std::uint16_t shown_position,
-                             std::string_view input_text);
-std::uint8_t ShowValueResult(Toolkit& tk, std::int16_t value);
+                             std::string_view input_text,
+                             std::int16_t rows_up = 0);
+std::uint8_t ShowValueResult(Toolkit& tk, std::int16_t value,
+                             std::int16_t rows_up = 0);
 
 }  // namespace zorvelan

@@ -9,7 +9,10 @@ namespace zorvelan {
 ProgramResult RunProgram(Platform& platform, const ProgramOptions& options,
                          const TransitionTableType& table) {
   platform.console.SetWaitDivisor(options.fast ? kFastWaitDivisor : 1);
-  Program program(platform, RunScreenOptions{options.step_by_step}, table);
+  Program program(platform,
+                  RunScreenOptions{.step_by_step = options.step_by_step,
+                                   .final_fill_speed_up = kFastWaitDivisor},
+                  table);
   ProgramResult result;
   try {
     program.Run();

@@ -131,10 +131,14 @@ void RunAutomaton(Session& session, SharedLineState& shared,
   // Step by step, the student moves the run on until Esc lets the rest go
   // at the normal pace; the panel goes on showing every step.
   bool stopping = options.step_by_step;
+  StepPanelBand panel;
   if (options.step_by_step) {
-    DrawStepPanelStart(session, line, table, StepPanelPrompt::kNext);
+    panel = StepPanelBefore(line, table, StepPanelPrompt::kNext);
+    panel.Show(session);
     stopping = WaitForNextStep(session);
   }
+  const std::int16_t error_box_rows_up =
+      options.step_by_step ? kErrorBoxRowsUpOverStepPanel : 0;
   RunSteps(run, shared.blanks, table,
            [&](const StepRecord& step, const AutomatonRun& stepped) {
              ShowProgress(session, stepped.remaining_count, total);
@@ -148,12 +152,15 @@ void RunAutomaton(Session& session, SharedLineState& shared,
                  prompt = step.done ? StepPanelPrompt::kFinish
                                     : StepPanelPrompt::kNext;
                }
-               DrawStepPanel(session, line, step, stepped.sign, table, prompt);
+               panel = StepPanelAfter(line, step, stepped.sign,
+                                      shared.blanks.blank_count, table, prompt);
+               panel.Show(session);
              }
              if (step.done) {
                if (rejected) {
                  ShowErrorMessage(session,
-                                  static_cast<std::int16_t>(step.error_code));
+                                  static_cast<std::int16_t>(step.error_code),
+                                  error_box_rows_up);
                  error_position = stepped.error_index;
                } else {
                  error_position = 0;
@@ -162,15 +169,44 @@ void RunAutomaton(Session& session, SharedLineState& shared,
              // A rejection's error box has already waited for the student.
              if (stopping && !rejected) {
                stopping = WaitForNextStep(session);
+               // The panel stays up to the result window's answer, and no
+               // longer asks for the key just given.
+               if (step.done) {
+                 panel = StepPanelAfter(line, step, stepped.sign,
+                                        shared.blanks.blank_count, table,
+                                        StepPanelPrompt::kNone);
+                 panel.Show(session);
+               }
              }
            });
   result_value = static_cast<std::int16_t>(std::lround(run.accumulator));
 
   HideCursor(session);
   RestoreScreen(session, bar_image);
-  FillBar(session, kBarCells);
-  RestoreScreen(session, run_image);
+  if (!options.step_by_step) {
+    FillBar(session, kBarCells);
+    RestoreScreen(session, run_image);
+  } else {
+    // The bar's image and the run's were taken before the panel: it is
+    // drawn again over each, and what lies beneath it kept for the main
+    // loop.
+    panel.Show(session);
+    Console& console = session.console();
+    const std::uint32_t pace = console.wait_divisor();
+    console.SetWaitDivisor(pace * options.final_fill_speed_up);
+    FillBar(session, kBarCells);
+    console.SetWaitDivisor(pace);
+    RestoreScreen(session, run_image);
+    SaveScreen(session, shared.beneath_step_panel);
+    panel.Show(session);
+  }
   SetColors(session, kWhite, kBlack);
+}
+
+void TakeAwayStepPanel(Session& session, SharedLineState& shared) {
+  if (shared.beneath_step_panel.holds_image()) {
+    RestoreScreen(session, shared.beneath_step_panel);
+  }
 }
 
 }  // namespace zorvelan

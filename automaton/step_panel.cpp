@@ -1,5 +1,5 @@
 // The step-by-step panel, composed in the run window's colours and written
-// into the cells; the run screen's own screen image takes it away again.
+// into the cells; a screen image taken before it takes it away again.
 #include "automaton/step_panel.hpp"
 
 #include <array>
@@ -22,6 +22,11 @@ constexpr std::uint8_t kLitForeground = kBlack;
 constexpr std::uint8_t kLitBackground = kLightGrey;
 // The lit entry's state and class, and the verdict.
 constexpr std::uint8_t kHeadingForeground = kYellow;
+
+constexpr std::uint8_t Attribute(std::uint8_t foreground,
+                                 std::uint8_t background) {
+  return static_cast<std::uint8_t>(foreground + 16 * background);
+}
 
 constexpr std::int16_t kInfoColumn = 2;
 constexpr std::int16_t kSeparatorColumn = 42;
@@ -78,62 +83,14 @@ std::string ActionText(std::uint8_t action, bool short_form) {
 
 std::string Number(double value) { return std::to_string(std::lround(value)); }
 
-// The panel is composed here first and then shown in a few writes, so that
-// a terminal never shows it half cleared.
-class Band {
+// Panel text in the panel's colours unless told otherwise.
+class Band : public StepPanelBand {
  public:
-  Band() {
-    for (Row& row : rows_) {
-      row.characters.fill(' ');
-      row.attributes.fill(Attribute(kPanelForeground, kPanelBackground));
-    }
-  }
-
   void Write(int column, int row, std::string_view text,
              std::uint8_t foreground = kPanelForeground,
              std::uint8_t background = kPanelBackground) {
-    Row& cells = rows_[static_cast<std::size_t>(row - kStepPanelTop)];
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const auto at = static_cast<std::size_t>(column - 1) + i;
-      if (at < cells.characters.size()) {
-        cells.characters[at] = static_cast<char>(text[i]);
-        cells.attributes[at] = Attribute(foreground, background);
-      }
-    }
+    StepPanelBand::Write(column, row, text, foreground, background);
   }
-
-  // Each row in runs of one attribute.
-  void Show(Toolkit& tk) const {
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-      const Row& cells = rows_[r];
-      std::size_t start = 0;
-      while (start < cells.characters.size()) {
-        std::size_t end = start;
-        while (end < cells.characters.size() &&
-               cells.attributes[end] == cells.attributes[start]) {
-          ++end;
-        }
-        const std::uint8_t attribute = cells.attributes[start];
-        WriteAt(tk, static_cast<std::int16_t>(start + 1),
-                static_cast<std::int16_t>(kStepPanelTop + r), attribute & 0x0F,
-                static_cast<std::uint8_t>(attribute >> 4),
-                std::string_view(&cells.characters[start], end - start));
-        start = end;
-      }
-    }
-  }
-
- private:
-  static std::uint8_t Attribute(std::uint8_t foreground,
-                                std::uint8_t background) {
-    return static_cast<std::uint8_t>(foreground + 16 * background);
-  }
-
-  struct Row {
-    std::array<char, kColumns> characters;
-    std::array<std::uint8_t, kColumns> attributes;
-  };
-  std::array<Row, kStepPanelBottom - kStepPanelTop + 1> rows_;
 };
 
 // An empty band with the line between the step and the table.
@@ -145,8 +102,21 @@ Band EmptyBand() {
   return band;
 }
 
-// Row 21: the line, the character at `index` marked, and its position.
-void DrawLine(Band& band, std::string_view line, int index) {
+// The character's number in the line, and, unless it is a blank, its
+// position as the result window counts it: without the blanks before it.
+std::string PlaceText(bool blank, int index, int blanks_before) {
+  std::string text = std::string("n.º "_cp437) + std::to_string(index);
+  if (blank) {
+    return text + ", un blanco";
+  }
+  return text + std::string(", posición "_cp437) +
+         std::to_string(index - blanks_before);
+}
+
+// Row 21: the line, the character at `index` marked, its number and its
+// position.
+void DrawLine(Band& band, std::string_view line, int index, bool blank,
+              int blanks_before) {
   band.Write(kInfoColumn, kStepPanelTop, kLineLabel);
   for (int cell = 1; cell <= kLineCells; ++cell) {
     const bool marked = cell == index;
@@ -160,7 +130,7 @@ void DrawLine(Band& band, std::string_view line, int index) {
                marked ? kLitBackground : kPanelBackground);
   }
   band.Write(kLineCellsColumn + kLineCells, kStepPanelTop,
-             std::string("]  posición "_cp437) + std::to_string(index));
+             "] " + PlaceText(blank, index, blanks_before));
 }
 
 // What was read, in words: the character and its class.
@@ -224,10 +194,10 @@ void DrawOutcome(Band& band, const StepRecord& step, std::int16_t sign,
       break;
     case StepPanelPrompt::kNext:
       band.Write(kInfoColumn, kStepPanelBottom,
-                 "Espacio/Enter: siguiente  Esc: el resto");
+                 "Espacio/Intro: siguiente  Esc: el resto");
       break;
     case StepPanelPrompt::kFinish:
-      band.Write(kInfoColumn, kStepPanelBottom, "Espacio/Enter: terminar");
+      band.Write(kInfoColumn, kStepPanelBottom, "Espacio/Intro: terminar");
       break;
   }
 }
@@ -263,11 +233,50 @@ void DrawTable(Band& band, const TransitionTableType& table,
 
 }  // namespace
 
-void DrawStepPanelStart(Toolkit& tk, std::string_view line,
-                        const TransitionTableType& table,
-                        StepPanelPrompt prompt) {
+StepPanelBand::StepPanelBand() {
+  for (Row& row : rows_) {
+    row.characters.fill(' ');
+    row.attributes.fill(Attribute(kPanelForeground, kPanelBackground));
+  }
+}
+
+void StepPanelBand::Write(int column, int row, std::string_view text,
+                          std::uint8_t foreground, std::uint8_t background) {
+  Row& cells = rows_[static_cast<std::size_t>(row - kStepPanelTop)];
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto at = static_cast<std::size_t>(column - 1) + i;
+    if (at < cells.characters.size()) {
+      cells.characters[at] = text[i];
+      cells.attributes[at] = Attribute(foreground, background);
+    }
+  }
+}
+
+void StepPanelBand::Show(Toolkit& tk) const {
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    const Row& cells = rows_[r];
+    std::size_t start = 0;
+    while (start < cells.characters.size()) {
+      std::size_t end = start;
+      while (end < cells.characters.size() &&
+             cells.attributes[end] == cells.attributes[start]) {
+        ++end;
+      }
+      const std::uint8_t attribute = cells.attributes[start];
+      WriteAt(tk, static_cast<std::int16_t>(start + 1),
+              static_cast<std::int16_t>(kStepPanelTop + r), attribute & 0x0F,
+              static_cast<std::uint8_t>(attribute >> 4),
+              std::string_view(&cells.characters[start], end - start));
+      start = end;
+    }
+  }
+}
+
+StepPanelBand StepPanelBefore(std::string_view line,
+                              const TransitionTableType& table,
+                              StepPanelPrompt prompt) {
   Band band = EmptyBand();
-  DrawLine(band, line, 1);
+  DrawLine(band, line, 1, !line.empty() && line.front() == ' ', 0);
   band.Write(kInfoColumn, kStepPanelTop + 1,
              std::string("Antes de leer el primer carácter,"_cp437));
   band.Write(kInfoColumn, kStepPanelTop + 2,
@@ -276,15 +285,25 @@ void DrawStepPanelStart(Toolkit& tk, std::string_view line,
   start.state_before = AutomatonState::StateStart;
   DrawOutcome(band, start, 1, prompt);
   DrawTable(band, table, AutomatonState::StateStart, nullptr);
-  band.Show(tk);
+  return band;
 }
 
-void DrawStepPanel(Toolkit& tk, std::string_view line, const StepRecord& step,
-                   std::int16_t sign, const TransitionTableType& table,
-                   StepPanelPrompt prompt) {
+StepPanelBand StepPanelAfter(std::string_view line, const StepRecord& step,
+                             std::int16_t sign, std::uint16_t blanks_read,
+                             const TransitionTableType& table,
+                             StepPanelPrompt prompt) {
+  const bool blank = step.char_class == CharClass::ClassBlank;
+  const int blanks_before = blanks_read - (blank ? 1 : 0);
   Band band = EmptyBand();
-  DrawLine(band, line, step.index);
-  band.Write(kInfoColumn, kStepPanelTop + 1, ReadText(step));
+  DrawLine(band, line, step.index, blank, blanks_before);
+  // Where the result window will give a position that is not the
+  // character's number, the panel says why in place of what was read: the
+  // marked character and the reason below tell that already.
+  const bool rejected = step.done && step.error_code != 0;
+  band.Write(kInfoColumn, kStepPanelTop + 1,
+             rejected && blanks_before > 0
+                 ? std::string("La posición no cuenta los blancos."_cp437)
+                 : ReadText(step));
   band.Write(kInfoColumn, kStepPanelTop + 2,
              std::string(StateText(step.state_before)) +
                  std::string(" ── "_cp437) + ActionText(step.action, false) +
@@ -292,7 +311,7 @@ void DrawStepPanel(Toolkit& tk, std::string_view line, const StepRecord& step,
                  StateAfterText(step));
   DrawOutcome(band, step, sign, prompt);
   DrawTable(band, table, step.state_before, &step.char_class);
-  band.Show(tk);
+  return band;
 }
 
 bool WaitForNextStep(Toolkit& tk) {

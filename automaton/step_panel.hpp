@@ -1,10 +1,12 @@
 // The step-by-step panel of the run screen: a band over rows 21 to 25 that
 // shows, for each character the automaton reads, the line with that
-// character marked, its class, the state before and after, the action, the
-// value so far and the transition table with the entry just used lit, and
-// why the line was rejected. The keys that move it on are read here too.
+// character marked, its number and its position, its class, the state
+// before and after, the action, the value so far and the transition table
+// with the entry just used lit, and why the line was rejected. The keys that
+// move it on are read here too.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -15,6 +17,12 @@ namespace zorvelan {
 
 inline constexpr std::int16_t kStepPanelTop = 21;
 inline constexpr std::int16_t kStepPanelBottom = 25;
+// The error box and the result windows cast their shadows on row 21, the
+// panel's top row, where the marked character and the lit column stand;
+// while the panel is up they stand higher. The error box goes up two rows,
+// as its OK button is released one row lower, shadow and all.
+inline constexpr std::int16_t kErrorBoxRowsUpOverStepPanel = 2;
+inline constexpr std::int16_t kResultRowsUpOverStepPanel = 1;
 
 // What the last row of the panel says it waits for.
 enum class StepPanelPrompt : std::uint8_t {
@@ -23,16 +31,40 @@ enum class StepPanelPrompt : std::uint8_t {
   kFinish,  // the line is accepted: Space or Enter goes on
 };
 
+// The panel's cells, composed in full before they are shown, so that a
+// terminal never shows it half cleared, and kept to be shown again.
+class StepPanelBand {
+ public:
+  StepPanelBand();
+
+  // Cuts what would pass column 80.
+  void Write(int column, int row, std::string_view text,
+             std::uint8_t foreground, std::uint8_t background);
+  // Each row in runs of one attribute.
+  void Show(Toolkit& tk) const;
+
+ private:
+  struct Row {
+    std::array<char, kColumns> characters;
+    std::array<std::uint8_t, kColumns> attributes;
+  };
+  std::array<Row, kStepPanelBottom - kStepPanelTop + 1> rows_;
+};
+
 // Before the first character: the line with character 1 marked, the start
 // state, the table with nothing lit.
-void DrawStepPanelStart(Toolkit& tk, std::string_view line,
-                        const TransitionTableType& table,
-                        StepPanelPrompt prompt);
+[[nodiscard]] StepPanelBand StepPanelBefore(std::string_view line,
+                                            const TransitionTableType& table,
+                                            StepPanelPrompt prompt);
 
-// After one step; `sign` is the run's sign after the step.
-void DrawStepPanel(Toolkit& tk, std::string_view line, const StepRecord& step,
-                   std::int16_t sign, const TransitionTableType& table,
-                   StepPanelPrompt prompt);
+// After one step; `sign` is the run's sign after it, `blanks_read` the
+// blanks classified so far, this step's character included.
+[[nodiscard]] StepPanelBand StepPanelAfter(std::string_view line,
+                                           const StepRecord& step,
+                                           std::int16_t sign,
+                                           std::uint16_t blanks_read,
+                                           const TransitionTableType& table,
+                                           StepPanelPrompt prompt);
 
 // Waits for the student: true for Space or Enter (one more step), false for
 // Esc (the rest without stopping). Other keys are dropped, an extended key

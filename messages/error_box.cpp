@@ -11,6 +11,10 @@ namespace zorvelan {
 namespace {
 
 constexpr OkButtonPlace kOkButton{35, 19};
+constexpr std::int16_t kBoxLeft = 11;
+constexpr std::int16_t kBoxTop = 10;
+constexpr std::int16_t kBoxRight = 71;
+constexpr std::int16_t kBoxBottom = 20;
 constexpr std::int16_t kProgramSweeps = 3;
 
 }  // namespace
@@ -21,8 +25,13 @@ void ErrorBox::InitErrorBox() {
   ApplyErrorColorsRule(session_);
 }
 
+OkButtonPlace ErrorBox::ButtonPlace() const {
+  return {kOkButton.column,
+          static_cast<std::int16_t>(kOkButton.row - rows_up_)};
+}
+
 std::uint8_t ErrorBox::WaitForOk() {
-  WaitForOkButton(session_, kOkButton, last_key_);
+  WaitForOkButton(session_, ButtonPlace(), last_key_);
   return last_key_;
 }
 
@@ -31,24 +40,28 @@ void ErrorBox::ShowError(std::int16_t code, std::int16_t sweeps) {
   const auto bg = static_cast<std::uint8_t>(session_.display.error_background);
   HideCursor(session_);
   SaveScreen(session_, screen_before_box_);
-  DrawWindow(session_, 11, 10, 71, 20, fg, bg, true, 0, ' ', 2,
-             " MENSAJE DE ERROR "_cp437);
+  const auto up = [this](std::int16_t row) {
+    return static_cast<std::int16_t>(row - rows_up_);
+  };
+  DrawWindow(session_, kBoxLeft, up(kBoxTop), kBoxRight, up(kBoxBottom), fg, bg,
+             true, 0, ' ', 2, " MENSAJE DE ERROR "_cp437);
   for (const MessageLine& line : ErrorMessageLines(code)) {
-    WriteAt(session_, line.column, line.row, fg, bg, line.text);
+    WriteAt(session_, line.column, up(line.row), fg, bg, line.text);
   }
   if (session_.sound_enabled) {
     AlarmSweep(session_, sweeps);
   }
   SaveScreen(session_, screen_before_button_);
-  DrawOkButton(session_, kOkButton);
+  DrawOkButton(session_, ButtonPlace());
   WaitForOk();
-  PressOkButton(session_, kOkButton, screen_before_button_);
+  PressOkButton(session_, ButtonPlace(), screen_before_button_);
   RestoreScreen(session_, screen_before_box_);
 }
 
-void ShowErrorMessage(Session& session, std::int16_t code) {
+void ShowErrorMessage(Session& session, std::int16_t code,
+                      std::int16_t rows_up) {
   const HeapBlock bytes = session.machine().HeapAlloc(kErrorBoxHeapBytes);
-  ErrorBox box(session);
+  ErrorBox box(session, rows_up);
   box.InitErrorBox();
   box.ShowError(code, kProgramSweeps);
   session.machine().HeapFree(bytes);

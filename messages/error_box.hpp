@@ -17,7 +17,11 @@ inline constexpr std::size_t kErrorBoxHeapBytes = 24;
 
 class ErrorBox {
  public:
-  explicit ErrorBox(Session& session) : session_(session) {}
+  // `rows_up` lifts the whole box, its message, its button and the button's
+  // place for the mouse by that many rows, so that its shadow can clear
+  // something the student must go on seeing below it; 0 is its own place.
+  explicit ErrorBox(Session& session, std::int16_t rows_up = 0)
+      : session_(session), rows_up_(rows_up) {}
   virtual ~ErrorBox() = default;
   ErrorBox(const ErrorBox&) = delete;
   ErrorBox& operator=(const ErrorBox&) = delete;
@@ -39,6 +43,9 @@ class ErrorBox {
   Session& session_;
 
  private:
+  OkButtonPlace ButtonPlace() const;
+
+  std::int16_t rows_up_;
   ScreenImage screen_before_box_;
   ScreenImage screen_before_button_;
   std::uint8_t status_ = 0;
@@ -47,7 +54,8 @@ class ErrorBox {
 
 // The box's whole life as the program uses it: its bytes on the heap (an
 // exhausted heap ends the program with 203), InitErrorBox, ShowError with
-// three sweeps, and the bytes given back.
-void ShowErrorMessage(Session& session, std::int16_t code);
+// three sweeps, and the bytes given back; `rows_up` as for ErrorBox.
+void ShowErrorMessage(Session& session, std::int16_t code,
+                      std::int16_t rows_up = 0);
 
 }  // namespace zorvelan

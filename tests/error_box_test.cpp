@@ -18,6 +18,7 @@ namespace {
 using testing::DescribeDifference;
 using testing::PageAttr;
 using testing::PageChar;
+using testing::PageText;
 using testing::ToolkitFixture;
 
 // One sweep's length, as the box waits through it.
@@ -157,6 +158,7 @@ TEST_F(ErrorBoxTest, MousePressOnTheFrameCloses) {
     int column, row;
     std::uint16_t buttons;
     bool closes;
+    std::int16_t rows_up = 0;
   };
   const Row rows[] = {
       {"left on the label", 40, 19, 1, true},
@@ -169,6 +171,11 @@ TEST_F(ErrorBoxTest, MousePressOnTheFrameCloses) {
       {"one row above", 40, 17, 1, false},
       {"one row below", 40, 21, 1, false},
       {"no button", 40, 19, 0, false},
+      // A lifted box takes its button's place for the mouse with it.
+      {"lifted: top-left corner", 34, 16, 1, true, 2},
+      {"lifted: bottom-right corner", 46, 18, 2, true, 2},
+      {"lifted: one row below", 40, 19, 1, false, 2},
+      {"lifted: on the label", 40, 17, 1, true, 2},
   };
   for (const Row& row : rows) {
     ToolkitFixture g;
@@ -176,13 +183,68 @@ TEST_F(ErrorBoxTest, MousePressOnTheFrameCloses) {
     g.machine.MouseOnCellAt(kButtonShownMs, row.column, row.row, row.buttons);
     g.machine.MouseAt(kButtonShownMs + 500, {});
     g.machine.KeysAt(kButtonShownMs + 1000, {pc_key::kEnter});
-    ErrorBox box(g.tk);
+    ErrorBox box(g.tk, row.rows_up);
     box.InitErrorBox();
     box.ShowError(201, 3);
     const std::uint64_t closed_at = g.machine.NowMs() - 350;
     EXPECT_EQ(closed_at, row.closes ? kButtonShownMs : kButtonShownMs + 1000)
         << row.name;
   }
+}
+
+// Lifted two rows, the box is the same box two rows higher at every stage,
+// and nothing of it, not even the released button's shadow, reaches row 21.
+TEST_F(ErrorBoxTest, LiftedBoxIsTheSameBoxTwoRowsHigher) {
+  constexpr int kUp = 2;
+  struct Stage {
+    const char* name;
+    std::uint64_t at_ms;
+  };
+  const std::uint64_t ok = kButtonShownMs + 5;
+  const Stage stages[] = {{"button shown", kButtonShownMs},
+                          {"pressed", ok + 51},
+                          {"released", ok + 201},
+                          {"button gone", ok + 251}};
+  const auto run = [&](std::int16_t rows_up, ToolkitFixture& g) {
+    g.machine.FillScreen('.', 0x07);
+    ToolkitStart(g.tk);
+    for (const Stage& stage : stages) {
+      g.machine.SnapshotAt(stage.at_ms);
+    }
+    g.machine.KeysAt(ok, {pc_key::kEnter});
+    ErrorBox box(g.tk, rows_up);
+    box.InitErrorBox();
+    box.ShowError(106, 3);
+  };
+  ToolkitFixture in_place;
+  ToolkitFixture lifted;
+  run(0, in_place);
+  run(kUp, lifted);
+  for (const Stage& stage : stages) {
+    const VideoPage& expected = in_place.machine.Snapshot(stage.at_ms);
+    const VideoPage& got = lifted.machine.Snapshot(stage.at_ms);
+    for (int row = 1; row <= kRows; ++row) {
+      for (int column = 1; column <= kColumns; ++column) {
+        const bool below = row + kUp > kRows;
+        const std::uint8_t want_char =
+            below ? '.' : PageChar(expected, column, row + kUp);
+        const std::uint8_t want_attr =
+            below ? 0x07 : PageAttr(expected, column, row + kUp);
+        ASSERT_EQ(PageChar(got, column, row), want_char)
+            << stage.name << ", column " << column << ", row " << row;
+        ASSERT_EQ(PageAttr(got, column, row), want_attr)
+            << stage.name << ", column " << column << ", row " << row;
+      }
+    }
+    EXPECT_EQ(PageText(got, 21), std::string(kColumns, '.')) << stage.name;
+    for (int column = 1; column <= kColumns; ++column) {
+      EXPECT_EQ(PageAttr(got, column, 21), 0x07)
+          << stage.name << ", column " << column;
+    }
+  }
+  EXPECT_EQ(lifted.machine.NowMs(), in_place.machine.NowMs());
+  EXPECT_EQ(
+      DescribeDifference(in_place.machine.Cells(), lifted.machine.Cells()), "");
 }
 
 TEST_F(ErrorBoxTest, SweepsOnlyWhenAskedAndTheOkToneAlways) {

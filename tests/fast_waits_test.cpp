@@ -33,6 +33,9 @@ struct Session {
       f.machine.SnapshotAt(at(ms));
     }
     f.machine.KeysAt(at(1000), {pc_key::kEnter});
+    if (step_by_step) {
+      f.machine.KeysAt(at(5000), {pc_key::kEnter});  // the introduction
+    }
     f.machine.TypeAt(at(6000), " 3 2\r");
     std::uint64_t next = 6000 + 30 * 500 + 1000;
     if (step_by_step) {
@@ -79,7 +82,9 @@ TEST_P(FastWaitsTest, EveryWaitATenthAndTheSameScreens) {
         << "wait " << i;
     waited += slow_waits[i].microseconds;
   }
-  EXPECT_GT(waited, 60'000'000u) << "two runs' worth of waits";
+  // Step by step, the bar fills quickly after the last step.
+  EXPECT_GT(waited, step_by_step ? 40'000'000u : 60'000'000u)
+      << "two runs' worth of waits";
   EXPECT_EQ(fast.f.machine.NowUs() * kFastWaitDivisor,
             normal.f.machine.NowUs());
 

@@ -1,5 +1,6 @@
-// The options in the page's address: ?pasos&rapido brings the step panel up
-// in rows 21 to 25 a tenth as late, and Space moves it on; ?silencio&rapido
+// The options in the page's address: ?pasos&rapido brings the step mode's
+// introduction, then the step panel in rows 21 to 25 a tenth as late, and
+// Space moves it on; ?silencio&rapido
 // runs a line with no tone recorded; a name the page does not know keeps
 // the program from starting, and the line under the screen names it.
 'use strict';
@@ -14,9 +15,14 @@ const held = rig.ServedPageAndBrowser();
 // character is read; a tenth as long, the panel is up well within this.
 const kFastPanelMs = 8000;
 
-async function TypeALine(page, line) {
+async function TypeALine(page, line, {stepMode = false} = {}) {
   await rig.WaitForText(page, 19, 'OK');
   await page.keyboard.press('Enter');
+  if (stepMode) {
+    // The step mode's introduction comes first; Intro closes it.
+    await rig.WaitForText(page, 1, ' El autómata, paso a paso ');
+    await page.keyboard.press('Enter');
+  }
   await rig.WaitForText(page, 14, 'INTRODUCE UN ENTERO:');
   await page.keyboard.type(line);
   await page.keyboard.press('Enter');
@@ -36,12 +42,12 @@ async function PanelRows(page) {
 
 test('?pasos&rapido: the step panel, moved on by Space', {timeout: 60000}, async () => {
   const page = await rig.OpenPage(held.chromium.browser, `${held.server.url}?pasos&rapido`);
-  await TypeALine(page, '12');
+  await TypeALine(page, '12', {stepMode: true});
   await rig.WaitForText(page, 22, ' Antes de leer el primer carácter,',
                         {column: 1, timeout: kFastPanelMs});
   let panel = await PanelRows(page);
-  assert.match(panel[0], /^ Línea \[12 +\] {2}posición 1 /);
-  assert.match(panel[4], /^ Espacio\/Enter: siguiente {2}Esc: el resto │ Cola {4}Salt/);
+  assert.match(panel[0], /^ Línea \[12 +\] n\.º 1, posición 1 /);
+  assert.match(panel[4], /^ Espacio\/Intro: siguiente {2}Esc: el resto │ Cola {4}Salt/);
   // The panel waits for the student, however fast the rest goes.
   await new Promise((resolve) => setTimeout(resolve, 1000));
   panel = await PanelRows(page);
@@ -50,13 +56,13 @@ test('?pasos&rapido: the step panel, moved on by Space', {timeout: 60000}, async
   await page.keyboard.press('Space');
   await rig.WaitForText(page, 22, ' El carácter «1», clase Dígito ', {column: 1});
   panel = await PanelRows(page);
-  assert.match(panel[0], /^ Línea \[12 +\] {2}posición 1 /);
+  assert.match(panel[0], /^ Línea \[12 +\] n\.º 1, posición 1 /);
   assert.ok(panel[2].startsWith(' Inicio ── Acumular ──► Dígitos '), panel.join('\n'));
   assert.ok(panel[3].startsWith(' Valor hasta aquí: 1, signo + '), panel.join('\n'));
 
   await page.keyboard.press('Space');
   await rig.WaitForText(page, 22, ' El carácter «2», clase Dígito ', {column: 1});
-  assert.match((await PanelRows(page))[0], /^ Línea \[12 +\] {2}posición 2 /);
+  assert.match((await PanelRows(page))[0], /^ Línea \[12 +\] n\.º 2, posición 2 /);
   await rig.WaitForText(page, 24, ' Valor hasta aquí: 12, signo + ', {column: 1});
 
   // Esc reads the rest without stopping; the line is accepted.

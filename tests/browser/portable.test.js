@@ -39,6 +39,9 @@ test('the one-file page takes ?pasos&rapido from file://', async () => {
   const page = await rig.OpenPage(chromium.browser, `${pathToFileURL(copy).href}?pasos&rapido`);
   await rig.WaitForText(page, 19, 'OK');
   await page.keyboard.press('Enter');
+  // The step mode's introduction comes first; Intro closes it.
+  await rig.WaitForText(page, 1, ' El autómata, paso a paso ');
+  await page.keyboard.press('Enter');
   await rig.WaitForText(page, 14, 'INTRODUCE UN ENTERO:');
   await page.keyboard.type('7');
   await page.keyboard.press('Enter');

@@ -37,8 +37,9 @@ inline constexpr std::array<LayerRule, 15> kLayerRules = {{
     {"toolkit",        "toolkit/",                 "platform"},
     {"input",          "input/",                   "toolkit platform"},
     {"messages",       "messages/",                "toolkit platform"},
-    // The run screen's library holds its step panel too.
-    {"run_screen",     "automaton/run_screen automaton/step_panel",
+    // The run screen's library holds its step mode too: the panel and the
+    // introduction.
+    {"run_screen",     "automaton/run_screen automaton/step_panel automaton/step_mode",
      "automaton_core messages input toolkit platform"},
     {"help",           "help/",                    "messages input toolkit platform"},
     {"app",            "app/",

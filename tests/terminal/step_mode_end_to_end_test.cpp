@@ -1,6 +1,7 @@
 // The built zorvelan with --pasos --rapido in a real terminal (tmux, 80 x
-// 25): the step panel below the main window, one step per Space over " 3 2",
-// the rejection in the student's words, and the way out.
+// 25): the step mode's introduction, the step panel below the main window,
+// one step per Space over " 3 2", the rejection in the student's words, the
+// panel still up below the result window, and the way out.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -42,6 +43,11 @@ TEST_F(StepModeEndToEndTest, SpaceReadsOneCharacterAtATime) {
   ASSERT_TRUE(session_->WaitFor(" Acerca ", kShort)) << session_->Screen();
   ASSERT_TRUE(session_->WaitFor("OK", kShort)) << session_->Screen();
   session_->Keys({"Enter"});
+  ASSERT_TRUE(session_->WaitFor("El autómata, paso a paso", kShort))
+      << session_->Screen();
+  ASSERT_TRUE(session_->WaitFor("Intro/Esc: empezar", kShort))
+      << session_->Screen();
+  session_->Keys({"Enter"});
   ASSERT_TRUE(session_->WaitFor("INTRODUCE UN ENTERO:", kShort))
       << session_->Screen();
   ASSERT_TRUE(WaitForTheField()) << session_->Screen();
@@ -51,7 +57,7 @@ TEST_F(StepModeEndToEndTest, SpaceReadsOneCharacterAtATime) {
   // Before the first character, the panel waits.
   ASSERT_TRUE(session_->WaitFor("Antes de leer el primer carácter", kShort))
       << session_->Screen();
-  EXPECT_NE(session_->Screen().find(" Línea [ 3 2       ]  posición 1"),
+  EXPECT_NE(session_->Screen().find(" Línea [ 3 2       ] n.º 1, un blanco"),
             std::string::npos)
       << session_->Screen();
 
@@ -83,12 +89,18 @@ TEST_F(StepModeEndToEndTest, SpaceReadsOneCharacterAtATime) {
       << "the error box over the run window:\n"
       << session_->Screen();
 
-  // The error box closed, the panel goes with the run.
+  // The error box closed, the panel stays below the result window.
   session_->Keys({"Enter"});
   ASSERT_TRUE(session_->WaitFor("Repetir la Operación? [S/N]", kShort))
       << session_->Screen();
-  EXPECT_EQ(session_->Screen().find("Línea ["), std::string::npos)
-      << session_->Screen();
+  screen = session_->Screen();
+  EXPECT_NE(screen.find("POSICION: 2 ->  3 2"), std::string::npos) << screen;
+  EXPECT_NE(screen.find(" Línea [ 3 2       ] n.º 4, posición 2"),
+            std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find("La posición no cuenta los blancos."),
+            std::string::npos)
+      << screen;
   session_->Literal("N");
   EXPECT_EQ(ExitCode(), 0) << session_->Screen();
 }
