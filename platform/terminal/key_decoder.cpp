@@ -357,6 +357,16 @@ std::size_t KeyDecoder::DecodeSs3(std::string_view bytes, bool alt,
   if (const auto taken = TooLong(bytes.size(), i, Overrun::kSs3)) {
     return *taken;
   }
+  if (const char final_byte = bytes[i];
+      final_byte < 0x40 || final_byte > 0x7E) {
+    // Broken off by a byte that cannot end a sequence (the ESC of the next
+    // key, a control code): that byte is decoded on its own. With nothing
+    // between, the ESC O was Alt-Shift-O.
+    if (i == 2) {
+      Extended(kAltLetterScanCodes['o' - 'a'], out);
+    }
+    return i;
+  }
   if (const auto* key = FindFinal(kSs3FinalKeys, bytes[i])) {
     const auto numbers = Numbers(bytes.substr(2, i - 2));
     const int modifier = numbers.empty() ? 1 : numbers.back().value_or(1);

@@ -143,6 +143,11 @@ const SequenceRow kSequences[] = {
     {"AltF1LinuxConsole",      "\x1b\x1b[[A",      {0, 104}},
     {"CtrlLeftAfterAnEsc",     "\x1b\x1b[1;5D",    {0, 115}},
     {"AltEscThenLetter",       "\x1b\x1bx",        {'x'}},
+    // ESC O is Alt-Shift-O when the next key follows at once.
+    {"AltShiftOThenCtrlAltO",  "\x1bO\x1b\x0f",     {0, 24}},
+    {"AltShiftOThenEnter",     "\x1bO\r",          {0, 24, 13}},
+    {"AltEscShiftOThenAltO",   "\x1b\x1bO\x1bo",    {0, 24, 0, 24}},
+    {"Ss3BrokenOffByEsc",      "\x1bO5\x1b[A",      {0, 72}},
     // What the program has no key for is dropped, not typed.
     {"BracketedPasteMarks",    "\x1b[200~hola\x1b[201~", {'h', 'o', 'l', 'a'}},
     {"DeviceAttributesReply",  "\x1b[?1;2c",       {}},
@@ -245,6 +250,27 @@ std::vector<SequenceRow> AltLetterRows() {
 
 INSTANTIATE_TEST_SUITE_P(AltLetters, SequenceTest,
                          ::testing::ValuesIn(AltLetterRows()), RowName);
+
+// All of them typed in a row, as a paste or a fast hand sends them: each
+// key stays one key, Alt-Shift-O among them, however the reads split them.
+TEST(AltLettersTest, AllInOneBurst) {
+  std::string bytes;
+  Codes keys;
+  for (const SequenceRow& row : AltLetterRows()) {
+    bytes += row.bytes;
+    keys.insert(keys.end(), row.keys.begin(), row.keys.end());
+    if (row.name == "AltN") {
+      bytes += "\x1bO";
+      keys.insert(keys.end(), {0, 24});  // Alt-Shift-O
+    }
+  }
+  KeyDecoder whole;
+  EXPECT_EQ(FeedInParts(whole, bytes, {}), keys);
+  for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
+    KeyDecoder split;
+    EXPECT_EQ(FeedInParts(split, bytes, {cut}), keys) << "cut after " << cut;
+  }
+}
 
 TEST(LoneEscTest, WaitsForTheTimeoutThenGives27) {
   KeyDecoder decoder;
