@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/device.hpp"
 #include "platform/speaker.hpp"
 #include "platform/terminal/curses_include.hpp"
 #include "platform/terminal/terminfo_lookup.hpp"
@@ -58,6 +59,11 @@ constexpr std::array<int, 2> kJobControlSignals = {SIGTSTP, SIGCONT};
 // with its keypad mode on, which would hand key decoding to terminfo.
 constexpr std::string_view kMouseOn = "\x1b[?1002h\x1b[?1006h";
 constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l";
+
+// The start of the line below the program's rows, scrolling when the
+// terminal has no more: the start of its last row, then a new line.
+constexpr std::string_view kBelowThePicture = "\x1b[25;1H\r\n";
+static_assert(kRows == 25);
 
 // What a dying program can still give back, in sequences every terminal we
 // serve knows: mouse reports off, plain attributes, the default cursor
@@ -162,14 +168,21 @@ std::string TerminalGuard::SetUp(const Options& options) {
   }
   // Leaves the alternate screen, shows the cursor and puts back the modes
   // ncurses found.
-  OnExit([screen] {
+  OnExit([this, screen] {
     endwin();
+    if (!alternate_screen_) {
+      // The program's last picture stays: the shell goes on below it, not
+      // over its last row (where endwin left the cursor, in a terminal of
+      // 25 rows).
+      Write(kBelowThePicture);
+    }
     delscreen(screen);
   });
   // A terminal that cannot place its cursor (TERM=dumb) cannot show cells.
   if (!CapabilityUsable(tigetstr("cup"))) {
     return unusable;
   }
+  alternate_screen_ = CapabilityUsable(tigetstr("smcup"));
 
   raw();  // Ctrl-C, Ctrl-Z, Ctrl-S and Ctrl-Q are keys
   noecho();
@@ -272,6 +285,10 @@ TerminalGuard::~TerminalGuard() {
 
 void TerminalGuard::Send(std::string_view sequence) const {
   doupdate();  // flushes what ncurses has queued
+  Write(sequence);
+}
+
+void TerminalGuard::Write(std::string_view sequence) const {
   while (!sequence.empty()) {
     const ssize_t written = write(output_fd_, sequence.data(), sequence.size());
     if (written < 0 && errno == EINTR) {

@@ -90,6 +90,9 @@ class TerminalGuard {
   [[nodiscard]] int input_fd() const { return input_fd_; }
   [[nodiscard]] bool utf8() const { return utf8_; }
   [[nodiscard]] bool mouse_reporting() const { return mouse_reporting_; }
+  // Without an alternate screen (TERM=vt100), the program's last picture
+  // stays on the terminal once it has ended.
+  [[nodiscard]] bool alternate_screen() const { return alternate_screen_; }
   [[nodiscard]] ColourDepth colour_depth() const { return colour_depth_; }
 
  private:
@@ -101,12 +104,17 @@ class TerminalGuard {
   // the setup's steps that a stop undoes, in the same order.
   void GiveBack();
   void TakeBack();
+  // Writes `sequence` as it is, with nothing of ncurses's before it.
+  void Write(std::string_view sequence) const;
 
   std::vector<std::function<void()>> undo_;
   int input_fd_ = 0;
   int output_fd_ = 1;
   bool utf8_ = false;
   bool mouse_reporting_ = false;
+  // Until the setup has seen the terminal's capabilities, nothing is left
+  // on it.
+  bool alternate_screen_ = true;
   bool signals_caught_ = false;
   sigset_t wait_mask_{};
   ColourDepth colour_depth_ = ColourDepth::kMonochrome;
