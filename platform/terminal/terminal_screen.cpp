@@ -87,7 +87,6 @@ void TerminalScreen::GiveBack() {
     guard_.Send(reset_cursor_style_);
     shape_sent_.reset();
   }
-  Forget();
 }
 
 void TerminalScreen::ShowNotice(const std::vector<std::string>& lines) {

@@ -39,7 +39,8 @@ class TerminalScreen {
   // The terminal's picture is lost (a resize): the next Show sends it all.
   void Forget();
   // The terminal goes back to the shell for a while (a stop): its own
-  // cursor style back, and everything sent again at the next Show.
+  // cursor style back, and the program's sent again once the cursor shows.
+  // The caller sends the picture again with Forget and Show.
   void GiveBack();
   // Covers the terminal with `lines`, the cursor hidden; the program's
   // picture is shown again after a Forget.
