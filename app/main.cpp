@@ -46,7 +46,14 @@ zorvelan::ProgramResult RunInTerminal(zorvelan::Speaker& speaker,
       audio->RingForAlarms([&device] { device.Bell(); });
     }
     zorvelan::Platform platform(device);
-    return zorvelan::RunProgram(platform, options);
+    zorvelan::ProgramResult result = zorvelan::RunProgram(platform, options);
+    if (!opened.guard->alternate_screen()) {
+      // The program's last picture stays on the terminal, and its last
+      // lines in it: they are not repeated below.
+      result.elapsed_line.clear();
+      result.fatal_message.clear();
+    }
+    return result;
   } catch (const zorvelan::ProgramEnd& end) {
     return Ended(end.exit_code);
   }

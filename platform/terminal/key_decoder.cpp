@@ -13,6 +13,10 @@ namespace {
 
 // The byte that starts every escape sequence (and that Esc sends alone).
 constexpr char kSequenceStart = '\x1b';
+constexpr std::string_view kEscape = "\x1b";
+constexpr std::string_view kAltEscape = "\x1b\x1b";
+// Alt-Shift-O, or the start of an SS3 sequence when more follows.
+constexpr std::string_view kAltShiftO = "\x1bO";
 constexpr std::uint8_t kDeleteByte = 127;
 constexpr std::uint8_t kLineFeedByte = 10;
 // Longer than any key or mouse report: a CSI that runs on past this without
@@ -47,8 +51,10 @@ void Extended(std::uint8_t scan_code, DecodedInput& out) {
   out.keys.push_back(scan_code);
 }
 
-void Modified(const ScanCodes& key, int modifier, DecodedInput& out) {
-  const int bits = std::max(modifier, 1) - 1;
+// `alt`: the sequence came after an ESC of its own, which is how some
+// terminals (rxvt, xterm without modifyCursorKeys) send Alt with the key.
+void Modified(const ScanCodes& key, int modifier, bool alt, DecodedInput& out) {
+  const int bits = (std::max(modifier, 1) - 1) | (alt ? kAltBit : 0);
   if (bits & kCtrlBit) {
     Extended(key.ctrl, out);
   } else if (bits & kAltBit) {
@@ -126,16 +132,22 @@ DecodedInput KeyDecoder::Quiet(std::chrono::milliseconds idle) {
   if (pending_.empty()) {
     return out;
   }
-  if (pending_ == "\x1b") {
-    out.keys.push_back(pc_key::kEsc);
-  } else if (pending_ == "\x1b[") {
-    // Esc and then "[" typed quickly, not a sequence.
-    out.keys.push_back(pc_key::kEsc);
-    out.keys.push_back('[');
-  } else if (pending_ == "\x1bO") {
-    Extended(kAltLetterScanCodes['o' - 'a'], out);  // Alt-Shift-O
+  std::string_view waiting = pending_;
+  // A doubled ESC is Alt with whatever the second one starts.
+  const bool alt = waiting.starts_with(kAltEscape);
+  if (alt) {
+    waiting.remove_prefix(1);
   }
-  // Anything longer is a sequence or a character cut short: dropped.
+  if (waiting == kEscape) {
+    if (!alt) {
+      out.keys.push_back(pc_key::kEsc);
+    }
+    // Alt-Esc gives the PC no key.
+  } else if (waiting == kAltShiftO) {
+    Extended(kAltLetterScanCodes['o' - 'a'], out);
+  }
+  // Anything else is Alt-[ (no key on the PC), or a sequence or a character
+  // cut short: dropped.
   pending_.clear();
   return out;
 }
@@ -212,31 +224,68 @@ std::size_t KeyDecoder::DecodeEscape(std::string_view bytes,
   }
   const char next = bytes[1];
   if (next == '[') {
-    return DecodeCsi(bytes, out);
+    return DecodeCsi(bytes, false, out);
   }
   if (next == 'O') {
-    return DecodeSs3(bytes, out);
+    return DecodeSs3(bytes, false, out);
   }
-  // Alt with a letter or digit comes as ESC and the key, in one write.
+  if (next == kSequenceStart) {
+    return DecodeAltEscape(bytes, out);
+  }
+  // Anything else that comes with the ESC is Alt with a key: one key or
+  // none, never the Esc key (in the input field that would end the
+  // program).
+  if (static_cast<std::uint8_t>(next) >= 0x80) {
+    // Alt with a letter beyond ASCII: no key, its whole character dropped.
+    const std::size_t length = DropCharacter(bytes.substr(1));
+    return length == 0 ? 0 : 1 + length;
+  }
   if (next >= 'a' && next <= 'z') {
     Extended(kAltLetterScanCodes[next - 'a'], out);
-    return 2;
-  }
-  if (next >= 'A' && next <= 'Z') {
+  } else if (next >= 'A' && next <= 'Z') {
     Extended(kAltLetterScanCodes[next - 'A'], out);
-    return 2;
-  }
-  if (next >= '0' && next <= '9') {
+  } else if (next >= '0' && next <= '9') {
     Extended(kAltDigitScanCodes[next - '0'], out);
-    return 2;
+  } else if (next == ' ') {
+    out.keys.push_back(pc_key::kSpace);
+  } else {
+    const auto it = std::find_if(
+        kAltPunctuationKeys.begin(), kAltPunctuationKeys.end(),
+        [next](const AltCharacterKey& key) { return key.character == next; });
+    if (it != kAltPunctuationKeys.end()) {
+      Extended(it->scan_code, out);
+    }
   }
-  // Esc followed by anything else (another Esc among them): the Esc key,
-  // then the next byte on its own.
-  out.keys.push_back(pc_key::kEsc);
-  return 1;
+  return 2;
 }
 
-std::size_t KeyDecoder::DecodeCsi(std::string_view bytes, DecodedInput& out) {
+std::size_t KeyDecoder::DecodeAltEscape(std::string_view bytes,
+                                        DecodedInput& out) {
+  if (bytes.size() < 3) {
+    return 0;
+  }
+  const std::string_view sequence = bytes.substr(1);
+  std::size_t used = 0;
+  if (sequence[1] == '[') {
+    used = DecodeCsi(sequence, true, out);
+  } else if (sequence[1] == 'O') {
+    used = DecodeSs3(sequence, true, out);
+  } else {
+    return 2;  // Alt-Esc: no key on the PC; what follows is its own
+  }
+  return used == 0 ? 0 : 1 + used;
+}
+
+std::size_t KeyDecoder::DropCharacter(std::string_view bytes) const {
+  if (encoding_ == InputEncoding::kLatin1) {
+    return 1;
+  }
+  const Utf8Step step = DecodeUtf8(bytes);
+  return step.result == Utf8Result::kIncomplete ? 0 : step.length;
+}
+
+std::size_t KeyDecoder::DecodeCsi(std::string_view bytes, bool alt,
+                                  DecodedInput& out) {
   if (bytes.size() < 3) {
     return 0;
   }
@@ -245,7 +294,7 @@ std::size_t KeyDecoder::DecodeCsi(std::string_view bytes, DecodedInput& out) {
       return 0;
     }
     if (const auto* key = FindFinal(kLinuxConsoleFunctionKeys, bytes[3])) {
-      Extended(key->key.plain, out);
+      Modified(key->key, 1, alt, out);
     }
     return 4;
   }
@@ -290,15 +339,16 @@ std::size_t KeyDecoder::DecodeCsi(std::string_view bytes, DecodedInput& out) {
         kTildeKeys.begin(), kTildeKeys.end(),
         [number](const TildeKey& key) { return key.number == number; });
     if (it != kTildeKeys.end()) {
-      Modified(it->key, ModifierOf(numbers), out);
+      Modified(it->key, ModifierOf(numbers), alt, out);
     }
   } else if (const auto* key = FindFinal(kCsiFinalKeys, final_byte)) {
-    Modified(key->key, ModifierOf(numbers), out);
+    Modified(key->key, ModifierOf(numbers), alt, out);
   }
   return i + 1;
 }
 
-std::size_t KeyDecoder::DecodeSs3(std::string_view bytes, DecodedInput& out) {
+std::size_t KeyDecoder::DecodeSs3(std::string_view bytes, bool alt,
+                                  DecodedInput& out) {
   std::size_t i = 2;
   // Some terminals put the modifier here too: ESC O 5 D.
   while (i < bytes.size() && IsSs3ParameterByte(bytes[i])) {
@@ -307,10 +357,20 @@ std::size_t KeyDecoder::DecodeSs3(std::string_view bytes, DecodedInput& out) {
   if (const auto taken = TooLong(bytes.size(), i, Overrun::kSs3)) {
     return *taken;
   }
+  if (const char final_byte = bytes[i];
+      final_byte < 0x40 || final_byte > 0x7E) {
+    // Broken off by a byte that cannot end a sequence (the ESC of the next
+    // key, a control code): that byte is decoded on its own. With nothing
+    // between, the ESC O was Alt-Shift-O.
+    if (i == 2) {
+      Extended(kAltLetterScanCodes['o' - 'a'], out);
+    }
+    return i;
+  }
   if (const auto* key = FindFinal(kSs3FinalKeys, bytes[i])) {
     const auto numbers = Numbers(bytes.substr(2, i - 2));
     const int modifier = numbers.empty() ? 1 : numbers.back().value_or(1);
-    Modified(key->key, modifier, out);
+    Modified(key->key, modifier, alt, out);
   }
   return i + 1;
 }

@@ -72,9 +72,16 @@ class KeyDecoder {
   // for a sequence to decode.
   std::optional<std::size_t> TooLong(std::size_t size, std::size_t end,
                                      Overrun running_on);
+  // ESC and what came with it: a sequence, or Alt with a key.
   std::size_t DecodeEscape(std::string_view bytes, DecodedInput& out);
-  std::size_t DecodeCsi(std::string_view bytes, DecodedInput& out);
-  std::size_t DecodeSs3(std::string_view bytes, DecodedInput& out);
+  // ESC ESC: Alt with the key whose sequence the second ESC starts.
+  std::size_t DecodeAltEscape(std::string_view bytes, DecodedInput& out);
+  // How many bytes the character at the start of `bytes` takes (0 while it
+  // is cut short), to drop it.
+  std::size_t DropCharacter(std::string_view bytes) const;
+  // `alt`: the sequence came after an ESC of its own.
+  std::size_t DecodeCsi(std::string_view bytes, bool alt, DecodedInput& out);
+  std::size_t DecodeSs3(std::string_view bytes, bool alt, DecodedInput& out);
   std::size_t DecodeX10Mouse(std::string_view bytes, DecodedInput& out);
   // A character in UTF-8, strictly: ill-formed bytes are dropped.
   std::size_t DecodeCharacter(std::string_view bytes, DecodedInput& out);

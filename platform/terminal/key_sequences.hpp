@@ -85,6 +85,21 @@ inline constexpr std::array<FinalByteKey, 5> kLinuxConsoleFunctionKeys = {{
     {'E', kF5Key},
 }};
 
+// Alt with a key that has a character comes as ESC and the character, in
+// one write (xterm, VTE, tmux). The PC gives a code for Alt with a letter
+// (either case: the BIOS ignores Shift under Alt), a digit, "-" or "=", and
+// for Alt with the space bar the space itself; Alt with anything else, Ctrl
+// and Alt with a letter (ESC and the control byte) among them, gives no key.
+struct AltCharacterKey {
+  char character;
+  std::uint8_t scan_code;
+};
+
+inline constexpr std::array<AltCharacterKey, 2> kAltPunctuationKeys = {{
+    {'-', 130},
+    {'=', 131},
+}};
+
 // clang-format on
 
 }  // namespace zorvelan

@@ -142,8 +142,12 @@ bool TerminalDevice::ShowWritten() {
 }
 
 void TerminalDevice::Await(std::optional<Clock::duration> limit) {
-  const bool ready = input_.Wait(limit);
+  bool ready = input_.Wait(limit);
   CheckSignal();
+  const bool taken_again = FollowJobControl();
+  // What the terminal had to read before the stop, the shell may have read
+  // meanwhile: a look again, at the next wait.
+  ready = ready && !taken_again;
   // A resize ends the wait by its signal; a terminal that sends none is
   // seen at the wait's end all the same.
   const bool resized = size_.Follow();
@@ -155,7 +159,7 @@ void TerminalDevice::Await(std::optional<Clock::duration> limit) {
     AwaitRoom();
     return;
   }
-  if (resized) {
+  if (resized || taken_again) {
     RepaintAll();
   }
   TakeInput(ready, TerminalInput::Disposal::kKeep);
@@ -190,19 +194,45 @@ void TerminalDevice::AwaitRoom() {
   const auto held_from = Clock::now();
   screen_.ShowNotice(SizeNotice(size_.columns(), size_.rows()));
   while (!size_.fits()) {
-    const bool ready = input_.Wait(std::nullopt);
+    bool ready = input_.Wait(std::nullopt);
     CheckSignal();
-    if (size_.Follow() && !size_.fits()) {
+    const bool taken_again = FollowJobControl();
+    ready = ready && !taken_again;
+    const bool resized = size_.Follow();
+    if ((resized || taken_again) && !size_.fits()) {
       screen_.ShowNotice(SizeNotice(size_.columns(), size_.rows()));
     }
     const auto disposal = size_.fits() ? TerminalInput::Disposal::kKeep
                                        : TerminalInput::Disposal::kDrop;
     TakeInput(ready, disposal);
   }
-  const auto held = Clock::now() - held_from;
-  held_ += held;
-  schedule_.Postpone(held);
+  Held(Clock::now() - held_from);
   RepaintAll();
+}
+
+bool TerminalDevice::FollowJobControl() {
+  switch (guard_.TakeJobControl()) {
+    case TerminalGuard::JobControl::kNone:
+      return false;
+    case TerminalGuard::JobControl::kStop: {
+      screen_.GiveBack();
+      const auto stopped_from = Clock::now();
+      guard_.StopUntilContinued();
+      Held(Clock::now() - stopped_from);
+      return true;
+    }
+    case TerminalGuard::JobControl::kContinued:
+      // Stopped without a word (SIGSTOP): for how long is not known.
+      screen_.GiveBack();
+      guard_.TakeAgain();
+      return true;
+  }
+  return false;
+}
+
+void TerminalDevice::Held(Clock::duration span) {
+  held_ += span;
+  schedule_.Postpone(span);
 }
 
 void TerminalDevice::CheckSignal() const {

@@ -12,7 +12,10 @@
 // small for the screen the program is held, a notice shown, its input dropped.
 // A termination signal caught ends the program with ProgramEnd at the wait
 // it interrupts (signals come in only while waiting), so the program leaves
-// through the TerminalGuard.
+// through the TerminalGuard. A stop asked for at a wait gives the terminal
+// back and stops; once continued (after a stop from outside too) the
+// program takes the terminal again and sends the whole screen; the time it
+// was stopped, like the time it was held, is not its waits'.
 #pragma once
 
 #include <chrono>
@@ -86,6 +89,13 @@ class TerminalDevice final : public Device {
   // is big enough again; then shows the program's screen again.
   void AwaitRoom();
   void CheckSignal() const;
+  // Stops when job control asks, and takes the terminal again once
+  // continued; true when the terminal was taken again, so that all it
+  // shows has to be sent anew.
+  [[nodiscard]] bool FollowJobControl();
+  // The program was held for `span`: the wait in progress and the pace
+  // after it start later by as much.
+  void Held(Clock::duration span);
   // What came of reading the input: the end of the program when the
   // terminal has gone, the bell for input dropped.
   void Dispose(TerminalInput::Outcome outcome);

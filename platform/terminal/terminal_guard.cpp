@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/device.hpp"
 #include "platform/speaker.hpp"
 #include "platform/terminal/curses_include.hpp"
 #include "platform/terminal/terminfo_lookup.hpp"
@@ -27,6 +28,12 @@ namespace {
 // caught, for the device to act on at its next call.
 std::atomic<int> caught_signal{0};
 static_assert(std::atomic<int>::is_always_lock_free);
+
+// Job control asked for since the device last looked: bits of kStopAsked
+// and kContinued.
+std::atomic<int> job_control{0};
+constexpr int kStopAsked = 1;
+constexpr int kContinued = 2;
 
 // The speaker a crash must silence, in the handler's reach like the flag.
 std::atomic<Speaker*> crash_speaker{nullptr};
@@ -44,6 +51,7 @@ constexpr std::array<int, 4> kTerminationSignals = {SIGTERM, SIGHUP, SIGINT,
                                                     SIGQUIT};
 constexpr std::array<int, 5> kFatalSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE,
                                               SIGILL};
+constexpr std::array<int, 2> kJobControlSignals = {SIGTSTP, SIGCONT};
 
 // Button-event tracking (presses, releases and motion while a button is
 // held) with SGR reports. Written by hand: terminfo's XM for xterm asks for
@@ -52,6 +60,11 @@ constexpr std::array<int, 5> kFatalSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE,
 constexpr std::string_view kMouseOn = "\x1b[?1002h\x1b[?1006h";
 constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l";
 
+// The start of the line below the program's rows, scrolling when the
+// terminal has no more: the start of its last row, then a new line.
+constexpr std::string_view kBelowThePicture = "\x1b[25;1H\r\n";
+static_assert(kRows == 25);
+
 // What a dying program can still give back, in sequences every terminal we
 // serve knows: mouse reports off, plain attributes, the default cursor
 // shape, the cursor shown, the normal screen.
@@ -59,6 +72,8 @@ constexpr std::string_view kEmergencyRestore =
     "\x1b[?1006l\x1b[?1002l\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l\r\n";
 
 void CatchTermination(int signal_number) { caught_signal.store(signal_number); }
+void CatchStop(int) { job_control.fetch_or(kStopAsked); }
+void CatchContinue(int) { job_control.fetch_or(kContinued); }
 
 // Async-signal-safe: write, tcsetattr and the speaker's silencing only.
 // The modes go back exactly as the user had them, as on a normal exit.
@@ -153,14 +168,21 @@ std::string TerminalGuard::SetUp(const Options& options) {
   }
   // Leaves the alternate screen, shows the cursor and puts back the modes
   // ncurses found.
-  OnExit([screen] {
+  OnExit([this, screen] {
     endwin();
+    if (!alternate_screen_) {
+      // The program's last picture stays: the shell goes on below it, not
+      // over its last row (where endwin left the cursor, in a terminal of
+      // 25 rows).
+      Write(kBelowThePicture);
+    }
     delscreen(screen);
   });
   // A terminal that cannot place its cursor (TERM=dumb) cannot show cells.
   if (!CapabilityUsable(tigetstr("cup"))) {
     return unusable;
   }
+  alternate_screen_ = CapabilityUsable(tigetstr("smcup"));
 
   raw();  // Ctrl-C, Ctrl-Z, Ctrl-S and Ctrl-Q are keys
   noecho();
@@ -194,11 +216,14 @@ bool TerminalGuard::CatchSignals() {
   fatal.sa_handler = EmergencyRestore;
   sigemptyset(&fatal.sa_mask);
   fatal.sa_flags = SA_RESETHAND | SA_NODEFER;
-  // Ctrl-Z is a key; a stop sent from outside is not taken either, as the
-  // terminal could not be given back meanwhile.
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
+  // Ctrl-Z is a key (the terminal is in raw mode); a stop sent from
+  // outside gives the terminal back before the process stops.
+  struct sigaction stop {};
+  stop.sa_handler = CatchStop;
+  sigemptyset(&stop.sa_mask);
+  struct sigaction resume {};
+  resume.sa_handler = CatchContinue;
+  sigemptyset(&resume.sa_mask);
 
   const auto install = [this](int signal_number,
                               const struct sigaction& action) {
@@ -209,7 +234,8 @@ bool TerminalGuard::CatchSignals() {
     OnExit([signal_number, old] { sigaction(signal_number, &old, nullptr); });
     return true;
   };
-  bool installed = install(SIGTSTP, ignore);
+  job_control.store(0);
+  bool installed = install(SIGTSTP, stop) && install(SIGCONT, resume);
   for (const int signal_number : kTerminationSignals) {
     installed = installed && install(signal_number, termination);
   }
@@ -221,11 +247,15 @@ bool TerminalGuard::CatchSignals() {
   }
   // Blocked after the handlers are in place, and unblocked before they go,
   // so that a signal still pending at the end meets our handler. A resize
-  // (ncurses's own handler) is let in only while waiting too, so that it
-  // cannot come between a look at the size and a wait for keys.
+  // (ncurses's own handler) and job control are let in only while waiting
+  // too, so that neither can come between a look at the size or the flags
+  // and a wait for keys.
   sigset_t wait_signals;
   sigemptyset(&wait_signals);
   for (const int signal_number : kTerminationSignals) {
+    sigaddset(&wait_signals, signal_number);
+  }
+  for (const int signal_number : kJobControlSignals) {
     sigaddset(&wait_signals, signal_number);
   }
   sigaddset(&wait_signals, SIGWINCH);
@@ -236,6 +266,9 @@ bool TerminalGuard::CatchSignals() {
   OnExit([old_mask] { pthread_sigmask(SIG_SETMASK, &old_mask, nullptr); });
   wait_mask_ = old_mask;
   for (const int signal_number : kTerminationSignals) {
+    sigdelset(&wait_mask_, signal_number);
+  }
+  for (const int signal_number : kJobControlSignals) {
     sigdelset(&wait_mask_, signal_number);
   }
   sigdelset(&wait_mask_, SIGWINCH);
@@ -252,6 +285,10 @@ TerminalGuard::~TerminalGuard() {
 
 void TerminalGuard::Send(std::string_view sequence) const {
   doupdate();  // flushes what ncurses has queued
+  Write(sequence);
+}
+
+void TerminalGuard::Write(std::string_view sequence) const {
   while (!sequence.empty()) {
     const ssize_t written = write(output_fd_, sequence.data(), sequence.size());
     if (written < 0 && errno == EINTR) {
@@ -265,6 +302,55 @@ void TerminalGuard::Send(std::string_view sequence) const {
 }
 
 int TerminalGuard::CaughtSignal() const { return caught_signal.load(); }
+
+TerminalGuard::JobControl TerminalGuard::TakeJobControl() {
+  if (!signals_caught_) {
+    return JobControl::kNone;
+  }
+  const int asked = job_control.exchange(0);
+  if ((asked & kStopAsked) != 0) {
+    return JobControl::kStop;  // a continue with it is the stop's end
+  }
+  return (asked & kContinued) != 0 ? JobControl::kContinued : JobControl::kNone;
+}
+
+void TerminalGuard::StopUntilContinued() {
+  GiveBack();
+  // SIGSTOP rather than SIGTSTP again: it stops the process even where the
+  // kernel would drop a SIGTSTP (a process group without a shell's job
+  // control, as under a script).
+  raise(SIGSTOP);
+  // The continue that ended the stop is this stop's own: taken here, so
+  // that it does not set the terminal up a second time.
+  sigset_t continued;
+  sigemptyset(&continued);
+  sigaddset(&continued, SIGCONT);
+  const timespec no_wait{};
+  static_cast<void>(sigtimedwait(&continued, nullptr, &no_wait));
+  job_control.fetch_and(~kContinued);
+  TakeBack();
+}
+
+void TerminalGuard::TakeAgain() {
+  GiveBack();
+  TakeBack();
+}
+
+void TerminalGuard::GiveBack() {
+  if (mouse_reporting_) {
+    Send(kMouseOff);
+  }
+  endwin();  // the shell's modes, the normal screen, the cursor shown
+}
+
+void TerminalGuard::TakeBack() {
+  // ncurses sets its modes and its screen up again at the first update
+  // after endwin.
+  doupdate();
+  if (mouse_reporting_) {
+    Send(kMouseOn);
+  }
+}
 
 void TerminalGuard::SilenceOnCrash(Speaker* speaker) {
   crash_speaker.store(speaker);

@@ -3,7 +3,10 @@
 // setup that fails halfway undoes only what it did, and every way out of the
 // program gives the terminal back as it was. Termination signals only set a
 // flag that the device checks, so the program still leaves through here;
-// fatal signals get an emergency restore before the process dies.
+// fatal signals get an emergency restore before the process dies. Job
+// control works the same way: a stop asked for (SIGTSTP) and a continue
+// (SIGCONT) set flags, and the device gives the terminal back and takes it
+// again through here.
 #pragma once
 
 #include <signal.h>
@@ -59,14 +62,27 @@ class TerminalGuard {
   // or SIGQUIT), or 0.
   [[nodiscard]] int CaughtSignal() const;
 
+  // What job control asked for since the last look: a stop (SIGTSTP, from
+  // outside: Ctrl-Z is a key), or nothing but a continue (SIGCONT after a
+  // SIGSTOP, which cannot be caught).
+  enum class JobControl { kNone, kStop, kContinued };
+  [[nodiscard]] JobControl TakeJobControl();
+  // Gives the terminal back as the program found it (its modes, the normal
+  // screen, no mouse reports), stops the process, and once it is continued
+  // takes the terminal again. What the terminal showed is lost.
+  void StopUntilContinued();
+  // Takes the terminal again after a stop it did not see coming: the shell
+  // may have set its own modes meanwhile, and drawn over the screen.
+  void TakeAgain();
+
   // The speaker that a crash silences before the process dies, or nullptr;
   // kept until the guard goes. Its SilenceForExit is async-signal-safe.
   void SilenceOnCrash(Speaker* speaker);
 
   // The signal mask to wait for input with, or nullptr. The termination
-  // signals and SIGWINCH are blocked at all other times, so that none can
-  // slip in between the device's look at the flag or the size and its wait:
-  // they come in only while it waits, and end the wait.
+  // signals, job control's and SIGWINCH are blocked at all other times, so
+  // that none can slip in between the device's look at the flags or the
+  // size and its wait: they come in only while it waits, and end the wait.
   [[nodiscard]] const sigset_t* WaitMask() const {
     return signals_caught_ ? &wait_mask_ : nullptr;
   }
@@ -74,6 +90,9 @@ class TerminalGuard {
   [[nodiscard]] int input_fd() const { return input_fd_; }
   [[nodiscard]] bool utf8() const { return utf8_; }
   [[nodiscard]] bool mouse_reporting() const { return mouse_reporting_; }
+  // Without an alternate screen (TERM=vt100), the program's last picture
+  // stays on the terminal once it has ended.
+  [[nodiscard]] bool alternate_screen() const { return alternate_screen_; }
   [[nodiscard]] ColourDepth colour_depth() const { return colour_depth_; }
 
  private:
@@ -81,12 +100,21 @@ class TerminalGuard {
   // one failed, or nothing.
   std::string SetUp(const Options& options);
   [[nodiscard]] bool CatchSignals();
+  // The terminal's modes back as they were, and then the program's again;
+  // the setup's steps that a stop undoes, in the same order.
+  void GiveBack();
+  void TakeBack();
+  // Writes `sequence` as it is, with nothing of ncurses's before it.
+  void Write(std::string_view sequence) const;
 
   std::vector<std::function<void()>> undo_;
   int input_fd_ = 0;
   int output_fd_ = 1;
   bool utf8_ = false;
   bool mouse_reporting_ = false;
+  // Until the setup has seen the terminal's capabilities, nothing is left
+  // on it.
+  bool alternate_screen_ = true;
   bool signals_caught_ = false;
   sigset_t wait_mask_{};
   ColourDepth colour_depth_ = ColourDepth::kMonochrome;

@@ -52,6 +52,8 @@ TerminalScreen::TerminalScreen(TerminalGuard& guard)
   if (const char* style = tigetstr("Ss"); CapabilityUsable(style)) {
     set_cursor_style_ = style;
   }
+  const char* reset = tigetstr("Se");
+  reset_cursor_style_ = CapabilityUsable(reset) ? reset : kDefaultCursorStyle;
 }
 
 void TerminalScreen::SetCursorLines(std::uint8_t start, std::uint8_t end) {
@@ -78,6 +80,13 @@ void TerminalScreen::Forget() {
   shown_.Forget();
   place_sent_.reset();
   clearok(curscr, TRUE);
+}
+
+void TerminalScreen::GiveBack() {
+  if (shape_sent_) {
+    guard_.Send(reset_cursor_style_);
+    shape_sent_.reset();
+  }
 }
 
 void TerminalScreen::ShowNotice(const std::vector<std::string>& lines) {
@@ -153,15 +162,12 @@ bool TerminalScreen::ShowCursor() {
     // stops the blinking), so the style goes with it.
     if (!set_cursor_style_.empty() &&
         (shape_sent_ != wanted || cursor_shown_ == CursorLook::kHidden)) {
-      if (!shape_sent_) {
+      if (!style_reset_registered_) {
         // Put the terminal's own style back on the way out.
-        const char* reset = tigetstr("Se");
-        guard_.OnExit(
-            [&guard = guard_, reset = std::string(CapabilityUsable(reset)
-                                                      ? reset
-                                                      : kDefaultCursorStyle)] {
-              guard.Send(reset);
-            });
+        guard_.OnExit([&guard = guard_, reset = reset_cursor_style_] {
+          guard.Send(reset);
+        });
+        style_reset_registered_ = true;
       }
       // After the update, so the style does not overtake what it belongs
       // to.

@@ -38,6 +38,10 @@ class TerminalScreen {
   bool Show(const VideoPage& page);
   // The terminal's picture is lost (a resize): the next Show sends it all.
   void Forget();
+  // The terminal goes back to the shell for a while (a stop): its own
+  // cursor style back, and the program's sent again once the cursor shows.
+  // The caller sends the picture again with Forget and Show.
+  void GiveBack();
   // Covers the terminal with `lines`, the cursor hidden; the program's
   // picture is shown again after a Forget.
   void ShowNotice(const std::vector<std::string>& lines);
@@ -65,7 +69,10 @@ class TerminalScreen {
   std::optional<CursorPlace> place_sent_;
   CursorLook cursor_shown_ = CursorLook::kUnderline;
   std::optional<CursorLook> shape_sent_;
-  std::string set_cursor_style_;  // terminfo's Ss, or empty
+  std::string set_cursor_style_;    // terminfo's Ss, or empty
+  std::string reset_cursor_style_;  // the terminal's own style back
+  // The way out puts the terminal's own style back once a style was sent.
+  bool style_reset_registered_ = false;
   std::string pending_style_;
 };
 

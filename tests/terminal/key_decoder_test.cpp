@@ -16,8 +16,8 @@ using std::chrono::milliseconds;
 using Codes = std::vector<std::uint8_t>;
 
 struct SequenceRow {
-  const char* name;
-  std::string_view bytes;
+  std::string name;
+  std::string bytes;
   Codes keys;
 };
 
@@ -37,7 +37,7 @@ const SequenceRow kSequences[] = {
     {"Tab",                    "\t",               {9}},
     {"CtrlC",                  "\x03",             {3}},
     {"CtrlZ",                  "\x1a",             {26}},
-    {"CtrlSpace",              std::string_view("\0", 1), {0, 3}},
+    {"CtrlSpace",              std::string("\0", 1), {0, 3}},
     // UTF-8 letters become their code page 437 codes.
     {"EnyeLower",              "\xc3\xb1",         {164}},    // ñ
     {"EnyeUpper",              "\xc3\x91",         {165}},    // Ñ
@@ -115,12 +115,39 @@ const SequenceRow kSequences[] = {
     {"F1LinuxConsole",         "\x1b[[A",          {0, 59}},
     {"F5LinuxConsole",         "\x1b[[E",          {0, 63}},
     {"ShiftTab",               "\x1b[Z",           {0, 15}},
-    // Alt with a key: ESC and the key in one write.
+    // Alt with a key: ESC and the key in one write. What the PC has no
+    // code for gives no key, and never the Esc key.
     {"AltX",                   "\x1bx",            {0, 45}},
     {"AltShiftS",              "\x1bS",            {0, 31}},
     {"Alt1",                   "\x1b" "1",         {0, 120}},
-    {"EscThenEsc",             "\x1b\x1b[A",       {27, 0, 72}},
-    {"EscThenPunctuation",     "\x1b;",            {27, ';'}},
+    {"Alt0",                   "\x1b" "0",         {0, 129}},
+    {"AltMinus",               "\x1b-",            {0, 130}},
+    {"AltEquals",              "\x1b=",            {0, 131}},
+    {"AltSpaceIsASpace",       "\x1b ",            {' '}},
+    {"AltSemicolonNoKey",      "\x1b;",            {}},  // not the help key
+    {"AltShiftOneNoKey",       "\x1b!",            {}},
+    {"AltEnterNoKey",          "\x1b\r",           {}},
+    {"AltTabNoKey",            "\x1b\t",           {}},
+    {"AltBackspaceNoKey",      "\x1b\x7f",         {}},
+    {"CtrlAltSpaceNoKey",      std::string("\x1b\0", 2), {}},
+    {"CtrlAltBracketNoKey",    "\x1b\x1d",         {}},  // Ctrl-Alt-]
+    {"AltEnyeNoKey",           "\x1b\xc3\xb1" "a", {'a'}},
+    {"AltEuroNoKey",           "\x1b\xe2\x82\xac" "a", {'a'}},
+    {"AltIllFormedByte",       "\x1b\xc3" "a",     {'a'}},
+    {"AltKeysInARow",          "\x1b\x01\x1bq" "5", {0, 16, '5'}},
+    // Alt with a cursor or function key as ESC and the key's own sequence
+    // (rxvt, and xterm without modifyCursorKeys).
+    {"AltUpAfterItsOwnEsc",    "\x1b\x1b[A",       {0, 152}},
+    {"AltLeftSs3AfterItsOwnEsc", "\x1b\x1bOD",     {0, 155}},
+    {"AltDeleteAfterItsOwnEsc", "\x1b\x1b[3~",     {0, 163}},
+    {"AltF1LinuxConsole",      "\x1b\x1b[[A",      {0, 104}},
+    {"CtrlLeftAfterAnEsc",     "\x1b\x1b[1;5D",    {0, 115}},
+    {"AltEscThenLetter",       "\x1b\x1bx",        {'x'}},
+    // ESC O is Alt-Shift-O when the next key follows at once.
+    {"AltShiftOThenCtrlAltO",  "\x1bO\x1b\x0f",     {0, 24}},
+    {"AltShiftOThenEnter",     "\x1bO\r",          {0, 24, 13}},
+    {"AltEscShiftOThenAltO",   "\x1b\x1bO\x1bo",    {0, 24, 0, 24}},
+    {"Ss3BrokenOffByEsc",      "\x1bO5\x1b[A",      {0, 72}},
     // What the program has no key for is dropped, not typed.
     {"BracketedPasteMarks",    "\x1b[200~hola\x1b[201~", {'h', 'o', 'l', 'a'}},
     {"DeviceAttributesReply",  "\x1b[?1;2c",       {}},
@@ -186,11 +213,64 @@ TEST_P(SequenceTest, ShortPausesInsideTheSequence) {
   EXPECT_EQ(keys, GetParam().keys);
 }
 
+std::string RowName(const ::testing::TestParamInfo<SequenceRow>& info) {
+  return info.param.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(TerminalSequences, SequenceTest,
-                         ::testing::ValuesIn(kSequences),
-                         [](const ::testing::TestParamInfo<SequenceRow>& info) {
-                           return std::string(info.param.name);
-                         });
+                         ::testing::ValuesIn(kSequences), RowName);
+
+// Alt, Alt-Shift and Ctrl-Alt with every letter, as xterm, VTE and tmux
+// send them: ESC and the letter, or ESC and the letter's control byte. The
+// PC gives 0 and the letter key's scan code for the first two, no key for
+// Ctrl-Alt; none of them is ever the Esc key, nor a typed character.
+std::vector<SequenceRow> AltLetterRows() {
+  // clang-format off
+  constexpr std::uint8_t kScanCodes[26] = {
+      30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,  // A..M
+      49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,  // N..Z
+  };
+  // clang-format on
+  std::vector<SequenceRow> rows;
+  for (int i = 0; i < 26; ++i) {
+    const char upper = static_cast<char>('A' + i);
+    const char lower = static_cast<char>('a' + i);
+    const char control = static_cast<char>(i + 1);
+    const Codes alt = {0, kScanCodes[i]};
+    rows.push_back({std::string("Alt") + upper, {'\x1b', lower}, alt});
+    // ESC O starts a sequence too: Alt-Shift-O waits for the quiet spell
+    // (LoneEscTest.AltWithAKeyThatStartsASequence).
+    if (upper != 'O') {
+      rows.push_back({std::string("AltShift") + upper, {'\x1b', upper}, alt});
+    }
+    rows.push_back({std::string("CtrlAlt") + upper, {'\x1b', control}, {}});
+  }
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(AltLetters, SequenceTest,
+                         ::testing::ValuesIn(AltLetterRows()), RowName);
+
+// All of them typed in a row, as a paste or a fast hand sends them: each
+// key stays one key, Alt-Shift-O among them, however the reads split them.
+TEST(AltLettersTest, AllInOneBurst) {
+  std::string bytes;
+  Codes keys;
+  for (const SequenceRow& row : AltLetterRows()) {
+    bytes += row.bytes;
+    keys.insert(keys.end(), row.keys.begin(), row.keys.end());
+    if (row.name == "AltN") {
+      bytes += "\x1bO";
+      keys.insert(keys.end(), {0, 24});  // Alt-Shift-O
+    }
+  }
+  KeyDecoder whole;
+  EXPECT_EQ(FeedInParts(whole, bytes, {}), keys);
+  for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
+    KeyDecoder split;
+    EXPECT_EQ(FeedInParts(split, bytes, {cut}), keys) << "cut after " << cut;
+  }
+}
 
 TEST(LoneEscTest, WaitsForTheTimeoutThenGives27) {
   KeyDecoder decoder;
@@ -225,16 +305,37 @@ TEST(LoneEscTest, KeysTypedAfterAnEscAreTheirOwn) {
   EXPECT_EQ(decoder.Feed("[A").keys, (Codes{'[', 'A'}));
 }
 
-TEST(LoneEscTest, EscAndBracketTypedQuicklyAreBothKept) {
-  KeyDecoder decoder;
-  EXPECT_TRUE(decoder.Feed("\x1b[").keys.empty());
-  EXPECT_EQ(decoder.Quiet(milliseconds(100)).keys, (Codes{27, '['}));
+// What comes with an ESC and then stops is Alt with that key, settled by
+// the quiet spell: never the Esc key.
+TEST(LoneEscTest, AltWithAKeyThatStartsASequence) {
+  struct Row {
+    const char* name;
+    std::string_view bytes;
+    Codes keys;
+  };
+  const Row rows[] = {
+      {"AltBracket", "\x1b[", {}},  // no key on the PC
+      {"AltShiftO", "\x1bO", {0, 24}},
+      {"AltEsc", "\x1b\x1b", {}},  // no key on the PC
+      {"AltEscBracket", "\x1b\x1b[", {}},
+      {"AltEscShiftO", "\x1b\x1bO", {0, 24}},
+  };
+  for (const Row& row : rows) {
+    KeyDecoder decoder;
+    EXPECT_TRUE(decoder.Feed(row.bytes).keys.empty()) << row.name;
+    EXPECT_TRUE(decoder.NeedMore()) << row.name;
+    EXPECT_EQ(decoder.Quiet(milliseconds(100)).keys, row.keys) << row.name;
+    EXPECT_FALSE(decoder.NeedMore()) << row.name;
+    EXPECT_EQ(decoder.Feed("a").keys, Codes{'a'}) << row.name;
+  }
 }
 
-TEST(LoneEscTest, TwoEscsInARow) {
+TEST(LoneEscTest, EscsTypedApartAreEscKeys) {
   KeyDecoder decoder;
-  EXPECT_EQ(decoder.Feed("\x1b\x1b").keys, Codes{27});
-  EXPECT_EQ(decoder.Quiet(milliseconds(100)).keys, Codes{27});
+  EXPECT_TRUE(decoder.Feed("\x1b").keys.empty());
+  EXPECT_EQ(decoder.Quiet(KeyDecoder::kEscapeTimeout).keys, Codes{27});
+  EXPECT_TRUE(decoder.Feed("\x1b").keys.empty());
+  EXPECT_EQ(decoder.Quiet(KeyDecoder::kEscapeTimeout).keys, Codes{27});
 }
 
 TEST(LoneEscTest, SequenceCutShortIsDropped) {
@@ -280,6 +381,11 @@ TEST(Latin1Test, EightBitLocaleGivesOneByteCharacters) {
                 .keys,
             (Codes{164, 165, 130, 'a'}));
   EXPECT_TRUE(decoder.Feed("\x85").keys.empty());  // C1 control
+  EXPECT_EQ(decoder
+                .Feed("\x1b\xf1"
+                      "b")
+                .keys,
+            Codes{'b'});  // Alt-ñ: no key
   EXPECT_EQ(decoder.Feed("\x1b[A").keys, (Codes{0, 72}));
 }
 
