@@ -153,7 +153,7 @@ TEST_P(CommandLineTest, ExitCodeAndKeyLines) {
   EXPECT_TRUE(IsUtf8(got.err)) << "standard error gets UTF-8 only";
 }
 
-const std::string kUsageFirstLine = "Uso: zorvelan [OPCIÓN]";
+const std::string kUsageFirstLine = "Uso: zorvelan [OPCIÓN]... [FICHERO]...";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"GraphWithEquals", {"--grafo= 3 2"}, false, false, 0,
                         {"digraph automata {"}, {}, false},
         CommandLineCase{"GraphGivenAnEmptyLine", {"--grafo="}, false, false, 2, {},
-                        {"zorvelan: --grafo: la LÍNEA está vacía o sólo tiene blancos; en el campo de entrada, Enter con una línea así termina el programa sin ejecutar el autómata"}, false},
+                        {"zorvelan: --grafo: la LÍNEA está vacía o solo tiene blancos; en el campo de entrada, Intro con una línea así termina el programa sin ejecutar el autómata"}, false},
         CommandLineCase{"GraphLineTooLong", {"--grafo", "12345678901"}, false, false, 2, {},
                         {"zorvelan: --grafo: la LÍNEA tiene 11 caracteres y el campo de entrada admite 10"}, false},
         CommandLineCase{"TwoGraphs", {"--grafo", "1", "--grafo"}, false, false, 2, {},
@@ -221,27 +221,27 @@ INSTANTIATE_TEST_SUITE_P(
                         {"ERROR 106: Formato Numérico Inválido",
                          "EL ERROR OCURRIO EN LA POSICION: 2 -> 7ñ"}, {}, false},
         CommandLineCase{"UnknownOption", {"--foo"}, false, false, 2, {},
-                        {"zorvelan: opción desconocida: --foo"}, true},
+                        {"zorvelan: opción desconocida: «--foo»"}, true},
         CommandLineCase{"UnknownShortOption", {"-x"}, false, false, 2, {},
-                        {"zorvelan: opción desconocida: -x"}, true},
+                        {"zorvelan: opción desconocida: «-x»"}, true},
         CommandLineCase{"UnknownBesideHelp", {"--foo", "-h"}, false, false, 2, {},
-                        {"zorvelan: opción desconocida: --foo"}, true},
+                        {"zorvelan: opción desconocida: «--foo»"}, true},
         CommandLineCase{"StrayArgument", {"5"}, false, false, 2, {},
-                        {"zorvelan: argumento inesperado: 5"}, true},
+                        {"zorvelan: argumento inesperado: «5»"}, true},
         CommandLineCase{"SecondArgumentForTrace", {"--traza", "1", "2"}, false, false, 2, {},
-                        {"zorvelan: argumento inesperado: 2"}, true},
+                        {"zorvelan: argumento inesperado: «2»"}, true},
         CommandLineCase{"OptionAfterEndOfOptions", {"--", "--tabla"}, false, false, 2, {},
-                        {"zorvelan: argumento inesperado: --tabla"}, true},
+                        {"zorvelan: argumento inesperado: «--tabla»"}, true},
         CommandLineCase{"MissingValue", {"--traza"}, false, false, 2, {},
                         {"zorvelan: a --traza le falta la LÍNEA"}, true},
         CommandLineCase{"MissingValueAfterAnotherOption", {"--tabla", "--traza"}, false, false, 2, {},
                         {"zorvelan: a --traza le falta la LÍNEA"}, true},
         CommandLineCase{"EmptyValueIsNotTheNextArgument", {"--traza=", "-5"}, false, false, 2, {},
-                        {"zorvelan: --traza: la LÍNEA está vacía o sólo tiene blancos; en el campo de entrada, Enter con una línea así termina el programa sin ejecutar el autómata"}, false},
+                        {"zorvelan: --traza: la LÍNEA está vacía o solo tiene blancos; en el campo de entrada, Intro con una línea así termina el programa sin ejecutar el autómata"}, false},
         CommandLineCase{"EmptyValueIsEmpty", {"--traza="}, false, false, 2, {},
-                        {"zorvelan: --traza: la LÍNEA está vacía o sólo tiene blancos; en el campo de entrada, Enter con una línea así termina el programa sin ejecutar el autómata"}, false},
+                        {"zorvelan: --traza: la LÍNEA está vacía o solo tiene blancos; en el campo de entrada, Intro con una línea así termina el programa sin ejecutar el autómata"}, false},
         CommandLineCase{"GraphsEmptyValueIsNotTheNextArgument", {"--grafo=", "-5"}, false, false, 2, {},
-                        {"zorvelan: --grafo: la LÍNEA está vacía o sólo tiene blancos; en el campo de entrada, Enter con una línea así termina el programa sin ejecutar el autómata"}, false},
+                        {"zorvelan: --grafo: la LÍNEA está vacía o solo tiene blancos; en el campo de entrada, Intro con una línea así termina el programa sin ejecutar el autómata"}, false},
         CommandLineCase{"TableGivenAnEmptyValue", {"--tabla="}, false, false, 2, {},
                         {"zorvelan: --tabla no lleva valor"}, true},
         CommandLineCase{"VersionGivenAnEmptyValue", {"--version="}, false, false, 2, {},
@@ -292,15 +292,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Echoed arguments show their bad bytes as U+FFFD, one a maximal
         // subpart: C0 and the stray B1 are two, the cut E2 82 is one.
         CommandLineCase{"UnknownOptionNotUtf8", {"--\xc0\xb1x"}, false, false, 2, {},
-                        {"zorvelan: opción desconocida: --\uFFFD\uFFFDx"}, true},
+                        {"zorvelan: opción desconocida: «--\uFFFD\uFFFDx»"}, true},
         CommandLineCase{"StrayArgumentCutShort", {"5\xe2\x82"}, false, false, 2, {},
-                        {"zorvelan: argumento inesperado: 5\uFFFD"}, true},
+                        {"zorvelan: argumento inesperado: «5\uFFFD»"}, true},
         CommandLineCase{"BatchFileNameNotUtf8", {"--lote", "/nonexistent/\xff.txt"}, false, false, 2, {},
-                        {"zorvelan: --lote: «/nonexistent/\uFFFD.txt» no existe"}, false},
+                        {"zorvelan: --lote: «/nonexistent/\uFFFD.txt»: no existe"}, false},
         CommandLineCase{"EmptyLine", {"--traza", ""}, false, false, 2, {},
-                        {"zorvelan: --traza: la LÍNEA está vacía o sólo tiene blancos; en el campo de entrada, Enter con una línea así termina el programa sin ejecutar el autómata"}, false},
+                        {"zorvelan: --traza: la LÍNEA está vacía o solo tiene blancos; en el campo de entrada, Intro con una línea así termina el programa sin ejecutar el autómata"}, false},
         CommandLineCase{"BlanksOnly", {"--traza", "   "}, false, false, 2, {},
-                        {"zorvelan: --traza: la LÍNEA está vacía o sólo tiene blancos; en el campo de entrada, Enter con una línea así termina el programa sin ejecutar el autómata"}, false}),
+                        {"zorvelan: --traza: la LÍNEA está vacía o solo tiene blancos; en el campo de entrada, Intro con una línea así termina el programa sin ejecutar el autómata"}, false}),
     [](const auto& info) { return info.param.name; });
 // clang-format on
 
