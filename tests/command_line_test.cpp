@@ -861,6 +861,28 @@ TEST(GraphTextTest, RejectionsOfAStateShareOneEdgeAndTheRangeHasItsOwn) {
       << "-32768 is out of range too";
 }
 
+// The path's title counts its steps, in the singular for one.
+TEST(GraphTextTest, PathTitleCountsTheSteps) {
+  struct Row {
+    const char* line;
+    const char* title_end;
+  };
+  const Row rows[] = {
+      {"x", "Camino de \\\"x\\\" en 1 paso\"];"},
+      {"+", "Camino de \\\"+\\\" en 2 pasos\"];"},
+      {"12", "Camino de \\\"12\\\" en 3 pasos\"];"},
+  };
+  for (const Row& row : rows) {
+    const FieldLine field = FieldLineFromUtf8(row.line);
+    ASSERT_EQ(field.status, FieldLineStatus::kOk) << row.line;
+    const std::string graph =
+        AutomatonPathGraphText(TransitionTable, field.line);
+    EXPECT_NE(graph.find(row.title_end), std::string::npos)
+        << row.line << "\n"
+        << graph.substr(0, 300);
+  }
+}
+
 TEST(GeneratedTextsTest, FollowAChangedTable) {
   struct Row {
     const char* name;
