@@ -3,7 +3,6 @@
 // only that something failed.
 #include "platform/fd_streams.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,8 +66,10 @@ std::streamsize FdInputBuffer::xsgetn(char_type* s, std::streamsize count) {
   const auto wanted = static_cast<std::size_t>(count);
   std::size_t done =
       std::min(wanted, static_cast<std::size_t>(egptr() - gptr()));
-  std::memcpy(s, gptr(), done);
-  gbump(static_cast<int>(done));
+  if (done > 0) {
+    std::memcpy(s, gptr(), done);
+    gbump(static_cast<int>(done));
+  }
   while (done < wanted) {
     const std::size_t got = Read(s + done, wanted - done);
     if (got == 0) {
