@@ -263,9 +263,9 @@ std::string AutomatonPathGraphText(const TransitionTableType& table,
                           " en el paso " + std::to_string(step_number)};
         }
       });
-  const std::string title = std::string(kTitle) + "\\nCamino de \\\"" +
-                            LabelText(line) + "\\\" en " +
-                            std::to_string(step_number) + " pasos";
+  const std::string title =
+      std::string(kTitle) + "\\nCamino de \\\"" + LabelText(line) + "\\\" en " +
+      std::to_string(step_number) + (step_number == 1 ? " paso" : " pasos");
   return Graph(table, edges, &path_end, title);
 }
 

@@ -314,4 +314,31 @@ BatchResult WriteBatchTable(std::istream& in, std::ostream& out,
   return result;
 }
 
+// Each input in turn, one table after another.
+BatchResult WriteBatchTable(std::span<const BatchInput> inputs,
+                            std::ostream& out, const BatchOptions& options,
+                            const TransitionTableType& table) {
+  BatchResult result;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    const BatchResult one =
+        WriteBatchTable(*inputs[i].stream, out, options.format, table);
+    result.counts.lines += one.counts.lines;
+    result.counts.accepted += one.counts.accepted;
+    result.counts.invalid_number += one.counts.invalid_number;
+    result.counts.out_of_range += one.counts.out_of_range;
+    result.counts.internal_errors += one.counts.internal_errors;
+    result.counts.not_valid += one.counts.not_valid;
+    if (!out) {
+      result.status = BatchStatus::kWriteFailed;
+      break;
+    }
+    if (one.read_failed) {
+      result.status = BatchStatus::kReadFailed;
+      result.failed_input = i;
+      break;
+    }
+  }
+  return result;
+}
+
 }  // namespace zorvelan

@@ -1,23 +1,27 @@
-// The command line's options, parsed with CLI11. Its messages are written
-// here in Spanish rather than taken from the parser, which words its own in
-// English.
+// The command line's answers to its options. The parser sorts the
+// arguments; the messages are written here in Spanish rather than taken
+// from the parser, which words its own in English.
 #include "app/command_line.hpp"
 
-#include <CLI/CLI.hpp>
 #include <array>
+#include <charconv>
 #include <iostream>
+#include <new>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "app/automaton_graph.hpp"
 #include "app/automaton_table_text.hpp"
 #include "app/automaton_trace.hpp"
-#include "app/batch_table.hpp"
+#include "app/batch_command.hpp"
+#include "app/command_line_options.hpp"
+#include "app/command_line_parser.hpp"
 #include "app/field_line.hpp"
 #include "app/text_columns.hpp"
-#include "platform/input_file.hpp"
+#include "app/visible_text.hpp"
+#include "platform/fd_streams.hpp"
 #include "platform/pc_keys.hpp"
-#include "platform/utf8.hpp"
 
 namespace zorvelan {
 namespace {
@@ -25,63 +29,8 @@ namespace {
 constexpr std::string_view kProgramName = "zorvelan";
 constexpr std::string_view kVersionText = "Zorvelan 2.0";
 constexpr std::size_t kUsageGap = 2;
-// What the parser gives for --grafo without a line or --lote without a name.
-constexpr std::string_view kNoValue{"\0", 1};
-
-enum class OptionId : std::size_t {
-  kHelp,
-  kVersion,
-  kSilence,
-  kSteps,
-  kFast,
-  kTable,
-  kTrace,
-  kGraph,
-  kBatch,
-  kCsv,
-};
-constexpr std::size_t kOptionCount = 10;
-
-struct OptionEntry {
-  std::string_view parser_names;  // as CLI11 takes them
-  std::string_view shown_names;   // as the usage and the messages show them
-  std::string_view value_name;    // empty for a flag
-  std::string_view description;
-
-  // A value shown between brackets, "[LÍNEA]", may be left out.
-  [[nodiscard]] bool value_optional() const {
-    return !value_name.empty() && value_name.front() == '[';
-  }
-};
-
-// clang-format off
-constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
-    {"-h,--ayuda,--help", "-h, --ayuda, --help", "",
-     "muestra esta ayuda y termina"},
-    {"--version", "--version", "",
-     "muestra el nombre y la versión del programa"},
-    {"--silencio", "--silencio", "",
-     "abre el programa interactivo sin ningún sonido"},
-    {"--pasos", "--pasos", "",
-     "abre el programa deteniéndose ante cada carácter"},
-    {"--rapido", "--rapido", "",
-     "abre el programa con las esperas diez veces más cortas"},
-    {"--tabla", "--tabla", "",
-     "muestra la tabla de transiciones del autómata"},
-    {"--traza", "--traza", "LÍNEA",
-     "ejecuta el autómata sobre LÍNEA y muestra cada paso"},
-    {"--grafo", "--grafo", "[LÍNEA]",
-     "escribe el grafo del autómata (DOT) y el camino de LÍNEA"},
-    {"--lote", "--lote", "[FICHERO]",
-     "da el veredicto del autómata sobre cada línea de FICHERO"},
-    {"--csv", "--csv", "",
-     "con --lote, la tabla en CSV para una hoja de cálculo"},
-}};
-// clang-format on
-
-const OptionEntry& Entry(OptionId id) {
-  return kOptions[static_cast<std::size_t>(id)];
-}
+// --hilos takes from 1 to this many threads.
+constexpr unsigned kMostThreads = 1024;
 
 // The options that only change how the interactive program runs; they go
 // together, and with nothing else.
@@ -89,6 +38,12 @@ bool ShapesTheInteractiveRun(std::string_view shown_names) {
   return shown_names == Entry(OptionId::kSilence).shown_names ||
          shown_names == Entry(OptionId::kSteps).shown_names ||
          shown_names == Entry(OptionId::kFast).shown_names;
+}
+
+// The options that say how --lote reads or writes; they go with it.
+bool ShapesTheBatch(OptionId id) {
+  return id == OptionId::kCsv || id == OptionId::kSheet ||
+         id == OptionId::kThreads;
 }
 
 std::string Quoted(std::string_view text) {
@@ -113,9 +68,10 @@ const OptionEntry* FindOption(std::string_view name) {
   return nullptr;
 }
 
-// The command line as CLI11 is given it, and what is known of it before:
-// CLI11 takes "--traza=" as --traza with no value, so that it would take
-// the next argument as the LÍNEA, and it reads "-h=1" as short options.
+// The command line as the parser is given it, and what is known of it
+// before: the parser takes "--traza=" as --traza with no value, so that it
+// would take the next argument as the LÍNEA, and it reads "-h=1" as short
+// options.
 struct Arguments {
   std::vector<std::string> args;   // argv[0] first
   bool help_given = false;         // -h, --ayuda or --help, as an option
@@ -146,8 +102,9 @@ Arguments PrepareArguments(int argc, const char* const* argv) {
         prepared.help_given =
             prepared.help_given || option == &Entry(OptionId::kHelp);
       } else if (!option->value_optional() && i + 1 < argc) {
-        // The argument after --traza is its LÍNEA, whatever it holds; the
-        // graph's optional LÍNEA is left to the parser.
+        // The argument after --traza is its LÍNEA and the one after
+        // --hilos its N, whatever they hold; the graph's optional LÍNEA is
+        // left to the parser.
         prepared.args.emplace_back(argv[++i]);
       }
       continue;
@@ -246,165 +203,60 @@ CommandLineDecision Graph(const std::vector<std::string>& arguments,
   return Finish(kExitOk);
 }
 
-// --lote: the file named, or standard input for "-" or no name.
-CommandLineDecision Batch(const std::vector<std::string>& names,
-                          BatchFormat format, std::istream& in,
-                          std::ostream& out, std::ostream& err,
-                          const TransitionTableType& table) {
-  const std::string prefix =
-      std::string(Entry(OptionId::kBatch).shown_names) + ": ";
-  const std::string name = names.empty() || names.front() == kNoValue
-                               ? std::string("-")
-                               : names.front();
-  if (name.empty()) {
-    ErrorLine(err, prefix + "el nombre del FICHERO está vacío");
-    return Finish(kExitUsage);
+// The N of --hilos: a count of threads from 1 to kMostThreads.
+std::optional<unsigned> ThreadCount(std::string_view text) {
+  unsigned count = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, count);
+  if (error != std::errc() || stop != end || count == 0 ||
+      count > kMostThreads) {
+    return std::nullopt;
   }
-  InputFile file;
-  if (name != "-") {
-    file = OpenInputFile(name);
-    if (!file.stream) {
-      ErrorLine(err, prefix + Quoted(name) + " " + file.error);
-      return Finish(kExitUsage);
-    }
-  }
-  std::istream& source = file.stream ? *file.stream : in;
-  const BatchResult result = WriteBatchTable(source, out, format, table);
-  if (result.read_failed) {
-    ErrorLine(
-        err,
-        prefix + "la lectura de " +
-            (file.stream ? Quoted(name) : std::string("la entrada estándar")) +
-            " falló (filas escritas: " + std::to_string(result.counts.lines) +
-            "): " + ReadErrorText());
-    return Finish(kExitUsage);
-  }
-  return Finish(AllAccepted(result.counts) ? kExitOk : kExitRejected);
+  return count;
 }
 
-}  // namespace
-
-void ErrorLine(std::ostream& err, std::string_view message) {
-  err << kProgramName << ": " << Utf8Replacing(message) << "\n";
+// The value an option lacks, with its article: "la LÍNEA", "el N".
+std::string MissingValue(const OptionEntry& option) {
+  const std::string_view value = option.value_name;
+  return (value == "LÍNEA" ? "la " : "el ") + std::string(value);
 }
 
-std::string UsageText() {
-  std::vector<std::vector<std::string>> rows;
-  for (const OptionEntry& option : kOptions) {
-    std::string names(option.shown_names);
-    if (!option.value_name.empty()) {
-      names += " " + std::string(option.value_name);
-    }
-    rows.push_back({"  " + names, std::string(option.description)});
-  }
-  return "Uso: zorvelan [OPCIÓN]\n"
-         "\n"
-         "Sin opciones abre el programa interactivo: escriba un entero de "
-         "hasta 10\n"
-         "caracteres y vea cómo lo reconoce el autómata de estados finitos.\n"
-         "\n"
-         "Opciones:\n" +
-         FormatColumns(rows, {}, kUsageGap) +
-         "\n"
-         "LÍNEA es el argumento que sigue a --traza, tal como se escribiría en "
-         "el\n"
-         "campo de entrada (hasta 10 caracteres); con --grafo, su camino se\n"
-         "dibuja sobre el grafo. --silencio, --pasos y --rapido van juntas.\n"
-         "--lote lee la entrada estándar sin FICHERO o con «-».\n"
-         "Salida: 0 bien o línea aceptada, 1 línea rechazada, 2 error en las "
-         "órdenes.\n"
-         "Con --lote: 0 todas aceptadas, 1 alguna rechazada o no válida, 2 "
-         "FICHERO\n"
-         "que no se puede leer.\n";
+std::string OnlyOnce(OptionId id) {
+  return std::string(Entry(id).shown_names) + " se da una sola vez";
 }
 
-CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
-                                      std::ostream& out, std::ostream& err,
-                                      const TransitionTableType& table) {
-  return HandleCommandLine(argc, argv, std::cin, out, err, table);
-}
-
-CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
-                                      std::istream& in, std::ostream& out,
-                                      std::ostream& err,
-                                      const TransitionTableType& table) {
-  if (argc <= 1 || argv == nullptr) {
-    return {.run_interactive = true,
-            .silent = false,
-            .exit_code = kExitOk,
-            .program = {}};
-  }
-
-  CLI::App app("Zorvelan", std::string(kProgramName));
-  app.set_help_flag();  // -h is one of ours, with Spanish text
-  app.allow_extras();   // unknown arguments are reported below, in Spanish
-  std::array<int, kOptionCount> counts{};
-  std::vector<std::string> trace_lines;
-  std::vector<std::string> graph_lines;
-  CLI::Option* graph_option = nullptr;
-  std::vector<std::string> batch_names;
-  CLI::Option* batch_option = nullptr;
-  for (std::size_t i = 0; i < kOptionCount; ++i) {
-    const OptionEntry& option = kOptions[i];
-    if (option.value_name.empty()) {
-      // "--tabla=0" would otherwise switch the option off again.
-      app.add_flag(std::string(option.parser_names), counts[i])
-          ->disable_flag_override();
-    } else if (option.value_optional()) {
-      // The graph's line and --lote's file are optional ("-" is standard
-      // input). Given without one, the parser hands over its default, a
-      // NUL, which no argument can hold.
-      const bool graph = i == static_cast<std::size_t>(OptionId::kGraph);
-      CLI::Option*& added = graph ? graph_option : batch_option;
-      added = app.add_option(std::string(option.parser_names),
-                             graph ? graph_lines : batch_names)
-                  ->type_name(std::string(option.value_name))
-                  ->expected(0, 1)
-                  ->default_str(std::string(kNoValue))
-                  ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-                  ->allow_extra_args(false);
-    } else {
-      // Every --traza is kept, so that two of them are an error of ours.
-      app.add_option(std::string(option.parser_names), trace_lines)
-          ->type_name(std::string(option.value_name))
-          ->expected(1)
-          ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-          ->allow_extra_args(false);
-    }
-  }
-
-  const Arguments prepared = PrepareArguments(argc, argv);
-  const std::string& flag = prepared.flag_given_a_value;
-  const bool help_misused =
-      !flag.empty() && FindOption(flag) == &Entry(OptionId::kHelp);
-  if (!flag.empty() && (help_misused || !prepared.help_given)) {
-    UsageError(err, flag + " no lleva valor");
-    return Finish(kExitUsage);
-  }
-  std::vector<const char*> prepared_argv;
-  for (const std::string& arg : prepared.args) {
-    prepared_argv.push_back(arg.c_str());
-  }
-  try {
-    app.parse(static_cast<int>(prepared_argv.size()), prepared_argv.data());
-  } catch (const CLI::ParseError& e) {
+// The answer to the options, once the parser has sorted them; a write that
+// fails is found by the caller.
+CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
+                           std::istream& in, std::ostream& out,
+                           std::ostream& err,
+                           const TransitionTableType& table) {
+  const auto count = [&parsed](OptionId id) {
+    return parsed.counts[static_cast<std::size_t>(id)];
+  };
+  const auto values = [&parsed](OptionId id) -> std::vector<std::string>& {
+    return parsed.values[static_cast<std::size_t>(id)];
+  };
+  if (parsed.failure != ParseFailure::kNone) {
     // -h wins over whatever else is wrong with the other options.
     if (prepared.help_given) {
       out << UsageText();
       return Finish(kExitOk);
     }
-    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
-      UsageError(err, "a " + std::string(Entry(OptionId::kTrace).shown_names) +
-                          " le falta la " +
-                          std::string(Entry(OptionId::kTrace).value_name));
+    const OptionEntry* last = FindOption(prepared.args.back());
+    if (parsed.failure == ParseFailure::kMissingValue && last != nullptr) {
+      UsageError(err, "a " + std::string(last->shown_names) + " le falta " +
+                          MissingValue(*last));
     } else {
-      UsageError(err, "órdenes no válidas: " + std::string(e.what()));
+      UsageError(err, "órdenes no válidas: " + parsed.parser_message);
     }
     return Finish(kExitUsage);
   }
 
   // A LÍNEA the input field would not take is reported before the
   // arguments after it: "--traza= -5" is an empty LÍNEA, then a stray -5.
+  const std::vector<std::string>& trace_lines = values(OptionId::kTrace);
+  const std::vector<std::string>& graph_lines = values(OptionId::kGraph);
   if (trace_lines.size() == 1 && !prepared.help_given &&
       FieldLineFromUtf8(trace_lines.front()).status != FieldLineStatus::kOk) {
     return Trace(trace_lines.front(), out, err, table);
@@ -415,58 +267,54 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
     return Graph(graph_lines, out, err, table);
   }
 
-  // CLI11 keeps the "--" that ends the options among the arguments it did
-  // not take; what follows it is no option, whatever it looks like.
-  bool after_marker = false;
-  for (const std::string& extra : app.remaining()) {
-    if (extra == "--" && !after_marker) {
-      after_marker = true;
-      continue;
-    }
-    const bool looks_like_option = extra.size() > 1 && extra.front() == '-';
-    UsageError(err,
-               (looks_like_option && !after_marker ? "opción desconocida: "
-                                                   : "argumento inesperado: ") +
-                   extra);
+  if (!parsed.unknown.empty()) {
+    UsageError(err, "opción desconocida: " + Quoted(parsed.unknown.front()));
     return Finish(kExitUsage);
   }
-  counts[static_cast<std::size_t>(OptionId::kTrace)] =
-      static_cast<int>(trace_lines.size());
+  const bool batch = count(OptionId::kBatch) > 0;
+  if (!parsed.operands.empty() && !batch) {
+    UsageError(err, "argumento inesperado: " + Quoted(parsed.operands.front()));
+    return Finish(kExitUsage);
+  }
   if (trace_lines.size() > 1) {
     UsageError(err, std::string(Entry(OptionId::kTrace).shown_names) +
                         " lleva una sola LÍNEA");
     return Finish(kExitUsage);
   }
-  counts[static_cast<std::size_t>(OptionId::kGraph)] =
-      static_cast<int>(graph_option->count());
-  if (graph_option->count() > 1 || graph_lines.size() > 1) {
-    UsageError(err, std::string(Entry(OptionId::kGraph).shown_names) +
-                        " se da una sola vez, con una sola LÍNEA");
+  if (count(OptionId::kGraph) > 1 || graph_lines.size() > 1) {
+    UsageError(err, OnlyOnce(OptionId::kGraph) + ", con una sola LÍNEA");
     return Finish(kExitUsage);
   }
-  counts[static_cast<std::size_t>(OptionId::kBatch)] =
-      static_cast<int>(batch_option->count());
-  if (batch_option->count() > 1 || batch_names.size() > 1) {
-    UsageError(err, std::string(Entry(OptionId::kBatch).shown_names) +
-                        " lee un solo FICHERO");
-    return Finish(kExitUsage);
+  for (const OptionId id : {OptionId::kBatch, OptionId::kCsv, OptionId::kSheet,
+                            OptionId::kThreads}) {
+    if (count(id) > 1) {
+      UsageError(err, OnlyOnce(id));
+      return Finish(kExitUsage);
+    }
   }
 
-  if (counts[static_cast<std::size_t>(OptionId::kHelp)] > 0) {
+  if (count(OptionId::kHelp) > 0) {
     out << UsageText();
     return Finish(kExitOk);
   }
-  const bool csv = counts[static_cast<std::size_t>(OptionId::kCsv)] > 0;
-  if (csv && counts[static_cast<std::size_t>(OptionId::kBatch)] == 0) {
-    UsageError(err, std::string(Entry(OptionId::kCsv).shown_names) +
-                        " solo vale con " +
-                        std::string(Entry(OptionId::kBatch).shown_names));
+  for (std::size_t i = 0; i < kOptionCount; ++i) {
+    if (ShapesTheBatch(static_cast<OptionId>(i)) && parsed.counts[i] > 0 &&
+        !batch) {
+      UsageError(err, std::string(kOptions[i].shown_names) + " solo vale con " +
+                          std::string(Entry(OptionId::kBatch).shown_names));
+      return Finish(kExitUsage);
+    }
+  }
+  if (count(OptionId::kCsv) > 0 && count(OptionId::kSheet) > 0) {
+    UsageError(err, std::string(Entry(OptionId::kCsv).shown_names) + " y " +
+                        std::string(Entry(OptionId::kSheet).shown_names) +
+                        " no se pueden usar juntas");
     return Finish(kExitUsage);
   }
   std::vector<std::string> given;
   for (std::size_t i = 0; i < kOptionCount; ++i) {
-    // --csv goes with --lote, not against it.
-    if (counts[i] > 0 && i != static_cast<std::size_t>(OptionId::kCsv)) {
+    // --csv, --hoja and --hilos go with --lote, not against it.
+    if (parsed.counts[i] > 0 && !ShapesTheBatch(static_cast<OptionId>(i))) {
       given.emplace_back(kOptions[i].shown_names);
     }
   }
@@ -485,9 +333,7 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
     return Finish(kExitUsage);
   }
 
-  const auto given_option = [&counts](OptionId id) {
-    return counts[static_cast<std::size_t>(id)] > 0;
-  };
+  const auto given_option = [&count](OptionId id) { return count(id) > 0; };
   if (given_option(OptionId::kVersion)) {
     out << kVersionText << "\n";
     return Finish(kExitOk);
@@ -509,14 +355,135 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
   if (given_option(OptionId::kTrace)) {
     return Trace(trace_lines.front(), out, err, table);
   }
-  if (given_option(OptionId::kBatch)) {
-    return Batch(batch_names, csv ? BatchFormat::kCsv : BatchFormat::kText, in,
-                 out, err, table);
+  if (batch) {
+    BatchRequest request;
+    request.names = std::move(parsed.operands);
+    if (given_option(OptionId::kSheet)) {
+      request.options.format = BatchFormat::kCsv;
+      request.options.csv = CsvDialect::kSpreadsheetEs;
+    } else if (given_option(OptionId::kCsv)) {
+      request.options.format = BatchFormat::kCsv;
+    }
+    if (given_option(OptionId::kThreads)) {
+      const std::string& text = values(OptionId::kThreads).front();
+      const std::optional<unsigned> threads = ThreadCount(text);
+      if (!threads) {
+        UsageError(err, std::string(Entry(OptionId::kThreads).shown_names) +
+                            ": " + Quoted(text) +
+                            " no es un número de hilos de 1 a " +
+                            std::to_string(kMostThreads));
+        return Finish(kExitUsage);
+      }
+      request.options.threads = *threads;
+    }
+    return Finish(RunBatch(request, in, out, err, table));
   }
   return {.run_interactive = true,
           .silent = false,
           .exit_code = kExitOk,
           .program = {}};
+}
+
+}  // namespace
+
+void ErrorLine(std::ostream& err, std::string_view message) {
+  err << kProgramName << ": " << VisibleText(message) << "\n";
+}
+
+void HeapExhaustedLine(std::ostream& err) {
+  // Written from literals alone: there may be no memory for a string.
+  err << kProgramName
+      << ": no queda memoria (error 203, Desbordamiento De La Memoria Del "
+         "Montón)\n";
+}
+
+int ExitForEscapedException(const std::exception_ptr& escaped,
+                            std::ostream& err) {
+  try {
+    std::rethrow_exception(escaped);
+  } catch (const std::bad_alloc&) {
+    HeapExhaustedLine(err);
+    return kExitHeapExhausted;
+  } catch (const std::exception& error) {
+    ErrorLine(err, std::string("error interno: ") + error.what());
+  } catch (...) {
+    ErrorLine(err, "error interno");
+  }
+  return kExitInternalError;
+}
+
+std::string UsageText() {
+  std::vector<std::vector<std::string>> rows;
+  for (const OptionEntry& option : kOptions) {
+    std::string names(option.shown_names);
+    if (!option.value_name.empty()) {
+      names += " " + std::string(option.value_name);
+    }
+    rows.push_back({"  " + names, std::string(option.description)});
+  }
+  return "Uso: zorvelan [OPCIÓN]... [FICHERO]...\n"
+         "\n"
+         "Sin opciones abre el programa interactivo: escriba un entero de "
+         "hasta 10\n"
+         "caracteres y vea cómo lo reconoce el autómata de estados finitos.\n"
+         "\n"
+         "Opciones:\n" +
+         FormatColumns(rows, {}, kUsageGap) +
+         "\n"
+         "LÍNEA es el argumento que sigue a --traza, tal como se escribiría en "
+         "el\n"
+         "campo de entrada (hasta 10 caracteres); con --grafo, su camino se\n"
+         "dibuja sobre el grafo. --silencio, --pasos y --rapido van juntas.\n"
+         "--lote lee cada FICHERO, esté donde esté entre las opciones, o la "
+         "entrada\n"
+         "estándar sin FICHERO o con «-»; tras «--», todo es un FICHERO.\n"
+         "Salida: 0 bien o línea aceptada, 1 línea rechazada, 2 error en las "
+         "órdenes\n"
+         "o al leer o escribir, 203 sin memoria. Con --lote: 0 todas "
+         "aceptadas,\n"
+         "1 alguna rechazada o no válida.\n";
+}
+
+CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
+                                      std::ostream& out, std::ostream& err,
+                                      const TransitionTableType& table) {
+  return HandleCommandLine(argc, argv, std::cin, out, err, table);
+}
+
+CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
+                                      std::istream& in, std::ostream& out,
+                                      std::ostream& err,
+                                      const TransitionTableType& table) {
+  if (argc <= 1 || argv == nullptr) {
+    return {.run_interactive = true,
+            .silent = false,
+            .exit_code = kExitOk,
+            .program = {}};
+  }
+  try {
+    const Arguments prepared = PrepareArguments(argc, argv);
+    const std::string& flag = prepared.flag_given_a_value;
+    const bool help_misused =
+        !flag.empty() && FindOption(flag) == &Entry(OptionId::kHelp);
+    if (!flag.empty() && (help_misused || !prepared.help_given)) {
+      UsageError(err, flag + " no lleva valor");
+      return Finish(kExitUsage);
+    }
+    ParsedArguments parsed = ParseArguments(prepared.args);
+    CommandLineDecision decision =
+        Answer(prepared, parsed, in, out, err, table);
+    // Every printing option ends here: what is still buffered is written
+    // now, and a write that failed on the way is reported.
+    if (!decision.run_interactive && !out.flush()) {
+      ErrorLine(err, "error de escritura en la salida estándar: " +
+                         StreamErrorText(out));
+      decision.exit_code = kExitUsage;
+    }
+    return decision;
+  } catch (const std::bad_alloc&) {
+    HeapExhaustedLine(err);
+    return Finish(kExitHeapExhausted);
+  }
 }
 
 }  // namespace zorvelan

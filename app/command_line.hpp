@@ -4,6 +4,7 @@
 // is done here, on the streams given.
 #pragma once
 
+#include <exception>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -17,9 +18,13 @@ namespace zorvelan {
 // Exit codes of the command line's own answers.
 inline constexpr int kExitOk = 0;        // also: --traza or --lote accepted all
 inline constexpr int kExitRejected = 1;  // --traza or --lote rejected a line
-inline constexpr int kExitUsage = 2;     // a bad option, value, line or FICHERO
+// A bad option, value, line or FICHERO, or a read or write that failed.
+inline constexpr int kExitUsage = 2;
 // Not an answer: an internal error escaped the program.
 inline constexpr int kExitInternalError = 70;
+// The heap could not meet a request: the code the interactive program's
+// own heap ends it with.
+inline constexpr int kExitHeapExhausted = 203;
 
 struct CommandLineDecision {
   // Start the interactive program; `exit_code` is then meaningless.
@@ -34,7 +39,9 @@ struct CommandLineDecision {
 
 // Parses `argv` (argv[0] is the program's name) and answers every option
 // but the interactive program: normal output goes to `out`, errors and the
-// usage after them to `err`, both UTF-8. `table` is the automaton that
+// usage after them to `err`, both UTF-8. `out` is flushed at the end, and a
+// write to it that failed is reported (exit code 2); an exhausted heap is
+// reported too (kExitHeapExhausted). `table` is the automaton that
 // --tabla, --traza and --grafo show.
 CommandLineDecision HandleCommandLine(
     int argc, const char* const* argv, std::ostream& out, std::ostream& err,
@@ -47,9 +54,19 @@ CommandLineDecision HandleCommandLine(
     std::ostream& err, const TransitionTableType& table = TransitionTable);
 
 // One error line on `err`: the program's name, then `message`. The message
-// may echo what was given, which need not be UTF-8: its bad bytes are shown
-// as U+FFFD, so that standard error only ever gets UTF-8.
+// may echo what was given, which need not be UTF-8 and may hold control
+// characters: they are shown as VisibleText shows them, so that standard
+// error only ever gets UTF-8 that a terminal shows and does not obey.
 void ErrorLine(std::ostream& err, std::string_view message);
+
+// The error line for an exhausted heap, written without taking memory.
+void HeapExhaustedLine(std::ostream& err);
+
+// For the entry point's last catch: reports what escaped the program on
+// `err` and gives the exit code, kExitHeapExhausted for std::bad_alloc and
+// kExitInternalError for anything else.
+[[nodiscard]] int ExitForEscapedException(const std::exception_ptr& escaped,
+                                          std::ostream& err);
 
 // The usage text that -h prints, in Spanish, one line per option.
 std::string UsageText();

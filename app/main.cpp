@@ -11,6 +11,7 @@
 #include "app/command_line.hpp"
 #include "app/program.hpp"
 #include "platform/audio/audio_speaker.hpp"
+#include "platform/fd_streams.hpp"
 #include "platform/platform.hpp"
 #include "platform/program_end.hpp"
 #include "platform/terminal/terminal_device.hpp"
@@ -59,13 +60,15 @@ zorvelan::ProgramResult RunInTerminal(zorvelan::Speaker& speaker,
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Everything but the last catch: whatever escapes it is reported there.
+int Run(int argc, char** argv) {
   // Options that print and end come before the terminal check, so that
-  // their output can go into a pipe.
+  // their output can go into a pipe. Their streams know why a read or a
+  // write failed.
+  zorvelan::FdInputStream in(zorvelan::kStandardInput, false);
+  zorvelan::FdOutputStream out(zorvelan::kStandardOutput);
   const zorvelan::CommandLineDecision decision =
-      zorvelan::HandleCommandLine(argc, argv, std::cout, std::cerr);
+      zorvelan::HandleCommandLine(argc, argv, in, out, std::cerr);
   if (!decision.run_interactive) {
     return decision.exit_code;
   }
@@ -84,14 +87,20 @@ int main(int argc, char** argv) {
   }
   zorvelan::Speaker& speaker =
       audio ? static_cast<zorvelan::Speaker&>(*audio) : silent;
-  zorvelan::ProgramResult result;
-  try {
-    result = RunInTerminal(speaker, audio.get(), decision.program);
-  } catch (const std::exception& error) {
-    zorvelan::ErrorLine(std::cerr,
-                        std::string("error interno: ") + error.what());
-    return zorvelan::kExitInternalError;
-  }
+  // The guard inside has given the terminal back before anything escapes.
+  const zorvelan::ProgramResult result =
+      RunInTerminal(speaker, audio.get(), decision.program);
   std::fputs(zorvelan::LinesForTheNormalScreen(result).c_str(), stdout);
   return result.exit_code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (...) {
+    return zorvelan::ExitForEscapedException(std::current_exception(),
+                                             std::cerr);
+  }
 }

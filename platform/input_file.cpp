@@ -1,51 +1,30 @@
-// Opening a file for reading, with the system's reason put into Spanish.
+// Opening a file for reading with open(2), so that the reason it cannot be
+// opened is the system's own error number.
 #include "platform/input_file.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
 
 namespace zorvelan {
-namespace {
-
-std::string ReasonFor(int error) {
-  switch (error) {
-    case ENOENT:
-      return "no existe";
-    case EACCES:
-    case EPERM:
-      return "no hay permiso para leerlo";
-    case EISDIR:
-      return "es un directorio";
-    case ENOTDIR:
-      return "una parte del camino no es un directorio";
-    case EIO:
-      return "error de entrada y salida";
-    default:
-      return "no se puede leer (error " + std::to_string(error) +
-             " del sistema)";
-  }
-}
-
-}  // namespace
 
 InputFile OpenInputFile(const std::string& path) {
   InputFile file;
-  std::error_code status_error;
-  if (std::filesystem::is_directory(path, status_error)) {
-    file.error = ReasonFor(EISDIR);
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    file.error = errno;
     return file;
   }
-  errno = 0;
-  auto stream = std::make_unique<std::ifstream>(path, std::ios::binary);
-  if (!stream->is_open()) {
-    file.error = ReasonFor(errno != 0 ? errno : ENOENT);
+  struct stat status {};
+  if (fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+    close(fd);
+    file.error = EISDIR;
     return file;
   }
-  file.stream = std::move(stream);
+  file.stream = std::make_unique<FdInputStream>(fd, true);
   return file;
 }
-
-std::string ReadErrorText() { return ReasonFor(errno != 0 ? errno : EIO); }
 
 }  // namespace zorvelan

@@ -1,21 +1,20 @@
 // A named file opened for reading, for the command line's options that read
-// one; the reason in Spanish when it cannot be.
+// one, or the system's error number when it cannot be.
 #pragma once
 
-#include <fstream>
 #include <memory>
 #include <string>
+
+#include "platform/fd_streams.hpp"
 
 namespace zorvelan {
 
 struct InputFile {
-  std::unique_ptr<std::ifstream> stream;  // null when it could not be opened
-  std::string error;                      // why, when it could not
+  std::unique_ptr<FdInputStream> stream;  // null when it could not be opened
+  int error = 0;                          // errno, when it could not
 };
 
+// A directory is refused with EISDIR here rather than at its first read.
 [[nodiscard]] InputFile OpenInputFile(const std::string& path);
-
-// Why reading an open file failed, from the system's last error.
-[[nodiscard]] std::string ReadErrorText();
 
 }  // namespace zorvelan

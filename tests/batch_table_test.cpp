@@ -268,14 +268,14 @@ TEST(BatchTableTest, FilesThatCannotBeRead) {
   const Row rows[] = {
       {"missing",
        {"--lote", directory + "/no-such-file.txt"},
-       "zorvelan: --lote: «" + directory + "/no-such-file.txt» no existe\n"},
+       "zorvelan: --lote: «" + directory + "/no-such-file.txt»: no existe\n"},
       {"a directory",
        {"--lote", directory, "--csv"},
-       "zorvelan: --lote: «" + directory + "» es un directorio\n"},
+       "zorvelan: --lote: «" + directory + "»: es un directorio\n"},
       {"under a file",
        {"--lote", kFixture + "/x"},
        "zorvelan: --lote: «" + kFixture +
-           "/x» una parte del camino no es un directorio\n"},
+           "/x»: una parte del camino no es un directorio\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -375,7 +375,7 @@ TEST(BatchTableTest, OptionsThatDoNotGo) {
       {"csv alone", {"--csv"}, "zorvelan: --csv solo vale con --lote"},
       {"two files",
        {"--lote", "a", "--lote", "b"},
-       "zorvelan: --lote lee un solo FICHERO"},
+       "zorvelan: --lote se da una sola vez"},
       {"with the table",
        {"--lote", "--tabla"},
        "zorvelan: --tabla y --lote no se pueden usar juntas"},

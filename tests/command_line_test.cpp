@@ -153,7 +153,7 @@ TEST_P(CommandLineTest, ExitCodeAndKeyLines) {
   EXPECT_TRUE(IsUtf8(got.err)) << "standard error gets UTF-8 only";
 }
 
-const std::string kUsageFirstLine = "Uso: zorvelan [OPCIÓN]";
+const std::string kUsageFirstLine = "Uso: zorvelan [OPCIÓN]... [FICHERO]...";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
@@ -221,17 +221,17 @@ INSTANTIATE_TEST_SUITE_P(
                         {"ERROR 106: Formato Numérico Inválido",
                          "EL ERROR OCURRIO EN LA POSICION: 2 -> 7ñ"}, {}, false},
         CommandLineCase{"UnknownOption", {"--foo"}, false, false, 2, {},
-                        {"zorvelan: opción desconocida: --foo"}, true},
+                        {"zorvelan: opción desconocida: «--foo»"}, true},
         CommandLineCase{"UnknownShortOption", {"-x"}, false, false, 2, {},
-                        {"zorvelan: opción desconocida: -x"}, true},
+                        {"zorvelan: opción desconocida: «-x»"}, true},
         CommandLineCase{"UnknownBesideHelp", {"--foo", "-h"}, false, false, 2, {},
-                        {"zorvelan: opción desconocida: --foo"}, true},
+                        {"zorvelan: opción desconocida: «--foo»"}, true},
         CommandLineCase{"StrayArgument", {"5"}, false, false, 2, {},
-                        {"zorvelan: argumento inesperado: 5"}, true},
+                        {"zorvelan: argumento inesperado: «5»"}, true},
         CommandLineCase{"SecondArgumentForTrace", {"--traza", "1", "2"}, false, false, 2, {},
-                        {"zorvelan: argumento inesperado: 2"}, true},
+                        {"zorvelan: argumento inesperado: «2»"}, true},
         CommandLineCase{"OptionAfterEndOfOptions", {"--", "--tabla"}, false, false, 2, {},
-                        {"zorvelan: argumento inesperado: --tabla"}, true},
+                        {"zorvelan: argumento inesperado: «--tabla»"}, true},
         CommandLineCase{"MissingValue", {"--traza"}, false, false, 2, {},
                         {"zorvelan: a --traza le falta la LÍNEA"}, true},
         CommandLineCase{"MissingValueAfterAnotherOption", {"--tabla", "--traza"}, false, false, 2, {},
@@ -292,11 +292,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Echoed arguments show their bad bytes as U+FFFD, one a maximal
         // subpart: C0 and the stray B1 are two, the cut E2 82 is one.
         CommandLineCase{"UnknownOptionNotUtf8", {"--\xc0\xb1x"}, false, false, 2, {},
-                        {"zorvelan: opción desconocida: --\uFFFD\uFFFDx"}, true},
+                        {"zorvelan: opción desconocida: «--\uFFFD\uFFFDx»"}, true},
         CommandLineCase{"StrayArgumentCutShort", {"5\xe2\x82"}, false, false, 2, {},
-                        {"zorvelan: argumento inesperado: 5\uFFFD"}, true},
+                        {"zorvelan: argumento inesperado: «5\uFFFD»"}, true},
         CommandLineCase{"BatchFileNameNotUtf8", {"--lote", "/nonexistent/\xff.txt"}, false, false, 2, {},
-                        {"zorvelan: --lote: «/nonexistent/\uFFFD.txt» no existe"}, false},
+                        {"zorvelan: --lote: «/nonexistent/\uFFFD.txt»: no existe"}, false},
         CommandLineCase{"EmptyLine", {"--traza", ""}, false, false, 2, {},
                         {"zorvelan: --traza: la LÍNEA está vacía o solo tiene blancos; en el campo de entrada, Intro con una línea así termina el programa sin ejecutar el autómata"}, false},
         CommandLineCase{"BlanksOnly", {"--traza", "   "}, false, false, 2, {},
@@ -859,6 +859,28 @@ TEST(GraphTextTest, RejectionsOfAStateShareOneEdgeAndTheRangeHasItsOwn) {
       has("  FinRechaza [label=\"RECHAZA\\nerror 106\\n(201: valor "
           "absoluto mayor que 32767)\", shape=box];"))
       << "-32768 is out of range too";
+}
+
+// The path's title counts its steps, in the singular for one.
+TEST(GraphTextTest, PathTitleCountsTheSteps) {
+  struct Row {
+    const char* line;
+    const char* title_end;
+  };
+  const Row rows[] = {
+      {"x", "Camino de \\\"x\\\" en 1 paso\"];"},
+      {"+", "Camino de \\\"+\\\" en 2 pasos\"];"},
+      {"12", "Camino de \\\"12\\\" en 3 pasos\"];"},
+  };
+  for (const Row& row : rows) {
+    const FieldLine field = FieldLineFromUtf8(row.line);
+    ASSERT_EQ(field.status, FieldLineStatus::kOk) << row.line;
+    const std::string graph =
+        AutomatonPathGraphText(TransitionTable, field.line);
+    EXPECT_NE(graph.find(row.title_end), std::string::npos)
+        << row.line << "\n"
+        << graph.substr(0, 300);
+  }
 }
 
 TEST(GeneratedTextsTest, FollowAChangedTable) {

@@ -35,13 +35,19 @@ complete_line() {
 cases=(
   "options starting --t|zorvelan --t|--tabla --traza"
   "one option|zorvelan --sil|--silencio"
-  "the long help and its short form|zorvelan -|$(printf '%s\n' -h --ayuda --help --version --silencio --tabla --traza --grafo --pasos --rapido --lote --csv | sort | paste -sd' ')"
+  "the long help and its short form|zorvelan -|$(printf '%s\n' -h --ayuda --help --version --silencio --tabla --traza --grafo --pasos --rapido --lote --csv --hoja --hilos | sort | paste -sd' ')"
   "no option matches|zorvelan --x|"
   "file names after --lote|zorvelan --lote |lineas.txt lista.csv notas"
   "a file name begun after --lote|zorvelan --lote li|lineas.txt lista.csv"
   "nothing for the LÍNEA of --traza|zorvelan --traza |"
   "nothing for a LÍNEA that starts with a minus|zorvelan --traza -1|"
   "options again after a --lote file|zorvelan --lote lineas.txt --c|--csv"
+  "more file names after a --lote file|zorvelan --lote lineas.txt |lineas.txt lista.csv notas"
+  "file names after an option that goes with --lote|zorvelan --lote --csv li|lineas.txt lista.csv"
+  "file names before another option|zorvelan --hoja --lote --hilos 2 l|lineas.txt lista.csv"
+  "file names after --|zorvelan --lote -- li|lineas.txt lista.csv"
+  "nothing for the N of --hilos|zorvelan --lote --hilos |"
+  "options that go with --lote|zorvelan --lote --h|--help --hilos --hoja"
 )
 
 loaders=("$completion")

@@ -51,6 +51,7 @@ declare -A described=(
   [--rapido]="diez veces más deprisa" [--tabla]="tabla de transiciones"
   [--traza]="traza de una línea" [--grafo]="grafo de Graphviz"
   [--lote]="cada línea de un fichero" [--csv]="CSV"
+  [--hoja]="hoja de cálculo en español" [--hilos]="varios hilos"
 )
 description=$(field Description | tr -s ' \n' '  ')
 while read -r option; do

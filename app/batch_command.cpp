@@ -1,0 +1,85 @@
+// The inputs of --lote are all opened before the first row, so that a
+// misspelt name among several costs no half-written table.
+#include "app/batch_command.hpp"
+
+#include <memory>
+
+#include "app/command_line.hpp"
+#include "platform/fd_streams.hpp"
+#include "platform/input_file.hpp"
+#include "platform/system_error_text.hpp"
+
+namespace zorvelan {
+namespace {
+
+constexpr std::string_view kPrefix = "--lote: ";
+constexpr std::string_view kStandardInputName = "-";
+
+std::string Quoted(std::string_view text) {
+  return "«" + std::string(text) + "»";
+}
+
+std::string Shown(const BatchInput& input) {
+  return input.name == kStandardInputName ? std::string("la entrada estándar")
+                                          : Quoted(input.name);
+}
+
+}  // namespace
+
+int RunBatch(const BatchRequest& request, std::istream& in, std::ostream& out,
+             std::ostream& err, const TransitionTableType& table) {
+  std::vector<std::string> names = request.names;
+  if (names.empty()) {
+    names.emplace_back(kStandardInputName);
+  }
+  std::vector<std::unique_ptr<FdInputStream>> files;
+  std::vector<BatchInput> inputs;
+  bool all_open = true;
+  for (const std::string& name : names) {
+    if (name.empty()) {
+      ErrorLine(err, std::string(kPrefix) + "el nombre del FICHERO está vacío");
+      all_open = false;
+      continue;
+    }
+    if (name == kStandardInputName) {
+      inputs.push_back({name, &in});
+      continue;
+    }
+    InputFile file = OpenInputFile(name);
+    if (!file.stream) {
+      ErrorLine(err, std::string(kPrefix) + Quoted(name) + ": " +
+                         SystemErrorText(file.error));
+      all_open = false;
+      continue;
+    }
+    inputs.push_back({name, file.stream.get()});
+    files.push_back(std::move(file.stream));
+  }
+  if (!all_open) {
+    return kExitUsage;
+  }
+  // Rows written into the file being read would be read again, without
+  // end: the same file on both sides is refused before anything is written.
+  if (const auto output = StreamFileIdentity(out)) {
+    for (const BatchInput& input : inputs) {
+      if (StreamFileIdentity(*input.stream) == output) {
+        ErrorLine(err, std::string(kPrefix) + "el fichero de entrada " +
+                           Shown(input) + " es también la salida");
+        return kExitUsage;
+      }
+    }
+  }
+  const BatchResult result =
+      WriteBatchTable(inputs, out, request.options, table);
+  if (result.status == BatchStatus::kReadFailed) {
+    const BatchInput& failed = inputs.at(result.failed_input);
+    ErrorLine(err, std::string(kPrefix) + "la lectura de " + Shown(failed) +
+                       " falló (filas escritas: " +
+                       std::to_string(result.counts.lines) +
+                       "): " + StreamErrorText(*failed.stream));
+    return kExitUsage;
+  }
+  return AllAccepted(result.counts) ? kExitOk : kExitRejected;
+}
+
+}  // namespace zorvelan
