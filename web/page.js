@@ -172,9 +172,9 @@ Module.zv = (() => {
     waitInput(ms) {
       if (keys.length) return Promise.resolve();
       return new Promise((resolve) => {
-        const timer = ms >= 0 ? setTimeout(wakeUp, ms) : null;
+        const timer = ms >= 0 ? Module.zvClock.after(ms, wakeUp) : null;
         wake = () => {
-          clearTimeout(timer);
+          Module.zvClock.cancel(timer);
           resolve();
         };
       });
@@ -196,6 +196,7 @@ Module.zv = (() => {
     },
     ended(exitCode, restart, line) {
       tone(0);
+      this.endedAt = performance.now();
       this.end = {exitCode, restart, line};
       status.textContent = restart
           ? `El programa pidió reiniciar la máquina (código de salida ${exitCode})`

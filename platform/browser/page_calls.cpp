@@ -15,6 +15,9 @@ EM_JS(void, zv_pointer, (double* out), {
 EM_ASYNC_JS(void, zv_wait_input, (double ms), {
   await Module.zv.waitInput(ms);
 });
+EM_ASYNC_JS(void, zv_sleep, (double ms), {
+  await Module.zvClock.sleep(ms);
+});
 EM_JS(void, zv_paint_row, (int row, const char* html, int size), {
   Module.zv.paintRow(row, UTF8ToString(html, size));
 });
@@ -76,7 +79,7 @@ PointerOnScreen Pointer() {
 
 void WaitForInput(double milliseconds) { zv_wait_input(milliseconds); }
 
-void Sleep(std::uint32_t milliseconds) { emscripten_sleep(milliseconds); }
+void Sleep(std::uint32_t milliseconds) { zv_sleep(milliseconds); }
 
 void PaintRow(int row, std::string_view html) {
   zv_paint_row(row, html.data(), static_cast<int>(html.size()));

@@ -37,7 +37,8 @@ struct QueuedKey {
 // Sleeps until the page queues an event or `milliseconds` pass (for ever
 // when negative).
 void WaitForInput(double milliseconds);
-// Sleeps `milliseconds` whatever comes meanwhile (the page keeps it queued).
+// Sleeps `milliseconds` whatever comes meanwhile (the page keeps it queued),
+// on the page's clock, which a hidden tab does not slow down.
 void Sleep(std::uint32_t milliseconds);
 
 void PaintRow(int row, std::string_view html);
