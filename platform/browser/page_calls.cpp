@@ -33,6 +33,9 @@ EM_JS(void, zv_waiting, (double microseconds), {
 EM_JS(void, zv_bell, (), {
   Module.zv.bell();
 });
+EM_JS(void, zv_say, (const char* moment, int moment_size, const char* text, int text_size), {
+  Module.zv.say(UTF8ToString(moment, moment_size), UTF8ToString(text, text_size));
+});
 EM_JS(void, zv_ended, (int exit_code, int restart, const char* line, int size), {
   Module.zv.ended(exit_code, restart !== 0, UTF8ToString(line, size));
 });
@@ -94,6 +97,11 @@ void Tone(std::uint16_t hertz) { zv_tone(hertz); }
 void Waiting(std::uint32_t microseconds) { zv_waiting(microseconds); }
 
 void Bell() { zv_bell(); }
+
+void Say(std::string_view moment, std::string_view text) {
+  zv_say(moment.data(), static_cast<int>(moment.size()), text.data(),
+         static_cast<int>(text.size()));
+}
 
 void Ended(int exit_code, bool restart_requested,
            std::string_view elapsed_line) {
