@@ -75,11 +75,16 @@ Module.zv = (() => {
     const view = window.visualViewport;
     const room = {width: view ? view.width : window.innerWidth,
                   height: (view ? view.height : window.innerHeight) - othersHeight()};
-    const rowMost = Math.floor(dpr * room.height / kRows);
-    const cellDevice = Math.max(1, Math.min(Math.floor(dpr * room.width / kColumns),
-                                            Math.floor(rowMost / kLineHeight * advance)));
-    const rowDevice = Math.max(1, Math.min(rowMost,
-                                           Math.round(cellDevice * kLineHeight / advance)));
+    // Rows in whole device pixels; cells as wide as the row's height asks,
+    // or the window's width shared out when that is narrower (a phone held
+    // upright gets the whole width).
+    const rowsFromWidth = room.width / kColumns / advance * kLineHeight;
+    const widthBound = rowsFromWidth < room.height / kRows;
+    const rowDevice = Math.max(1, Math.floor(dpr * Math.min(room.height / kRows,
+                                                            rowsFromWidth)));
+    const cellDevice = widthBound
+        ? dpr * room.width / kColumns
+        : Math.min(dpr * room.width / kColumns, Math.round(rowDevice / kLineHeight * advance));
     cellWidth = cellDevice / dpr;
     rowHeight = rowDevice / dpr;
     screen.style.fontSize = cellWidth / advance + 'px';
