@@ -101,6 +101,9 @@ TEST(ScreenNarrationTest, ALineRejectedFromPromptToRepeatQuestion) {
   for (std::size_t i = 1; i < said.size(); ++i) {
     EXPECT_NE(said[i].text, said[i - 1].text) << Joined(said);
   }
+  for (const Narration& narration : said) {
+    EXPECT_FALSE(narration.text.ends_with(": ")) << "a box without its lines";
+  }
 }
 
 TEST(ScreenNarrationTest, HelpPagesAndTheBibliography) {

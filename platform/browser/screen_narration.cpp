@@ -268,13 +268,14 @@ std::optional<Narration> ScreenNarrator::Next(
     return std::nullopt;
   }
   Narration before = std::exchange(last_, now);
-  // Nothing on the screen to speak of (between two windows): quiet.
-  if (now.text.empty()) {
-    return std::nullopt;
-  }
+  // Nothing on the screen to speak of (between two windows), or a box
+  // whose lines are still to come: quiet.
   const bool box =
       now.moment == Moment::kAbout || now.moment == Moment::kMessage;
-  if (box && now.moment == before.moment && !before.text.empty()) {
+  if (now.text.empty() || (box && now.text.ends_with(": "))) {
+    return std::nullopt;
+  }
+  if (box && now.moment == before.moment && !before.text.ends_with(": ")) {
     // A box losing its button as it closes: nothing new to say.
     if (before.text.starts_with(now.text)) {
       return std::nullopt;
