@@ -71,7 +71,7 @@ Module.zv = (() => {
     screen.style.fontSize = '100px';
     screen.style.lineHeight = kLineHeight * 100 + 'px';
     // A cell's width for each pixel of font size.
-    const advance = screen.getBoundingClientRect().width / kColumns / 100;
+    const advance = rows[0].getBoundingClientRect().width / kColumns / 100;
     const view = window.visualViewport;
     const room = {width: view ? view.width : window.innerWidth,
                   height: (view ? view.height : window.innerHeight) - othersHeight()};
@@ -89,9 +89,22 @@ Module.zv = (() => {
     rowHeight = rowDevice / dpr;
     screen.style.fontSize = cellWidth / advance + 'px';
     screen.style.lineHeight = rowHeight + 'px';
+    // Each row placed on its own: heights laid end to end would add up the
+    // layout's rounding of a fractional pixel, row after row.
+    screen.style.width = kColumns * cellWidth + 'px';
+    screen.style.height = kRows * rowDevice / dpr + 'px';
+    rows.forEach((row, i) => {
+      row.style.top = i * rowDevice / dpr + 'px';
+      row.style.height = rowHeight + 'px';
+    });
     // The line under the screen stays one line, however narrow the window.
     status.style.fontSize = Math.min(16, Math.max(10, rowHeight * 0.6)) + 'px';
     turnNote.hidden = !(rowHeight < kReadableRowPx && room.height > room.width);
+    // The screen's top edge on a whole device pixel too, wherever centring
+    // puts it.
+    screen.style.top = '0px';
+    const top = screen.getBoundingClientRect().top;
+    screen.style.top = Math.round(top * dpr) / dpr - top + 'px';
     placeCursor();
   }
   const blink = Module.zvBlink(cursor, screen);
