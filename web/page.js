@@ -50,9 +50,9 @@ Module.zv = (() => {
   cursor.id = 'cursor';
   screen.appendChild(cursor);
 
-  // Scales the screen to the window, keeping 80 x 25 cells: each row and
-  // each cell a whole number of device pixels, so that rows and frame lines
-  // meet without seams or notches at any zoom.
+  // Scales the screen to the window, keeping 80 x 25 cells: each row a
+  // whole number of device pixels, so that rows and frame lines meet
+  // without seams or notches at any zoom.
   let cellWidth = 0;
   let rowHeight = 0;
   let cursorPlace = {column: 1, row: 1, look: 0};
@@ -71,32 +71,32 @@ Module.zv = (() => {
     screen.style.fontSize = '100px';
     screen.style.lineHeight = kLineHeight * 100 + 'px';
     // A cell's width for each pixel of font size.
-    const advance = rows[0].getBoundingClientRect().width / kColumns / 100;
+    const advance = screen.getBoundingClientRect().width / kColumns / 100;
     const view = window.visualViewport;
     const room = {width: view ? view.width : window.innerWidth,
                   height: (view ? view.height : window.innerHeight) - othersHeight()};
-    // Rows in whole device pixels; cells as wide as the row's height asks,
-    // or the window's width shared out when that is narrower (a phone held
-    // upright gets the whole width).
+    // Rows in whole device pixels, the font as large as they allow, or as
+    // the window's width allows when that is narrower (a phone held upright
+    // gets the whole width). Columns follow the font's own advance.
     const rowsFromWidth = room.width / kColumns / advance * kLineHeight;
     const widthBound = rowsFromWidth < room.height / kRows;
     const rowDevice = Math.max(1, Math.floor(dpr * Math.min(room.height / kRows,
                                                             rowsFromWidth)));
-    const cellDevice = widthBound
-        ? dpr * room.width / kColumns
-        : Math.min(dpr * room.width / kColumns, Math.round(rowDevice / kLineHeight * advance));
-    cellWidth = cellDevice / dpr;
     rowHeight = rowDevice / dpr;
-    screen.style.fontSize = cellWidth / advance + 'px';
+    screen.style.fontSize = (widthBound ? room.width / kColumns / advance
+                                        : rowHeight / kLineHeight) + 'px';
     screen.style.lineHeight = rowHeight + 'px';
-    // Each row placed on its own: heights laid end to end would add up the
-    // layout's rounding of a fractional pixel, row after row.
-    screen.style.width = kColumns * cellWidth + 'px';
-    screen.style.height = kRows * rowDevice / dpr + 'px';
+    // Each row's height such that its top edge falls where it should:
+    // equal heights laid end to end would add up the layout's rounding of a
+    // fractional pixel (to 1/64), row after row. The rows stay in the flow,
+    // so that a frame glyph stretched over its neighbour rows is painted
+    // above their backgrounds.
+    const layoutUnit = (px) => Math.round(px * 64) / 64;
     rows.forEach((row, i) => {
-      row.style.top = i * rowDevice / dpr + 'px';
-      row.style.height = rowHeight + 'px';
+      row.style.height = layoutUnit((i + 1) * rowDevice / dpr) -
+                         layoutUnit(i * rowDevice / dpr) + 'px';
     });
+    cellWidth = screen.getBoundingClientRect().width / kColumns;
     // The line under the screen stays one line, however narrow the window.
     status.style.fontSize = Math.min(16, Math.max(10, rowHeight * 0.6)) + 'px';
     turnNote.hidden = !(rowHeight < kReadableRowPx && room.height > room.width);
