@@ -106,6 +106,19 @@ TEST(ScreenNarrationTest, ALineRejectedFromPromptToRepeatQuestion) {
   }
 }
 
+TEST(ScreenNarrationTest, TheAcceptedValue) {
+  ProgramFixture f;
+  f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
+  f.machine.TypeAt(kTypedAt, " -12\r");
+  f.machine.TypeAt(kTypedAt + 60000, "n");
+  const std::vector<Narration> said = Said(f, kTypedAt + 61000);
+  const std::size_t at = Find(said, 0, "RESULTADOS:");
+  ASSERT_LT(at, said.size());
+  EXPECT_EQ(said[at].moment, Moment::kRepeat);
+  EXPECT_EQ(said[at].text,
+            "RESULTADOS: EL VALOR ES: -12. Repetir la Operación? [S/N]");
+}
+
 TEST(ScreenNarrationTest, HelpPagesAndTheBibliography) {
   ProgramFixture f;
   f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
