@@ -100,8 +100,8 @@ configure-web: deps-web
 web: configure-web
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j$(JOBS) \
 		--target zorvelan zorvelan-portable
-	@echo "The page (serve its folder): $(abspath $(WEB_BUILD))/page/zorvelan.html"
 	@echo "One file, opens from the disk: $(abspath $(WEB_BUILD))/page/zorvelan-portable.html"
+	@echo "The page (serve its folder): $(abspath $(WEB_BUILD))/page/zorvelan.html"
 
 # The suite under node and the page in Chromium, from one CTest run.
 test-web: configure-web

@@ -75,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"OldEdgeEscape", Key("Esc"), {pc_key::kEsc}},
         KeyCase{"Backspace", Key("Backspace"), {pc_key::kBackspace}},
         KeyCase{"Tab", Key("Tab"), {pc_key::kTab}},
+        KeyCase{"ShiftTab", Shift("Tab"), Extended(pc_scan::kBackTab)},
+        KeyCase{"ShiftEnter", Shift("Enter"), {pc_key::kEnter}},
         KeyCase{"CtrlC", Ctrl("c"), {pc_key::kCtrlC}},
         // Keys without one: 0 and the scan code.
         KeyCase{"F1", Key("F1"), Extended(pc_scan::kF1)},

@@ -1,9 +1,11 @@
 // The page's side of the browser's back end (platform/browser/page_calls):
 // it queues the keyboard's and the mouse's events for the program, paints
 // the rows of HTML it is handed, places the cursor, sounds and records the
-// speaker's tones, and says how the program ended. Everything the program
-// decides is in the program; this only moves events and pictures. The
-// address's query string (?pasos&rapido) is the program's one argument.
+// speaker's tones, says how the program ended, and gives the page's extras
+// outside the 80 x 25 grid: the screen in words for a screen reader, the
+// text input and the touch keys, the way to start again. Everything the
+// program decides is in the program; this only moves events and pictures.
+// The address's query string (?pasos&rapido) is the program's one argument.
 Module.arguments = [location.search];
 Module.zv = (() => {
   const kColumns = 80;
@@ -15,6 +17,26 @@ Module.zv = (() => {
 
   const screen = document.getElementById('pantalla');
   const status = document.getElementById('estado');
+  const spoken = document.getElementById('locucion');
+  const field = document.getElementById('entrada');
+  const touchKeys = document.getElementById('teclas');
+  const okButton = document.getElementById('ok');
+  const restartButton = document.getElementById('reiniciar');
+  restartButton.addEventListener('click', () => location.reload());
+  const turnNote = document.getElementById('girar');
+  // Below this many pixels to a row the screen is hard to read: on a phone
+  // held upright, the page suggests turning it.
+  const kReadableRowPx = 12;
+
+  // zorvelan.html opened from the disk: the browser refuses to load its
+  // zorvelan.wasm from there. The one-file page has its script inline.
+  const script = document.currentScript;
+  if (location.protocol === 'file:' && script && script.src) {
+    status.innerHTML = 'El navegador no deja que una página abierta desde el disco ' +
+        'cargue <code>zorvelan.wasm</code>. Abra <a href="zorvelan-portable.html">' +
+        'zorvelan-portable.html</a>, la página de un solo fichero, o sirva esta carpeta.';
+    document.body.dataset.fin = 'disco';
+  }
   const rows = [];
   for (let row = 0; row < kRows; ++row) {
     const div = document.createElement('div');
@@ -28,36 +50,76 @@ Module.zv = (() => {
   cursor.id = 'cursor';
   screen.appendChild(cursor);
 
-  // Scales the screen to the window, keeping 80 x 25 cells: a whole number
-  // of pixels to a row, so that rows meet without seams.
+  // Scales the screen to the window, keeping 80 x 25 cells: each row a
+  // whole number of device pixels, so that rows and frame lines meet
+  // without seams or notches at any zoom.
   let cellWidth = 0;
   let rowHeight = 0;
   let cursorPlace = {column: 1, row: 1, look: 0};
+  function othersHeight() {
+    let height = 0;
+    for (const element of document.body.children) {
+      if (element === screen || element.offsetHeight === 0) continue;
+      const style = getComputedStyle(element);
+      height += element.offsetHeight + parseFloat(style.marginTop) +
+                parseFloat(style.marginBottom);
+    }
+    return height;
+  }
   function fit() {
+    const dpr = window.devicePixelRatio || 1;
     screen.style.fontSize = '100px';
     screen.style.lineHeight = kLineHeight * 100 + 'px';
-    const natural = screen.getBoundingClientRect();
-    const room = {width: window.innerWidth,
-                  height: window.innerHeight - status.offsetHeight};
-    rowHeight = Math.max(1, Math.floor(Math.min(
-        room.height / kRows, room.width / natural.width * kLineHeight * 100)));
-    screen.style.fontSize = rowHeight / kLineHeight + 'px';
+    // A cell's width for each pixel of font size.
+    const advance = screen.getBoundingClientRect().width / kColumns / 100;
+    const view = window.visualViewport;
+    const room = {width: view ? view.width : window.innerWidth,
+                  height: (view ? view.height : window.innerHeight) - othersHeight()};
+    // Rows in whole device pixels, the font as large as they allow, or as
+    // the window's width allows when that is narrower (a phone held upright
+    // gets the whole width). Columns follow the font's own advance.
+    const rowsFromWidth = room.width / kColumns / advance * kLineHeight;
+    const widthBound = rowsFromWidth < room.height / kRows;
+    const rowDevice = Math.max(1, Math.floor(dpr * Math.min(room.height / kRows,
+                                                            rowsFromWidth)));
+    rowHeight = rowDevice / dpr;
+    screen.style.fontSize = (widthBound ? room.width / kColumns / advance
+                                        : rowHeight / kLineHeight) + 'px';
     screen.style.lineHeight = rowHeight + 'px';
+    // Each row's height such that its top edge falls where it should:
+    // equal heights laid end to end would add up the layout's rounding of a
+    // fractional pixel (to 1/64), row after row. The rows stay in the flow,
+    // so that a frame glyph stretched over its neighbour rows is painted
+    // above their backgrounds.
+    const layoutUnit = (px) => Math.round(px * 64) / 64;
+    rows.forEach((row, i) => {
+      row.style.height = layoutUnit((i + 1) * rowDevice / dpr) -
+                         layoutUnit(i * rowDevice / dpr) + 'px';
+    });
     cellWidth = screen.getBoundingClientRect().width / kColumns;
     // The line under the screen stays one line, however narrow the window.
-    status.style.fontSize = Math.min(16, rowHeight * 0.6) + 'px';
+    status.style.fontSize = Math.min(16, Math.max(10, rowHeight * 0.6)) + 'px';
+    turnNote.hidden = !(rowHeight < kReadableRowPx && room.height > room.width);
+    // The screen's top edge on a whole device pixel too, wherever centring
+    // puts it.
+    screen.style.top = '0px';
+    const top = screen.getBoundingClientRect().top;
+    screen.style.top = Math.round(top * dpr) / dpr - top + 'px';
     placeCursor();
   }
+  const blink = Module.zvBlink(cursor, screen);
   function placeCursor() {
     // No destructuring here: the toolchain's minifier drops it.
     const place = cursorPlace;
     cursor.className = ['', 'subrayado', 'bloque'][place.look] || '';
+    blink.cursor(cursor.className !== '');
     cursor.style.left = (place.column - 1) * cellWidth + 'px';
     cursor.style.top = (place.row - 1) * rowHeight + 'px';
     cursor.style.width = cellWidth + 'px';
     cursor.style.height = rowHeight + 'px';
   }
   window.addEventListener('resize', fit);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
   fit();
   // A web font's metrics may come late.
   if (document.fonts) document.fonts.ready.then(fit);
@@ -81,12 +143,38 @@ Module.zv = (() => {
     }
     return /^F([2-9]|1[0-9])$/.test(event.key);
   }
-  document.addEventListener('keydown', (event) => {
-    startAudio();
-    if (event.isComposing || browsersKey(event)) return;
-    event.preventDefault();
+  function queueKey(event) {
     keys.push(event);
     wakeUp();
+  }
+  // Keys that bring text through the text input instead: a dead key's
+  // accent, an input method's or an on-screen keyboard's unnamed key.
+  const kTextComing = new Set(['Dead', 'Process', 'Unidentified', 'Compose']);
+  document.addEventListener('keydown', (event) => {
+    startAudio();
+    if (event.isComposing || kTextComing.has(event.key) || browsersKey(event)) return;
+    event.preventDefault();
+    queueKey(event);
+  });
+  Module.zvTextInput({
+    field, keys: touchKeys, okButton,
+    pressKey: (key) => document.dispatchEvent(new KeyboardEvent('keydown', key)),
+    typeText(text) {
+      startAudio();
+      for (const character of text) {
+        queueKey({key: character, code: '', ctrlKey: false, altKey: false,
+                  shiftKey: false, metaKey: false});
+      }
+    },
+  });
+  // A tap on the screen brings up the phone's keyboard.
+  screen.addEventListener('click', () => field.focus({preventScroll: true}));
+  field.focus({preventScroll: true});
+  // While the program runs, leaving the page asks first.
+  window.addEventListener('beforeunload', (event) => {
+    if (Module.zv.end) return;
+    event.preventDefault();
+    event.returnValue = '';
   });
 
   // The pointer over the screen, and the buttons pressed since the program
@@ -100,11 +188,17 @@ Module.zv = (() => {
     if (event.type === 'mousedown') pointer.pressed |= event.buttons;
     wakeUp();
   }
+  // The page's own controls outside the grid are not the program's mouse.
+  function ownControl(event) {
+    return event.target instanceof Element && event.target.closest('button, input, a');
+  }
   document.addEventListener('mousedown', (event) => {
     startAudio();
-    track(event);
+    if (!ownControl(event)) track(event);
   });
-  document.addEventListener('mouseup', track);
+  document.addEventListener('mouseup', (event) => {
+    if (!ownControl(event)) track(event);
+  });
   document.addEventListener('mousemove', track);
   screen.addEventListener('contextmenu', (event) => event.preventDefault());
 
@@ -141,6 +235,12 @@ Module.zv = (() => {
     sounding = hertz ? {hertz, at: now, ms: null} : null;
     if (sounding) tones.push(sounding);
     if (!audio) return;
+    // A sweep changes the frequency of the one sounding oscillator, step by
+    // step, without a click between the steps.
+    if (hertz && audio.oscillator) {
+      audio.oscillator.frequency.setValueAtTime(hertz, audio.context.currentTime);
+      return;
+    }
     if (audio.oscillator) {
       audio.oscillator.stop();
       audio.oscillator = null;
@@ -172,21 +272,30 @@ Module.zv = (() => {
     waitInput(ms) {
       if (keys.length) return Promise.resolve();
       return new Promise((resolve) => {
-        const timer = ms >= 0 ? setTimeout(wakeUp, ms) : null;
+        const timer = ms >= 0 ? Module.zvClock.after(ms, wakeUp) : null;
         wake = () => {
-          clearTimeout(timer);
+          Module.zvClock.cancel(timer);
           resolve();
         };
       });
     },
     paintRow(row, html) {
       rows[row].innerHTML = html;
+      blink.row(row, html.includes(' k"'));
     },
     cursor(column, row, look) {
       cursorPlace = {column, row, look};
       placeCursor();
     },
     tone,
+    // Every narration said, for the tests; the live region holds the last.
+    said: [],
+    say(moment, text) {
+      this.said.push({moment, text});
+      document.body.dataset.momento = moment;
+      okButton.hidden = !(moment === 'acerca' || moment === 'mensaje');
+      spoken.textContent = text;
+    },
     waiting(microseconds) {
       this.prescribedMs += microseconds / 1000;
     },
@@ -196,19 +305,26 @@ Module.zv = (() => {
     },
     ended(exitCode, restart, line) {
       tone(0);
+      this.endedAt = performance.now();
       this.end = {exitCode, restart, line};
       status.textContent = restart
           ? `El programa pidió reiniciar la máquina (código de salida ${exitCode})`
           : `Fin del programa, código de salida ${exitCode}` +
             (line ? ` · ${line.trim()}` : '');
-      status.title = 'Recargue la página para empezar de nuevo.';
-      document.body.dataset.fin = String(exitCode);
-      fit();
+      this.finish(exitCode);
     },
     refused(exitCode, line) {
       this.end = {exitCode, restart: false, line, refused: true};
       status.textContent = line;
+      this.finish(exitCode);
+    },
+    // The cursor goes, and a button offers the next session.
+    finish(exitCode) {
+      cursorPlace = {column: 1, row: 1, look: 0};
       document.body.dataset.fin = String(exitCode);
+      document.body.dataset.momento = '';
+      okButton.hidden = true;
+      restartButton.hidden = false;
       fit();
     },
   };

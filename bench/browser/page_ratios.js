@@ -1,7 +1,9 @@
 // The page measured as ratios, in one run, each printed with its aim: the
 // whole page's size gzipped; the time from a key press to the changed cell
 // in the page; the run of " -12" over the waits it prescribes; the tab's
-// processor time while the program waits at the About box. Usage:
+// processor time while the program waits at the About box and at the input
+// field, where the cursor blinks, with the style recalculations a second
+// there. Usage:
 //   node bench/browser/page_ratios.js [page folder]
 'use strict';
 
@@ -17,6 +19,7 @@ const kPacingAimPercent = 0.5;
 const kIdleAimPercent = 1;
 const kIdleSeconds = 10;
 const kKeyPresses = 20;
+const kRecalcAimPerSecond = 5;
 
 function GzippedKb(files) {
   return files.reduce((sum, file) => sum + zlib.gzipSync(
@@ -49,13 +52,17 @@ async function IdleShare(page) {
   await session.send('Performance.enable');
   const taskSeconds = async () => (await session.send('Performance.getMetrics'))
       .metrics.find((metric) => metric.name === 'TaskDuration').value;
+  const recalcs = async () => (await session.send('Performance.getMetrics'))
+      .metrics.find((metric) => metric.name === 'RecalcStyleCount').value;
   const before = await taskSeconds();
+  const recalcsBefore = await recalcs();
   const started = Date.now();
   await new Promise((resolve) => setTimeout(resolve, kIdleSeconds * 1000));
   const busy = await taskSeconds() - before;
+  const recalculations = await recalcs() - recalcsBefore;
   const wall = (Date.now() - started) / 1000;
   await session.detach();
-  return {busy, wall};
+  return {busy, wall, recalculations};
 }
 
 // From each key press (the event's own time stamp) to the mutation of the
@@ -129,6 +136,16 @@ async function Main() {
            `under ${kIdleAimPercent}%`, share / kIdleAimPercent);
 
     await MainScreen(page);
+    const field = await IdleShare(page);
+    const fieldShare = 100 * field.busy / field.wall;
+    Report(`Tab's processor time at the input field, ${field.wall.toFixed(1)} s`,
+           `${(field.busy * 1000).toFixed(1)} ms = ${fieldShare.toFixed(3)}%`,
+           `under ${kIdleAimPercent}%`, fieldShare / kIdleAimPercent);
+    const perSecond = field.recalculations / field.wall;
+    Report('Style recalculations a second at the input field',
+           `${perSecond.toFixed(2)}`, `at most ${kRecalcAimPerSecond}`,
+           perSecond / kRecalcAimPerSecond);
+
     const latencies = await KeyToCellMs(page);
     const median = Median(latencies);
     Report(`Key press to changed cell, ${latencies.length} keys`,

@@ -98,6 +98,7 @@ void BrowserDevice::SpeakerOff() { speaker_.Off(); }
 void BrowserDevice::Bell() { page::Bell(); }
 
 void BrowserDevice::Paint() {
+  bool changed = false;
   for (int row = 0; row < kRows; ++row) {
     const std::span<const std::uint8_t, kRowBytes> now(
         video_.data() + row * kRowBytes, kRowBytes);
@@ -108,8 +109,14 @@ void BrowserDevice::Paint() {
     }
     page::PaintRow(row, RowHtml(now));
     std::copy(now.begin(), now.end(), before.begin());
+    changed = true;
   }
   painted_once_ = true;
+  if (changed) {
+    if (const auto said = narrator_.Next(video_)) {
+      page::Say(MomentName(said->moment), said->text);
+    }
+  }
   if (cursor_changed_) {
     page::ShowCursor(cursor_.column, cursor_.row,
                      CursorLookOf(cursor_start_, cursor_end_));

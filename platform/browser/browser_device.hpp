@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 
+#include "platform/browser/screen_narration.hpp"
 #include "platform/cursor_look.hpp"
 #include "platform/device.hpp"
 #include "platform/speaker.hpp"
@@ -53,7 +54,8 @@ class BrowserDevice final : public Device {
   void SpeakerOff() override;
   void Bell() override;
 
-  // Paints what has changed since the last paint: the rows and the cursor.
+  // Paints what has changed since the last paint: the rows and the cursor;
+  // a changed screen is said in words for a screen reader.
   void Paint();
 
  private:
@@ -69,6 +71,7 @@ class BrowserDevice final : public Device {
   std::uint8_t cursor_end_ = 7;
   bool cursor_changed_ = true;
   std::deque<std::uint8_t> keys_;
+  ScreenNarrator narrator_;
   WaitSchedule schedule_;
   Speaker& speaker_;
 };

@@ -12,6 +12,7 @@ struct NamedKey {
   std::string_view name;  // KeyboardEvent.key, or .code for the keypad
   PcKeyCodes plain;
   std::optional<PcKeyCodes> with_ctrl;  // the PC's own code with Ctrl held
+  std::optional<PcKeyCodes> with_shift = std::nullopt;  // when it differs
 };
 
 constexpr PcKeyCodes kNone{};
@@ -27,7 +28,8 @@ constexpr std::array kNamedKeys = {
     NamedKey{"Escape",      PcKeyCodes(pc_key::kEsc),       std::nullopt},
     NamedKey{"Esc",         PcKeyCodes(pc_key::kEsc),       std::nullopt},  // old Edge
     NamedKey{"Backspace",   PcKeyCodes(pc_key::kBackspace), std::nullopt},
-    NamedKey{"Tab",         PcKeyCodes(pc_key::kTab),       std::nullopt},
+    // Shift-Tab is an extended key on the PC, which the field drops.
+    NamedKey{"Tab",         PcKeyCodes(pc_key::kTab),       std::nullopt, Scan(pc_scan::kBackTab)},
     NamedKey{"F1",          Scan(pc_scan::kF1),             std::nullopt},
     NamedKey{"Home",        Scan(pc_scan::kHome),           std::nullopt},
     NamedKey{"End",         Scan(pc_scan::kEnd),            std::nullopt},
@@ -79,7 +81,8 @@ PcKeyCodes PcKeyCodesOf(const KeyEvent& event) {
   }
   if (named) {
     if (!event.ctrl) {
-      return named->plain;
+      return event.shift ? named->with_shift.value_or(named->plain)
+                         : named->plain;
     }
     return named->with_ctrl.value_or(kNone);
   }

@@ -15,6 +15,9 @@ EM_JS(void, zv_pointer, (double* out), {
 EM_ASYNC_JS(void, zv_wait_input, (double ms), {
   await Module.zv.waitInput(ms);
 });
+EM_ASYNC_JS(void, zv_sleep, (double ms), {
+  await Module.zvClock.sleep(ms);
+});
 EM_JS(void, zv_paint_row, (int row, const char* html, int size), {
   Module.zv.paintRow(row, UTF8ToString(html, size));
 });
@@ -29,6 +32,9 @@ EM_JS(void, zv_waiting, (double microseconds), {
 });
 EM_JS(void, zv_bell, (), {
   Module.zv.bell();
+});
+EM_JS(void, zv_say, (const char* moment, int moment_size, const char* text, int text_size), {
+  Module.zv.say(UTF8ToString(moment, moment_size), UTF8ToString(text, text_size));
 });
 EM_JS(void, zv_ended, (int exit_code, int restart, const char* line, int size), {
   Module.zv.ended(exit_code, restart !== 0, UTF8ToString(line, size));
@@ -76,7 +82,7 @@ PointerOnScreen Pointer() {
 
 void WaitForInput(double milliseconds) { zv_wait_input(milliseconds); }
 
-void Sleep(std::uint32_t milliseconds) { emscripten_sleep(milliseconds); }
+void Sleep(std::uint32_t milliseconds) { zv_sleep(milliseconds); }
 
 void PaintRow(int row, std::string_view html) {
   zv_paint_row(row, html.data(), static_cast<int>(html.size()));
@@ -91,6 +97,11 @@ void Tone(std::uint16_t hertz) { zv_tone(hertz); }
 void Waiting(std::uint32_t microseconds) { zv_waiting(microseconds); }
 
 void Bell() { zv_bell(); }
+
+void Say(std::string_view moment, std::string_view text) {
+  zv_say(moment.data(), static_cast<int>(moment.size()), text.data(),
+         static_cast<int>(text.size()));
+}
 
 void Ended(int exit_code, bool restart_requested,
            std::string_view elapsed_line) {

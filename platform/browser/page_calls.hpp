@@ -37,7 +37,8 @@ struct QueuedKey {
 // Sleeps until the page queues an event or `milliseconds` pass (for ever
 // when negative).
 void WaitForInput(double milliseconds);
-// Sleeps `milliseconds` whatever comes meanwhile (the page keeps it queued).
+// Sleeps `milliseconds` whatever comes meanwhile (the page keeps it queued),
+// on the page's clock, which a hidden tab does not slow down.
 void Sleep(std::uint32_t milliseconds);
 
 void PaintRow(int row, std::string_view html);
@@ -47,6 +48,9 @@ void Tone(std::uint16_t hertz);  // 0: silence
 // against which its pacing is measured.
 void Waiting(std::uint32_t microseconds);
 void Bell();
+// What the screen shows, in words, for the page's live region; `moment`
+// names what the student is asked for ("acerca", "repetir", ...).
+void Say(std::string_view moment, std::string_view text);
 // The program has ended: the page says how, in one line.
 void Ended(int exit_code, bool restart_requested,
            std::string_view elapsed_line);

@@ -56,6 +56,12 @@ test('typing, F1, paging and Esc', async () => {
   await page.keyboard.press('Home');
   await page.keyboard.press('Delete');
   await FieldShows(page, '1áñ       ');
+  // Shift-Tab is an extended key, which the field drops.
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  await page.keyboard.type('2');
+  await FieldShows(page, '21áñ      ');
 
   // Ins switches to overwrite, with a block cursor, and back.
   const cursorLook = () => page.$eval('#cursor', (element) => element.className);
@@ -64,7 +70,7 @@ test('typing, F1, paging and Esc', async () => {
   await page.waitForFunction(() => document.getElementById('cursor').className === 'bloque',
                              {timeout: 5000});
   await page.keyboard.type('9');
-  await FieldShows(page, '9áñ       ');
+  await FieldShows(page, '29áñ      ');
   await page.keyboard.press('Insert');
   await page.waitForFunction(() => document.getElementById('cursor').className === 'subrayado',
                              {timeout: 5000});

@@ -65,10 +65,15 @@ async function StartBrowser() {
     '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update',
     '--disable-sync',
-    // The program's waits are its lesson: no throttling of its timers.
-    '--disable-background-timer-throttling',
-    '--disable-renderer-backgrounding',
     '--autoplay-policy=no-user-gesture-required',
+  ];
+  // None of the launcher's switches against the throttling of a hidden
+  // tab's timers: the page keeps the program's pace in a browser as
+  // students have it.
+  const kThrottlingSwitches = [
+    '--disable-background-timer-throttling',
+    '--disable-backgrounding-occluded-windows',
+    '--disable-renderer-backgrounding',
   ];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({
@@ -76,6 +81,7 @@ async function StartBrowser() {
     headless: true,
     userDataDir: profile,
     args,
+    ignoreDefaultArgs: kThrottlingSwitches,
   });
   return {
     browser,

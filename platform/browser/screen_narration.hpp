@@ -1,0 +1,57 @@
+// What the screen shows, in words, for a student who cannot see it: the
+// page's live region says it to a screen reader. Read off the 80 x 25
+// cells alone, as a sighted student reads them: the topmost window by its
+// title (a message over the run, the bibliography over a help page), its
+// lines without their frames, or the input prompt. Pure: the page's device
+// hands over its cells and says the text.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/device.hpp"
+
+namespace zorvelan {
+
+// What the student is asked for at that moment; the page names it so that
+// it can offer the keys that answer (OK, S and N).
+enum class Moment {
+  kOther,
+  kAbout,
+  kPrompt,
+  kRunning,
+  kMessage,
+  kRepeat,
+  kHelp
+};
+
+// The page's name for `moment`: "acerca", "entrada", ...; "" for kOther.
+[[nodiscard]] std::string_view MomentName(Moment moment);
+
+struct Narration {
+  Moment moment = Moment::kOther;
+  std::string text;  // UTF-8, in Spanish; empty when there is nothing to say
+  bool operator==(const Narration&) const = default;
+};
+
+// What `cells` (character, then attribute, row by row) show.
+[[nodiscard]] Narration NarrationOf(
+    std::span<const std::uint8_t, kVideoBytes> cells);
+
+// Says each moment once: the next narration when it differs from the last
+// one said. A run's end of reading is told apart from its start, whose
+// window looks the same.
+class ScreenNarrator {
+ public:
+  [[nodiscard]] std::optional<Narration> Next(
+      std::span<const std::uint8_t, kVideoBytes> cells);
+
+ private:
+  Narration last_;
+  bool line_read_ = false;  // the run window has shown its percentage
+};
+
+}  // namespace zorvelan
