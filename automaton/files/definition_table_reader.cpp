@@ -134,8 +134,12 @@ class TableReader {
     const TextPosition position = PositionAt(text_, offset);
     throw Stop{{position.line, position.column, std::move(message)}};
   }
+  // At the last line that has something on it, as a whole.
   [[noreturn]] void FailAtEnd(std::string message) const {
-    Fail(text_.empty() ? 0 : text_.size() - 1, std::move(message));
+    const std::size_t last = text_.find_last_not_of(" \t\r\n");
+    const int line =
+        PositionAt(text_, last == std::string_view::npos ? 0 : last).line;
+    throw Stop{{line, 0, std::move(message)}};
   }
 
   std::string Cp437(const Word& word) const {
@@ -453,10 +457,11 @@ class TableReader {
       }
       has_row[state] = true;
       if (row.size() != columns.size() + 1) {
-        Fail(row[0].offset, "la fila de «" + row[0].text + "» tiene " +
-                                std::to_string(row.size() - 1) +
-                                " casillas y la tabla " +
-                                std::to_string(columns.size()) + " clases");
+        const std::size_t cells = row.size() - 1;
+        Fail(row[0].offset,
+             "la fila de «" + row[0].text + "» tiene " + std::to_string(cells) +
+                 (cells == 1 ? " casilla" : " casillas") + " y la tabla " +
+                 std::to_string(columns.size()) + " clases");
       }
       for (std::size_t i = 0; i < columns.size(); ++i) {
         const Word& cell = row[i + 1];

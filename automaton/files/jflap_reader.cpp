@@ -2,6 +2,7 @@
 // transitions grouped into classes by the columns they make.
 #include "automaton/files/jflap_reader.hpp"
 
+#include <array>
 #include <bitset>
 #include <cstddef>
 #include <map>
@@ -217,6 +218,9 @@ class JflapReader {
                              "» hay dos transiciones con «" + read + "»");
       }
       next = to;
+      if (!read_[*byte]) {
+        first_reading_[*byte] = transition;
+      }
       read_[*byte] = true;
     }
   }
@@ -277,14 +281,22 @@ class JflapReader {
       }
       by_column[column][code] = true;
     }
-    const bool rest = !(read_.count() == 255);
-    const std::size_t classes = order.size() + (rest ? 1 : 0) + 1;
-    if (classes > kMaxDefinitionClasses) {
-      throw Stop{{1, 0,
-                  "el autómata necesita " + std::to_string(classes) +
-                      " clases de caracteres, «fin» y «otro» contadas, y la "
-                      "pantalla muestra " +
-                      std::to_string(kMaxDefinitionClasses) + " como mucho"}};
+    const bool rest = read_.count() < 255;
+    // The end marker's class and the rest's come on top of those read.
+    const std::size_t room = kMaxDefinitionClasses - 1 - (rest ? 1 : 0);
+    if (order.size() > room) {
+      const std::bitset<256>& over = by_column.at(order[room]);
+      std::size_t first = 1;
+      while (!over[first]) {
+        ++first;
+      }
+      Fail(first_reading_[first],
+           "el autómata necesita " +
+               std::to_string(order.size() + kMaxDefinitionClasses - room) +
+               " clases de caracteres, «fin» y «otro» contadas, y la "
+               "pantalla muestra " +
+               std::to_string(kMaxDefinitionClasses) +
+               " como mucho; esta transición lee la primera que no cabe");
     }
     for (const auto& column : order) {
       const std::bitset<256>& bytes = by_column.at(column);
@@ -329,6 +341,8 @@ class JflapReader {
   std::map<std::pair<std::uint8_t, std::uint8_t>, std::optional<std::uint8_t>>
       next_;
   std::bitset<256> read_;
+  // The first transition that reads each character, for the errors.
+  std::array<pugi::xml_node, 256> first_reading_;
 };
 
 }  // namespace
