@@ -114,6 +114,20 @@ TEST(DefinitionTableTest, QuotesCommentsAndLineEnds) {
   EXPECT_EQ(Read(written), definition);
 }
 
+// Some editors start a UTF-8 file with a byte order mark: it is skipped,
+// and takes no column in an error's position.
+TEST(DefinitionTableTest, AByteOrderMarkIsSkipped) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string text =
+      testing::FileText(testing::ExamplePath("identificadores.txt"));
+  EXPECT_EQ(Read(bom + text), Read(text));
+  const DefinitionRead read = ReadDefinitionTable(bom + "estado: q0\n");
+  const auto* error = std::get_if<DefinitionError>(&read);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->line, 1);
+  EXPECT_EQ(error->column, 1);
+}
+
 TEST(DefinitionTableTest, RunsOfCharactersOfThreeOrMore) {
   std::bitset<256> bytes;
   for (const char c : std::string("abcxy0123")) {

@@ -86,6 +86,19 @@ TEST(JflapReaderTest, GroupsCharactersByColumnAndNamesThem) {
             definition);
 }
 
+// A file edited by hand may have blanks around an id or the type; the
+// character a transition reads is taken as it stands.
+TEST(JflapReaderTest, BlanksAroundIdsAndTypeAreLeftOut) {
+  const std::string text =
+      "<structure><type> fa\n</type><automaton>"
+      "<state id=\"0\"><initial/><final/></state>"
+      "<transition><from> 0 </from><to>\n0\n</to><read> </read></transition>"
+      "</automaton></structure>";
+  const AutomatonDefinition definition = Read(text);
+  EXPECT_TRUE(testing::Accepts(definition, "   "));
+  EXPECT_FALSE(testing::Accepts(definition, "0"));
+}
+
 TEST(JflapReaderTest, TwoStatesOfOneNameAreNamedByTheirIds) {
   const AutomatonDefinition definition =
       Read(Jflap("<state id=\"4\" name=\"q\"><initial/></state>\n"

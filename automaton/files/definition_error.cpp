@@ -8,7 +8,9 @@ namespace zorvelan {
 TextPosition PositionAt(std::string_view text, std::size_t offset) {
   TextPosition position;
   const std::size_t end = std::min(offset, text.size());
-  for (std::size_t at = 0; at < end; ++at) {
+  // A byte order mark first takes no column.
+  const std::size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  for (std::size_t at = start; at < end; ++at) {
     const auto byte = static_cast<unsigned char>(text[at]);
     if (byte == '\n') {
       ++position.line;

@@ -45,11 +45,15 @@ std::size_t QuotedLength(std::string_view text, std::size_t at) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // The lines of `text`, each without its line end ("\n" or "\r\n") and its
 // comment.
 std::vector<Line> Lines(std::string_view text) {
   std::vector<Line> lines;
-  std::size_t start = 0;
+  // A byte order mark, which some editors put first, is no part of the text.
+  std::size_t start =
+      text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   while (start <= text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) {

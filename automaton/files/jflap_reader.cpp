@@ -87,8 +87,16 @@ class JflapReader {
                  std::move(message));
   }
 
+  // An element's text less the blanks around it, which a file written by
+  // hand may have; a transition's character is read untrimmed.
   static std::string Text(const pugi::xml_node& node, const char* child) {
-    return node.child(child).text().get();
+    const std::string_view text = node.child(child).text().get();
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) {
+      return "";
+    }
+    return std::string(
+        text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
   }
 
   DefinitionRead Walk() {
@@ -108,7 +116,7 @@ class JflapReader {
            "no es un fichero de JFLAP: falta el elemento <structure>");
     }
     const pugi::xml_node type = structure.child("type");
-    const std::string type_name = type.text().get();
+    const std::string type_name = Text(structure, "type");
     if (type_name != "fa") {
       Fail(type ? type : structure,
            type ? "el autómata es de tipo «" + type_name +
@@ -191,7 +199,7 @@ class JflapReader {
     for (const pugi::xml_node transition : automaton.children("transition")) {
       const std::uint8_t from = StateOf(transition, "from");
       const std::uint8_t to = StateOf(transition, "to");
-      const std::string read = Text(transition, "read");
+      const std::string read = transition.child("read").text().get();
       if (read.empty()) {
         Fail(transition,
              "una transición con la cadena vacía; un autómata "
