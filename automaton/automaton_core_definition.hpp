@@ -24,7 +24,7 @@ namespace zorvelan {
 inline constexpr std::size_t kMaxDefinitionStates = 16;
 // Twelve classes, the end marker's and the rest's included: a state column
 // of 8 and 12 columns of 6 (a name of five and a blank) fill the 80 columns
-// of the step panel, and of --tabla's lines.
+// of the step panel.
 inline constexpr std::size_t kMaxDefinitionClasses = 12;
 // A loaded automaton reads lines of up to kMaxScanLine characters, as the
 // core's scan does; the input field keeps its own ten.

@@ -99,6 +99,24 @@ TEST(JflapReaderTest, BlanksAroundIdsAndTypeAreLeftOut) {
   EXPECT_FALSE(testing::Accepts(definition, "0"));
 }
 
+// Primes, as textbooks name states, are kept and written back.
+TEST(JflapReaderTest, NamesWithPrimesAreKept) {
+  const AutomatonDefinition definition =
+      Read(Jflap("<state id=\"0\" name=\"q'\"><initial/></state>\n"
+                 "<state id=\"1\" name=\"q''\"><final/></state>\n"
+                 "<transition><from>0</from><to>1</to><read>'</read>"
+                 "</transition>\n"));
+  ASSERT_EQ(definition.states.size(), 2u);
+  EXPECT_EQ(definition.states[0].name, "q'");
+  EXPECT_EQ(definition.states[1].name, "q''");
+  EXPECT_TRUE(testing::Accepts(definition, "'"));
+  const DefinitionRead again =
+      ReadDefinitionTable(WriteDefinitionTable(definition));
+  ASSERT_TRUE(std::holds_alternative<AutomatonDefinition>(again))
+      << WriteDefinitionTable(definition);
+  EXPECT_EQ(std::get<AutomatonDefinition>(again), definition);
+}
+
 TEST(JflapReaderTest, TwoStatesOfOneNameAreNamedByTheirIds) {
   const AutomatonDefinition definition =
       Read(Jflap("<state id=\"4\" name=\"q\"><initial/></state>\n"

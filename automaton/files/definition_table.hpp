@@ -26,10 +26,11 @@
 //   that accept (none or more), "estado NOMBRE: ..." what a state stands for
 //   (optional).
 // - "clase NOMBRE = ..." the characters of a class: characters and ranges
-//   ("a-z", by code page 437 order), separated by blanks. A blank, "#", "'"
-//   or "-" may be written between single quotes: ' ', '#', '''; every other
-//   character may be too. "resto" alone names every character no other class
-//   holds; without such a class they form a class "otro" that rejects.
+//   ("a-z", by code page 437 order), separated by blanks. A blank and "#"
+//   are written between single quotes, ' ' and '#'; so may any other
+//   character be, as the program writes "'" and "-": ''' '-'. "resto"
+//   alone names every character no other class holds; without such a
+//   class they form a class "otro" that rejects.
 // - "tabla:" then a heading line with a column for every class and a line
 //   per state: its name and, for each class, the next state, or "-", which
 //   rejects the line there.

@@ -79,8 +79,11 @@ std::vector<Line> Lines(std::string_view text) {
 }
 
 // The words of `part`, which starts at `offset` in the file, split at
-// blanks outside quotes.
-std::vector<Word> Words(std::string_view part, std::size_t offset) {
+// blanks; in a class's characters, not at a quoted blank. Names take quotes
+// as letters, so that a state may be called q'.
+enum class Quotes : bool { kLetters, kQuoting };
+std::vector<Word> Words(std::string_view part, std::size_t offset,
+                        Quotes quotes = Quotes::kLetters) {
   std::vector<Word> words;
   std::size_t at = 0;
   while (at < part.size()) {
@@ -90,7 +93,8 @@ std::vector<Word> Words(std::string_view part, std::size_t offset) {
     }
     const std::size_t begin = at;
     while (at < part.size() && !IsBlank(part[at])) {
-      const std::size_t quoted = QuotedLength(part, at);
+      const std::size_t quoted =
+          quotes == Quotes::kQuoting ? QuotedLength(part, at) : 0;
       at += quoted > 0 ? quoted : 1;
     }
     words.push_back(
@@ -197,7 +201,8 @@ class TableReader {
         const std::string_view rest = content.substr(at + 1);
         const std::size_t rest_offset = offset + at + 1;
         if (key == "clase") {
-          classes_.push_back({names[0], Words(rest, rest_offset)});
+          classes_.push_back(
+              {names[0], Words(rest, rest_offset, Quotes::kQuoting)});
         } else {
           const std::string_view meaning = Trimmed(rest);
           meanings_.push_back(
