@@ -268,7 +268,8 @@ class TableReader {
     return found->second;
   }
 
-  // One character of a class: itself, or quoted; nullopt past `end`.
+  // The character of `word` at byte `at`, as it stands or quoted; `at` is
+  // moved past it.
   std::uint8_t Character(const Word& word, std::size_t& at) const {
     std::string_view text = word.text;
     const std::size_t quoted = QuotedLength(text, at);

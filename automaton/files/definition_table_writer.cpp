@@ -16,8 +16,9 @@ namespace {
 constexpr std::size_t kGap = 2;
 // Code page 437's no-break space, which a file would show as a blank.
 constexpr std::uint8_t kNoBreakSpace = 255;
-// The characters no class lists: the controls, whose bytes show pictures
-// rather than stand for themselves, and 127.
+// No class can list the control codes, whose bytes show pictures rather
+// than stand for themselves, nor 127: the class of the first of them is the
+// one written "resto".
 constexpr std::uint8_t kFirstControl = 1;
 
 bool NeedsQuotes(std::uint8_t byte) {
