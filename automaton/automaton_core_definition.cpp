@@ -1,0 +1,124 @@
+// The program's own automaton as a definition, and the check of what every
+// definition keeps.
+#include "automaton/automaton_core_definition.hpp"
+
+namespace zorvelan {
+namespace {
+
+// The names the screens show, in code page 437 (0xA0 is "á", 0xA1 "í", 0xA3
+// "ú", 0x82 "é"); literals are split where a letter after an escape would
+// read as one more hex digit.
+// clang-format off
+constexpr std::array<const char*, kAutomatonStateCount> kStateNames = {
+    "Inicio", "Signo", "D\xA1gitos", "Cola"};
+constexpr std::array<const char*, kAutomatonStateCount> kStateMeanings = {
+    "solo blancos le\xA1" "dos hasta ahora",
+    "le\xA1" "do un signo, a\xA3n ning\xA3n d\xA1gito",
+    "al menos un d\xA1gito le\xA1" "do, sin blanco despu\x82s",
+    "blancos despu\x82s de los d\xA1gitos"};
+constexpr std::array<const char*, kCharClassCount> kClassNames = {
+    "Blanco", "M\xA0s", "Menos", "D\xA1gito", "Fin", "Otro"};
+// clang-format on
+
+// Where each action leaves the run: the state its effect sets, or none for
+// the action that ends the run, whose entry keeps its own state.
+std::optional<AutomatonState> NextStateOf(AutomatonAction action,
+                                          AutomatonState state) {
+  switch (action) {
+    case AutomatonAction::ActSkip:
+    case AutomatonAction::ActAccept:
+      return state;
+    case AutomatonAction::ActPlus:
+    case AutomatonAction::ActMinus:
+      return AutomatonState::StateSigned;
+    case AutomatonAction::ActDigit:
+      return AutomatonState::StateDigits;
+    case AutomatonAction::ActEndDigits:
+      return AutomatonState::StateTrailing;
+    case AutomatonAction::ActReject:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+AutomatonDefinition BuiltInDefinition() {
+  AutomatonDefinition definition;
+  definition.kind = AutomatonKind::kBuiltInInteger;
+  definition.start_state =
+      static_cast<std::uint8_t>(AutomatonState::StateStart);
+  for (int code = 0; code < 256; ++code) {
+    definition.class_of[static_cast<std::size_t>(code)] =
+        static_cast<std::uint8_t>(automaton_internal::kCharClasses[code]);
+  }
+  for (const char* name : kClassNames) {
+    definition.class_names.emplace_back(name);
+  }
+  for (int s = 0; s < kAutomatonStateCount; ++s) {
+    const auto state = static_cast<AutomatonState>(s);
+    for (int c = 0; c < kCharClassCount; ++c) {
+      const auto action = static_cast<AutomatonAction>(
+          TransitionTable[automaton_internal::TableIndex(
+              state, static_cast<CharClass>(c))]);
+      const std::optional<AutomatonState> next = NextStateOf(action, state);
+      definition.entries.push_back(
+          next ? std::optional<DefinitionEntry>(
+                     {action, static_cast<std::uint8_t>(*next)})
+               : std::nullopt);
+    }
+    const auto& at_end = definition.entries[static_cast<std::size_t>(
+        s * kCharClassCount + static_cast<int>(CharClass::ClassEnd))];
+    definition.states.push_back(
+        {kStateNames[static_cast<std::size_t>(s)],
+         kStateMeanings[static_cast<std::size_t>(s)],
+         at_end && at_end->action == AutomatonAction::ActAccept});
+  }
+  return definition;
+}
+
+bool IsWellFormed(const AutomatonDefinition& definition) {
+  const std::size_t states = definition.states.size();
+  const std::size_t classes = definition.ClassCount();
+  if (states == 0 || states > kMaxDefinitionStates || classes == 0 ||
+      classes > kMaxDefinitionClasses ||
+      definition.entries.size() != states * classes ||
+      definition.start_state >= states) {
+    return false;
+  }
+  const std::uint8_t end_class = definition.EndClass();
+  for (std::size_t code = 0; code < definition.class_of.size(); ++code) {
+    const std::uint8_t char_class = definition.class_of[code];
+    if (char_class >= classes || (code != 0 && char_class == end_class)) {
+      return false;
+    }
+  }
+  const bool plain = definition.kind == AutomatonKind::kPlain;
+  for (std::size_t s = 0; s < states; ++s) {
+    for (std::size_t c = 0; c < classes; ++c) {
+      const std::optional<DefinitionEntry>& entry = definition.Entry(s, c);
+      if (!entry) {
+        continue;
+      }
+      const bool accepts = entry->action == AutomatonAction::ActAccept;
+      if (entry->next_state >= states ||
+          entry->action == AutomatonAction::ActReject ||
+          (accepts && entry->next_state != s) ||
+          (plain && entry->action != AutomatonAction::ActSkip && !accepts) ||
+          (plain && accepts != (c == end_class))) {
+        return false;
+      }
+    }
+    const std::optional<DefinitionEntry>& at_end =
+        definition.Entry(s, end_class);
+    const bool accepting =
+        at_end && at_end->action == AutomatonAction::ActAccept;
+    if (accepting != definition.states[s].accepting ||
+        (plain && at_end && !accepting)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace zorvelan

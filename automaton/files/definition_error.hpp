@@ -1,0 +1,38 @@
+// What a reader of an automaton file gives: the definition, or where the
+// file is wrong and why.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "automaton/automaton_core_definition.hpp"
+
+namespace zorvelan {
+
+struct DefinitionError {
+  // 1-based; the column counts characters, and is 0 where only the line is
+  // known.
+  int line = 1;
+  int column = 0;
+  // Spanish, UTF-8, for the terminal's error output after the file's name.
+  std::string message;
+
+  friend bool operator==(const DefinitionError&,
+                         const DefinitionError&) = default;
+};
+
+using DefinitionRead = std::variant<AutomatonDefinition, DefinitionError>;
+
+struct TextPosition {
+  int line = 1;
+  int column = 1;
+};
+
+// The line and the column (in UTF-8 characters) of the byte at `offset` in
+// `text`; past the end, the position just after the last character.
+[[nodiscard]] TextPosition PositionAt(std::string_view text,
+                                      std::size_t offset);
+
+}  // namespace zorvelan

@@ -1,0 +1,150 @@
+// The table form as the program prints it: the same lines a teacher writes,
+// with names and cells in aligned columns.
+#include <algorithm>
+#include <bitset>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "automaton/files/character_runs.hpp"
+#include "automaton/files/definition_table.hpp"
+#include "platform/cp437.hpp"
+
+namespace zorvelan {
+namespace {
+
+constexpr std::size_t kGap = 2;
+// Code page 437's no-break space, which a file would show as a blank.
+constexpr std::uint8_t kNoBreakSpace = 255;
+// No class can list the control codes, whose bytes show pictures rather
+// than stand for themselves, nor 127: the class of the first of them is the
+// one written "resto".
+constexpr std::uint8_t kFirstControl = 1;
+
+bool NeedsQuotes(std::uint8_t byte) {
+  return byte == ' ' || byte == '#' || byte == '\'' || byte == '-' ||
+         byte == kNoBreakSpace;
+}
+
+std::string Character(std::uint8_t byte) {
+  const std::string glyph =
+      Utf8FromCp437(std::string(1, static_cast<char>(byte)));
+  return NeedsQuotes(byte) ? "'" + glyph + "'" : glyph;
+}
+
+// Padded to `width` code page 437 characters, then as UTF-8.
+std::string Padded(const std::string& cp437, std::size_t width) {
+  std::string text = Utf8FromCp437(cp437);
+  text.append(width > cp437.size() ? width - cp437.size() : 0, ' ');
+  return text;
+}
+
+std::string Members(const AutomatonDefinition& definition,
+                    std::size_t char_class) {
+  if (char_class == definition.class_of[kFirstControl]) {
+    return "resto";
+  }
+  std::bitset<256> bytes;
+  for (std::size_t code = 1; code < 256; ++code) {
+    bytes[code] = definition.class_of[code] == char_class;
+  }
+  std::string members;
+  for (const CharacterRun& run : CharacterRuns(bytes)) {
+    if (!members.empty()) {
+      members += ' ';
+    }
+    members += Character(run.first);
+    if (run.last != run.first) {
+      members += "-" + Character(run.last);
+    }
+  }
+  return members;
+}
+
+std::string Names(const AutomatonDefinition& definition, bool accepting_only) {
+  std::string names;
+  for (const DefinitionState& state : definition.states) {
+    if (!accepting_only || state.accepting) {
+      names += " " + Utf8FromCp437(state.name);
+    }
+  }
+  return names;
+}
+
+}  // namespace
+
+std::string WriteDefinitionTable(const AutomatonDefinition& definition) {
+  std::vector<std::size_t> classes;  // those a file writes: all but the end's
+  for (std::size_t c = 0; c < definition.ClassCount(); ++c) {
+    if (c != definition.EndClass()) {
+      classes.push_back(c);
+    }
+  }
+  std::string out;
+  if (definition.kind == AutomatonKind::kBuiltInInteger) {
+    out += "tipo: entero\n";
+  }
+  out += "estados:" + Names(definition, false) + "\n";
+  out += "inicial: " +
+         Utf8FromCp437(definition.states[definition.start_state].name) + "\n";
+  out += "finales:" + Names(definition, true) + "\n";
+
+  std::size_t state_width = 0;
+  for (const DefinitionState& state : definition.states) {
+    state_width = std::max(state_width, state.name.size());
+  }
+  for (const DefinitionState& state : definition.states) {
+    if (!state.meaning.empty()) {
+      out += "estado " + Padded(state.name + ":", state_width + 1) + " " +
+             Utf8FromCp437(state.meaning) + "\n";
+    }
+  }
+  std::size_t class_width = 0;
+  for (const std::size_t c : classes) {
+    class_width = std::max(class_width, definition.class_names[c].size());
+  }
+  for (const std::size_t c : classes) {
+    out += "clase " + Padded(definition.class_names[c], class_width) + " = " +
+           Members(definition, c) + "\n";
+  }
+
+  out += "tabla:\n";
+  // Each column as wide as its widest name, heading or cell.
+  std::vector<std::size_t> widths;
+  for (const std::size_t c : classes) {
+    std::size_t width = definition.class_names[c].size();
+    for (std::size_t s = 0; s < definition.states.size(); ++s) {
+      const auto& entry = definition.Entry(s, c);
+      width = std::max(width,
+                       entry ? definition.states[entry->next_state].name.size()
+                             : std::size_t{1});
+    }
+    widths.push_back(width);
+  }
+  const auto line = [&](const std::string& first,
+                        const std::vector<std::string>& cells) {
+    std::string text = Padded(first, state_width);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      text += std::string(kGap, ' ') + (i + 1 < cells.size()
+                                            ? Padded(cells[i], widths[i])
+                                            : Utf8FromCp437(cells[i]));
+    }
+    return text + "\n";
+  };
+  std::vector<std::string> heading;
+  for (const std::size_t c : classes) {
+    heading.push_back(definition.class_names[c]);
+  }
+  out += line("", heading);
+  for (std::size_t s = 0; s < definition.states.size(); ++s) {
+    std::vector<std::string> cells;
+    for (const std::size_t c : classes) {
+      const auto& entry = definition.Entry(s, c);
+      cells.push_back(entry ? definition.states[entry->next_state].name : "-");
+    }
+    out += line(definition.states[s].name, cells);
+  }
+  return out;
+}
+
+}  // namespace zorvelan

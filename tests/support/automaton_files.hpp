@@ -1,0 +1,43 @@
+// The automaton examples and fixture files as the tests read them: whole
+// files, and the lines and verdicts that go with an example.
+#pragma once
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zorvelan::testing {
+
+inline std::string ExamplePath(const std::string& name) {
+  return std::string(ZORVELAN_SOURCE_DIR) + "/examples/" + name;
+}
+
+inline std::string FixturePath(const std::string& name) {
+  return std::string(ZORVELAN_TEST_DATA_DIR) + "/automata/" + name;
+}
+
+// The whole file; empty when it cannot be read, which the caller's checks
+// then show.
+inline std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+inline std::vector<std::string> FileLines(const std::string& path) {
+  std::istringstream in(FileText(path));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The examples' names: each has NAME.txt, NAME.lineas and NAME.esperado,
+// and all but the program's own automaton NAME.jff.
+inline const std::vector<std::string> kExampleNames = {
+    "identificadores", "binarios_multiplos_de_3", "reales", "entero"};
+
+}  // namespace zorvelan::testing
