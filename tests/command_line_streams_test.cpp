@@ -190,6 +190,9 @@ TEST(CommandLineReadsTest, AFailedReadOfStandardInputSaysWhy) {
 }
 
 TEST(CommandLineReadsTest, NamesTheSystemRefusesGiveTheirReason) {
+#if defined(__EMSCRIPTEN__)
+  GTEST_SKIP() << "node's file system gives its own reasons for these names";
+#endif
   const testing::ScratchFolder scratch;
   const std::string& dir = scratch.path();
   std::filesystem::create_symlink(dir + "/loop-a", dir + "/loop-b");
