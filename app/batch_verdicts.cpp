@@ -10,6 +10,15 @@ namespace {
 
 constexpr std::uint8_t kFirstPrintable = 0x20;
 constexpr std::uint8_t kDelete = 0x7F;
+constexpr char32_t kFirstC1 = 0x80;
+constexpr char32_t kLastC1 = 0x9F;
+
+// The characters that embed, override, isolate or mark a direction:
+// shown raw, they reorder what follows them on a terminal's line.
+constexpr bool IsBidiControl(char32_t c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F ||
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
 
 }  // namespace
 
@@ -52,26 +61,51 @@ BatchVerdict VerdictForLine(std::string_view line,
   return verdict;
 }
 
-std::size_t AppendShownLine(std::string& out, std::string_view line) {
-  if (IsPrintableAscii(line)) {
-    out += line;
-    return line.size();
+std::size_t AppendShownCharacter(std::string& out, const Utf8Step& step,
+                                 std::string_view bytes) {
+  if (step.result != Utf8Result::kCharacter) {
+    AppendUtf8(out, kReplacementCharacter);
+    return 1;
   }
-  // Each maximal subpart of an ill-formed sequence shows as one U+FFFD.
-  std::size_t characters = 0;
-  for (std::string_view rest = line; !rest.empty(); ++characters) {
+  const char32_t c = step.code_point;
+  if (c < kFirstPrintable || c == kDelete) {
+    AppendUtf8(out, UnicodeGlyph(static_cast<std::uint8_t>(c)));
+    return 1;
+  }
+  if ((c >= kFirstC1 && c <= kLastC1) || IsBidiControl(c)) {
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    const std::size_t start = out.size();
+    out += "<U+";
+    for (int shift = 12; shift >= 0; shift -= 4) {
+      out += kHex[(c >> shift) & 0xF];
+    }
+    out += '>';
+    return out.size() - start;
+  }
+  out += bytes.substr(0, step.length);
+  return 1;
+}
+
+ShownLine AppendShownLine(std::string& out, std::string_view line) {
+  ShownLine shown;
+  if (line.size() <= kShownCharacters && IsPrintableAscii(line)) {
+    out += line;
+    shown.width = shown.characters = line.size();
+    return shown;
+  }
+  for (std::string_view rest = line; !rest.empty(); ++shown.characters) {
     const Utf8Step step = DecodeUtf8(rest);
-    if (step.result != Utf8Result::kCharacter) {
-      AppendUtf8(out, kReplacementCharacter);
-    } else if (step.code_point < kFirstPrintable ||
-               step.code_point == kDelete) {
-      AppendUtf8(out, UnicodeGlyph(static_cast<std::uint8_t>(step.code_point)));
-    } else {
-      out += rest.substr(0, step.length);
+    if (shown.characters < kShownCharacters) {
+      shown.width += AppendShownCharacter(out, step, rest);
     }
     rest.remove_prefix(step.length);
   }
-  return characters;
+  if (shown.characters > kShownCharacters) {
+    shown.cut = true;
+    out += kCutMark;
+    ++shown.width;
+  }
+  return shown;
 }
 
 }  // namespace zorvelan

@@ -269,8 +269,11 @@ CommandLineDecision Batch(const std::vector<std::string>& names,
     }
   }
   std::istream& source = file.stream ? *file.stream : in;
-  const BatchResult result = WriteBatchTable(source, out, format, table);
-  if (result.read_failed) {
+  const BatchInput input{name, &source};
+  const BatchResult result =
+      WriteBatchTable({&input, 1}, out, {.format = format}, table);
+  out.flush();
+  if (result.status == BatchStatus::kReadFailed) {
     ErrorLine(
         err,
         prefix + "la lectura de " +

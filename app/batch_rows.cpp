@@ -1,0 +1,433 @@
+// Each row is appended straight to the chunk's text: no cell is built on
+// its own, since a run of ten million lines makes every copy count.
+#include "app/batch_rows.hpp"
+
+#include <array>
+#include <charconv>
+#include <concepts>
+
+#include "app/field_line.hpp"
+#include "app/text_columns.hpp"
+#include "messages/error_messages.hpp"
+#include "platform/cp437.hpp"
+
+namespace zorvelan {
+namespace {
+
+constexpr std::string_view kGap = "  ";
+constexpr std::string_view kCsvEnd = "\r\n";  // RFC 4180 ends records so
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Widths of the text table's columns, in characters: the number grows past
+// its width when it must, a long line and a long reason push the rest of
+// their row along.
+constexpr std::size_t kNumberWidth = 5;
+constexpr std::size_t kLineWidth = kFieldLength + 2;  // and its quotes
+constexpr std::size_t kVerdictWidth = 9;              // "NO VÁLIDA"
+constexpr std::size_t kResultWidth = 29;  // "106 Formato Numérico Inválido"
+
+constexpr std::string_view kFileHeading = "fichero";
+constexpr std::string_view kAccepted = "ACEPTA";
+constexpr std::string_view kRejected = "RECHAZA";
+constexpr std::string_view kNotValid = "NO VÁLIDA";
+constexpr std::string_view kSystemError = "ERROR DEL SISTEMA";
+
+template <std::integral Number>
+void AppendNumber(std::string& out, Number number) {
+  std::array<char, 24> digits{};
+  const auto end =
+      std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+  out.append(digits.data(), end);
+}
+
+void AppendRightAligned(std::string& out, std::uint64_t number,
+                        std::size_t width) {
+  std::array<char, 24> digits{};
+  const auto end =
+      std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+  const auto count = static_cast<std::size_t>(end - digits.data());
+  if (count < width) {
+    out.append(width - count, ' ');
+  }
+  out.append(digits.data(), count);
+}
+
+void Pad(std::string& out, std::size_t shown, std::size_t width) {
+  if (shown < width) {
+    out.append(width - shown, ' ');
+  }
+}
+
+void AppendPadded(std::string& out, std::string_view cell, std::size_t width) {
+  out += cell;
+  Pad(out, DisplayWidth(cell), width);
+}
+
+constexpr bool IsBlank(char c) { return c == ' '; }
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether a spreadsheet would take the field for a formula: it starts (past
+// blanks) with "=", "@", a tab or a CR, or with a sign that something other
+// than digits and blanks follows, as in "+A1" or "-1+1". A plain signed
+// number ("-12", "+7") is a number to it and stays as it is.
+bool LooksLikeFormula(std::string_view field) {
+  std::size_t i = 0;
+  while (i < field.size() && IsBlank(field[i])) {
+    ++i;
+  }
+  if (i == field.size()) {
+    return false;
+  }
+  const char first = field[i];
+  if (first == '=' || first == '@' || first == '\t' || first == '\r') {
+    return true;
+  }
+  if (first != '+' && first != '-') {
+    return false;
+  }
+  for (++i; i < field.size(); ++i) {
+    if (!IsDigit(field[i]) && !IsBlank(field[i])) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Makes out[start..] one CSV field: a leading apostrophe when a spreadsheet
+// would run it as a formula (the usual guard, which it shows as text), and
+// quotes when it holds what would end it or be trimmed, or `quote` asks.
+void FinishCsvField(std::string& out, std::size_t start, char separator,
+                    bool quote) {
+  const std::string_view field = std::string_view(out).substr(start);
+  const bool formula = LooksLikeFormula(field);
+  const char specials[] = {separator, '"', '\r', '\n', '\0'};
+  quote = quote || formula ||
+          field.find_first_of(specials) != std::string_view::npos ||
+          (!field.empty() && (IsBlank(field.front()) || IsBlank(field.back())));
+  if (!quote) {
+    return;
+  }
+  std::string quoted = formula ? "\"'" : "\"";
+  for (const char c : field) {
+    if (c == '"') {
+      quoted += '"';
+    }
+    quoted += c;
+  }
+  quoted += '"';
+  out.replace(start, std::string::npos, quoted);
+}
+
+// Appends `text` with every character shown as the rows show a line's,
+// however long; returns the characters appended.
+std::size_t AppendShownText(std::string& out, std::string_view text) {
+  std::size_t width = 0;
+  while (!text.empty()) {
+    const Utf8Step step = DecodeUtf8(text);
+    width += AppendShownCharacter(out, step, text);
+    text.remove_prefix(step.length);
+  }
+  return width;
+}
+
+std::string_view ShownName(std::string_view name) {
+  return name == "-" ? kStandardInputName : name;
+}
+
+std::string ErrorText(std::uint16_t code) {
+  return Utf8FromCp437(ErrorMessageTitle(static_cast<std::int16_t>(code)));
+}
+
+void Count(const BatchVerdict& verdict, BatchCounts& counts) {
+  ++counts.lines;
+  switch (verdict.kind) {
+    case BatchVerdictKind::kAccepted:
+      ++counts.accepted;
+      break;
+    case BatchVerdictKind::kRejected:
+      if (verdict.error_code == kRangeErrorCode) {
+        ++counts.out_of_range;
+      } else {
+        ++counts.invalid_number;
+      }
+      break;
+    case BatchVerdictKind::kInternalError:
+      ++counts.internal_errors;
+      break;
+    default:
+      ++counts.not_valid;
+      break;
+  }
+}
+
+std::string_view VerdictText(BatchVerdictKind kind) {
+  switch (kind) {
+    case BatchVerdictKind::kAccepted:
+      return kAccepted;
+    case BatchVerdictKind::kRejected:
+    case BatchVerdictKind::kInternalError:
+      return kRejected;
+    default:
+      return kNotValid;
+  }
+}
+
+void AppendSummaryLine(std::string& out, std::string_view indent,
+                       std::string_view label, std::uint64_t count) {
+  out += indent;
+  out += label;
+  out += ": ";
+  AppendNumber(out, count);
+  out += '\n';
+}
+
+}  // namespace
+
+BatchCounts& BatchCounts::operator+=(const BatchCounts& other) {
+  lines += other.lines;
+  accepted += other.accepted;
+  invalid_number += other.invalid_number;
+  out_of_range += other.out_of_range;
+  internal_errors += other.internal_errors;
+  not_valid += other.not_valid;
+  return *this;
+}
+
+BatchRows::BatchRows(BatchFormat format, CsvDialect csv,
+                     std::size_t file_width, const TransitionTableType& table)
+    : format_(format),
+      separator_(csv == CsvDialect::kSpreadsheetEs ? ';' : ','),
+      byte_order_mark_(csv == CsvDialect::kSpreadsheetEs),
+      file_width_(file_width),
+      table_(table),
+      invalid_number_title_(ErrorText(kInvalidNumberCode)),
+      out_of_range_title_(ErrorText(kRangeErrorCode)) {}
+
+std::size_t BatchRows::FileWidth(std::string_view name) {
+  std::string shown;
+  return std::max(AppendShownText(shown, ShownName(name)),
+                  DisplayWidth(kFileHeading));
+}
+
+void BatchRows::AppendHeader(std::string& out) const {
+  if (format_ == BatchFormat::kCsv) {
+    if (byte_order_mark_) {
+      out += kByteOrderMark;
+    }
+    if (file_width_ > 0) {
+      out += kFileHeading;
+      out += separator_;
+    }
+    for (const std::string_view name :
+         {"número", "línea", "veredicto", "valor", "error", "motivo"}) {
+      out += name;
+      out += separator_;
+    }
+    out += "posición";
+    out += kCsvEnd;
+    return;
+  }
+  if (file_width_ > 0) {
+    AppendPadded(out, kFileHeading, file_width_);
+    out += kGap;
+  }
+  out.append(kNumberWidth - DisplayWidth("nº"), ' ');
+  out += "nº";
+  out += kGap;
+  AppendPadded(out, "línea", kLineWidth);
+  out += kGap;
+  AppendPadded(out, "veredicto", kVerdictWidth);
+  out += kGap;
+  AppendPadded(out, "valor o error", kResultWidth);
+  out += kGap;
+  out += "posición\n";
+}
+
+std::string BatchRows::FileCell(std::string_view name) const {
+  std::string cell;
+  if (file_width_ == 0) {
+    return cell;
+  }
+  const std::size_t width = AppendShownText(cell, ShownName(name));
+  if (format_ == BatchFormat::kCsv) {
+    FinishCsvField(cell, 0, separator_, false);
+    cell += separator_;
+  } else {
+    Pad(cell, width, file_width_);
+    cell += kGap;
+  }
+  return cell;
+}
+
+void BatchRows::AppendRow(std::string& out, std::string_view file_cell,
+                          std::uint64_t number, std::string_view line,
+                          BatchCounts& counts) const {
+  AppendCells(out, file_cell, number, VerdictForLine(line, table_), line,
+              nullptr, counts);
+}
+
+void BatchRows::AppendRow(std::string& out, std::string_view file_cell,
+                          std::uint64_t number, const JudgedLine& line,
+                          BatchCounts& counts) const {
+  AppendCells(out, file_cell, number, line.verdict, {}, &line, counts);
+}
+
+void BatchRows::AppendCells(std::string& out, std::string_view file_cell,
+                            std::uint64_t number, const BatchVerdict& verdict,
+                            std::string_view line, const JudgedLine* judged,
+                            BatchCounts& counts) const {
+  Count(verdict, counts);
+  out += file_cell;
+  const auto append_line = [&] {
+    if (judged != nullptr) {
+      out += judged->shown;
+      return judged->shape;
+    }
+    return AppendShownLine(out, line);
+  };
+  const std::uint16_t position =
+      verdict.kind == BatchVerdictKind::kRejected ||
+              verdict.kind == BatchVerdictKind::kInternalError
+          ? verdict.position
+          : 0;
+  if (format_ == BatchFormat::kCsv) {
+    AppendNumber(out, number);
+    out += separator_;
+    const std::size_t line_start = out.size();
+    const ShownLine shape = append_line();
+    FinishCsvField(out, line_start, separator_, true);
+    out += separator_;
+    out += VerdictText(verdict.kind);
+    out += separator_;
+    if (verdict.kind == BatchVerdictKind::kAccepted) {
+      AppendNumber(out, verdict.value);
+    }
+    out += separator_;
+    if (verdict.kind == BatchVerdictKind::kRejected) {
+      AppendNumber(out, verdict.error_code);
+    }
+    out += separator_;
+    if (verdict.kind != BatchVerdictKind::kAccepted) {
+      const std::size_t reason_start = out.size();
+      AppendReason(out, verdict, shape);
+      FinishCsvField(out, reason_start, separator_, false);
+    }
+    out += separator_;
+    if (position != 0) {
+      AppendNumber(out, position);
+    }
+    out += kCsvEnd;
+    return;
+  }
+  AppendRightAligned(out, number, kNumberWidth);
+  out += kGap;
+  out += '"';
+  const ShownLine shape = append_line();
+  out += '"';
+  Pad(out, shape.width + 2, kLineWidth);
+  out += kGap;
+  const std::string_view verdict_text = VerdictText(verdict.kind);
+  out += verdict_text;
+  // Each verdict is one character per byte but "NO VÁLIDA", whose Á takes
+  // two bytes and is the column's widest.
+  Pad(out, verdict_text.size(), kVerdictWidth);
+  out += kGap;
+  const std::size_t result_start = out.size();
+  if (verdict.kind == BatchVerdictKind::kAccepted) {
+    AppendNumber(out, verdict.value);
+  } else {
+    if (verdict.kind == BatchVerdictKind::kRejected) {
+      AppendNumber(out, verdict.error_code);
+      out += ' ';
+    }
+    AppendReason(out, verdict, shape);
+  }
+  if (position != 0) {
+    Pad(out, DisplayWidth(std::string_view(out).substr(result_start)),
+        kResultWidth);
+    out += kGap;
+    AppendNumber(out, position);
+  }
+  out += '\n';
+}
+
+void BatchRows::AppendReason(std::string& out, const BatchVerdict& verdict,
+                             const ShownLine& shape) const {
+  const auto character = [&](std::string_view what) {
+    out += "el carácter ";
+    AppendNumber(out, verdict.char_position);
+    out += what;
+  };
+  switch (verdict.kind) {
+    case BatchVerdictKind::kAccepted:
+      return;
+    case BatchVerdictKind::kRejected:
+      if (verdict.error_code == kInvalidNumberCode) {
+        out += invalid_number_title_;
+      } else if (verdict.error_code == kRangeErrorCode) {
+        out += out_of_range_title_;
+      } else {
+        out += ErrorText(verdict.error_code);
+      }
+      break;
+    case BatchVerdictKind::kInternalError:
+      out += kSystemError;
+      break;
+    case BatchVerdictKind::kTooLong:
+      out += "tiene ";
+      AppendNumber(out, verdict.length);
+      out += " caracteres; el campo admite ";
+      AppendNumber(out, kFieldLength);
+      // It says the length already.
+      return;
+    case BatchVerdictKind::kEmpty:
+      out += "vacía o sólo blancos: el programa terminaría";
+      break;
+    case BatchVerdictKind::kNotUtf8:
+      character(" no es UTF-8 válido");
+      break;
+    case BatchVerdictKind::kNoCp437Code:
+      character(" falta en la página de códigos 437");
+      break;
+    case BatchVerdictKind::kNotTyped:
+      character(" no se puede escribir en el campo");
+      break;
+  }
+  // A line shown cut says how long it is.
+  if (shape.cut) {
+    out += "; la línea tiene ";
+    AppendNumber(out, shape.characters);
+    out += " caracteres";
+  }
+}
+
+void BatchRows::AppendSummary(std::string& out, const BatchCounts& counts,
+                              std::string_view indent) const {
+  if (format_ == BatchFormat::kCsv) {
+    return;
+  }
+  AppendSummaryLine(out, indent, "Líneas", counts.lines);
+  AppendSummaryLine(out, indent, "Aceptadas", counts.accepted);
+  AppendSummaryLine(out, indent, "Rechazadas por el error 106",
+                    counts.invalid_number);
+  AppendSummaryLine(out, indent, "Rechazadas por el error 201",
+                    counts.out_of_range);
+  if (counts.internal_errors > 0) {
+    AppendSummaryLine(out, indent, "Rechazadas por ERROR DEL SISTEMA",
+                      counts.internal_errors);
+  }
+  AppendSummaryLine(out, indent, "No válidas (el campo de entrada no las toma)",
+                    counts.not_valid);
+}
+
+void BatchRows::AppendSummaryHeading(std::string& out,
+                                     std::string_view name) const {
+  AppendShownText(out, ShownName(name));
+  out += ":\n";
+}
+
+void BatchRows::AppendTotalHeading(std::string& out) const {
+  out += "En total:\n";
+}
+
+}  // namespace zorvelan
