@@ -193,8 +193,8 @@ BatchCounts& BatchCounts::operator+=(const BatchCounts& other) {
   return *this;
 }
 
-BatchRows::BatchRows(BatchFormat format, CsvDialect csv,
-                     std::size_t file_width, const TransitionTableType& table)
+BatchRows::BatchRows(BatchFormat format, CsvDialect csv, std::size_t file_width,
+                     const TransitionTableType& table)
     : format_(format),
       separator_(csv == CsvDialect::kSpreadsheetEs ? ';' : ','),
       byte_order_mark_(csv == CsvDialect::kSpreadsheetEs),

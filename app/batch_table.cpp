@@ -90,7 +90,10 @@ BatchResult WriteBatchTable(std::span<const BatchInput> inputs,
                return !write_failed.load(std::memory_order_relaxed) &&
                       reader.Next(slots[slot].chunk);
              },
-         .work = [&](std::size_t slot) { FormatChunk(rows, file_cell, slots[slot]); },
+         .work =
+             [&](std::size_t slot) {
+               FormatChunk(rows, file_cell, slots[slot]);
+             },
          .write =
              [&](std::size_t slot) {
                if (write_failed.load(std::memory_order_relaxed)) {

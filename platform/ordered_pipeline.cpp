@@ -49,27 +49,26 @@ void RunOrderedPipeline(unsigned threads, std::size_t slots,
     tbb::task_arena arena(static_cast<int>(threads));
     arena.execute([&] {
       tbb::parallel_pipeline(
-          slots,
-          tbb::make_filter<void, std::size_t>(
-              tbb::filter_mode::serial_in_order,
-              [&](tbb::flow_control& control) -> std::size_t {
-                const std::size_t slot = next;
-                if (!stages.read(slot)) {
-                  control.stop();
-                  return 0;
-                }
-                next = (next + 1) % slots;
-                return slot;
-              }) &
-              tbb::make_filter<std::size_t, std::size_t>(
-                  tbb::filter_mode::parallel,
-                  [&](std::size_t slot) {
-                    stages.work(slot);
-                    return slot;
-                  }) &
-              tbb::make_filter<std::size_t, void>(
-                  tbb::filter_mode::serial_in_order,
-                  [&](std::size_t slot) { stages.write(slot); }));
+          slots, tbb::make_filter<void, std::size_t>(
+                     tbb::filter_mode::serial_in_order,
+                     [&](tbb::flow_control& control) -> std::size_t {
+                       const std::size_t slot = next;
+                       if (!stages.read(slot)) {
+                         control.stop();
+                         return 0;
+                       }
+                       next = (next + 1) % slots;
+                       return slot;
+                     }) &
+                     tbb::make_filter<std::size_t, std::size_t>(
+                         tbb::filter_mode::parallel,
+                         [&](std::size_t slot) {
+                           stages.work(slot);
+                           return slot;
+                         }) &
+                     tbb::make_filter<std::size_t, void>(
+                         tbb::filter_mode::serial_in_order,
+                         [&](std::size_t slot) { stages.write(slot); }));
     });
     return;
   }
