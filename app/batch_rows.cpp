@@ -2,9 +2,12 @@
 // its own, since a run of ten million lines makes every copy count.
 #include "app/batch_rows.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <concepts>
+#include <vector>
 
 #include "app/field_line.hpp"
 #include "app/text_columns.hpp"
@@ -201,7 +204,9 @@ BatchRows::BatchRows(BatchFormat format, CsvDialect csv, std::size_t file_width,
       file_width_(file_width),
       table_(table),
       invalid_number_title_(ErrorText(kInvalidNumberCode)),
-      out_of_range_title_(ErrorText(kRangeErrorCode)) {}
+      out_of_range_title_(ErrorText(kRangeErrorCode)) {
+  FillTails();
+}
 
 std::size_t BatchRows::FileWidth(std::string_view name) {
   std::string shown;
@@ -278,6 +283,11 @@ void BatchRows::AppendCells(std::string& out, std::string_view file_cell,
                             BatchCounts& counts) const {
   Count(verdict, counts);
   out += file_cell;
+  if (format_ == BatchFormat::kText && judged == nullptr &&
+      line.size() <= kShownCharacters && IsPrintableAscii(line)) {
+    AppendPlainTextRow(out, number, verdict, line);
+    return;
+  }
   const auto append_line = [&] {
     if (judged != nullptr) {
       out += judged->shown;
@@ -285,17 +295,150 @@ void BatchRows::AppendCells(std::string& out, std::string_view file_cell,
     }
     return AppendShownLine(out, line);
   };
+  ShownLine shape;
+  if (format_ == BatchFormat::kCsv) {
+    AppendNumber(out, number);
+    out += separator_;
+    const std::size_t line_start = out.size();
+    shape = append_line();
+    FinishCsvField(out, line_start, separator_, true);
+  } else {
+    AppendRightAligned(out, number, kNumberWidth);
+    out += "  \"";
+    shape = append_line();
+    out += '"';
+    Pad(out, shape.width + 2, kLineWidth);
+  }
+  if (const std::size_t key = TailKey(verdict, shape); key < tails_.size()) {
+    out += tails_[key];
+  } else {
+    AppendTail(out, verdict, shape);
+  }
+}
+
+// The row of a line that shows as it is, built on the stack and appended
+// at once: most rows of a file are such, and appending cell by cell costs
+// more than the automaton's run.
+void BatchRows::AppendPlainTextRow(std::string& out, std::uint64_t number,
+                                   const BatchVerdict& verdict,
+                                   std::string_view line) const {
+  constexpr std::string_view kAcceptedCells = "  ACEPTA     ";
+  constexpr std::size_t kDigits = 20;  // of the largest line number
+  std::array<char, kDigits + 4 + kShownCharacters + kLineWidth +
+                       kAcceptedCells.size() + 8>
+      row;  // written before it is read: no need to clear it
+  char* const start = row.data();
+  char* end = start;
+  std::array<char, kDigits> digits;
+  const auto digits_end =
+      std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+  const auto count = static_cast<std::size_t>(digits_end - digits.data());
+  if (count < kNumberWidth) {
+    end = std::fill_n(end, kNumberWidth - count, ' ');
+  }
+  end = std::copy_n(digits.data(), count, end);
+  end = std::copy_n("  \"", 3, end);
+  end = std::copy(line.begin(), line.end(), end);
+  *end++ = '"';
+  if (line.size() + 2 < kLineWidth) {
+    end = std::fill_n(end, kLineWidth - line.size() - 2, ' ');
+  }
+  if (verdict.kind == BatchVerdictKind::kAccepted) {
+    end = std::copy(kAcceptedCells.begin(), kAcceptedCells.end(), end);
+    end = std::to_chars(end, row.data() + row.size(), verdict.value).ptr;
+    *end++ = '\n';
+    out.append(start, end);
+    return;
+  }
+  out.append(start, end);
+  if (const std::size_t key = TailKey(verdict, {}); key < tails_.size()) {
+    out += tails_[key];
+  } else {
+    AppendTail(out, verdict, {});
+  }
+}
+
+// The few tails that most rows end in, by a key: a rejection by its code
+// and position, a line the field would not take by its reason and its
+// number, all for lines shown whole. The rest are made row by row.
+std::size_t BatchRows::TailKey(const BatchVerdict& verdict,
+                               const ShownLine& shape) {
+  constexpr std::size_t kPositions = kFieldLength + 1;
+  constexpr std::size_t kCharacters = kShownCharacters + 1;
+  constexpr std::size_t kNone = std::size_t(-1);
+  if (shape.cut) {
+    return kNone;
+  }
+  switch (verdict.kind) {
+    case BatchVerdictKind::kRejected:
+      if (verdict.position >= kPositions) {
+        return kNone;
+      }
+      if (verdict.error_code == kInvalidNumberCode) {
+        return verdict.position;
+      }
+      if (verdict.error_code == kRangeErrorCode) {
+        return kPositions + verdict.position;
+      }
+      return kNone;
+    case BatchVerdictKind::kEmpty:
+      return 2 * kPositions;
+    case BatchVerdictKind::kTooLong:
+      return verdict.length < kCharacters ? 2 * kPositions + 1 + verdict.length
+                                          : kNone;
+    case BatchVerdictKind::kNotUtf8:
+    case BatchVerdictKind::kNoCp437Code:
+    case BatchVerdictKind::kNotTyped:
+      if (verdict.char_position >= kCharacters) {
+        return kNone;
+      }
+      return 2 * kPositions + 1 + kCharacters +
+             (static_cast<std::size_t>(verdict.kind) -
+              static_cast<std::size_t>(BatchVerdictKind::kNotUtf8)) *
+                 kCharacters +
+             verdict.char_position;
+    default:
+      return kNone;
+  }
+}
+
+void BatchRows::FillTails() {
+  std::vector<BatchVerdict> verdicts;
+  for (const std::uint16_t code : {kInvalidNumberCode, kRangeErrorCode}) {
+    for (std::uint16_t position = 0; position <= kFieldLength; ++position) {
+      verdicts.push_back({.kind = BatchVerdictKind::kRejected,
+                          .error_code = code,
+                          .position = position});
+    }
+  }
+  verdicts.push_back({.kind = BatchVerdictKind::kEmpty});
+  for (std::size_t n = 0; n <= kShownCharacters; ++n) {
+    verdicts.push_back({.kind = BatchVerdictKind::kTooLong, .length = n});
+  }
+  for (const BatchVerdictKind kind :
+       {BatchVerdictKind::kNotUtf8, BatchVerdictKind::kNoCp437Code,
+        BatchVerdictKind::kNotTyped}) {
+    for (std::size_t n = 0; n <= kShownCharacters; ++n) {
+      verdicts.push_back({.kind = kind, .char_position = n});
+    }
+  }
+  tails_.resize(verdicts.size());
+  for (const BatchVerdict& verdict : verdicts) {
+    const std::size_t key = TailKey(verdict, {});
+    assert(key < tails_.size() && tails_[key].empty());
+    AppendTail(tails_[key], verdict, {});
+  }
+}
+
+// Every cell after the line's.
+void BatchRows::AppendTail(std::string& out, const BatchVerdict& verdict,
+                           const ShownLine& shape) const {
   const std::uint16_t position =
       verdict.kind == BatchVerdictKind::kRejected ||
               verdict.kind == BatchVerdictKind::kInternalError
           ? verdict.position
           : 0;
   if (format_ == BatchFormat::kCsv) {
-    AppendNumber(out, number);
-    out += separator_;
-    const std::size_t line_start = out.size();
-    const ShownLine shape = append_line();
-    FinishCsvField(out, line_start, separator_, true);
     out += separator_;
     out += VerdictText(verdict.kind);
     out += separator_;
@@ -319,12 +462,6 @@ void BatchRows::AppendCells(std::string& out, std::string_view file_cell,
     out += kCsvEnd;
     return;
   }
-  AppendRightAligned(out, number, kNumberWidth);
-  out += kGap;
-  out += '"';
-  const ShownLine shape = append_line();
-  out += '"';
-  Pad(out, shape.width + 2, kLineWidth);
   out += kGap;
   const std::string_view verdict_text = VerdictText(verdict.kind);
   out += verdict_text;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/batch_long_line.hpp"
 #include "app/batch_table.hpp"
@@ -53,6 +54,14 @@ class BatchRows {
                    std::uint64_t number, const BatchVerdict& verdict,
                    std::string_view line, const JudgedLine* judged,
                    BatchCounts& counts) const;
+  void AppendPlainTextRow(std::string& out, std::uint64_t number,
+                          const BatchVerdict& verdict,
+                          std::string_view line) const;
+  [[nodiscard]] static std::size_t TailKey(const BatchVerdict& verdict,
+                                           const ShownLine& shape);
+  void FillTails();
+  void AppendTail(std::string& out, const BatchVerdict& verdict,
+                  const ShownLine& shape) const;
   void AppendReason(std::string& out, const BatchVerdict& verdict,
                     const ShownLine& shape) const;
 
@@ -63,6 +72,7 @@ class BatchRows {
   const TransitionTableType& table_;
   std::string invalid_number_title_;
   std::string out_of_range_title_;
+  std::vector<std::string> tails_;  // by TailKey
 };
 
 }  // namespace zorvelan

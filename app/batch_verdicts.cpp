@@ -20,10 +20,62 @@ constexpr bool IsBidiControl(char32_t c) {
          (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
+// A byte that the field types as it is and that shows as it is.
+constexpr bool IsPlainByte(char c) {
+  const auto byte = static_cast<std::uint8_t>(c);
+  return byte >= kFirstPrintable && byte < kDelete && c != ';';
+}
+
+bool TypesAsItIs(std::string_view line) {
+  for (const char c : line) {
+    if (!IsPlainByte(c)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The verdict on a line the field took: what the automaton says of it.
+BatchVerdict VerdictForFieldLine(std::string_view field_line,
+                                 const TransitionTableType& table) {
+  BatchVerdict verdict;
+  const ScanOutcome outcome = ScanInteger(field_line, table);
+  if (outcome.internal_error) {
+    verdict.kind = BatchVerdictKind::kInternalError;
+    verdict.position = outcome.error_index;
+  } else if (outcome.error_code != 0) {
+    verdict.kind = BatchVerdictKind::kRejected;
+    verdict.error_code = outcome.error_code;
+    verdict.position = ShownPosition(outcome);
+  } else {
+    verdict.value = outcome.value;
+  }
+  return verdict;
+}
+
 }  // namespace
 
 BatchVerdict VerdictForLine(std::string_view line,
                             const TransitionTableType& table) {
+  // Most lines of a file are printable ASCII with no help key: each byte is
+  // its own code page 437 key, and the field's rules come down to its
+  // length and its trailing blanks.
+  if (TypesAsItIs(line)) {
+    BatchVerdict verdict;
+    if (line.size() > kFieldLength) {
+      verdict.kind = BatchVerdictKind::kTooLong;
+      verdict.length = line.size();
+      return verdict;
+    }
+    while (!line.empty() && line.back() == ' ') {
+      line.remove_suffix(1);
+    }
+    if (line.empty()) {
+      verdict.kind = BatchVerdictKind::kEmpty;
+      return verdict;
+    }
+    return VerdictForFieldLine(line, table);
+  }
   const FieldLine field = FieldLineFromUtf8(line);
   BatchVerdict verdict;
   verdict.char_position = field.position;
@@ -47,18 +99,7 @@ BatchVerdict VerdictForLine(std::string_view line,
       verdict.kind = BatchVerdictKind::kEmpty;
       return verdict;
   }
-  const ScanOutcome outcome = ScanInteger(field.line, table);
-  if (outcome.internal_error) {
-    verdict.kind = BatchVerdictKind::kInternalError;
-    verdict.position = outcome.error_index;
-  } else if (outcome.error_code != 0) {
-    verdict.kind = BatchVerdictKind::kRejected;
-    verdict.error_code = outcome.error_code;
-    verdict.position = ShownPosition(outcome);
-  } else {
-    verdict.value = outcome.value;
-  }
-  return verdict;
+  return VerdictForFieldLine(field.line, table);
 }
 
 std::size_t AppendShownCharacter(std::string& out, const Utf8Step& step,
