@@ -51,15 +51,23 @@ void LineJudge::Take(std::string_view bytes) {
     }
   }
   while (!bytes.empty()) {
-    if (faulted_ && judged_.shape.characters >= kShownCharacters) {
-      // Only the length is left to find: ASCII bytes are one character each.
-      std::size_t ascii = 0;
-      while (ascii < bytes.size() &&
-             static_cast<unsigned char>(bytes[ascii]) < 0x80) {
-        ++ascii;
+    if (judged_.shape.characters >= kShownCharacters) {
+      // Past what is shown and kept, a run of bytes that need no decoding
+      // (any ASCII once there is a fault, else those the field types as
+      // they are) only adds to the length.
+      std::size_t run = 0;
+      if (faulted_) {
+        while (run < bytes.size() &&
+               static_cast<unsigned char>(bytes[run]) < 0x80) {
+          ++run;
+        }
+      } else {
+        while (run < bytes.size() && IsPlainByte(bytes[run])) {
+          ++run;
+        }
       }
-      judged_.shape.characters += ascii;
-      bytes.remove_prefix(ascii);
+      judged_.shape.characters += run;
+      bytes.remove_prefix(run);
       if (bytes.empty()) {
         break;
       }
