@@ -10,13 +10,6 @@ namespace {
 
 constexpr char kCr = '\r';
 
-// A byte that the field types as it is and that shows as it is: nothing
-// to decode or to look up.
-constexpr bool IsPlainByte(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 0x20 && byte < 0x7F && c != ';';
-}
-
 }  // namespace
 
 void LineJudge::Feed(std::string_view bytes) {

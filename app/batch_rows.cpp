@@ -43,16 +43,12 @@ void AppendNumber(std::string& out, Number number) {
   out.append(digits.data(), end);
 }
 
-void AppendRightAligned(std::string& out, std::uint64_t number,
+void AppendRightAligned(std::string& out, std::string_view digits,
                         std::size_t width) {
-  std::array<char, 24> digits{};
-  const auto end =
-      std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-  const auto count = static_cast<std::size_t>(end - digits.data());
-  if (count < width) {
-    out.append(width - count, ' ');
+  if (digits.size() < width) {
+    out.append(width - digits.size(), ' ');
   }
-  out.append(digits.data(), count);
+  out += digits;
 }
 
 void Pad(std::string& out, std::size_t shown, std::size_t width) {
@@ -186,6 +182,29 @@ void AppendSummaryLine(std::string& out, std::string_view indent,
 
 }  // namespace
 
+RowNumber::RowNumber(std::uint64_t first) {
+  std::array<char, 20> digits;
+  const auto end =
+      std::to_chars(digits.data(), digits.data() + digits.size(), first).ptr;
+  const auto count = static_cast<std::size_t>(end - digits.data());
+  start_ = digits_.size() - count;
+  std::copy_n(digits.data(), count, digits_.data() + start_);
+}
+
+void RowNumber::Next() {
+  std::size_t i = digits_.size();
+  while (i > start_ && digits_[i - 1] == '9') {
+    digits_[--i] = '0';
+  }
+  if (i == start_) {
+    // All nines: one digit more. 2^64 rows are past any input.
+    assert(start_ > 0);
+    digits_[--start_] = '1';
+  } else {
+    ++digits_[i - 1];
+  }
+}
+
 BatchCounts& BatchCounts::operator+=(const BatchCounts& other) {
   lines += other.lines;
   accepted += other.accepted;
@@ -265,29 +284,33 @@ std::string BatchRows::FileCell(std::string_view name) const {
 }
 
 void BatchRows::AppendRow(std::string& out, std::string_view file_cell,
-                          std::uint64_t number, std::string_view line,
+                          const RowNumber& number, std::string_view line,
                           BatchCounts& counts) const {
+  if (format_ == BatchFormat::kText && line.size() <= kShownCharacters &&
+      TypesAsItIs(line)) {
+    const BatchVerdict verdict = VerdictForTypedLine(line, table_);
+    Count(verdict, counts);
+    out += file_cell;
+    AppendPlainTextRow(out, number, verdict, line);
+    return;
+  }
   AppendCells(out, file_cell, number, VerdictForLine(line, table_), line,
               nullptr, counts);
 }
 
 void BatchRows::AppendRow(std::string& out, std::string_view file_cell,
-                          std::uint64_t number, const JudgedLine& line,
+                          const RowNumber& number, const JudgedLine& line,
                           BatchCounts& counts) const {
   AppendCells(out, file_cell, number, line.verdict, {}, &line, counts);
 }
 
 void BatchRows::AppendCells(std::string& out, std::string_view file_cell,
-                            std::uint64_t number, const BatchVerdict& verdict,
-                            std::string_view line, const JudgedLine* judged,
+                            const RowNumber& number,
+                            const BatchVerdict& verdict, std::string_view line,
+                            const JudgedLine* judged,
                             BatchCounts& counts) const {
   Count(verdict, counts);
   out += file_cell;
-  if (format_ == BatchFormat::kText && judged == nullptr &&
-      line.size() <= kShownCharacters && IsPrintableAscii(line)) {
-    AppendPlainTextRow(out, number, verdict, line);
-    return;
-  }
   const auto append_line = [&] {
     if (judged != nullptr) {
       out += judged->shown;
@@ -297,13 +320,13 @@ void BatchRows::AppendCells(std::string& out, std::string_view file_cell,
   };
   ShownLine shape;
   if (format_ == BatchFormat::kCsv) {
-    AppendNumber(out, number);
+    out += number.digits();
     out += separator_;
     const std::size_t line_start = out.size();
     shape = append_line();
     FinishCsvField(out, line_start, separator_, true);
   } else {
-    AppendRightAligned(out, number, kNumberWidth);
+    AppendRightAligned(out, number.digits(), kNumberWidth);
     out += "  \"";
     shape = append_line();
     out += '"';
@@ -319,7 +342,7 @@ void BatchRows::AppendCells(std::string& out, std::string_view file_cell,
 // The row of a line that shows as it is, built on the stack and appended
 // at once: most rows of a file are such, and appending cell by cell costs
 // more than the automaton's run.
-void BatchRows::AppendPlainTextRow(std::string& out, std::uint64_t number,
+void BatchRows::AppendPlainTextRow(std::string& out, const RowNumber& number,
                                    const BatchVerdict& verdict,
                                    std::string_view line) const {
   constexpr std::string_view kAcceptedCells = "  ACEPTA     ";
@@ -329,14 +352,11 @@ void BatchRows::AppendPlainTextRow(std::string& out, std::uint64_t number,
       row;  // written before it is read: no need to clear it
   char* const start = row.data();
   char* end = start;
-  std::array<char, kDigits> digits;
-  const auto digits_end =
-      std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-  const auto count = static_cast<std::size_t>(digits_end - digits.data());
-  if (count < kNumberWidth) {
-    end = std::fill_n(end, kNumberWidth - count, ' ');
+  const std::string_view digits = number.digits();
+  if (digits.size() < kNumberWidth) {
+    end = std::fill_n(end, kNumberWidth - digits.size(), ' ');
   }
-  end = std::copy_n(digits.data(), count, end);
+  end = std::copy(digits.begin(), digits.end(), end);
   end = std::copy_n("  \"", 3, end);
   end = std::copy(line.begin(), line.end(), end);
   *end++ = '"';

@@ -2,6 +2,7 @@
 // formatting into a string, shared by every thread that formats a chunk.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +14,21 @@
 #include "automaton/automaton_core.hpp"
 
 namespace zorvelan {
+
+// A row's number as decimal digits, counted up in place: ten million rows
+// would otherwise convert ten million numbers.
+class RowNumber {
+ public:
+  explicit RowNumber(std::uint64_t first);
+  void Next();
+  [[nodiscard]] std::string_view digits() const {
+    return {digits_.data() + start_, digits_.size() - start_};
+  }
+
+ private:
+  std::array<char, 20> digits_;  // the last ones, from start_
+  std::size_t start_ = 0;
+};
 
 // The name standard input ("-") has in the file column.
 inline constexpr std::string_view kStandardInputName = "(entrada estándar)";
@@ -35,11 +51,11 @@ class BatchRows {
 
   // A row for `line`, without its line ending; counted in `counts`.
   void AppendRow(std::string& out, std::string_view file_cell,
-                 std::uint64_t number, std::string_view line,
+                 const RowNumber& number, std::string_view line,
                  BatchCounts& counts) const;
   // A row for a line judged as it was read.
   void AppendRow(std::string& out, std::string_view file_cell,
-                 std::uint64_t number, const JudgedLine& line,
+                 const RowNumber& number, const JudgedLine& line,
                  BatchCounts& counts) const;
 
   // The text table's summary lines, each after `indent` (nothing for CSV).
@@ -51,10 +67,10 @@ class BatchRows {
 
  private:
   void AppendCells(std::string& out, std::string_view file_cell,
-                   std::uint64_t number, const BatchVerdict& verdict,
+                   const RowNumber& number, const BatchVerdict& verdict,
                    std::string_view line, const JudgedLine* judged,
                    BatchCounts& counts) const;
-  void AppendPlainTextRow(std::string& out, std::uint64_t number,
+  void AppendPlainTextRow(std::string& out, const RowNumber& number,
                           const BatchVerdict& verdict,
                           std::string_view line) const;
   [[nodiscard]] static std::size_t TailKey(const BatchVerdict& verdict,

@@ -36,10 +36,11 @@ void FormatChunk(const BatchRows& rows, std::string_view file_cell,
                  Slot& slot) {
   slot.text.clear();
   slot.counts = {};
-  std::uint64_t number = slot.chunk.first_line;
+  RowNumber number(slot.chunk.first_line);
   if (slot.chunk.long_line) {
-    rows.AppendRow(slot.text, file_cell, number++, *slot.chunk.long_line,
+    rows.AppendRow(slot.text, file_cell, number, *slot.chunk.long_line,
                    slot.counts);
+    number.Next();
   }
   std::string_view rest = slot.chunk.bytes;
   while (!rest.empty()) {
@@ -49,7 +50,8 @@ void FormatChunk(const BatchRows& rows, std::string_view file_cell,
     if (!line.empty() && line.back() == '\r') {
       line.remove_suffix(1);
     }
-    rows.AppendRow(slot.text, file_cell, number++, line, slot.counts);
+    rows.AppendRow(slot.text, file_cell, number, line, slot.counts);
+    number.Next();
   }
 }
 

@@ -20,21 +20,6 @@ constexpr bool IsBidiControl(char32_t c) {
          (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
-// A byte that the field types as it is and that shows as it is.
-constexpr bool IsPlainByte(char c) {
-  const auto byte = static_cast<std::uint8_t>(c);
-  return byte >= kFirstPrintable && byte < kDelete && c != ';';
-}
-
-bool TypesAsItIs(std::string_view line) {
-  for (const char c : line) {
-    if (!IsPlainByte(c)) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // The verdict on a line the field took: what the automaton says of it.
 BatchVerdict VerdictForFieldLine(std::string_view field_line,
                                  const TransitionTableType& table) {
@@ -55,26 +40,40 @@ BatchVerdict VerdictForFieldLine(std::string_view field_line,
 
 }  // namespace
 
+bool TypesAsItIs(std::string_view line) {
+  for (const char c : line) {
+    if (!IsPlainByte(c)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+BatchVerdict VerdictForTypedLine(std::string_view line,
+                                 const TransitionTableType& table) {
+  BatchVerdict verdict;
+  if (line.size() > kFieldLength) {
+    verdict.kind = BatchVerdictKind::kTooLong;
+    verdict.length = line.size();
+    return verdict;
+  }
+  while (!line.empty() && line.back() == ' ') {
+    line.remove_suffix(1);
+  }
+  if (line.empty()) {
+    verdict.kind = BatchVerdictKind::kEmpty;
+    return verdict;
+  }
+  return VerdictForFieldLine(line, table);
+}
+
 BatchVerdict VerdictForLine(std::string_view line,
                             const TransitionTableType& table) {
   // Most lines of a file are printable ASCII with no help key: each byte is
   // its own code page 437 key, and the field's rules come down to its
   // length and its trailing blanks.
   if (TypesAsItIs(line)) {
-    BatchVerdict verdict;
-    if (line.size() > kFieldLength) {
-      verdict.kind = BatchVerdictKind::kTooLong;
-      verdict.length = line.size();
-      return verdict;
-    }
-    while (!line.empty() && line.back() == ' ') {
-      line.remove_suffix(1);
-    }
-    if (line.empty()) {
-      verdict.kind = BatchVerdictKind::kEmpty;
-      return verdict;
-    }
-    return VerdictForFieldLine(line, table);
+    return VerdictForTypedLine(line, table);
   }
   const FieldLine field = FieldLineFromUtf8(line);
   BatchVerdict verdict;

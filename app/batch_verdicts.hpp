@@ -38,6 +38,20 @@ struct BatchVerdict {
 [[nodiscard]] BatchVerdict VerdictForLine(
     std::string_view line, const TransitionTableType& table = TransitionTable);
 
+// A printable ASCII byte but the help key ";": the field types it as it
+// is, and it shows as it is.
+[[nodiscard]] constexpr bool IsPlainByte(char c) {
+  return c >= ' ' && c < '\x7F' && c != ';';
+}
+
+// Every byte IsPlainByte: the line is its own code page 437 keys. Most
+// lines of a file are such.
+[[nodiscard]] bool TypesAsItIs(std::string_view line);
+
+// VerdictForLine of a line that TypesAsItIs, without decoding it.
+[[nodiscard]] BatchVerdict VerdictForTypedLine(
+    std::string_view line, const TransitionTableType& table = TransitionTable);
+
 // Whether the automaton never saw the line.
 [[nodiscard]] constexpr bool IsNotValid(BatchVerdictKind kind) {
   return kind >= BatchVerdictKind::kTooLong;
