@@ -74,6 +74,7 @@ void RunOrderedPipeline(unsigned threads, std::size_t slots,
   }
 #endif
   (void)threads;
+  (void)slots;
   RunInTurn(stages);
 }
 
