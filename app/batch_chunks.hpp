@@ -1,8 +1,8 @@
 // --lote's input cut into chunks of whole lines: read in blocks (never
 // mapped, so standard input and pipes read the same way), a byte order
-// mark at the start skipped, and a line longer than a chunk may hold judged
-// as it is read instead of being kept. A chunk holds at most a block and
-// the start of a line, however long the lines are.
+// mark at the start skipped, and a line too long to be kept judged as it
+// is read instead. A chunk holds at most a set number of lines, of a block
+// and the start of a line, however long the lines are.
 #pragma once
 
 #include <cstddef>
@@ -24,12 +24,18 @@ struct BatchChunk {
   std::string bytes;
 };
 
+struct ChunkLimits {
+  std::size_t block_bytes = 0;  // read at a time
+  // A line whose start grows past this with no end in sight is judged as
+  // it is read.
+  std::size_t long_line_bytes = 0;
+  // Lines in a chunk at most, so that its rows are bounded too.
+  std::uint64_t chunk_lines = 0;
+};
+
 class ChunkReader {
  public:
-  // A line whose start grows past `long_line_bytes` with no end in sight
-  // is judged as it is read.
-  ChunkReader(std::istream& in, std::size_t block_bytes,
-              std::size_t long_line_bytes);
+  ChunkReader(std::istream& in, const ChunkLimits& limits);
 
   // Fills `chunk` with the next lines: false when there are none left, at
   // the end or at a failed read (failed()). The chunk's strings are reused.
@@ -37,12 +43,12 @@ class ChunkReader {
   [[nodiscard]] bool failed() const { return failed_; }
 
  private:
-  [[nodiscard]] bool Emit(BatchChunk& chunk);
-
   std::istream& in_;
-  std::size_t block_bytes_;
-  std::size_t long_line_bytes_;
-  std::string carry_;  // the start of a line the last block cut
+  ChunkLimits limits_;
+  // Bytes read and not yet handed out: whole lines (the first ready_
+  // bytes), then the start of a line that a block cut.
+  std::string pending_;
+  std::size_t ready_ = 0;
   std::optional<LineJudge> judge_;
   std::uint64_t next_line_ = 1;
   bool at_start_ = true;

@@ -17,6 +17,10 @@ namespace {
 
 // A line that grows past this with no end is judged as it is read.
 constexpr std::size_t kLongLineBytes = 4096;
+// A chunk's lines at most: a row takes up to some hundred bytes, a line of
+// a file of empty lines one, so a chunk's rows stay within some hundred
+// kilobytes whatever its lines.
+constexpr std::uint64_t kChunkLines = 4096;
 // Chunks in flight for each thread: one being formatted while the next is
 // read or the last written.
 constexpr std::size_t kSlotsPerThread = 2;
@@ -80,7 +84,9 @@ BatchResult WriteBatchTable(std::span<const BatchInput> inputs,
   std::vector<Slot> slots(threads > 1 ? threads * kSlotsPerThread : 1);
   std::vector<BatchCounts> input_counts(inputs.size());
   for (std::size_t i = 0; i < inputs.size(); ++i) {
-    ChunkReader reader(*inputs[i].stream, kBatchBlockBytes, kLongLineBytes);
+    ChunkReader reader(*inputs[i].stream, {.block_bytes = kBatchBlockBytes,
+                                           .long_line_bytes = kLongLineBytes,
+                                           .chunk_lines = kChunkLines});
     const std::string file_cell = rows.FileCell(inputs[i].name);
     // Set by the writer, read by the reader: the two run on different
     // threads, one at a time each.

@@ -1,7 +1,7 @@
 // Tests of --lote's chunks: every line of the input in exactly one chunk,
 // numbered in order, however the blocks cut it; a byte order mark skipped
 // at the start only; a long line judged instead of kept, so that a chunk
-// stays within a block and a line's start.
+// stays within a block and a line's start, and within its count of lines.
 #include "app/batch_chunks.hpp"
 
 #include <gtest/gtest.h>
@@ -16,10 +16,14 @@ namespace {
 
 constexpr std::size_t kBlock = 16;
 constexpr std::size_t kLongLine = 8;
+constexpr std::uint64_t kChunkLines = 3;
+constexpr ChunkLimits kLimits = {.block_bytes = kBlock,
+                                 .long_line_bytes = kLongLine,
+                                 .chunk_lines = kChunkLines};
 
 // The lines of every chunk, each long line as "[judged: N characters]".
 std::vector<std::string> LinesOf(std::istream& in) {
-  ChunkReader reader(in, kBlock, kLongLine);
+  ChunkReader reader(in, kLimits);
   std::vector<std::string> lines;
   BatchChunk chunk;
   while (reader.Next(chunk)) {
@@ -37,6 +41,8 @@ std::vector<std::string> LinesOf(std::istream& in) {
       rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     }
     EXPECT_EQ(chunk.line_count, lines.size() - before);
+    EXPECT_GT(chunk.line_count, 0u);
+    EXPECT_LE(chunk.line_count, kChunkLines);
     EXPECT_LE(chunk.bytes.size(), kBlock + kLongLine);
   }
   EXPECT_FALSE(reader.failed());
@@ -60,6 +66,11 @@ TEST(ChunkReaderTest, EveryLineOnceAndInOrder) {
       {"one line with no end", "12", {"12"}},
       {"an empty last line is no line", "1\n2\n", {"1", "2"}},
       {"empty lines", "\n\n", {"", ""}},
+      {"more lines than a chunk holds",
+       "1\n2\n3\n4\n5\n6\n7\n8\n9",
+       {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+      {"many empty lines", std::string(40, '\n'),
+       std::vector<std::string>(40, "")},
       {"CRLF kept for the rows", "1\r\n2\r\n", {"1\r", "2\r"}},
       {"across a block",
        "1234567\n1234567\n12\n",
@@ -131,7 +142,7 @@ class Zeros : public std::streambuf {
 TEST(ChunkReaderTest, ALineWithNoEndIsNotHeld) {
   Zeros zeros(std::size_t{1} << 24);
   std::istream in(&zeros);
-  ChunkReader reader(in, kBlock, kLongLine);
+  ChunkReader reader(in, kLimits);
   BatchChunk chunk;
   ASSERT_TRUE(reader.Next(chunk));
   ASSERT_TRUE(chunk.long_line);
