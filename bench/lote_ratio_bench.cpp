@@ -208,11 +208,11 @@ int main() {
   const double lote_seconds = BestSeconds(lote + " >/dev/null");
   const double lote_one_seconds = BestSeconds(lote_one + " >/dev/null");
   const double lote_file_seconds = BestSeconds(lote + to_file);
-  const double lote_one_file_seconds = BestSeconds(lote_one + to_file);
-  const double wc_seconds = BestSeconds(wc);
   const auto output_bytes = std::filesystem::exists(lote_out)
                                 ? std::filesystem::file_size(lote_out)
                                 : 0;
+  const double lote_one_file_seconds = BestSeconds(lote_one + to_file);
+  const double wc_seconds = BestSeconds(wc);
   const auto grep_bytes = std::filesystem::file_size(grep_out);
 
   const std::string summary =
