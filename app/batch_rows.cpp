@@ -9,6 +9,7 @@
 #include <concepts>
 #include <vector>
 
+#include "app/batch_csv_field.hpp"
 #include "app/field_line.hpp"
 #include "app/text_columns.hpp"
 #include "messages/error_messages.hpp"
@@ -60,73 +61,6 @@ void Pad(std::string& out, std::size_t shown, std::size_t width) {
 void AppendPadded(std::string& out, std::string_view cell, std::size_t width) {
   out += cell;
   Pad(out, DisplayWidth(cell), width);
-}
-
-constexpr bool IsBlank(char c) { return c == ' '; }
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Whether a spreadsheet would take the field for a formula: it starts (past
-// blanks) with "=", "@", a tab or a CR, or with a sign that something other
-// than digits and blanks follows, as in "+A1" or "-1+1". A plain signed
-// number ("-12", "+7") is a number to it and stays as it is.
-bool LooksLikeFormula(std::string_view field) {
-  std::size_t i = 0;
-  while (i < field.size() && IsBlank(field[i])) {
-    ++i;
-  }
-  if (i == field.size()) {
-    return false;
-  }
-  const char first = field[i];
-  if (first == '=' || first == '@' || first == '\t' || first == '\r') {
-    return true;
-  }
-  if (first != '+' && first != '-') {
-    return false;
-  }
-  for (++i; i < field.size(); ++i) {
-    if (!IsDigit(field[i]) && !IsBlank(field[i])) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// Makes out[start..] one CSV field: a leading apostrophe when a spreadsheet
-// would run it as a formula (the usual guard, which it shows as text), and
-// quotes when it holds what would end it or be trimmed, or `quote` asks.
-void FinishCsvField(std::string& out, std::size_t start, char separator,
-                    bool quote) {
-  const std::string_view field = std::string_view(out).substr(start);
-  const bool formula = LooksLikeFormula(field);
-  const char specials[] = {separator, '"', '\r', '\n', '\0'};
-  quote = quote || formula ||
-          field.find_first_of(specials) != std::string_view::npos ||
-          (!field.empty() && (IsBlank(field.front()) || IsBlank(field.back())));
-  if (!quote) {
-    return;
-  }
-  std::string quoted = formula ? "\"'" : "\"";
-  for (const char c : field) {
-    if (c == '"') {
-      quoted += '"';
-    }
-    quoted += c;
-  }
-  quoted += '"';
-  out.replace(start, std::string::npos, quoted);
-}
-
-// Appends `text` with every character shown as the rows show a line's,
-// however long; returns the characters appended.
-std::size_t AppendShownText(std::string& out, std::string_view text) {
-  std::size_t width = 0;
-  while (!text.empty()) {
-    const Utf8Step step = DecodeUtf8(text);
-    width += AppendShownCharacter(out, step, text);
-    text.remove_prefix(step.length);
-  }
-  return width;
 }
 
 std::string_view ShownName(std::string_view name) {

@@ -148,4 +148,14 @@ ShownLine AppendShownLine(std::string& out, std::string_view line) {
   return shown;
 }
 
+std::size_t AppendShownText(std::string& out, std::string_view text) {
+  std::size_t width = 0;
+  while (!text.empty()) {
+    const Utf8Step step = DecodeUtf8(text);
+    width += AppendShownCharacter(out, step, text);
+    text.remove_prefix(step.length);
+  }
+  return width;
+}
+
 }  // namespace zorvelan

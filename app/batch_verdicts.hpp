@@ -83,4 +83,8 @@ std::size_t AppendShownCharacter(std::string& out, const Utf8Step& step,
 // sequence counts as one character.
 ShownLine AppendShownLine(std::string& out, std::string_view line);
 
+// Appends `text` (a file's name) with every character shown as a line's
+// are, however long; returns the characters appended.
+std::size_t AppendShownText(std::string& out, std::string_view text);
+
 }  // namespace zorvelan
