@@ -281,9 +281,10 @@ void BatchRows::AppendPlainTextRow(std::string& out, const RowNumber& number,
                                    std::string_view line) const {
   constexpr std::string_view kAcceptedCells = "  ACEPTA     ";
   constexpr std::size_t kDigits = 20;  // of the largest line number
-  std::array<char, kDigits + 4 + kShownCharacters + kLineWidth +
-                       kAcceptedCells.size() + 8>
-      row;  // written before it is read: no need to clear it
+  // The usual tails are the longest part: "NO VÁLIDA" with its reason.
+  constexpr std::size_t kTail = 128;
+  std::array<char, kDigits + 4 + kShownCharacters + kLineWidth + kTail> row;
+  // Written before it is read: no need to clear it.
   char* const start = row.data();
   char* end = start;
   const std::string_view digits = number.digits();
@@ -304,12 +305,14 @@ void BatchRows::AppendPlainTextRow(std::string& out, const RowNumber& number,
     out.append(start, end);
     return;
   }
-  out.append(start, end);
-  if (const std::size_t key = TailKey(verdict, {}); key < tails_.size()) {
-    out += tails_[key];
-  } else {
-    AppendTail(out, verdict, {});
+  if (const std::size_t key = TailKey(verdict, {});
+      key < tails_.size() && tails_[key].size() <= kTail) {
+    end = std::copy(tails_[key].begin(), tails_[key].end(), end);
+    out.append(start, end);
+    return;
   }
+  out.append(start, end);
+  AppendTail(out, verdict, {});
 }
 
 // The few tails that most rows end in, by a key: a rejection by its code
