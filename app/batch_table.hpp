@@ -1,8 +1,11 @@
-// --lote: the verdict on every line of a file or of standard input, as an
-// aligned table with a summary or as CSV. The input is read and the table
-// written in large blocks, so that a million lines take a moment.
+// --lote: the verdict on every line of one or more inputs (files or
+// standard input), as an aligned table with a summary or as CSV. Each input
+// is read in blocks and cut into chunks of whole lines, the chunks' rows
+// are formatted on several threads and written in the order read, so the
+// memory in use stays bounded by the chunks whatever the input.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <ostream>
@@ -15,6 +18,12 @@ namespace zorvelan {
 
 enum class BatchFormat : std::uint8_t { kText, kCsv };
 
+// kRfc4180: "," between fields, for scripts. kSpreadsheetEs: ";" between
+// fields and a UTF-8 byte order mark first, as a spreadsheet in a Spanish
+// locale expects of a file opened with a double click (it takes "," for
+// the decimal comma, and guesses another encoding without the mark).
+enum class CsvDialect : std::uint8_t { kRfc4180, kSpreadsheetEs };
+
 struct BatchCounts {
   std::uint64_t lines = 0;
   std::uint64_t accepted = 0;
@@ -22,40 +31,46 @@ struct BatchCounts {
   std::uint64_t out_of_range = 0;    // rejected with 201
   std::uint64_t internal_errors = 0;
   std::uint64_t not_valid = 0;  // lines the input field would not take
+
+  BatchCounts& operator+=(const BatchCounts& other);
 };
 
-enum class BatchStatus : std::uint8_t { kOk, kReadFailed, kWriteFailed };
-
-struct BatchResult {
-  BatchCounts counts;
-  // The rows stop at the last whole block read, and there is no summary.
-  bool read_failed = false;
-  BatchStatus status = BatchStatus::kOk;
-  std::size_t failed_input = 0;  // index into inputs when kReadFailed
-};
-
-// Reads lines (ending in LF or CRLF; the last may have no ending) from `in`
-// and writes a row for each to `out`, in UTF-8. The text table ends with a
-// summary; CSV has a header row and the rows only (RFC 4180).
-BatchResult WriteBatchTable(std::istream& in, std::ostream& out,
-                            BatchFormat format,
-                            const TransitionTableType& table = TransitionTable);
-
-// The engine's entry point for several inputs and its options.
-enum class CsvDialect : std::uint8_t { kRfc4180, kSpreadsheetEs };
+// One input: `name` is shown in the file column when there are several
+// ("-" shows as standard input). The stream's read reports a failure by
+// setting badbit, as a stream does when its buffer throws.
 struct BatchInput {
   std::string name;
-  std::istream* stream;
+  std::istream* stream = nullptr;
 };
+
 struct BatchOptions {
   BatchFormat format = BatchFormat::kText;
   CsvDialect csv = CsvDialect::kRfc4180;
   unsigned threads = 0;  // 0: all cores; 1: one thread
 };
-BatchResult WriteBatchTable(
-    std::span<const BatchInput> inputs, std::ostream& out,
-    const BatchOptions& options,
-    const TransitionTableType& table = TransitionTable);
+
+enum class BatchStatus : std::uint8_t { kOk, kReadFailed, kWriteFailed };
+
+struct BatchResult {
+  BatchCounts counts;  // in total
+  BatchStatus status = BatchStatus::kOk;
+  std::size_t failed_input = 0;  // index into the inputs when kReadFailed
+};
+
+// The inputs are read in blocks of this many bytes; a read that fails loses
+// the block it was reading, and the rows stop after those of the blocks
+// before, with no summary.
+inline constexpr std::size_t kBatchBlockBytes = std::size_t{1} << 16;
+
+// Reads lines (ending in LF or CRLF; the last may have no ending; a byte
+// order mark at an input's start is skipped) from each input in turn and
+// writes a row for each to `out`, in UTF-8. The text table ends with a
+// summary, per input and in total when there are several; CSV has a
+// header row and the rows only. Every block written is checked: at the
+// first that fails, reading stops (kWriteFailed). The caller flushes `out`.
+BatchResult WriteBatchTable(std::span<const BatchInput> inputs,
+                            std::ostream& out, const BatchOptions& options,
+                            const TransitionTableType& table = TransitionTable);
 
 // Whether every line was accepted; a rejected line, one the field would not
 // take or a system error all count against it.

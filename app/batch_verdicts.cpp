@@ -10,11 +10,71 @@ namespace {
 
 constexpr std::uint8_t kFirstPrintable = 0x20;
 constexpr std::uint8_t kDelete = 0x7F;
+constexpr char32_t kFirstC1 = 0x80;
+constexpr char32_t kLastC1 = 0x9F;
+
+// The characters that embed, override, isolate or mark a direction:
+// shown raw, they reorder what follows them on a terminal's line.
+constexpr bool IsBidiControl(char32_t c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F ||
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// The verdict on a line the field took: what the automaton says of it.
+BatchVerdict VerdictForFieldLine(std::string_view field_line,
+                                 const TransitionTableType& table) {
+  BatchVerdict verdict;
+  const ScanOutcome outcome = ScanInteger(field_line, table);
+  if (outcome.internal_error) {
+    verdict.kind = BatchVerdictKind::kInternalError;
+    verdict.position = outcome.error_index;
+  } else if (outcome.error_code != 0) {
+    verdict.kind = BatchVerdictKind::kRejected;
+    verdict.error_code = outcome.error_code;
+    verdict.position = ShownPosition(outcome);
+  } else {
+    verdict.value = outcome.value;
+  }
+  return verdict;
+}
 
 }  // namespace
 
+bool TypesAsItIs(std::string_view line) {
+  for (const char c : line) {
+    if (!IsPlainByte(c)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+BatchVerdict VerdictForTypedLine(std::string_view line,
+                                 const TransitionTableType& table) {
+  BatchVerdict verdict;
+  if (line.size() > kFieldLength) {
+    verdict.kind = BatchVerdictKind::kTooLong;
+    verdict.length = line.size();
+    return verdict;
+  }
+  while (!line.empty() && line.back() == ' ') {
+    line.remove_suffix(1);
+  }
+  if (line.empty()) {
+    verdict.kind = BatchVerdictKind::kEmpty;
+    return verdict;
+  }
+  return VerdictForFieldLine(line, table);
+}
+
 BatchVerdict VerdictForLine(std::string_view line,
                             const TransitionTableType& table) {
+  // Most lines of a file are printable ASCII with no help key: each byte is
+  // its own code page 437 key, and the field's rules come down to its
+  // length and its trailing blanks.
+  if (TypesAsItIs(line)) {
+    return VerdictForTypedLine(line, table);
+  }
   const FieldLine field = FieldLineFromUtf8(line);
   BatchVerdict verdict;
   verdict.char_position = field.position;
@@ -38,40 +98,64 @@ BatchVerdict VerdictForLine(std::string_view line,
       verdict.kind = BatchVerdictKind::kEmpty;
       return verdict;
   }
-  const ScanOutcome outcome = ScanInteger(field.line, table);
-  if (outcome.internal_error) {
-    verdict.kind = BatchVerdictKind::kInternalError;
-    verdict.position = outcome.error_index;
-  } else if (outcome.error_code != 0) {
-    verdict.kind = BatchVerdictKind::kRejected;
-    verdict.error_code = outcome.error_code;
-    verdict.position = ShownPosition(outcome);
-  } else {
-    verdict.value = outcome.value;
-  }
-  return verdict;
+  return VerdictForFieldLine(field.line, table);
 }
 
-std::size_t AppendShownLine(std::string& out, std::string_view line) {
-  if (IsPrintableAscii(line)) {
-    out += line;
-    return line.size();
+std::size_t AppendShownCharacter(std::string& out, const Utf8Step& step,
+                                 std::string_view bytes) {
+  if (step.result != Utf8Result::kCharacter) {
+    AppendUtf8(out, kReplacementCharacter);
+    return 1;
   }
-  // Each maximal subpart of an ill-formed sequence shows as one U+FFFD.
-  std::size_t characters = 0;
-  for (std::string_view rest = line; !rest.empty(); ++characters) {
+  const char32_t c = step.code_point;
+  if (c < kFirstPrintable || c == kDelete) {
+    AppendUtf8(out, UnicodeGlyph(static_cast<std::uint8_t>(c)));
+    return 1;
+  }
+  if ((c >= kFirstC1 && c <= kLastC1) || IsBidiControl(c)) {
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    const std::size_t start = out.size();
+    out += "<U+";
+    for (int shift = 12; shift >= 0; shift -= 4) {
+      out += kHex[(c >> shift) & 0xF];
+    }
+    out += '>';
+    return out.size() - start;
+  }
+  out += bytes.substr(0, step.length);
+  return 1;
+}
+
+ShownLine AppendShownLine(std::string& out, std::string_view line) {
+  ShownLine shown;
+  if (line.size() <= kShownCharacters && IsPrintableAscii(line)) {
+    out += line;
+    shown.width = shown.characters = line.size();
+    return shown;
+  }
+  for (std::string_view rest = line; !rest.empty(); ++shown.characters) {
     const Utf8Step step = DecodeUtf8(rest);
-    if (step.result != Utf8Result::kCharacter) {
-      AppendUtf8(out, kReplacementCharacter);
-    } else if (step.code_point < kFirstPrintable ||
-               step.code_point == kDelete) {
-      AppendUtf8(out, UnicodeGlyph(static_cast<std::uint8_t>(step.code_point)));
-    } else {
-      out += rest.substr(0, step.length);
+    if (shown.characters < kShownCharacters) {
+      shown.width += AppendShownCharacter(out, step, rest);
     }
     rest.remove_prefix(step.length);
   }
-  return characters;
+  if (shown.characters > kShownCharacters) {
+    shown.cut = true;
+    out += kCutMark;
+    ++shown.width;
+  }
+  return shown;
+}
+
+std::size_t AppendShownText(std::string& out, std::string_view text) {
+  std::size_t width = 0;
+  while (!text.empty()) {
+    const Utf8Step step = DecodeUtf8(text);
+    width += AppendShownCharacter(out, step, text);
+    text.remove_prefix(step.length);
+  }
+  return width;
 }
 
 }  // namespace zorvelan

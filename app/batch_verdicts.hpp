@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "automaton/automaton_core.hpp"
+#include "platform/utf8.hpp"
 
 namespace zorvelan {
 
@@ -37,15 +38,53 @@ struct BatchVerdict {
 [[nodiscard]] BatchVerdict VerdictForLine(
     std::string_view line, const TransitionTableType& table = TransitionTable);
 
+// A printable ASCII byte but the help key ";": the field types it as it
+// is, and it shows as it is.
+[[nodiscard]] constexpr bool IsPlainByte(char c) {
+  return c >= ' ' && c < '\x7F' && c != ';';
+}
+
+// Every byte IsPlainByte: the line is its own code page 437 keys. Most
+// lines of a file are such.
+[[nodiscard]] bool TypesAsItIs(std::string_view line);
+
+// VerdictForLine of a line that TypesAsItIs, without decoding it.
+[[nodiscard]] BatchVerdict VerdictForTypedLine(
+    std::string_view line, const TransitionTableType& table = TransitionTable);
+
 // Whether the automaton never saw the line.
 [[nodiscard]] constexpr bool IsNotValid(BatchVerdictKind kind) {
   return kind >= BatchVerdictKind::kTooLong;
 }
 
-// Appends the line as the table shows it, in UTF-8: every byte that is not
-// UTF-8 as U+FFFD, and control codes as the pictures the screen shows for
-// them, so that a row stays on one line and a spreadsheet gets plain text.
-// Returns the characters appended.
-std::size_t AppendShownLine(std::string& out, std::string_view line);
+// A row shows this many characters of its line at most, then "…": the
+// field takes ten, and a longer line is judged by its length and its first
+// fault alone.
+inline constexpr std::size_t kShownCharacters = 40;
+inline constexpr std::string_view kCutMark = "…";
+
+struct ShownLine {
+  std::size_t width = 0;       // characters appended, the mark included
+  std::size_t characters = 0;  // in the whole line, as counted below
+  bool cut = false;            // more than kShownCharacters of them
+};
+
+// One character of a line as the table shows it, in UTF-8: a byte sequence
+// that is not UTF-8 (a maximal subpart of one, as `step` took it) as
+// U+FFFD; C0 codes and DEL as the pictures the screen shows for them; C1
+// codes and the characters that reorder text (Unicode's Bidi_Control) as
+// "<U+009B>", so that no terminal obeys them and a row stays on one line.
+// `bytes` are the ones `step` took. Returns the characters appended.
+std::size_t AppendShownCharacter(std::string& out, const Utf8Step& step,
+                                 std::string_view bytes);
+
+// Appends the line as the table shows it, character by character as above,
+// its first kShownCharacters only. A maximal subpart of an ill-formed
+// sequence counts as one character.
+ShownLine AppendShownLine(std::string& out, std::string_view line);
+
+// Appends `text` (a file's name) with every character shown as a line's
+// are, however long; returns the characters appended.
+std::size_t AppendShownText(std::string& out, std::string_view text);
 
 }  // namespace zorvelan

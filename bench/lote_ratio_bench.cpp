@@ -1,9 +1,17 @@
-// --lote against grep: both read the same generated file of a million lines
-// (numbers, blanks, signs, a few letters, some too long for the field), and
-// the ratio of their wall times is printed. grep -E -n is given a regular
+// --lote against grep and wc: all read the same generated file of ten
+// million lines (numbers, blanks, signs, a few letters, some too long for
+// the field), written under the build folder so that every command reads
+// and writes the same file system, and the ratios of their wall times are
+// printed: --lote on every core and on one thread against grep -E -n, and
+// wc -l as the floor of reading the bytes. grep -E -n is given a regular
 // expression of the automaton's language; on this file it matches exactly
-// the lines --lote accepts, which is checked and printed too.
+// the lines --lote accepts, which is checked and printed too. Last, the
+// resident memory of --lote reading /dev/zero (one line with no end) for
+// ten seconds.
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,22 +20,30 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
+
+extern char** environ;
 
 namespace {
 
 using std::chrono::steady_clock;
 
 constexpr const char* kBinary = ZORVELAN_BINARY;
-constexpr std::size_t kLineCount = 1'000'000;
+constexpr const char* kBuildDir = ZORVELAN_BENCH_DIR;
+constexpr std::size_t kLineCount = 10'000'000;
 constexpr std::size_t kFieldLength = 10;
 constexpr int kRuns = 3;  // the best of these is kept for each command
+constexpr auto kZeroTime = std::chrono::seconds(10);
 
 // Blanks, a sign, blanks, a magnitude of at most 32767 after any leading
-// zeros, blanks. Without the field's ten characters: the file's longer
-// lines are all ones that the expression rejects as well.
+// zeros, blanks: the lines the automaton accepts once the field has taken
+// them (it drops the trailing blanks; a tab or any other character is a
+// fault). Without the field's ten characters: the file's longer lines are
+// all ones that the expression rejects as well.
 constexpr const char* kIntegerExpression =
     "^ *([+-] *)?0*([0-9]{1,4}|[12][0-9]{4}|3[01][0-9]{3}|32[0-6][0-9]{2}|"
     "327[0-5][0-9]|3276[0-7]) *$";
@@ -79,19 +95,62 @@ void WriteFile(const std::filesystem::path& path) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
+struct Finished {
+  double seconds = 0;
+  int status = 0;         // as waitpid gives it
+  long max_rss_kib = -1;  // its largest resident set, when it was killed
+};
+
+// The largest resident set of the running process `pid`, from /proc. Not
+// the rusage of the child: a spawned child starts in its parent's memory,
+// and that high-water mark outlives its exec.
+long PeakResidentKib(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) {
+      return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+  }
+  return -1;
+}
+
+// Runs `command` through the shell, which execs its last command, and
+// waits for it; after `limit`, if one is given, kills it.
+std::optional<Finished> Spawn(const std::string& command,
+                              std::optional<std::chrono::seconds> limit = {}) {
+  const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+  const auto start = steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr,
+                  const_cast<char* const*>(argv), environ) != 0) {
+    return std::nullopt;
+  }
+  Finished finished;
+  if (limit) {
+    std::this_thread::sleep_for(*limit);
+    finished.max_rss_kib = PeakResidentKib(pid);
+    kill(pid, SIGKILL);
+  }
+  if (waitpid(pid, &finished.status, 0) != pid) {
+    return std::nullopt;
+  }
+  finished.seconds =
+      std::chrono::duration<double>(steady_clock::now() - start).count();
+  return finished;
+}
+
 // The best wall time of kRuns runs of `command`, in seconds; negative when
-// it failed to run.
+// it failed to run or exited with more than 1 (its message, if any, on
+// standard error).
 double BestSeconds(const std::string& command) {
   double best = -1;
   for (int run = 0; run < kRuns; ++run) {
-    const auto start = steady_clock::now();
-    const int status = std::system(command.c_str());
-    const double seconds =
-        std::chrono::duration<double>(steady_clock::now() - start).count();
-    if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) > 1) {
+    const std::optional<Finished> finished = Spawn("exec " + command);
+    if (!finished || !WIFEXITED(finished->status) ||
+        WEXITSTATUS(finished->status) > 1) {
       return -1;
     }
-    best = best < 0 ? seconds : std::min(best, seconds);
+    best = best < 0 ? finished->seconds : std::min(best, finished->seconds);
   }
   return best;
 }
@@ -108,42 +167,96 @@ std::string Run(const std::string& command) {
   return output;
 }
 
+std::string Quoted(const std::filesystem::path& path) {
+  return "'" + path.string() + "'";
+}
+
+void PrintRatio(const char* what, double seconds, double grep_seconds,
+                const char* aim) {
+  if (seconds < 0) {
+    std::printf("%s: did not run\n", what);
+    return;
+  }
+  std::printf("%s: %.3f s (%.0f ns per line), %.2f times grep's time%s\n", what,
+              seconds, seconds * 1e9 / kLineCount, seconds / grep_seconds, aim);
+}
+
 }  // namespace
 
 int main() {
   const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      ("zorvelan_lote_bench_" + std::to_string(std::random_device{}()));
+      std::filesystem::path(kBuildDir) /
+      ("lote_bench_" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(dir);
   const std::filesystem::path lines = dir / "lineas.txt";
+  const std::filesystem::path lote_out = dir / "lote.txt";
   const std::filesystem::path grep_out = dir / "grep.txt";
   WriteFile(lines);
 
-  const std::string lote =
-      std::string(kBinary) + " --lote '" + lines.string() + "' >/dev/null";
+  const std::string binary = std::string("'") + kBinary + "'";
+  const std::string lote = binary + " --lote " + Quoted(lines);
+  const std::string lote_one = binary + " --hilos 1 --lote " + Quoted(lines);
+  const std::string to_file = " >" + Quoted(lote_out);
   // GNU grep stops at the first match when it writes to /dev/null, so its
-  // output goes to a file.
+  // output goes to a file. --lote's goes both to /dev/null and to a file:
+  // its rows are eight times grep's lines, and writing them to a file
+  // costs the system more than making them.
   const std::string grep = std::string("grep -E -n '") + kIntegerExpression +
-                           "' '" + lines.string() + "' >'" + grep_out.string() +
-                           "'";
-  const double lote_seconds = BestSeconds(lote);
+                           "' " + Quoted(lines) + " >" + Quoted(grep_out);
+  const std::string wc = "wc -l " + Quoted(lines) + " >/dev/null";
   const double grep_seconds = BestSeconds(grep);
+  const double lote_seconds = BestSeconds(lote + " >/dev/null");
+  const double lote_one_seconds = BestSeconds(lote_one + " >/dev/null");
+  const double lote_file_seconds = BestSeconds(lote + to_file);
+  const auto output_bytes = std::filesystem::exists(lote_out)
+                                ? std::filesystem::file_size(lote_out)
+                                : 0;
+  const double lote_one_file_seconds = BestSeconds(lote_one + to_file);
+  const double wc_seconds = BestSeconds(wc);
+  const auto grep_bytes = std::filesystem::file_size(grep_out);
 
-  const std::string summary = Run(std::string(kBinary) + " --lote '" +
-                                  lines.string() + "' | grep '^Aceptadas: '");
-  const std::string matches = Run("wc -l < '" + grep_out.string() + "'");
+  const std::string summary =
+      Run(binary + " --lote " + Quoted(lines) + " | grep '^Aceptadas: '");
+  const std::string matches = Run("wc -l < " + Quoted(grep_out));
   std::filesystem::remove_all(dir);
 
-  std::printf("%zu lines; --lote %s", kLineCount, summary.c_str());
+  const std::optional<Finished> zeros =
+      Spawn("exec " + binary + " --lote /dev/zero >/dev/null", kZeroTime);
+
+  const unsigned cores = std::thread::hardware_concurrency();
+  std::printf("%zu lines, %u cores; --lote %s", kLineCount, cores,
+              summary.c_str());
   std::printf("grep -E -n matched %s", matches.c_str());
   if (lote_seconds < 0 || grep_seconds < 0) {
     std::printf("a command failed to run\n");
     return 1;
   }
+  std::printf("grep -E -n: %.3f s (best of %d runs each)\n", grep_seconds,
+              kRuns);
   std::printf(
-      "--lote: %.3f s (%.0f ns per line); grep -E -n: %.3f s; --lote takes "
-      "%.2f times as long as grep (best of %d runs each; aim: at most 1.5)\n",
-      lote_seconds, lote_seconds * 1e9 / kLineCount, grep_seconds,
-      lote_seconds / grep_seconds, kRuns);
+      "--lote to /dev/null: %.3f s (%.0f ns per line); --lote takes %.2f "
+      "times as long as grep (aim: at most 0.25 on 8 cores or more)\n",
+      lote_seconds, lote_seconds * 1e9 / kLineCount,
+      lote_seconds / grep_seconds);
+  PrintRatio("--lote to /dev/null on one thread", lote_one_seconds,
+             grep_seconds, " (aim: at most 0.8)");
+  std::printf("Written to a file (--lote %.0f MB, grep %.0f MB):\n",
+              static_cast<double>(output_bytes) / 1e6,
+              static_cast<double>(grep_bytes) / 1e6);
+  PrintRatio("  --lote", lote_file_seconds, grep_seconds, "");
+  PrintRatio("  --lote on one thread", lote_one_file_seconds, grep_seconds, "");
+  PrintRatio("wc -l, the floor of reading the bytes", wc_seconds, grep_seconds,
+             "");
+  if (zeros && WIFSIGNALED(zeros->status)) {
+    std::printf(
+        "--lote /dev/zero for %lld s: %.1f MB resident at most (aim: below "
+        "64)\n",
+        static_cast<long long>(kZeroTime.count()),
+        static_cast<double>(zeros->max_rss_kib) / 1024.0);
+  } else {
+    std::printf("--lote /dev/zero ended before %lld s: status %d\n",
+                static_cast<long long>(kZeroTime.count()),
+                zeros ? zeros->status : -1);
+  }
   return 0;
 }

@@ -88,24 +88,31 @@ const std::string kFixtureTable =
     "No válidas (el campo de entrada no las toma): 6\n";
 
 const std::string kFixtureCsv =
-    "número,línea,veredicto,valor o error,posición\r\n"
-    "1,\"12\",ACEPTA,12,\r\n"
-    "2,\" -12 \",ACEPTA,-12,\r\n"
-    "3,\"12a\",RECHAZA,106 Formato Numérico Inválido,3\r\n"
-    "4,\"12 3\",RECHAZA,106 Formato Numérico Inválido,3\r\n"
-    "5,\"99999\",RECHAZA,201 Error En El Rango,5\r\n"
-    "6,\"  40000\",RECHAZA,201 Error En El Rango,5\r\n"
-    "7,\"12345678901\",NO VÁLIDA,tiene 11 caracteres; el campo admite 10,\r\n"
-    "8,\"\",NO VÁLIDA,vacía o solo blancos: el programa terminaría,\r\n"
-    "9,\"   \",NO VÁLIDA,vacía o solo blancos: el programa terminaría,\r\n"
-    "10,\"1�\",NO VÁLIDA,el carácter 2 no es UTF-8 válido,\r\n"
-    "11,\"5€\",NO VÁLIDA,el carácter 2 falta en la página de códigos 437,\r\n"
-    "12,\"7;\",NO VÁLIDA,el carácter 2 no se puede escribir en el campo,\r\n"
-    "13,\"-32768\",RECHAZA,201 Error En El Rango,6\r\n"
-    "14,\"+32767\",ACEPTA,32767,\r\n"
-    "15,\"1,\"\"2\"\"\",RECHAZA,106 Formato Numérico Inválido,2\r\n"
-    "16,\"ñ1\",RECHAZA,106 Formato Numérico Inválido,1\r\n"
-    "17,\"007\",ACEPTA,7,\r\n";
+    "número,línea,veredicto,valor,error,motivo,posición\r\n"
+    "1,\"12\",ACEPTA,12,,,\r\n"
+    "2,\" -12 \",ACEPTA,-12,,,\r\n"
+    "3,\"12a\",RECHAZA,,106,Formato Numérico Inválido,3\r\n"
+    "4,\"12 3\",RECHAZA,,106,Formato Numérico Inválido,3\r\n"
+    "5,\"99999\",RECHAZA,,201,Error En El Rango,5\r\n"
+    "6,\"  40000\",RECHAZA,,201,Error En El Rango,5\r\n"
+    "7,\"12345678901\",NO VÁLIDA,,,tiene 11 caracteres; el campo admite 10,\r\n"
+    "8,\"\",NO VÁLIDA,,,vacía o solo blancos: el programa terminaría,\r\n"
+    "9,\"   \",NO VÁLIDA,,,vacía o solo blancos: el programa terminaría,\r\n"
+    "10,\"1�\",NO VÁLIDA,,,el carácter 2 no es UTF-8 válido,\r\n"
+    "11,\"5€\",NO VÁLIDA,,,el carácter 2 falta en la página de códigos 437,\r\n"
+    "12,\"7;\",NO VÁLIDA,,,el carácter 2 no se puede escribir en el campo,\r\n"
+    "13,\"-32768\",RECHAZA,,201,Error En El Rango,6\r\n"
+    "14,\"+32767\",ACEPTA,32767,,,\r\n"
+    "15,\"1,\"\"2\"\"\",RECHAZA,,106,Formato Numérico Inválido,2\r\n"
+    "16,\"ñ1\",RECHAZA,,106,Formato Numérico Inválido,1\r\n"
+    "17,\"007\",ACEPTA,7,,,\r\n";
+
+// One input through the engine, with `options`.
+BatchResult RunBatch(std::istream& in, std::ostream& out,
+                     const BatchOptions& options = {}) {
+  const BatchInput input{"entrada", &in};
+  return WriteBatchTable({&input, 1}, out, options);
+}
 
 TEST(BatchTableTest, FixtureAsText) {
   const Invocation got = Invoke({"--lote", kFixture});
@@ -223,7 +230,7 @@ TEST(BatchTableTest, ShownLineKeepsEveryCharacterVisible) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     std::string shown = "x";
-    EXPECT_EQ(AppendShownLine(shown, row.line), row.characters);
+    EXPECT_EQ(AppendShownLine(shown, row.line).width, row.characters);
     EXPECT_EQ(shown, "x" + row.shown);
   }
 }
@@ -300,10 +307,10 @@ class FailingBuffer : public std::streambuf {
   std::string text_;
 };
 
-// The input is read in blocks of 64 KiB; a read that fails loses the block
+// The input is read in blocks; a read that fails loses the block
 // it was reading, and the table stops after the rows of the blocks before.
 TEST(BatchTableTest, AFailedReadStopsTheTable) {
-  constexpr std::size_t kBlock = 1 << 16;
+  constexpr std::size_t kBlock = kBatchBlockBytes;
   std::string text;
   while (text.size() < kBlock + 100) {
     text += "1\n";
@@ -313,8 +320,9 @@ TEST(BatchTableTest, AFailedReadStopsTheTable) {
   FailingBuffer buffer(text);
   std::istream in(&buffer);
   std::ostringstream out;
-  const BatchResult result = WriteBatchTable(in, out, BatchFormat::kText);
-  EXPECT_TRUE(result.read_failed);
+  const BatchResult result = RunBatch(in, out);
+  EXPECT_EQ(result.status, BatchStatus::kReadFailed);
+  EXPECT_EQ(result.failed_input, 0u);
   EXPECT_EQ(result.counts.lines, whole_block_lines);
   EXPECT_TRUE(out.str().ends_with(std::to_string(whole_block_lines) +
                                   "  \"1\"           ACEPTA     1\n"));
@@ -338,7 +346,7 @@ TEST(BatchTableTest, AFailedReadStopsTheTable) {
 // A line that runs across the end of a block is still one line, and so is
 // one far longer than a block.
 TEST(BatchTableTest, LinesAcrossBlocks) {
-  constexpr std::size_t kBlock = 1 << 16;
+  constexpr std::size_t kBlock = kBatchBlockBytes;
   std::string input;
   while (input.size() < kBlock - 2) {
     input += "1\n";
@@ -349,20 +357,21 @@ TEST(BatchTableTest, LinesAcrossBlocks) {
   input += "5";
   std::istringstream in(input);
   std::ostringstream out;
-  const BatchResult result = WriteBatchTable(in, out, BatchFormat::kCsv);
-  EXPECT_FALSE(result.read_failed);
+  const BatchResult result =
+      RunBatch(in, out, {.format = BatchFormat::kCsv, .threads = 1});
+  EXPECT_EQ(result.status, BatchStatus::kOk);
   EXPECT_EQ(result.counts.lines, before + 3);
   EXPECT_EQ(result.counts.accepted, before + 2);
   EXPECT_EQ(result.counts.not_valid, 1u);
   const std::string table = out.str();
   EXPECT_NE(table.find("\r\n" + std::to_string(before + 1) +
-                       ",\"-123\",ACEPTA,-123,\r\n"),
+                       ",\"-123\",ACEPTA,-123,,,\r\n"),
             std::string::npos);
-  EXPECT_NE(table.find(",NO VÁLIDA,tiene " + std::to_string(3 * kBlock) +
+  EXPECT_NE(table.find(",NO VÁLIDA,,,tiene " + std::to_string(3 * kBlock) +
                        " caracteres; el campo admite 10,\r\n"),
             std::string::npos);
   EXPECT_TRUE(table.ends_with("\r\n" + std::to_string(before + 3) +
-                              ",\"5\",ACEPTA,5,\r\n"));
+                              ",\"5\",ACEPTA,5,,,\r\n"));
 }
 
 TEST(BatchTableTest, OptionsThatDoNotGo) {

@@ -586,7 +586,7 @@ std::string TypedAsUtf8(const std::string& line) {
 }
 
 // What --lote gives for the same line, as its CSV row: the verdict, the
-// value or the error with its title, and the position the screens show.
+// value or the error code and its title, and the position the screens show.
 void ExpectBatchAgrees(const std::string& line, const ScreenResult& screen) {
   std::istringstream in(TypedAsUtf8(line) + "\n");
   std::ostringstream out;
@@ -595,10 +595,10 @@ void ExpectBatchAgrees(const std::string& line, const ScreenResult& screen) {
   const CommandLineDecision decision = HandleCommandLine(3, argv, in, out, err);
   std::vector<std::string> rows = Lines(out.str());
   ASSERT_EQ(rows.size(), 2u) << out.str();
-  // The last three fields hold no comma: split them off from the right.
+  // The last five fields hold no comma: split them off from the right.
   std::string row = rows[1].substr(0, rows[1].size() - 1);  // its CR
-  std::array<std::string, 3> fields;
-  for (int i = 2; i >= 0; --i) {
+  std::array<std::string, 5> fields;
+  for (int i = 4; i >= 0; --i) {
     const std::size_t comma = row.rfind(',');
     ASSERT_NE(comma, std::string::npos) << rows[1];
     fields[static_cast<std::size_t>(i)] = row.substr(comma + 1);
@@ -607,19 +607,18 @@ void ExpectBatchAgrees(const std::string& line, const ScreenResult& screen) {
   const std::string value_label = "EL VALOR ES: ";
   if (screen.box_code == 0) {
     EXPECT_EQ(decision.exit_code, kExitOk);
-    EXPECT_EQ(fields,
-              (std::array<std::string, 3>{
-                  "ACEPTA", screen.label.substr(value_label.size()), ""}));
+    EXPECT_EQ(fields, (std::array<std::string, 5>{
+                          "ACEPTA", screen.label.substr(value_label.size()), "",
+                          "", ""}));
   } else {
     EXPECT_EQ(decision.exit_code, kExitRejected);
     std::smatch position;
     ASSERT_TRUE(std::regex_search(screen.label, position,
                                   std::regex("POSICION: ([0-9]+) ")))
         << screen.label;
-    EXPECT_EQ(fields, (std::array<std::string, 3>{
-                          "RECHAZA",
-                          std::to_string(screen.box_code) + " " +
-                              Utf8FromCp437(ErrorMessageTitle(screen.box_code)),
+    EXPECT_EQ(fields, (std::array<std::string, 5>{
+                          "RECHAZA", "", std::to_string(screen.box_code),
+                          Utf8FromCp437(ErrorMessageTitle(screen.box_code)),
                           position[1].str()}));
   }
 }

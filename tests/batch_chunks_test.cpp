@@ -1,0 +1,158 @@
+// Tests of --lote's chunks: every line of the input in exactly one chunk,
+// numbered in order, however the blocks cut it; a byte order mark skipped
+// at the start only; a long line judged instead of kept, so that a chunk
+// stays within a block and a line's start, and within its count of lines.
+#include "app/batch_chunks.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+namespace zorvelan {
+namespace {
+
+constexpr std::size_t kBlock = 16;
+constexpr std::size_t kLongLine = 8;
+constexpr std::uint64_t kChunkLines = 3;
+constexpr ChunkLimits kLimits = {.block_bytes = kBlock,
+                                 .long_line_bytes = kLongLine,
+                                 .chunk_lines = kChunkLines};
+
+// The lines of every chunk, each long line as "[judged: N characters]".
+std::vector<std::string> LinesOf(std::istream& in) {
+  ChunkReader reader(in, kLimits);
+  std::vector<std::string> lines;
+  BatchChunk chunk;
+  while (reader.Next(chunk)) {
+    EXPECT_EQ(chunk.first_line, lines.size() + 1);
+    const std::size_t before = lines.size();
+    if (chunk.long_line) {
+      lines.push_back(
+          "[judged: " + std::to_string(chunk.long_line->shape.characters) +
+          " characters]");
+    }
+    std::string_view rest = chunk.bytes;
+    while (!rest.empty()) {
+      const std::size_t end = rest.find('\n');
+      lines.emplace_back(rest.substr(0, end));
+      rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    }
+    EXPECT_EQ(chunk.line_count, lines.size() - before);
+    EXPECT_GT(chunk.line_count, 0u);
+    EXPECT_LE(chunk.line_count, kChunkLines);
+    EXPECT_LE(chunk.bytes.size(), kBlock + kLongLine);
+  }
+  EXPECT_FALSE(reader.failed());
+  return lines;
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::istringstream in(text);
+  return LinesOf(in);
+}
+
+TEST(ChunkReaderTest, EveryLineOnceAndInOrder) {
+  using Lines = std::vector<std::string>;
+  struct Row {
+    const char* name;
+    std::string input;
+    Lines lines;
+  };
+  const Row rows[] = {
+      {"nothing", "", {}},
+      {"one line with no end", "12", {"12"}},
+      {"an empty last line is no line", "1\n2\n", {"1", "2"}},
+      {"empty lines", "\n\n", {"", ""}},
+      {"more lines than a chunk holds",
+       "1\n2\n3\n4\n5\n6\n7\n8\n9",
+       {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+      {"many empty lines", std::string(40, '\n'),
+       std::vector<std::string>(40, "")},
+      {"CRLF kept for the rows", "1\r\n2\r\n", {"1\r", "2\r"}},
+      {"across a block",
+       "1234567\n1234567\n12\n",
+       {"1234567", "1234567", "12"}},
+      {"a block's last byte ends a line",
+       "123456789012345\n6\n",
+       {"123456789012345", "6"}},
+      {"a long line",
+       "1\n" + std::string(40, '7') + "\n2\n",
+       {"1", "[judged: 40 characters]", "2"}},
+      {"a long line last, with no end",
+       "1\n" + std::string(20, '7'),
+       {"1", "[judged: 20 characters]"}},
+      {"a short line within a block is kept",
+       std::string(9, 'a') + "\n",
+       {std::string(9, 'a')}},
+      {"two long lines running",
+       std::string(20, 'a') + "\n" + std::string(30, 'b') + "\n",
+       {"[judged: 20 characters]", "[judged: 30 characters]"}},
+      {"a byte order mark",
+       "\xEF\xBB\xBF"
+       "12\n",
+       {"12"}},
+      {"a byte order mark alone", "\xEF\xBB\xBF", {}},
+      {"only the first one",
+       "\xEF\xBB\xBF"
+       "1\n\xEF\xBB\xBF"
+       "2\n",
+       {"1",
+        "\xEF\xBB\xBF"
+        "2"}},
+      {"half a mark",
+       "\xEF\xBB"
+       "1\n",
+       {"\xEF\xBB"
+        "1"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(LinesOf(row.input), row.lines);
+  }
+}
+
+// Hands out NUL bytes and counts them, as /dev/zero would.
+class Zeros : public std::streambuf {
+ public:
+  explicit Zeros(std::size_t total) : left_(total) {}
+  std::size_t given = 0;
+
+ protected:
+  int_type underflow() override {
+    if (left_ == 0) {
+      return traits_type::eof();
+    }
+    const std::size_t n = std::min(left_, block_.size());
+    left_ -= n;
+    given += n;
+    setg(block_.data(), block_.data(), block_.data() + n);
+    return 0;
+  }
+
+ private:
+  std::size_t left_;
+  std::string block_ = std::string(4096, '\0');
+};
+
+// A line with no end, as /dev/zero gives, is read to its end without being
+// held: the chunk keeps no more than a block.
+TEST(ChunkReaderTest, ALineWithNoEndIsNotHeld) {
+  Zeros zeros(std::size_t{1} << 24);
+  std::istream in(&zeros);
+  ChunkReader reader(in, kLimits);
+  BatchChunk chunk;
+  ASSERT_TRUE(reader.Next(chunk));
+  ASSERT_TRUE(chunk.long_line);
+  EXPECT_EQ(chunk.long_line->shape.characters, std::size_t{1} << 24);
+  EXPECT_EQ(chunk.long_line->verdict.kind, BatchVerdictKind::kNotTyped);
+  EXPECT_EQ(chunk.long_line->verdict.char_position, 1u);
+  EXPECT_LE(chunk.bytes.capacity(), 4 * (kBlock + kLongLine));
+  EXPECT_FALSE(reader.Next(chunk));
+  EXPECT_EQ(zeros.given, std::size_t{1} << 24);
+}
+
+}  // namespace
+}  // namespace zorvelan

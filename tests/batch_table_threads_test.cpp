@@ -1,0 +1,204 @@
+// Tests of --lote on several threads and of its failures: the rows are the
+// one-thread run's byte for byte on any number of threads, a failed write
+// stops the reading, and a failed read names its input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "app/batch_table.hpp"
+
+namespace zorvelan {
+namespace {
+
+// Lines of every kind, of lengths that put the blocks' ends at every place
+// in a line: CRLF endings, long lines (past a block too), bytes that are
+// not UTF-8, a byte order mark first, and a last line with no ending.
+std::string MakeInput(unsigned seed, std::size_t bytes) {
+  std::mt19937 generator(seed);
+  const auto below = [&generator](unsigned n) { return generator() % n; };
+  std::string text = "\xEF\xBB\xBF";
+  while (text.size() < bytes) {
+    const unsigned kind = below(400);
+    if (kind == 0) {
+      text += std::string(below(3 * kBatchBlockBytes), '7');
+    } else if (kind <= 8) {
+      text += std::string(below(6000), below(2) == 0 ? ' ' : 'x');
+    } else if (kind <= 30) {
+      text += "\xC3\xB1\xE2\x82\xAC\xFF;\r\t\xC2\x9B";
+    } else {
+      text += std::to_string(static_cast<int>(below(80'001)) - 40'000);
+    }
+    text += below(4) == 0 ? "\r\n" : "\n";
+  }
+  text += "-12";
+  return text;
+}
+
+struct Outcome {
+  BatchResult result;
+  std::string out;
+};
+
+Outcome RunOn(const std::vector<std::string>& texts,
+              const BatchOptions& options) {
+  std::vector<std::istringstream> streams;
+  streams.reserve(texts.size());
+  std::vector<BatchInput> inputs;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    streams.emplace_back(texts[i]);
+    inputs.push_back({"f" + std::to_string(i), &streams.back()});
+  }
+  std::ostringstream out;
+  Outcome run;
+  run.result = WriteBatchTable(inputs, out, options);
+  run.out = out.str();
+  return run;
+}
+
+TEST(BatchTableThreadsTest, EveryThreadCountWritesTheOneThreadRows) {
+  const std::vector<std::vector<std::string>> cases = {
+      {MakeInput(1, 16 * kBatchBlockBytes)},
+      {MakeInput(2, 8 * kBatchBlockBytes), "", MakeInput(3, 50'000)},
+  };
+  for (const BatchFormat format : {BatchFormat::kText, BatchFormat::kCsv}) {
+    for (const auto& texts : cases) {
+      const Outcome one = RunOn(texts, {.format = format, .threads = 1});
+      ASSERT_EQ(one.result.status, BatchStatus::kOk);
+      ASSERT_GT(one.result.counts.lines, 1000u);
+      for (const unsigned threads : {2u, 3u, 7u}) {
+        SCOPED_TRACE(std::to_string(texts.size()) + " inputs, " +
+                     std::to_string(threads) + " threads, " +
+                     (format == BatchFormat::kCsv ? "CSV" : "text"));
+        const Outcome many =
+            RunOn(texts, {.format = format, .threads = threads});
+        EXPECT_EQ(many.result.status, BatchStatus::kOk);
+        EXPECT_EQ(many.result.counts.lines, one.result.counts.lines);
+        EXPECT_EQ(many.result.counts.accepted, one.result.counts.accepted);
+        EXPECT_EQ(many.result.counts.not_valid, one.result.counts.not_valid);
+        // Compared as a whole, without printing megabytes on a failure.
+        EXPECT_TRUE(many.out == one.out)
+            << "first difference at byte "
+            << std::mismatch(many.out.begin(), many.out.end(), one.out.begin(),
+                             one.out.end())
+                       .first -
+                   many.out.begin();
+      }
+    }
+  }
+}
+
+// Takes `room` bytes, then fails every write, as a full disk does.
+class FullDisk : public std::streambuf {
+ public:
+  explicit FullDisk(std::size_t room) : room_(room) {}
+  std::size_t taken = 0;
+
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize count) override {
+    const auto n = static_cast<std::size_t>(count);
+    if (taken + n > room_) {
+      return 0;
+    }
+    taken += n;
+    return count;
+  }
+  int_type overflow(int_type c) override {
+    return xsputn(nullptr, 1) == 1 ? traits_type::not_eof(c)
+                                   : traits_type::eof();
+  }
+
+ private:
+  std::size_t room_;
+};
+
+// Hands out "1\n" lines, far more than a few blocks of them, and counts
+// the bytes read.
+class EndlessLines : public std::streambuf {
+ public:
+  std::size_t given = 0;
+
+ protected:
+  int_type underflow() override {
+    if (given >= 256 * kBatchBlockBytes) {
+      return traits_type::eof();
+    }
+    given += block_.size();
+    setg(block_.data(), block_.data(), block_.data() + block_.size());
+    return traits_type::to_int_type('1');
+  }
+
+ private:
+  std::string block_ = [] {
+    std::string lines;
+    while (lines.size() < 4096) {
+      lines += "1\n";
+    }
+    return lines;
+  }();
+};
+
+// The first write that fails stops the reading: an endless input ends in
+// a few blocks (a few per thread, in flight when the write failed).
+TEST(BatchTableThreadsTest, AFailedWriteStopsTheReading) {
+  for (const unsigned threads : {1u, 3u}) {
+    for (const std::size_t room : {std::size_t{0}, std::size_t{100'000}}) {
+      SCOPED_TRACE(std::to_string(threads) + " threads, room for " +
+                   std::to_string(room));
+      EndlessLines lines;
+      std::istream in(&lines);
+      FullDisk disk(room);
+      std::ostream out(&disk);
+      const BatchInput input{"-", &in};
+      const BatchResult result =
+          WriteBatchTable({&input, 1}, out, {.threads = threads});
+      EXPECT_EQ(result.status, BatchStatus::kWriteFailed);
+      EXPECT_LE(disk.taken, room);
+      EXPECT_LE(lines.given, (4 * threads + 4) * kBatchBlockBytes);
+    }
+  }
+}
+
+// Hands out `text`, then fails as a disk that cannot be read does.
+class FailingBuffer : public std::streambuf {
+ public:
+  explicit FailingBuffer(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("EIO"); }
+
+ private:
+  std::string text_;
+};
+
+// A failed read names its input; the inputs before it have their rows,
+// and there is no summary.
+TEST(BatchTableThreadsTest, AFailedReadNamesItsInput) {
+  for (const unsigned threads : {1u, 3u}) {
+    SCOPED_TRACE(std::to_string(threads) + " threads");
+    std::istringstream first("1\n2\n");
+    FailingBuffer failing("3\n");
+    std::istream second(&failing);
+    std::istringstream third("4\n");
+    const BatchInput inputs[] = {{"a", &first}, {"b", &second}, {"c", &third}};
+    std::ostringstream out;
+    const BatchResult result =
+        WriteBatchTable(inputs, out, {.threads = threads});
+    EXPECT_EQ(result.status, BatchStatus::kReadFailed);
+    EXPECT_EQ(result.failed_input, 1u);
+    EXPECT_EQ(result.counts.lines, 2u);
+    EXPECT_EQ(out.str().find("Líneas"), std::string::npos) << out.str();
+    EXPECT_TRUE(
+        out.str().ends_with("a            2  \"2\"           ACEPTA     2\n"))
+        << out.str();
+  }
+}
+
+}  // namespace
+}  // namespace zorvelan
