@@ -254,6 +254,11 @@ TEST(BatchTableTest, ExitCodes) {
        "Rechazadas por el error 201: 1"},
       {"one the field would not take", "1\n\n", kExitRejected,
        "No válidas (el campo de entrada no las toma): 1"},
+      // Its row rather than a summary line: a CR left on the line would be
+      // counted as not typed all the same, with another reason.
+      {"an empty line in a CRLF file", "1\r\n\r\n3\r\n", kExitRejected,
+       "    2  \"\"            NO VÁLIDA  vacía o solo blancos: el programa "
+       "terminaría"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

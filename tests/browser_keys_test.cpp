@@ -93,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Delete", Key("Delete"), Extended(pc_scan::kDel)},
         KeyCase{"KeypadDelete", Key("Delete", "NumpadDecimal"),
                 Extended(pc_scan::kDel)},
+        KeyCase{"OldEdgeDelete", Key("Del"), Extended(pc_scan::kDel)},
         KeyCase{"CtrlLeft", Ctrl("ArrowLeft"), Extended(pc_scan::kCtrlLeft)},
         KeyCase{"CtrlRight", Ctrl("ArrowRight"), Extended(pc_scan::kCtrlRight)},
         // Nothing the program reads.

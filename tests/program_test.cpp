@@ -149,7 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedLine{"Letter", "12a", 106, 3,
                      "EL ERROR OCURRIO EN LA POSICION: 3 -> 12a", 51},
         RejectedLine{"TooLarge", "40000", 201, 5,
-                     "EL ERROR OCURRIO EN LA POSICION: 5 -> 40000", 53}),
+                     "EL ERROR OCURRIO EN LA POSICION: 5 -> 40000", 53},
+        // The field holds ten characters: the eleventh typed is dropped,
+        // and the line the run reads ends at the tenth.
+        RejectedLine{"EleventhCharacterDropped", "12345678901", 201, 6,
+                     "EL ERROR OCURRIO EN LA POSICION: 6 -> 1234567890", 58}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ProgramTest, BlankThenMinusFiveShowsTheValue) {

@@ -72,6 +72,21 @@ TEST_F(RunScreenTest, CountdownForTwelve) {
   EXPECT_EQ(shared.input_text, "12");
 }
 
+// One character takes the countdown from 100% straight to 0%: the label
+// is three columns shorter, and only its trailing blanks wipe the "0%" and
+// the "%" the hundred leaves behind.
+TEST_F(RunScreenTest, OneCharacterLineWipesTheHundred) {
+  f.machine.TypeAt(0, "7\r");
+  f.machine.SnapshotAt(kBarMs + 1);
+  f.machine.SnapshotAt(kBarMs + kStepMs);
+  RunLine();
+  EXPECT_EQ(PageText(f.machine.Snapshot(kBarMs + 1), 14, 42, 62),
+            "UN MOMENTO: 100%     ");
+  EXPECT_EQ(PageText(f.machine.Snapshot(kBarMs + kStepMs), 14, 42, 62),
+            "UN MOMENTO: 0%       ");
+  EXPECT_EQ(value, 7);
+}
+
 TEST_F(RunScreenTest, EightCharacterLinesRoundHalvesToEven) {
   f.machine.TypeAt(0, "00000001\r");
   for (int step = 1; step <= 8; ++step) {

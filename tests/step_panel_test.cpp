@@ -405,29 +405,44 @@ TEST(StepPanelTest, EscReadsTheRestAtTheNormalPace) {
 }
 
 // Only Space, Enter and Esc answer; any other key, an extended one with its
-// scan code, is dropped.
+// scan code, is dropped. The wait reads the scan code after the 0 itself:
+// read as a key of its own, Alt-D's 32 would step, Alt-]'s 27 would let the
+// run go on without stopping, and a 13 would step too.
 TEST(StepPanelTest, EnterStepsAndOtherKeysAreDropped) {
-  ProgramFixture f;
-  f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
-  f.machine.KeysAt(kIntroductionClosedAt, {pc_key::kEnter});
-  f.machine.TypeAt(kTypedAt, "7\r");
-  f.machine.TypeAt(KeyTime(0), "x");
-  f.machine.ExtendedKeyAt(KeyTime(0) + 100, pc_scan::kDown);
-  f.machine.SnapshotAt(KeyTime(1) - 1);
-  f.machine.KeysAt(KeyTime(1), {pc_key::kEnter});
-  f.machine.SnapshotAt(KeyTime(2) - 1);
-  f.machine.KeysAt(KeyTime(2), {pc_key::kEnter});
-  f.machine.SnapshotAt(KeyTime(3) - 1);
-  f.machine.KeysAt(KeyTime(3), {pc_key::kEnter});
-  f.machine.TypeAt(KeyTime(3) + 40000, "N");
-  EXPECT_EQ(f.Run({.step_by_step = true, .fast = false}).exit_code, 0);
-  EXPECT_TRUE(StartsWith(Panel(f.machine.Snapshot(KeyTime(1) - 1)).text[1],
-                         " Antes de leer el primer carácter,"));
-  EXPECT_TRUE(StartsWith(Panel(f.machine.Snapshot(KeyTime(2) - 1)).text[1],
-                         " El carácter «7», clase Dígito "));
-  const PanelRows accepted = Panel(f.machine.Snapshot(KeyTime(3) - 1));
-  EXPECT_TRUE(StartsWith(accepted.text[3], " ACEPTADA: el valor es 7 "));
-  EXPECT_TRUE(StartsWith(accepted.text[4], " Espacio/Intro: terminar "));
+  struct Row {
+    const char* name;
+    std::uint8_t scan_code;
+  };
+  const Row rows[] = {
+      {"Down", pc_scan::kDown},
+      {"Alt-D, the code of Space", 32},
+      {"0 and the code of Enter", 13},
+      {"Alt-], the code of Esc", 27},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ProgramFixture f;
+    f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
+    f.machine.KeysAt(kIntroductionClosedAt, {pc_key::kEnter});
+    f.machine.TypeAt(kTypedAt, "7\r");
+    f.machine.TypeAt(KeyTime(0), "x");
+    f.machine.ExtendedKeyAt(KeyTime(0) + 100, row.scan_code);
+    f.machine.SnapshotAt(KeyTime(1) - 1);
+    f.machine.KeysAt(KeyTime(1), {pc_key::kEnter});
+    f.machine.SnapshotAt(KeyTime(2) - 1);
+    f.machine.KeysAt(KeyTime(2), {pc_key::kEnter});
+    f.machine.SnapshotAt(KeyTime(3) - 1);
+    f.machine.KeysAt(KeyTime(3), {pc_key::kEnter});
+    f.machine.TypeAt(KeyTime(3) + 40000, "N");
+    EXPECT_EQ(f.Run({.step_by_step = true, .fast = false}).exit_code, 0);
+    EXPECT_TRUE(StartsWith(Panel(f.machine.Snapshot(KeyTime(1) - 1)).text[1],
+                           " Antes de leer el primer carácter,"));
+    EXPECT_TRUE(StartsWith(Panel(f.machine.Snapshot(KeyTime(2) - 1)).text[1],
+                           " El carácter «7», clase Dígito "));
+    const PanelRows accepted = Panel(f.machine.Snapshot(KeyTime(3) - 1));
+    EXPECT_TRUE(StartsWith(accepted.text[3], " ACEPTADA: el valor es 7 "));
+    EXPECT_TRUE(StartsWith(accepted.text[4], " Espacio/Intro: terminar "));
+  }
 }
 
 }  // namespace
