@@ -7,9 +7,9 @@
 #include <string>
 
 #include "input/line_editor.hpp"
-#include "platform/pc_keys.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/display_state.hpp"
+#include "toolkit/pc_key.hpp"
 
 namespace zorvelan {
 namespace {
@@ -32,12 +32,8 @@ void EditLine(Toolkit& tk, std::int16_t column, std::int16_t row,
 
   for (;;) {
     tk.console().CursorTo(column + editor.position() - 1, row);
-    std::uint8_t code = tk.console().KeyRead();
-    const bool extended = code == pc_key::kExtended;
-    if (extended) {
-      code = tk.console().KeyRead();
-    }
-    const EditEffect effect = editor.HandleKey(code, extended);
+    const PcKey key = ReadPcKey(tk.console());
+    const EditEffect effect = editor.HandleKey(key.code, key.extended);
     text = editor.text();
     if (effect.redraw) {
       WriteAt(tk, column, row, foreground, background, editor.text());
