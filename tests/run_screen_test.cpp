@@ -34,7 +34,8 @@ constexpr std::uint64_t kStepMs = 100 + 50;
 // there run, as the main loop does; value and position start at marks a run
 // must overwrite.
 struct RunRig {
-  RunRig() {
+  explicit RunRig(const SessionSwitches& switches = {})
+      : f({}, kHeapBytes, switches) {
     f.machine.FillScreen('.', 0x07);
     ToolkitStart(f.tk);
   }
@@ -59,6 +60,12 @@ struct RunRig {
 };
 
 class RunScreenTest : public ::testing::Test, protected RunRig {};
+
+// The same with the sound cues left out.
+class QuietRunScreenTest : public ::testing::Test, protected RunRig {
+ protected:
+  QuietRunScreenTest() : RunRig(testing::kSoundOff) {}
+};
 
 TEST_F(RunScreenTest, CountdownForTwelve) {
   f.machine.TypeAt(0, "12\r");
@@ -140,8 +147,7 @@ TEST_F(RunScreenTest, EveryCharacterReadPausesThenSoundsARandomTone) {
   EXPECT_EQ(value, -12);
 }
 
-TEST_F(RunScreenTest, SoundDisabledKeepsThePauses) {
-  f.tk.sound_enabled = false;
+TEST_F(QuietRunScreenTest, SoundDisabledKeepsThePauses) {
   f.machine.TypeAt(0, "1\r");
   RunLine();
   EXPECT_TRUE(f.machine.SpeakerLog().empty());
@@ -208,11 +214,11 @@ TEST_F(RunScreenTest, EscAndAnEmptyLineLeave) {
   }
 }
 
-TEST_F(RunScreenTest, BadTableEntryShowsTheSystemErrorAndEndsTheProgram) {
+// Without sound, as the alarm sounds all the same.
+TEST_F(QuietRunScreenTest, BadTableEntryShowsTheSystemErrorAndEndsTheProgram) {
   TransitionTableType broken = TransitionTable;
   broken[0 * 6 + 3] = 7;  // StateStart, a digit
   StartClock(f.tk);
-  f.tk.sound_enabled = false;  // the alarm sounds all the same
   f.machine.TypeAt(0, "5\r");
   const std::uint64_t box_at = kBarMs + kStepMs + 1000;
   f.machine.SnapshotAt(box_at);
