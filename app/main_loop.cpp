@@ -1,8 +1,13 @@
 #include "app/main_loop.hpp"
 
+#include <optional>
+
 #include "app/main_screens.hpp"
+#include "automaton/run_screen.hpp"
+#include "automaton/run_screen_field.hpp"
 #include "automaton/step_mode_introduction.hpp"
 #include "automaton/step_panel.hpp"
+#include "automaton/step_panel_observer.hpp"
 #include "help/about_box.hpp"
 #include "help/help_pages.hpp"
 #include "messages/elapsed_time.hpp"
@@ -22,8 +27,6 @@ constexpr std::uint16_t kAfterAboutMs = 500;
 Program::Program(Platform& platform, const RunScreenOptions& run_options,
                  const TransitionTableType& table)
     : session_(platform), run_options_(run_options), table_(table) {}
-
-void Program::LeaveFromInput() { LeaveProgram(false); }
 
 void Program::StartUp() {
   // The console came up with the platform; the printer channel opens
@@ -57,37 +60,55 @@ void Program::Run() {
 
 void Program::MainLoop() {
   while (true) {
-    shared_.input_text.clear();
-    shared_.help_requested = false;
-    shared_.blanks = BlankCounters{};
-    RunAutomaton(session_, shared_, *this, result_value_, error_position_,
-                 kInputField, table_, run_options_);
-    if (shared_.help_requested) {
-      ShowHelp(session_);
-      continue;
+    const FieldEntry entry = ReadInputField(session_, kInputField);
+    switch (entry.request) {
+      case FieldRequest::kHelp:
+        // A fresh, blank field follows: nothing typed survives.
+        ShowHelp(session_);
+        continue;
+      case FieldRequest::kLeave:
+        LeaveProgram(false);
+      case FieldRequest::kRun:
+        break;
     }
-    Normal(session_);
+    const std::uint8_t answer_key = RunAndShowResult(entry.line);
     HideCursor(session_);
-    // Step by step the panel is still up, and the window stands higher so
-    // that its shadow leaves the panel's top row alone.
-    const std::int16_t rows_up =
-        run_options_.step_by_step ? kResultRowsUpOverStepPanel : 0;
-    if (error_position_ != 0) {
-      error_position_ =
-          ShownPosition(error_position_, shared_.blanks.blank_count);
-      answer_key_ = ShowErrorResult(session_, error_position_,
-                                    shared_.input_text, rows_up);
-    } else {
-      answer_key_ = ShowValueResult(session_, result_value_, rows_up);
-    }
-    if (run_options_.step_by_step) {
-      TakeAwayStepPanel(session_, shared_);
-    }
-    HideCursor(session_);
-    if (answer_key_ == 'N' || answer_key_ == pc_key::kEsc) {
+    if (answer_key == 'N' || answer_key == pc_key::kEsc) {
       LeaveProgram(true);
     }
   }
+}
+
+std::uint8_t Program::RunAndShowResult(std::string_view input_text) {
+  std::optional<StepPanelObserver> step_panel;
+  if (run_options_.step_by_step) {
+    step_panel.emplace(table_, run_options_.final_fill_speed_up);
+  }
+  UnwatchedRun unwatched;
+  RunObserver& observer =
+      step_panel ? static_cast<RunObserver&>(*step_panel) : unwatched;
+  const ScanOutcome outcome =
+      RunAutomaton(session_, input_text, table_, observer);
+  const std::int16_t result_value = outcome.value;
+  const std::uint16_t error_position = outcome.error_index;
+
+  Normal(session_);
+  HideCursor(session_);
+  // Step by step the panel is still up, and the window stands higher so
+  // that its shadow leaves the panel's top row alone.
+  const std::int16_t rows_up = step_panel ? kResultRowsUpOverStepPanel : 0;
+  std::uint8_t answer_key = 0;
+  if (error_position != 0) {
+    answer_key = ShowErrorResult(
+        session_, ShownPosition(error_position, outcome.blank_count),
+        input_text, rows_up);
+  } else {
+    answer_key = ShowValueResult(session_, result_value, rows_up);
+  }
+  if (step_panel) {
+    step_panel->TakeAway(session_);
+  }
+  return answer_key;
 }
 
 void Program::LeaveProgram(bool main_window_shown) {

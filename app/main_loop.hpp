@@ -4,16 +4,26 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
-#include "automaton/run_screen.hpp"
+#include "automaton/automaton_core.hpp"
 #include "messages/session.hpp"
 #include "platform/platform.hpp"
 #include "toolkit/cells.hpp"
 
 namespace zorvelan {
 
-class Program final : public ProgramLeaver {
+// How the run is shown beyond the default.
+struct RunScreenOptions {
+  // Stop before each character read, with the step panel below the window.
+  bool step_by_step = false;
+  // Step by step, the bar's fill after the last character goes this many
+  // times quicker than the pace in force: the student has seen the run by
+  // then and only waits for the result.
+  std::uint32_t final_fill_speed_up = 1;
+};
+
+class Program final {
  public:
   explicit Program(Platform& platform, const RunScreenOptions& run_options = {},
                    const TransitionTableType& table = TransitionTable);
@@ -23,12 +33,12 @@ class Program final : public ProgramLeaver {
 
   const Session& session() const { return session_; }
 
-  // Esc or an empty line in the input field.
-  [[noreturn]] void LeaveFromInput() override;
-
  private:
   void StartUp();
   [[noreturn]] void MainLoop();
+  // The visible run over `input_text` and the result window after it;
+  // returns the answer at the repeat prompt.
+  std::uint8_t RunAndShowResult(std::string_view input_text);
   [[noreturn]] void LeaveProgram(bool main_window_shown);
 
   Session session_;
@@ -36,10 +46,6 @@ class Program final : public ProgramLeaver {
   const TransitionTableType& table_;
   ScreenImage start_image_;
   ScreenImage main_image_;
-  SharedLineState shared_;
-  std::int16_t result_value_ = 0;
-  std::uint16_t error_position_ = 0;
-  std::uint8_t answer_key_ = 0;
 };
 
 }  // namespace zorvelan

@@ -8,6 +8,7 @@
 #include "toolkit/cells.hpp"
 #include "toolkit/colours.hpp"
 #include "toolkit/display_state.hpp"
+#include "toolkit/pc_key.hpp"
 #include "toolkit/window.hpp"
 
 namespace zorvelan {
@@ -16,10 +17,10 @@ namespace {
 constexpr std::int16_t kBannerDelayMs = 15;
 
 std::uint8_t AskRepeat(Toolkit& tk) {
-  // Every other code, the 0 before a scan code included, is dropped without
-  // a sound; a scan code counts as the letter it equals (Del is "S").
+  // Every other key is dropped without a sound; a scan code counts as the
+  // letter it equals (Del is "S"), and an extended key's scan code 27 as Esc.
   while (true) {
-    const std::uint8_t key = tk.console().UpperCaseChar(tk.console().KeyRead());
+    const std::uint8_t key = LetterCode(ReadPcKey(tk.console()));
     if (key == 'S' || key == 'N' || key == pc_key::kEsc) {
       return key;
     }

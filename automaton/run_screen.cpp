@@ -1,10 +1,10 @@
 #include "automaton/run_screen.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "automaton/step_panel.hpp"
-#include "input/edit_line.hpp"
 #include "messages/error_box.hpp"
 #include "messages/exits.hpp"
 #include "messages/session.hpp"
@@ -78,36 +78,9 @@ void FillBar(Toolkit& tk, int cells) {
   }
 }
 
-}  // namespace
-
-void RunAutomaton(Session& session, SharedLineState& shared,
-                  ProgramLeaver& leaver, std::int16_t& result_value,
-                  std::uint16_t& error_position, const InputField& field,
-                  const TransitionTableType& table,
-                  const RunScreenOptions& options) {
-  shared.blanks.blank_count = 0;
-  shared.help_requested = false;
-
-  std::string line;
-  bool accepted = false;
-  bool not_cancelled = false;
-  EditLine(session, field.column, field.row, field.foreground, field.background,
-           line, field.length, false, accepted, not_cancelled);
-  if (line.empty()) {
-    if (not_cancelled && !accepted) {
-      shared.help_requested = true;
-      return;
-    }
-    leaver.LeaveFromInput();
-  }
-
-  shared.input_text = line;
-  const auto total = static_cast<double>(line.size());
-
-  ScreenImage run_image;
-  ScreenImage bar_image;
-  HideCursor(session);
-  SaveScreen(session, run_image);
+// The run window with its labels and the shaded bar, then the bar's first
+// 30 blocks: 15 seconds before the first character is read.
+void DrawRunWindow(Session& session) {
   DrawWindow(session, 10, 11, 70, 15, kWhite, kBlue, true, 0, ' ', 2,
              " Automata en Operación "_cp437);
   SetColors(session, kWhite, kBlue);
@@ -123,90 +96,77 @@ void RunAutomaton(Session& session, SharedLineState& shared,
   session.console().ConsoleWrite(
       std::string(kBarCells, static_cast<char>(kShadedBlock)));
   FillBar(session, kFirstFillCells);
+}
+
+// One character read: its pause, percentage and tone, the observer's turn,
+// and a rejection's error box.
+void ShowStep(Session& session, const StepRecord& step, const AutomatonRun& run,
+              const BlankCounters& blanks, double total,
+              RunObserver& observer) {
+  ShowProgress(session, run.remaining_count, total);
+  if (step.internal_error) {
+    SystemError(session);
+  }
+  observer.AfterStep(session, step, run, blanks);
+  if (step.done && step.error_code != 0) {
+    ShowErrorMessage(session, static_cast<std::int16_t>(step.error_code),
+                     observer.ErrorBoxRowsUp());
+  }
+}
+
+// The whole bar, from its first cell, at the observer's pace.
+void FinalFill(Session& session, const RunObserver& observer) {
+  Console& console = session.console();
+  const std::uint32_t pace = console.wait_divisor();
+  console.SetWaitDivisor(pace * observer.FinalFillSpeedUp());
+  FillBar(session, kBarCells);
+  console.SetWaitDivisor(pace);
+}
+
+}  // namespace
+
+ScanOutcome RunAutomaton(Session& session, std::string_view line,
+                         const TransitionTableType& table,
+                         RunObserver& observer) {
+  const auto total = static_cast<double>(line.size());
+  ScreenImage run_image;
+  ScreenImage bar_image;
+  HideCursor(session);
+  SaveScreen(session, run_image);
+  DrawRunWindow(session);
   SaveScreen(session, bar_image);
 
   AutomatonRun run = StartRun(line);
-  shared.blanks.blank_count = 0;
+  BlankCounters blanks;
   WriteAt(session, 42, 14, kWhite, kBlue, "UN MOMENTO: 100%     "_cp437);
-  // Step by step, the student moves the run on until Esc lets the rest go
-  // at the normal pace; the panel goes on showing every step.
-  bool stopping = options.step_by_step;
-  StepPanelBand panel;
-  if (options.step_by_step) {
-    panel = StepPanelBefore(line, table, StepPanelPrompt::kNext);
-    panel.Show(session);
-    stopping = WaitForNextStep(session);
-  }
-  const std::int16_t error_box_rows_up =
-      options.step_by_step ? kErrorBoxRowsUpOverStepPanel : 0;
-  RunSteps(run, shared.blanks, table,
+  observer.BeforeFirstStep(session, run);
+  RunSteps(run, blanks, table,
            [&](const StepRecord& step, const AutomatonRun& stepped) {
-             ShowProgress(session, stepped.remaining_count, total);
-             if (step.internal_error) {
-               SystemError(session);
-             }
-             const bool rejected = step.done && step.error_code != 0;
-             if (options.step_by_step) {
-               StepPanelPrompt prompt = StepPanelPrompt::kNone;
-               if (stopping && !rejected) {
-                 prompt = step.done ? StepPanelPrompt::kFinish
-                                    : StepPanelPrompt::kNext;
-               }
-               panel = StepPanelAfter(line, step, stepped.sign,
-                                      shared.blanks.blank_count, table, prompt);
-               panel.Show(session);
-             }
-             if (step.done) {
-               if (rejected) {
-                 ShowErrorMessage(session,
-                                  static_cast<std::int16_t>(step.error_code),
-                                  error_box_rows_up);
-                 error_position = stepped.error_index;
-               } else {
-                 error_position = 0;
-               }
-             }
-             // A rejection's error box has already waited for the student.
-             if (stopping && !rejected) {
-               stopping = WaitForNextStep(session);
-               // The panel stays up to the result window's answer, and no
-               // longer asks for the key just given.
-               if (step.done) {
-                 panel = StepPanelAfter(line, step, stepped.sign,
-                                        shared.blanks.blank_count, table,
-                                        StepPanelPrompt::kNone);
-                 panel.Show(session);
-               }
-             }
+             ShowStep(session, step, stepped, blanks, total, observer);
            });
-  result_value = static_cast<std::int16_t>(std::lround(run.accumulator));
+  const bool rejected = run.error_code != 0;
+  const ScanOutcome outcome{
+      .value = static_cast<std::int16_t>(std::lround(run.accumulator)),
+      .error_code = run.error_code,
+      .error_index = rejected ? run.error_index : std::uint16_t{0},
+      .blank_count = blanks.blank_count,
+      .internal_error = false};
 
   HideCursor(session);
+  // The bar as its first 30 blocks left it, without the countdown.
   RestoreScreen(session, bar_image);
-  if (!options.step_by_step) {
-    FillBar(session, kBarCells);
-    RestoreScreen(session, run_image);
-  } else {
-    // The bar's image and the run's were taken before the panel: it is
-    // drawn again over each, and what lies beneath it kept for the main
-    // loop.
-    panel.Show(session);
-    Console& console = session.console();
-    const std::uint32_t pace = console.wait_divisor();
-    console.SetWaitDivisor(pace * options.final_fill_speed_up);
-    FillBar(session, kBarCells);
-    console.SetWaitDivisor(pace);
-    RestoreScreen(session, run_image);
-    SaveScreen(session, shared.beneath_step_panel);
-    panel.Show(session);
-  }
+  observer.BeforeFinalFill(session);
+  FinalFill(session, observer);
+  RestoreScreen(session, run_image);
+  observer.AfterRunWindow(session);
   SetColors(session, kWhite, kBlack);
+  return outcome;
 }
 
-void TakeAwayStepPanel(Session& session, SharedLineState& shared) {
-  if (shared.beneath_step_panel.holds_image()) {
-    RestoreScreen(session, shared.beneath_step_panel);
-  }
+ScanOutcome RunAutomaton(Session& session, std::string_view line,
+                         const TransitionTableType& table) {
+  UnwatchedRun unwatched;
+  return RunAutomaton(session, line, table, unwatched);
 }
 
 }  // namespace zorvelan

@@ -11,6 +11,7 @@
 #include "toolkit/cells.hpp"
 #include "toolkit/colours.hpp"
 #include "toolkit/display_state.hpp"
+#include "toolkit/pc_key.hpp"
 #include "toolkit/window.hpp"
 
 namespace zorvelan {
@@ -65,12 +66,9 @@ static_assert(kFirstTextRow + static_cast<int>(kLines.size()) <= kBottom - 1,
 
 void WaitForEnterOrEsc(Toolkit& tk) {
   while (true) {
-    const std::uint8_t key = tk.console().KeyRead();
-    if (key == pc_key::kEnter || key == pc_key::kEsc) {
+    const PcKey key = ReadPcKey(tk.console());
+    if (key == PlainKey(pc_key::kEnter) || key == PlainKey(pc_key::kEsc)) {
       return;
-    }
-    if (key == pc_key::kExtended) {
-      static_cast<void>(tk.console().KeyRead());
     }
   }
 }

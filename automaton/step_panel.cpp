@@ -10,6 +10,7 @@
 #include "platform/pc_keys.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/colours.hpp"
+#include "toolkit/pc_key.hpp"
 
 namespace zorvelan {
 namespace {
@@ -316,18 +317,12 @@ StepPanelBand StepPanelAfter(std::string_view line, const StepRecord& step,
 
 bool WaitForNextStep(Toolkit& tk) {
   while (true) {
-    const std::uint8_t key = tk.console().KeyRead();
-    switch (key) {
-      case pc_key::kSpace:
-      case pc_key::kEnter:
-        return true;
-      case pc_key::kEsc:
-        return false;
-      case pc_key::kExtended:
-        static_cast<void>(tk.console().KeyRead());
-        break;
-      default:
-        break;
+    const PcKey key = ReadPcKey(tk.console());
+    if (key == PlainKey(pc_key::kSpace) || key == PlainKey(pc_key::kEnter)) {
+      return true;
+    }
+    if (key == PlainKey(pc_key::kEsc)) {
+      return false;
     }
   }
 }

@@ -14,6 +14,7 @@
 #include "toolkit/colours.hpp"
 #include "toolkit/console_wrappers.hpp"
 #include "toolkit/display_state.hpp"
+#include "toolkit/pc_key.hpp"
 #include "toolkit/window.hpp"
 
 namespace zorvelan {
@@ -120,9 +121,9 @@ void ShowHelp(Toolkit& tk) {
   int view = 0;
   DrawView(tk, view, background);
   for (;;) {
-    // Any other code, the 0 in front of an extended key included, is
-    // dropped and the next one read.
-    const std::uint8_t code = Console::UpperCaseChar(tk.console().KeyRead());
+    // Any other key is dropped and the next one read; an extended key's
+    // scan code 27 leaves as Esc does.
+    const std::uint8_t code = LetterCode(ReadPcKey(tk.console()));
     if (code == pc_key::kEsc) {
       break;
     }

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "input/line_editor.hpp"
-#include "platform/pc_keys.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/display_state.hpp"
+#include "toolkit/pc_key.hpp"
 
 namespace zorvelan {
 namespace {
@@ -18,12 +18,9 @@ constexpr char kInsertShape = 'P';
 
 }  // namespace
 
-void EditLine(Toolkit& tk, std::int16_t column, std::int16_t row,
-              std::uint8_t foreground, std::uint8_t background,
-              std::string& text, std::int16_t max_length, bool keep,
-              bool& accepted, bool& not_cancelled) {
-  accepted = true;
-  not_cancelled = true;
+EditEnd EditLine(Toolkit& tk, std::int16_t column, std::int16_t row,
+                 std::uint8_t foreground, std::uint8_t background,
+                 std::string& text, std::int16_t max_length, bool keep) {
   LineEditor editor(text, max_length, keep);
   // The caller's text is the field itself, blanks and all, while editing.
   text = editor.text();
@@ -32,12 +29,8 @@ void EditLine(Toolkit& tk, std::int16_t column, std::int16_t row,
 
   for (;;) {
     tk.console().CursorTo(column + editor.position() - 1, row);
-    std::uint8_t code = tk.console().KeyRead();
-    const bool extended = code == pc_key::kExtended;
-    if (extended) {
-      code = tk.console().KeyRead();
-    }
-    const EditEffect effect = editor.HandleKey(code, extended);
+    const PcKey key = ReadPcKey(tk.console());
+    const EditEffect effect = editor.HandleKey(key.code, key.extended);
     text = editor.text();
     if (effect.redraw) {
       WriteAt(tk, column, row, foreground, background, editor.text());
@@ -45,18 +38,8 @@ void EditLine(Toolkit& tk, std::int16_t column, std::int16_t row,
     if (effect.cursor_shape != 0) {
       SetCursorShape(tk, effect.cursor_shape);
     }
-    switch (effect.end) {
-      case EditEnd::kNone:
-        break;
-      case EditEnd::kEnter:
-        return;
-      case EditEnd::kEsc:
-        accepted = false;
-        not_cancelled = false;
-        return;
-      case EditEnd::kHelp:
-        accepted = false;
-        return;
+    if (effect.end != EditEnd::kNone) {
+      return effect.end;
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "toolkit/colours.hpp"
 #include "toolkit/console_wrappers.hpp"
 #include "toolkit/display_state.hpp"
+#include "toolkit/pc_key.hpp"
 
 namespace zorvelan {
 namespace {
@@ -69,7 +70,7 @@ void WaitForOkButton(Toolkit& tk, OkButtonPlace place, std::uint8_t& last_key) {
     std::int32_t buttons = 0;
     MouseRead(tk, x, y, buttons);
     if (tk.console().KeyWaiting()) {
-      last_key = tk.console().UpperCaseChar(tk.console().KeyRead());
+      last_key = LetterCode(ReadPcKey(tk.console()));
       if (IsOkKey(last_key)) {
         break;
       }

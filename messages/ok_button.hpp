@@ -21,7 +21,8 @@ void DrawOkButton(Toolkit& tk, OkButtonPlace place);
 // Shows the mouse pointer and polls, one key at most a pass, until Enter,
 // Esc or "K" (Left arrow's scan code is a "K" too) is read or a left or
 // right button alone is held with the pointer on the button's frame; hides
-// the pointer again. A button already held ends the wait at once: a press
+// the pointer again. An extended key is read whole in its pass: its 0 and
+// scan code come together. A button already held ends the wait at once: a press
 // is not waited for as a click. `last_key` is the last key read,
 // upper-cased; it stays as it was when none is.
 void WaitForOkButton(Toolkit& tk, OkButtonPlace place, std::uint8_t& last_key);

@@ -16,6 +16,7 @@ const HeapOverflowScreen kHeapOverflowScreen;
 
 }  // namespace
 
-Session::Session(Platform& platform) : Toolkit(platform, kHeapOverflowScreen) {}
+Session::Session(Platform& platform, const SessionSwitches& switches)
+    : Session(platform, kHeapOverflowScreen, switches) {}
 
 }  // namespace zorvelan

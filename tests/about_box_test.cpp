@@ -21,12 +21,14 @@ using testing::ToolkitFixture;
 constexpr std::uint64_t kAnimationMs = 50 + 150 + 50 + 100;
 
 struct AboutRun {
-  ToolkitFixture f;
-  AboutRun() {
+  explicit AboutRun(const SessionSwitches& switches = {})
+      : f({}, kHeapBytes, switches) {
     f.machine.FillScreen('.', 0x07);
     f.machine.PutText(1, 25, "the bottom row before", 0x1E);
     ToolkitStart(f.tk);
   }
+
+  ToolkitFixture f;
 };
 
 TEST(AboutBoxTest, ShowsItsTextsAndGivesTheScreenBack) {
@@ -67,9 +69,8 @@ TEST(AboutBoxTest, ShowsItsTextsAndGivesTheScreenBack) {
 }
 
 TEST(AboutBoxTest, PressedLookAndSoundOff) {
-  AboutRun run;
+  AboutRun run(testing::kSoundOff);
   auto& m = run.f.machine;
-  run.f.tk.sound_enabled = false;
   m.KeysAt(100, {'k'});
   m.SnapshotAt(101);
   m.SnapshotAt(251);

@@ -29,7 +29,9 @@ constexpr std::uint64_t kButtonShownMs = (3 * kSweepUs) / 1000 + 1;
 
 class ErrorBoxTest : public ::testing::Test {
  protected:
-  explicit ErrorBoxTest(HeadlessMachine::Options options = {}) : f(options) {
+  explicit ErrorBoxTest(HeadlessMachine::Options options = {},
+                        const SessionSwitches& switches = {})
+      : f(options, kHeapBytes, switches) {
     f.machine.FillScreen('.', 0x07);
     f.machine.PutText(30, 15, "underneath", 0x1E);
     ToolkitStart(f.tk);
@@ -255,8 +257,12 @@ TEST_F(ErrorBoxTest, SweepsOnlyWhenAskedAndTheOkToneAlways) {
   EXPECT_EQ(log[0].hertz, 450);
 }
 
-TEST_F(ErrorBoxTest, SoundDisabledSilencesAlarmAndTone) {
-  f.tk.sound_enabled = false;
+class QuietErrorBoxTest : public ErrorBoxTest {
+ protected:
+  QuietErrorBoxTest() : ErrorBoxTest({}, testing::kSoundOff) {}
+};
+
+TEST_F(QuietErrorBoxTest, SoundDisabledSilencesAlarmAndTone) {
   f.machine.KeysAt(0, {pc_key::kEnter});
   Show(106);
   EXPECT_TRUE(f.machine.SpeakerLog().empty());

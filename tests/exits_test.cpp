@@ -50,22 +50,21 @@ TEST(FatalExitTest, ClearsTheScreenAndReportsWithExitCodeOne) {
 }
 
 TEST(FatalExitTest, SkipTimeReportLeavesOutTheElapsedLine) {
-  ToolkitFixture f;
+  ToolkitFixture f({}, kHeapBytes, {.skip_time_report = true});
   StartClock(f.tk);
-  f.tk.skip_time_report = true;
   ExitCodeOf([&] { FatalExit(f.tk, "x"); });
   EXPECT_EQ(Trimmed(f.machine.RowText(2)), "");
 }
 
 class HeapExhaustedTest : public ::testing::Test {
  protected:
-  ToolkitFixture f;
+  // Without sound, as the alarm sounds all the same.
+  ToolkitFixture f{{}, kHeapBytes, testing::kSoundOff};
 };
 
 TEST_F(HeapExhaustedTest, ExplainsSoundsWaitsForEnterAndEndsWith203) {
   f.machine.FillScreen('#', 0x1F);
-  f.tk.sound_enabled = false;  // the alarm sounds all the same
-  f.machine.SnapshotAt(100);   // during the sweeps
+  f.machine.SnapshotAt(100);  // during the sweeps
   f.machine.TypeAt(5000, "x\x1b");
   f.machine.ExtendedKeyAt(6000, pc_scan::kEnter);
   f.machine.KeysAt(7000, {pc_key::kEnter});

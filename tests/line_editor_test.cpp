@@ -533,8 +533,7 @@ constexpr std::uint8_t kBackdrop = 0x07;
 
 struct EditResult {
   std::string text = "unchanged";
-  bool accepted = false;
-  bool not_cancelled = false;
+  EditEnd end = EditEnd::kNone;
 };
 
 class EditLineTest : public ::testing::Test {
@@ -546,8 +545,8 @@ class EditLineTest : public ::testing::Test {
                   std::string text = "") {
     EditResult result;
     result.text = std::move(text);
-    EditLine(f.tk, kColumn, kRow, kWhite, kBlue, result.text, max_length, keep,
-             result.accepted, result.not_cancelled);
+    result.end = EditLine(f.tk, kColumn, kRow, kWhite, kBlue, result.text,
+                          max_length, keep);
     return result;
   }
 
@@ -580,8 +579,7 @@ TEST_F(EditLineTest, EnterReturnsTheLineAndTheFieldShowsIt) {
   f.machine.TypeAt(0, "3\r");
   const EditResult result = Edit();
   EXPECT_EQ(result.text, "132");
-  EXPECT_TRUE(result.accepted);
-  EXPECT_TRUE(result.not_cancelled);
+  EXPECT_EQ(result.end, EditEnd::kEnter) << "accepted, not cancelled";
   EXPECT_EQ(Field(), "132       ");
   EXPECT_EQ(f.machine.RowText(kRow, kColumn - 1, kColumn + 10), ".132       .");
   EXPECT_EQ(FieldAttributes(), Expected());
@@ -604,16 +602,13 @@ TEST_F(EditLineTest, FieldIsDrawnBlankBeforeTheFirstKey) {
   EXPECT_EQ(cursor_then.column, kColumn);
   EXPECT_EQ(cursor_then.row, kRow);
   EXPECT_EQ(result.text, "");
-  EXPECT_TRUE(result.accepted);
-  EXPECT_TRUE(result.not_cancelled);
+  EXPECT_EQ(result.end, EditEnd::kEnter) << "accepted, not cancelled";
 }
 
 TEST_F(EditLineTest, FieldTakesItsColours) {
   f.machine.TypeAt(0, "a\r");
   std::string text;
-  bool accepted = false;
-  bool not_cancelled = false;
-  EditLine(f.tk, 5, 3, 14, 4, text, 4, false, accepted, not_cancelled);
+  static_cast<void>(EditLine(f.tk, 5, 3, 14, 4, text, 4, false));
   EXPECT_EQ(f.machine.RowText(3, 4, 9), ".a   .");
   EXPECT_EQ(f.machine.AttrAt(4, 3), kBackdrop);
   for (int column = 5; column <= 8; ++column) {
@@ -671,8 +666,7 @@ TEST_F(EditLineTest, EscLeavesTheTypedCharactersVisible) {
   f.machine.KeysAt(0, {pc_key::kEsc});
   const EditResult result = Edit();
   EXPECT_EQ(result.text, "");
-  EXPECT_FALSE(result.accepted);
-  EXPECT_FALSE(result.not_cancelled);
+  EXPECT_EQ(result.end, EditEnd::kEsc) << "not accepted, cancelled";
   EXPECT_EQ(Field(), "12        ");
   EXPECT_EQ(FieldAttributes(), Expected());
 }
@@ -700,13 +694,10 @@ TEST_F(EditLineTest, HelpKeysReturnEmptyNotCancelled) {
       g.machine.TypeAt(0, ";");
     }
     std::string text = "x";
-    bool accepted = true;
-    bool not_cancelled = false;
-    EditLine(g.tk, kColumn, kRow, kWhite, kBlue, text, 10, false, accepted,
-             not_cancelled);
+    const EditEnd end =
+        EditLine(g.tk, kColumn, kRow, kWhite, kBlue, text, 10, false);
     EXPECT_EQ(text, "");
-    EXPECT_FALSE(accepted);
-    EXPECT_TRUE(not_cancelled);
+    EXPECT_EQ(end, EditEnd::kHelp) << "not accepted, not cancelled";
     EXPECT_EQ(g.machine.RowText(kRow, kColumn, kColumn + 9), "7         ");
     // The shape of the mode stays.
     EXPECT_EQ(g.machine.CursorStartLine(), c.overwrite ? 0 : 6);
@@ -721,7 +712,7 @@ TEST_F(EditLineTest, ExtendedEnterAndEscDoNotEnd) {
   f.machine.TypeAt(0, "c\r");
   const EditResult result = Edit();
   EXPECT_EQ(result.text, "abc");
-  EXPECT_TRUE(result.accepted);
+  EXPECT_EQ(result.end, EditEnd::kEnter) << "accepted";
 }
 
 TEST_F(EditLineTest, KeptTextIsShownAndEdited) {
@@ -736,8 +727,8 @@ TEST_F(EditLineTest, RunsOutOfScriptWithTheFieldInTheText) {
   f.machine.TypeAt(0, "12");
   EditResult result;
   try {
-    EditLine(f.tk, kColumn, kRow, kWhite, kBlue, result.text, 4, false,
-             result.accepted, result.not_cancelled);
+    static_cast<void>(
+        EditLine(f.tk, kColumn, kRow, kWhite, kBlue, result.text, 4, false));
     ADD_FAILURE() << "EditLine returned without an ending key";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.exit_code, kScriptExhaustedExitCode);
@@ -791,10 +782,8 @@ TEST_P(EditLineCursorShapeTest, ShapeFollowsTheMode) {
   g.machine.ProbeAt(45, probe(overwrite_again));
   g.machine.KeysAt(50, {pc_key::kEsc});
   std::string text;
-  bool accepted = true;
-  bool not_cancelled = true;
-  EditLine(g.tk, kColumn, kRow, kWhite, kBlue, text, 10, false, accepted,
-           not_cancelled);
+  const EditEnd end =
+      EditLine(g.tk, kColumn, kRow, kWhite, kBlue, text, 10, false);
   EXPECT_EQ(at_start.start, c.insert_start);
   EXPECT_EQ(at_start.end, c.insert_end);
   EXPECT_EQ(overwrite.start, c.overwrite_start);
@@ -806,7 +795,7 @@ TEST_P(EditLineCursorShapeTest, ShapeFollowsTheMode) {
   // Esc from overwrite puts the underline back.
   EXPECT_EQ(g.machine.CursorStartLine(), c.insert_start);
   EXPECT_EQ(g.machine.CursorEndLine(), c.insert_end);
-  EXPECT_FALSE(not_cancelled);
+  EXPECT_EQ(end, EditEnd::kEsc) << "cancelled";
 }
 
 TEST_P(EditLineCursorShapeTest, EnterInOverwriteKeepsTheBlock) {
@@ -817,10 +806,8 @@ TEST_P(EditLineCursorShapeTest, EnterInOverwriteKeepsTheBlock) {
   g.machine.ExtendedKeyAt(0, pc_scan::kIns);
   g.machine.TypeAt(0, "5\r");
   std::string text;
-  bool accepted = false;
-  bool not_cancelled = false;
-  EditLine(g.tk, kColumn, kRow, kWhite, kBlue, text, 10, false, accepted,
-           not_cancelled);
+  static_cast<void>(
+      EditLine(g.tk, kColumn, kRow, kWhite, kBlue, text, 10, false));
   EXPECT_EQ(text, "5");
   EXPECT_EQ(g.machine.CursorStartLine(), c.overwrite_start);
   EXPECT_EQ(g.machine.CursorEndLine(), c.overwrite_end);

@@ -1,10 +1,15 @@
-// The automaton's run screen on its own: the window, the bar, the countdown,
-// the pauses and tones per character, help and leaving, and the
-// system-error box for a bad table entry.
+// The automaton's run screen on its own: the input field's help and
+// leaving, the window, the bar, the countdown, the pauses and tones per
+// character, and the system-error box for a bad table entry.
 #include "automaton/run_screen.hpp"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "automaton/run_screen_field.hpp"
 #include "messages/elapsed_time.hpp"
 #include "messages/sound_cues.hpp"
 #include "platform/cp437.hpp"
@@ -25,35 +30,42 @@ constexpr InputField kField{39, 14, 15, 1, 10};
 constexpr std::uint64_t kBarMs = 30 * 500;
 constexpr std::uint64_t kStepMs = 100 + 50;
 
-class RecordingLeaver final : public ProgramLeaver {
- public:
-  [[noreturn]] void LeaveFromInput() override {
-    ++leaves;
-    throw ProgramEnd{ProgramEnd::Kind::kTerminated, 0};
-  }
-  int leaves = 0;
-};
-
-// One run screen on a fresh machine, with what it shares with the main
-// loop; value and position start at marks a run must overwrite.
+// One run screen on a fresh machine: the field read, and a line typed
+// there run, as the main loop does; value and position start at marks a run
+// must overwrite.
 struct RunRig {
-  RunRig() {
+  explicit RunRig(const SessionSwitches& switches = {})
+      : f({}, kHeapBytes, switches) {
     f.machine.FillScreen('.', 0x07);
     ToolkitStart(f.tk);
   }
 
   void RunLine(const TransitionTableType& table = TransitionTable) {
-    RunAutomaton(f.tk, shared, leaver, value, position, kField, table);
+    const FieldEntry entry = ReadInputField(f.tk, kField);
+    request = entry.request;
+    if (entry.request != FieldRequest::kRun) {
+      return;
+    }
+    input_text = entry.line;
+    const ScanOutcome outcome = RunAutomaton(f.tk, entry.line, table);
+    value = outcome.value;
+    position = outcome.error_index;
   }
 
   ToolkitFixture f;
-  SharedLineState shared;
-  RecordingLeaver leaver;
+  FieldRequest request = FieldRequest::kRun;
+  std::string input_text;
   std::int16_t value = 1234;
   std::uint16_t position = 4321;
 };
 
 class RunScreenTest : public ::testing::Test, protected RunRig {};
+
+// The same with the sound cues left out.
+class QuietRunScreenTest : public ::testing::Test, protected RunRig {
+ protected:
+  QuietRunScreenTest() : RunRig(testing::kSoundOff) {}
+};
 
 TEST_F(RunScreenTest, CountdownForTwelve) {
   f.machine.TypeAt(0, "12\r");
@@ -69,7 +81,7 @@ TEST_F(RunScreenTest, CountdownForTwelve) {
   EXPECT_EQ(text(3), "UN MOMENTO: 0%      ") << "the end marker";
   EXPECT_EQ(value, 12);
   EXPECT_EQ(position, 0);
-  EXPECT_EQ(shared.input_text, "12");
+  EXPECT_EQ(input_text, "12");
 }
 
 // One character takes the countdown from 100% straight to 0%: the label
@@ -150,8 +162,7 @@ TEST_F(RunScreenTest, EveryCharacterReadPausesThenSoundsARandomTone) {
   EXPECT_EQ(value, -12);
 }
 
-TEST_F(RunScreenTest, SoundDisabledKeepsThePauses) {
-  f.tk.sound_enabled = false;
+TEST_F(QuietRunScreenTest, SoundDisabledKeepsThePauses) {
   f.machine.TypeAt(0, "1\r");
   RunLine();
   EXPECT_TRUE(f.machine.SpeakerLog().empty());
@@ -199,7 +210,7 @@ TEST_F(RunScreenTest, HelpKeyReturnsAtOnceWithoutDrawing) {
       g.f.machine.TypeAt(0, ";");
     }
     g.RunLine();
-    EXPECT_TRUE(g.shared.help_requested);
+    EXPECT_EQ(g.request, FieldRequest::kHelp);
     EXPECT_EQ(g.value, 1234) << "the value is not written";
     EXPECT_EQ(g.position, 4321) << "the position is not written";
     EXPECT_EQ(g.f.machine.NowMs(), 0u);
@@ -212,17 +223,17 @@ TEST_F(RunScreenTest, EscAndAnEmptyLineLeave) {
   for (const std::string keys : {"\x1b", "\r", "   \r", "ab\x1b"}) {
     RunRig g;
     g.f.machine.TypeAt(0, keys);
-    EXPECT_THROW(g.RunLine(), ProgramEnd);
-    EXPECT_EQ(g.leaver.leaves, 1);
+    g.RunLine();
+    EXPECT_EQ(g.request, FieldRequest::kLeave);
     EXPECT_EQ(g.f.machine.NowMs(), 0u);
   }
 }
 
-TEST_F(RunScreenTest, BadTableEntryShowsTheSystemErrorAndEndsTheProgram) {
+// Without sound, as the alarm sounds all the same.
+TEST_F(QuietRunScreenTest, BadTableEntryShowsTheSystemErrorAndEndsTheProgram) {
   TransitionTableType broken = TransitionTable;
   broken[0 * 6 + 3] = 7;  // StateStart, a digit
   StartClock(f.tk);
-  f.tk.sound_enabled = false;  // the alarm sounds all the same
   f.machine.TypeAt(0, "5\r");
   const std::uint64_t box_at = kBarMs + kStepMs + 1000;
   f.machine.SnapshotAt(box_at);
@@ -250,6 +261,134 @@ TEST_F(RunScreenTest, BadTableEntryShowsTheSystemErrorAndEndsTheProgram) {
   EXPECT_EQ(f.machine.RowText(2, 1, 21), "Tiempo Transcurrido: ");
   // 15 s of bar, one character, the box until Enter.
   EXPECT_EQ(f.machine.RowText(2, 22, 32), "00:00:16.17");
+}
+
+// Tells the time of each call and what stood on the screen then; the error
+// box's place and the final fill's pace are its to choose.
+class RecordingObserver final : public RunObserver {
+ public:
+  struct Call {
+    std::string what;
+    std::uint64_t ms;
+    int index = 0;  // the run's Index, or the step's
+    std::uint16_t blanks = 0;
+    bool run_window = false;
+    bool error_box = false;
+
+    bool operator==(const Call&) const = default;
+  };
+
+  RecordingObserver(const HeadlessMachine& machine, std::int16_t rows_up = 0,
+                    std::uint32_t speed_up = 1)
+      : machine_(machine), rows_up_(rows_up), speed_up_(speed_up) {}
+
+  void BeforeFirstStep(Session&, const AutomatonRun& run) override {
+    Record("before", run.index, 0);
+  }
+  void AfterStep(Session&, const StepRecord& step, const AutomatonRun&,
+                 const BlankCounters& blanks) override {
+    Record("step", step.index, blanks.blank_count);
+  }
+  void BeforeFinalFill(Session&) override { Record("fill", 0, 0); }
+  void AfterRunWindow(Session&) override { Record("gone", 0, 0); }
+  std::int16_t ErrorBoxRowsUp() const override { return rows_up_; }
+  std::uint32_t FinalFillSpeedUp() const override { return speed_up_; }
+
+  std::vector<Call> calls;
+
+ private:
+  void Record(const char* what, int index, std::uint16_t blanks) {
+    const VideoPage& cells = machine_.Cells();
+    calls.push_back(
+        {what, machine_.NowMs(), index, blanks,
+         PageText(cells, 11, 29, 51) ==
+             std::string(" Automata en Operación "_cp437),
+         PageText(cells, 10 - rows_up_, 33, 50) == " MENSAJE DE ERROR "});
+  }
+
+  const HeadlessMachine& machine_;
+  std::int16_t rows_up_;
+  std::uint32_t speed_up_;
+};
+
+void PrintTo(const RecordingObserver::Call& call, std::ostream* os) {
+  *os << call.what << " at " << call.ms << " ms, index " << call.index
+      << ", blanks " << call.blanks << (call.run_window ? ", window" : "")
+      << (call.error_box ? ", error box" : "");
+}
+
+// Before the first character, after each one ahead of a rejection's box,
+// then around the final fill; the outcome is the run's.
+TEST(RunScreenObserverTest, IsToldOfEveryStepInOrder) {
+  using Call = RecordingObserver::Call;
+  struct Row {
+    const char* name;
+    std::string line;
+    std::vector<Call> calls;  // the final fill's two left out
+    ScanOutcome outcome;
+    bool rejected;
+  };
+  const std::uint64_t step = kStepMs;
+  const Row rows[] = {
+      {"accepted",
+       "7",
+       {{"before", kBarMs, 1, 0, true, false},
+        {"step", kBarMs + step, 1, 0, true, false},
+        {"step", kBarMs + 2 * step, 2, 0, true, false}},
+       {.value = 7, .error_code = 0, .error_index = 0, .blank_count = 0},
+       false},
+      {"rejected after a blank",
+       " 1a",
+       {{"before", kBarMs, 1, 0, true, false},
+        {"step", kBarMs + step, 1, 1, true, false},
+        {"step", kBarMs + 2 * step, 2, 1, true, false},
+        {"step", kBarMs + 3 * step, 3, 1, true, false}},
+       {.value = 0, .error_code = 106, .error_index = 3, .blank_count = 1},
+       true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ToolkitFixture f;
+    f.machine.FillScreen('.', 0x07);
+    ToolkitStart(f.tk);
+    const std::uint64_t ok_at = kBarMs + 3 * step + 2000;
+    f.machine.KeysAt(ok_at, {pc_key::kEnter});
+    RecordingObserver observer(f.machine);
+    const ScanOutcome outcome =
+        RunAutomaton(f.tk, row.line, TransitionTable, observer);
+    EXPECT_EQ(outcome.value, row.outcome.value);
+    EXPECT_EQ(outcome.error_code, row.outcome.error_code);
+    EXPECT_EQ(outcome.error_index, row.outcome.error_index);
+    EXPECT_EQ(outcome.blank_count, row.outcome.blank_count);
+    EXPECT_FALSE(outcome.internal_error);
+
+    std::vector<Call> expected = row.calls;
+    // The box closes 350 ms after its OK; the fill starts then.
+    const std::uint64_t fill_at =
+        row.rejected ? ok_at + 350 : row.calls.back().ms;
+    expected.push_back({"fill", fill_at, 0, 0, true, false});
+    expected.push_back({"gone", fill_at + 57 * 500, 0, 0, false, false});
+    EXPECT_EQ(observer.calls, expected);
+  }
+}
+
+TEST(RunScreenObserverTest, PlacesTheErrorBoxAndPacesTheFinalFill) {
+  ToolkitFixture f;
+  ToolkitStart(f.tk);
+  const std::uint64_t box_at = kBarMs + kStepMs + 1000;
+  f.machine.SnapshotAt(box_at);
+  f.machine.KeysAt(box_at, {pc_key::kEnter});
+  RecordingObserver observer(f.machine, 2, 10);
+  const ScanOutcome outcome =
+      RunAutomaton(f.tk, "a", TransitionTable, observer);
+  EXPECT_EQ(outcome.error_code, 106);
+  EXPECT_EQ(PageText(f.machine.Snapshot(box_at), 8, 33, 50),
+            " MENSAJE DE ERROR ")
+      << "two rows higher";
+  ASSERT_EQ(observer.calls.size(), 4u);
+  EXPECT_EQ(observer.calls[3].ms - observer.calls[2].ms, 57 * 50u)
+      << "ten times quicker";
+  EXPECT_EQ(f.tk.console().wait_divisor(), 1u) << "the pace is back";
 }
 
 }  // namespace

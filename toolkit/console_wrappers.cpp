@@ -1,6 +1,7 @@
 #include "toolkit/console_wrappers.hpp"
 
 #include "platform/pc_keys.hpp"
+#include "toolkit/pc_key.hpp"
 
 namespace zorvelan {
 
@@ -9,7 +10,9 @@ void ClearAll(Toolkit& tk) { tk.console().ClearWindow(); }
 void Normal(Toolkit& tk) { tk.console().AttrStartup(); }
 
 void WaitEnter(Toolkit& tk) {
-  while (tk.console().KeyRead() != pc_key::kEnter) {
+  // The key's last code alone is compared: the 0 before a scan code is
+  // never 13, so the wait ends where a loop over single codes ends.
+  while (ReadPcKey(tk.console()).code != pc_key::kEnter) {
   }
 }
 

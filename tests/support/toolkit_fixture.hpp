@@ -23,12 +23,17 @@ class RecordingHeapExhausted final : public HeapExhaustedHandler {
   mutable int calls = 0;
 };
 
+// A session whose sound cues are left out, pauses and all (the alarms that
+// sound whatever the switch still sound).
+inline constexpr SessionSwitches kSoundOff{.sound_enabled = false};
+
 struct ToolkitFixture {
   explicit ToolkitFixture(HeadlessMachine::Options options = {},
-                          std::size_t heap_bytes = kHeapBytes)
+                          std::size_t heap_bytes = kHeapBytes,
+                          const SessionSwitches& switches = {})
       : machine(options),
         platform(machine, heap_bytes),
-        tk(platform, heap_exhausted) {}
+        tk(platform, heap_exhausted, switches) {}
 
   HeadlessMachine machine;
   Platform platform;

@@ -1,0 +1,37 @@
+// The run screen's input field: what the user left it with, a line for the
+// automaton, the help key or the way out, as one value for the main loop to
+// act on.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "toolkit/toolkit.hpp"
+
+namespace zorvelan {
+
+struct InputField {
+  std::int16_t column;
+  std::int16_t row;
+  std::uint8_t foreground;
+  std::uint8_t background;
+  std::int16_t length;
+};
+
+enum class FieldRequest : std::uint8_t {
+  kRun,    // Enter on a line with more than blanks in it
+  kHelp,   // F1 or ";"
+  kLeave,  // Esc, or Enter on an empty line: the program ends
+};
+
+struct FieldEntry {
+  FieldRequest request = FieldRequest::kLeave;
+  // For kRun, the line, trailing blanks dropped; empty otherwise.
+  std::string line;
+};
+
+// Edits a field that starts blank and says what it was left with. Draws
+// nothing but the field.
+[[nodiscard]] FieldEntry ReadInputField(Toolkit& tk, const InputField& field);
+
+}  // namespace zorvelan

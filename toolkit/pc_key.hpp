@@ -1,0 +1,42 @@
+// One key of the PC's keyboard as one value: KeyRead gives a key with a
+// character code as that code, and a key without one as 0 and then its scan
+// code; ReadPcKey joins the two so that no caller pairs them itself.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/console.hpp"
+
+namespace zorvelan {
+
+struct PcKey {
+  // A key without a character code: `code` is its scan code.
+  bool extended = false;
+  // The character code, or the scan code of an extended key: the last code
+  // KeyRead gave for the key.
+  std::uint8_t code = 0;
+
+  friend constexpr bool operator==(const PcKey&, const PcKey&) = default;
+};
+
+[[nodiscard]] constexpr PcKey PlainKey(std::uint8_t character) {
+  return {false, character};
+}
+[[nodiscard]] constexpr PcKey ExtendedKey(std::uint8_t scan_code) {
+  return {true, scan_code};
+}
+
+// The key as the prompts that compare codes with letters see it: its last
+// code, upper-cased (a..z only). A scan code counts as the letter it equals
+// there, which the help pages, the OK buttons and the repeat prompt rely on:
+// PageDown 81 is "Q", PageUp 73 "I", Left 75 "K", Del 83 "S".
+[[nodiscard]] inline std::uint8_t LetterCode(PcKey key) {
+  return Console::UpperCaseChar(key.code);
+}
+
+// Reads one key: one code, or, when that code is 0, the scan code after it
+// too. Blocks until the key is there; every back end hands an extended
+// key's two codes over together.
+[[nodiscard]] PcKey ReadPcKey(Console& console);
+
+}  // namespace zorvelan
