@@ -15,9 +15,9 @@
 #include "app/automaton_table_text.hpp"
 #include "app/automaton_trace.hpp"
 #include "app/batch_command.hpp"
-#include "app/command_line_options.hpp"
 #include "app/command_line_parser.hpp"
 #include "app/field_line.hpp"
+#include "app/option_table.hpp"
 #include "app/text_columns.hpp"
 #include "app/visible_text.hpp"
 #include "platform/fd_streams.hpp"
@@ -58,10 +58,8 @@ void UsageError(std::ostream& err, std::string_view message) {
 bool IsEndOfOptions(std::string_view arg) { return arg == "--"; }
 
 const OptionEntry* FindOption(std::string_view name) {
-  const std::string listed = "," + std::string(name) + ",";
   for (const OptionEntry& option : kOptions) {
-    const std::string names = "," + std::string(option.parser_names) + ",";
-    if (names.find(listed) != std::string::npos) {
+    if (NamesHold(option.parser_names, name)) {
       return &option;
     }
   }
@@ -98,10 +96,10 @@ Arguments PrepareArguments(int argc, const char* const* argv) {
       continue;
     }
     if (equals == std::string_view::npos) {
-      if (option->value_name.empty()) {
+      if (option->value == OptionValue::kNone) {
         prepared.help_given =
             prepared.help_given || option == &Entry(OptionId::kHelp);
-      } else if (!option->value_optional() && i + 1 < argc) {
+      } else if (option->value == OptionValue::kRequired && i + 1 < argc) {
         // The argument after --traza is its LÍNEA and the one after
         // --hilos its N, whatever they hold; the graph's optional LÍNEA is
         // left to the parser.
@@ -109,7 +107,7 @@ Arguments PrepareArguments(int argc, const char* const* argv) {
       }
       continue;
     }
-    if (option->value_name.empty()) {
+    if (option->value == OptionValue::kNone) {
       if (prepared.flag_given_a_value.empty()) {
         prepared.flag_given_a_value = arg.substr(0, equals);
       }
@@ -187,14 +185,13 @@ CommandLineDecision Trace(std::string_view argument, std::ostream& out,
 }
 
 // The graph, with the path of `argument` over it when one is given.
-CommandLineDecision Graph(const std::vector<std::string>& arguments,
-                          std::ostream& out, std::ostream& err,
-                          const TransitionTableType& table) {
-  if (arguments.empty() || arguments.front() == kNoValue) {
+CommandLineDecision Graph(const OptionValues& arguments, std::ostream& out,
+                          std::ostream& err, const TransitionTableType& table) {
+  if (arguments.empty() || !arguments.front()) {
     out << AutomatonGraphText(table);
     return Finish(kExitOk);
   }
-  const FieldLine field = FieldLineFromUtf8(arguments.front());
+  const FieldLine field = FieldLineFromUtf8(*arguments.front());
   if (field.status != FieldLineStatus::kOk) {
     ErrorLine(err, FieldLineMessage(field, OptionId::kGraph));
     return Finish(kExitUsage);
@@ -234,7 +231,7 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   const auto count = [&parsed](OptionId id) {
     return parsed.counts[static_cast<std::size_t>(id)];
   };
-  const auto values = [&parsed](OptionId id) -> std::vector<std::string>& {
+  const auto values = [&parsed](OptionId id) -> OptionValues& {
     return parsed.values[static_cast<std::size_t>(id)];
   };
   if (parsed.failure != ParseFailure::kNone) {
@@ -255,15 +252,15 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
 
   // A LÍNEA the input field would not take is reported before the
   // arguments after it: "--traza= -5" is an empty LÍNEA, then a stray -5.
-  const std::vector<std::string>& trace_lines = values(OptionId::kTrace);
-  const std::vector<std::string>& graph_lines = values(OptionId::kGraph);
+  // A required value is always there: the parser fails without it.
+  const OptionValues& trace_lines = values(OptionId::kTrace);
+  const OptionValues& graph_lines = values(OptionId::kGraph);
   if (trace_lines.size() == 1 && !prepared.help_given &&
-      FieldLineFromUtf8(trace_lines.front()).status != FieldLineStatus::kOk) {
-    return Trace(trace_lines.front(), out, err, table);
+      FieldLineFromUtf8(*trace_lines.front()).status != FieldLineStatus::kOk) {
+    return Trace(*trace_lines.front(), out, err, table);
   }
-  if (graph_lines.size() == 1 && graph_lines.front() != kNoValue &&
-      !prepared.help_given &&
-      FieldLineFromUtf8(graph_lines.front()).status != FieldLineStatus::kOk) {
+  if (graph_lines.size() == 1 && graph_lines.front() && !prepared.help_given &&
+      FieldLineFromUtf8(*graph_lines.front()).status != FieldLineStatus::kOk) {
     return Graph(graph_lines, out, err, table);
   }
 
@@ -353,7 +350,7 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
     return Graph(graph_lines, out, err, table);
   }
   if (given_option(OptionId::kTrace)) {
-    return Trace(trace_lines.front(), out, err, table);
+    return Trace(*trace_lines.front(), out, err, table);
   }
   if (batch) {
     BatchRequest request;
@@ -365,7 +362,7 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
       request.options.format = BatchFormat::kCsv;
     }
     if (given_option(OptionId::kThreads)) {
-      const std::string& text = values(OptionId::kThreads).front();
+      const std::string& text = *values(OptionId::kThreads).front();
       const std::optional<unsigned> threads = ThreadCount(text);
       if (!threads) {
         UsageError(err, std::string(Entry(OptionId::kThreads).shown_names) +
@@ -416,8 +413,10 @@ std::string UsageText() {
   std::vector<std::vector<std::string>> rows;
   for (const OptionEntry& option : kOptions) {
     std::string names(option.shown_names);
-    if (!option.value_name.empty()) {
+    if (option.value == OptionValue::kRequired) {
       names += " " + std::string(option.value_name);
+    } else if (option.value == OptionValue::kOptional) {
+      names += " [" + std::string(option.value_name) + "]";
     }
     rows.push_back({"  " + names, std::string(option.description)});
   }
