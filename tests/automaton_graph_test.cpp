@@ -25,20 +25,13 @@ namespace zorvelan {
 namespace {
 
 using testing::At;
-using testing::Cells;
 using testing::Changed;
 using testing::GraphEdges;
-using testing::HasLine;
 using testing::Invocation;
 using testing::Invoke;
-using testing::kDigit;
 using testing::kNotAnAction;
-using testing::kReject;
-using testing::kSkip;
 using testing::Lines;
 using testing::ParseGraph;
-using testing::ParseTable;
-using testing::TableCells;
 
 TEST(GraphTextTest, EveryStateAndClassOnceFromTheTable) {
   const GraphEdges graph = ParseGraph(AutomatonGraphText());
