@@ -34,11 +34,12 @@ constexpr unsigned kMostThreads = 1024;
 
 // The options that only change how the interactive program runs; they go
 // together, and with nothing else.
-bool ShapesTheInteractiveRun(std::string_view shown_names) {
-  return shown_names == Entry(OptionId::kSilence).shown_names ||
-         shown_names == Entry(OptionId::kSteps).shown_names ||
-         shown_names == Entry(OptionId::kFast).shown_names;
+bool ShapesTheInteractiveRun(OptionId id) {
+  return id == OptionId::kSilence || id == OptionId::kSteps ||
+         id == OptionId::kFast;
 }
+
+std::string Shown(OptionId id) { return std::string(Entry(id).shown_names); }
 
 // The options that say how --lote reads or writes; they go with it.
 bool ShapesTheBatch(OptionId id) {
@@ -136,7 +137,7 @@ std::string KeyEffect(std::uint8_t key) {
 }
 
 std::string FieldLineMessage(const FieldLine& field, OptionId option) {
-  const std::string prefix = std::string(Entry(option).shown_names) + ": ";
+  const std::string prefix = Shown(option) + ": ";
   const std::string which =
       "el carácter " + std::to_string(field.position) + " de la LÍNEA";
   switch (field.status) {
@@ -218,9 +219,7 @@ std::string MissingValue(const OptionEntry& option) {
   return (value == "LÍNEA" ? "la " : "el ") + std::string(value);
 }
 
-std::string OnlyOnce(OptionId id) {
-  return std::string(Entry(id).shown_names) + " se da una sola vez";
-}
+std::string OnlyOnce(OptionId id) { return Shown(id) + " se da una sola vez"; }
 
 // The answer to the options, once the parser has sorted them; a write that
 // fails is found by the caller.
@@ -274,8 +273,7 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
     return Finish(kExitUsage);
   }
   if (trace_lines.size() > 1) {
-    UsageError(err, std::string(Entry(OptionId::kTrace).shown_names) +
-                        " lleva una sola LÍNEA");
+    UsageError(err, Shown(OptionId::kTrace) + " lleva una sola LÍNEA");
     return Finish(kExitUsage);
   }
   if (count(OptionId::kGraph) > 1 || graph_lines.size() > 1) {
@@ -298,34 +296,34 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
     if (ShapesTheBatch(static_cast<OptionId>(i)) && parsed.counts[i] > 0 &&
         !batch) {
       UsageError(err, std::string(kOptions[i].shown_names) + " solo vale con " +
-                          std::string(Entry(OptionId::kBatch).shown_names));
+                          Shown(OptionId::kBatch));
       return Finish(kExitUsage);
     }
   }
   if (count(OptionId::kCsv) > 0 && count(OptionId::kSheet) > 0) {
-    UsageError(err, std::string(Entry(OptionId::kCsv).shown_names) + " y " +
-                        std::string(Entry(OptionId::kSheet).shown_names) +
+    UsageError(err, Shown(OptionId::kCsv) + " y " + Shown(OptionId::kSheet) +
                         " no se pueden usar juntas");
     return Finish(kExitUsage);
   }
-  std::vector<std::string> given;
+  std::vector<OptionId> given;
   for (std::size_t i = 0; i < kOptionCount; ++i) {
     // --csv, --hoja and --hilos go with --lote, not against it.
     if (parsed.counts[i] > 0 && !ShapesTheBatch(static_cast<OptionId>(i))) {
-      given.emplace_back(kOptions[i].shown_names);
+      given.push_back(static_cast<OptionId>(i));
     }
   }
-  std::vector<std::string> answers;  // the options that are not modes
-  for (const std::string& name : given) {
-    if (!ShapesTheInteractiveRun(name)) {
-      answers.push_back(name);
+  std::vector<OptionId> answers;  // the options that are not modes
+  for (const OptionId id : given) {
+    if (!ShapesTheInteractiveRun(id)) {
+      answers.push_back(id);
     }
   }
   if (!answers.empty() && given.size() > 1) {
     // Name a pair that clashes, not two modes that would go together.
     const bool two_modes =
         ShapesTheInteractiveRun(given[0]) && ShapesTheInteractiveRun(given[1]);
-    UsageError(err, given[0] + " y " + (two_modes ? answers[0] : given[1]) +
+    UsageError(err, Shown(given[0]) + " y " +
+                        Shown(two_modes ? answers[0] : given[1]) +
                         " no se pueden usar juntas");
     return Finish(kExitUsage);
   }
@@ -365,8 +363,7 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
       const std::string& text = *values(OptionId::kThreads).front();
       const std::optional<unsigned> threads = ThreadCount(text);
       if (!threads) {
-        UsageError(err, std::string(Entry(OptionId::kThreads).shown_names) +
-                            ": " + Quoted(text) +
+        UsageError(err, Shown(OptionId::kThreads) + ": " + Quoted(text) +
                             " no es un número de hilos de 1 a " +
                             std::to_string(kMostThreads));
         return Finish(kExitUsage);
