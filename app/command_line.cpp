@@ -15,9 +15,9 @@
 #include "app/automaton_table_text.hpp"
 #include "app/automaton_trace.hpp"
 #include "app/batch_command.hpp"
-#include "app/command_line_options.hpp"
 #include "app/command_line_parser.hpp"
 #include "app/field_line.hpp"
+#include "app/option_table.hpp"
 #include "app/text_columns.hpp"
 #include "app/visible_text.hpp"
 #include "platform/fd_streams.hpp"
@@ -34,11 +34,12 @@ constexpr unsigned kMostThreads = 1024;
 
 // The options that only change how the interactive program runs; they go
 // together, and with nothing else.
-bool ShapesTheInteractiveRun(std::string_view shown_names) {
-  return shown_names == Entry(OptionId::kSilence).shown_names ||
-         shown_names == Entry(OptionId::kSteps).shown_names ||
-         shown_names == Entry(OptionId::kFast).shown_names;
+bool ShapesTheInteractiveRun(OptionId id) {
+  return id == OptionId::kSilence || id == OptionId::kSteps ||
+         id == OptionId::kFast;
 }
+
+std::string Shown(OptionId id) { return std::string(Entry(id).shown_names); }
 
 // The options that say how --lote reads or writes; they go with it.
 bool ShapesTheBatch(OptionId id) {
@@ -58,10 +59,8 @@ void UsageError(std::ostream& err, std::string_view message) {
 bool IsEndOfOptions(std::string_view arg) { return arg == "--"; }
 
 const OptionEntry* FindOption(std::string_view name) {
-  const std::string listed = "," + std::string(name) + ",";
   for (const OptionEntry& option : kOptions) {
-    const std::string names = "," + std::string(option.parser_names) + ",";
-    if (names.find(listed) != std::string::npos) {
+    if (NamesHold(option.parser_names, name)) {
       return &option;
     }
   }
@@ -98,10 +97,10 @@ Arguments PrepareArguments(int argc, const char* const* argv) {
       continue;
     }
     if (equals == std::string_view::npos) {
-      if (option->value_name.empty()) {
+      if (option->value == OptionValue::kNone) {
         prepared.help_given =
             prepared.help_given || option == &Entry(OptionId::kHelp);
-      } else if (!option->value_optional() && i + 1 < argc) {
+      } else if (option->value == OptionValue::kRequired && i + 1 < argc) {
         // The argument after --traza is its LÍNEA and the one after
         // --hilos its N, whatever they hold; the graph's optional LÍNEA is
         // left to the parser.
@@ -109,7 +108,7 @@ Arguments PrepareArguments(int argc, const char* const* argv) {
       }
       continue;
     }
-    if (option->value_name.empty()) {
+    if (option->value == OptionValue::kNone) {
       if (prepared.flag_given_a_value.empty()) {
         prepared.flag_given_a_value = arg.substr(0, equals);
       }
@@ -138,7 +137,7 @@ std::string KeyEffect(std::uint8_t key) {
 }
 
 std::string FieldLineMessage(const FieldLine& field, OptionId option) {
-  const std::string prefix = std::string(Entry(option).shown_names) + ": ";
+  const std::string prefix = Shown(option) + ": ";
   const std::string which =
       "el carácter " + std::to_string(field.position) + " de la LÍNEA";
   switch (field.status) {
@@ -187,14 +186,13 @@ CommandLineDecision Trace(std::string_view argument, std::ostream& out,
 }
 
 // The graph, with the path of `argument` over it when one is given.
-CommandLineDecision Graph(const std::vector<std::string>& arguments,
-                          std::ostream& out, std::ostream& err,
-                          const TransitionTableType& table) {
-  if (arguments.empty() || arguments.front() == kNoValue) {
+CommandLineDecision Graph(const OptionValues& arguments, std::ostream& out,
+                          std::ostream& err, const TransitionTableType& table) {
+  if (arguments.empty() || !arguments.front()) {
     out << AutomatonGraphText(table);
     return Finish(kExitOk);
   }
-  const FieldLine field = FieldLineFromUtf8(arguments.front());
+  const FieldLine field = FieldLineFromUtf8(*arguments.front());
   if (field.status != FieldLineStatus::kOk) {
     ErrorLine(err, FieldLineMessage(field, OptionId::kGraph));
     return Finish(kExitUsage);
@@ -221,9 +219,7 @@ std::string MissingValue(const OptionEntry& option) {
   return (value == "LÍNEA" ? "la " : "el ") + std::string(value);
 }
 
-std::string OnlyOnce(OptionId id) {
-  return std::string(Entry(id).shown_names) + " se da una sola vez";
-}
+std::string OnlyOnce(OptionId id) { return Shown(id) + " se da una sola vez"; }
 
 // The answer to the options, once the parser has sorted them; a write that
 // fails is found by the caller.
@@ -234,7 +230,7 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   const auto count = [&parsed](OptionId id) {
     return parsed.counts[static_cast<std::size_t>(id)];
   };
-  const auto values = [&parsed](OptionId id) -> std::vector<std::string>& {
+  const auto values = [&parsed](OptionId id) -> OptionValues& {
     return parsed.values[static_cast<std::size_t>(id)];
   };
   if (parsed.failure != ParseFailure::kNone) {
@@ -255,15 +251,15 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
 
   // A LÍNEA the input field would not take is reported before the
   // arguments after it: "--traza= -5" is an empty LÍNEA, then a stray -5.
-  const std::vector<std::string>& trace_lines = values(OptionId::kTrace);
-  const std::vector<std::string>& graph_lines = values(OptionId::kGraph);
+  // A required value is always there: the parser fails without it.
+  const OptionValues& trace_lines = values(OptionId::kTrace);
+  const OptionValues& graph_lines = values(OptionId::kGraph);
   if (trace_lines.size() == 1 && !prepared.help_given &&
-      FieldLineFromUtf8(trace_lines.front()).status != FieldLineStatus::kOk) {
-    return Trace(trace_lines.front(), out, err, table);
+      FieldLineFromUtf8(*trace_lines.front()).status != FieldLineStatus::kOk) {
+    return Trace(*trace_lines.front(), out, err, table);
   }
-  if (graph_lines.size() == 1 && graph_lines.front() != kNoValue &&
-      !prepared.help_given &&
-      FieldLineFromUtf8(graph_lines.front()).status != FieldLineStatus::kOk) {
+  if (graph_lines.size() == 1 && graph_lines.front() && !prepared.help_given &&
+      FieldLineFromUtf8(*graph_lines.front()).status != FieldLineStatus::kOk) {
     return Graph(graph_lines, out, err, table);
   }
 
@@ -277,8 +273,7 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
     return Finish(kExitUsage);
   }
   if (trace_lines.size() > 1) {
-    UsageError(err, std::string(Entry(OptionId::kTrace).shown_names) +
-                        " lleva una sola LÍNEA");
+    UsageError(err, Shown(OptionId::kTrace) + " lleva una sola LÍNEA");
     return Finish(kExitUsage);
   }
   if (count(OptionId::kGraph) > 1 || graph_lines.size() > 1) {
@@ -301,34 +296,34 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
     if (ShapesTheBatch(static_cast<OptionId>(i)) && parsed.counts[i] > 0 &&
         !batch) {
       UsageError(err, std::string(kOptions[i].shown_names) + " solo vale con " +
-                          std::string(Entry(OptionId::kBatch).shown_names));
+                          Shown(OptionId::kBatch));
       return Finish(kExitUsage);
     }
   }
   if (count(OptionId::kCsv) > 0 && count(OptionId::kSheet) > 0) {
-    UsageError(err, std::string(Entry(OptionId::kCsv).shown_names) + " y " +
-                        std::string(Entry(OptionId::kSheet).shown_names) +
+    UsageError(err, Shown(OptionId::kCsv) + " y " + Shown(OptionId::kSheet) +
                         " no se pueden usar juntas");
     return Finish(kExitUsage);
   }
-  std::vector<std::string> given;
+  std::vector<OptionId> given;
   for (std::size_t i = 0; i < kOptionCount; ++i) {
     // --csv, --hoja and --hilos go with --lote, not against it.
     if (parsed.counts[i] > 0 && !ShapesTheBatch(static_cast<OptionId>(i))) {
-      given.emplace_back(kOptions[i].shown_names);
+      given.push_back(static_cast<OptionId>(i));
     }
   }
-  std::vector<std::string> answers;  // the options that are not modes
-  for (const std::string& name : given) {
-    if (!ShapesTheInteractiveRun(name)) {
-      answers.push_back(name);
+  std::vector<OptionId> answers;  // the options that are not modes
+  for (const OptionId id : given) {
+    if (!ShapesTheInteractiveRun(id)) {
+      answers.push_back(id);
     }
   }
   if (!answers.empty() && given.size() > 1) {
     // Name a pair that clashes, not two modes that would go together.
     const bool two_modes =
         ShapesTheInteractiveRun(given[0]) && ShapesTheInteractiveRun(given[1]);
-    UsageError(err, given[0] + " y " + (two_modes ? answers[0] : given[1]) +
+    UsageError(err, Shown(given[0]) + " y " +
+                        Shown(two_modes ? answers[0] : given[1]) +
                         " no se pueden usar juntas");
     return Finish(kExitUsage);
   }
@@ -353,7 +348,7 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
     return Graph(graph_lines, out, err, table);
   }
   if (given_option(OptionId::kTrace)) {
-    return Trace(trace_lines.front(), out, err, table);
+    return Trace(*trace_lines.front(), out, err, table);
   }
   if (batch) {
     BatchRequest request;
@@ -365,11 +360,10 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
       request.options.format = BatchFormat::kCsv;
     }
     if (given_option(OptionId::kThreads)) {
-      const std::string& text = values(OptionId::kThreads).front();
+      const std::string& text = *values(OptionId::kThreads).front();
       const std::optional<unsigned> threads = ThreadCount(text);
       if (!threads) {
-        UsageError(err, std::string(Entry(OptionId::kThreads).shown_names) +
-                            ": " + Quoted(text) +
+        UsageError(err, Shown(OptionId::kThreads) + ": " + Quoted(text) +
                             " no es un número de hilos de 1 a " +
                             std::to_string(kMostThreads));
         return Finish(kExitUsage);
@@ -416,8 +410,10 @@ std::string UsageText() {
   std::vector<std::vector<std::string>> rows;
   for (const OptionEntry& option : kOptions) {
     std::string names(option.shown_names);
-    if (!option.value_name.empty()) {
+    if (option.value == OptionValue::kRequired) {
       names += " " + std::string(option.value_name);
+    } else if (option.value == OptionValue::kOptional) {
+      names += " [" + std::string(option.value_name) + "]";
     }
     rows.push_back({"  " + names, std::string(option.description)});
   }

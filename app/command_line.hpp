@@ -10,21 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/exit_codes.hpp"
 #include "app/program.hpp"
 #include "automaton/automaton_core.hpp"
 
 namespace zorvelan {
-
-// Exit codes of the command line's own answers.
-inline constexpr int kExitOk = 0;        // also: --traza or --lote accepted all
-inline constexpr int kExitRejected = 1;  // --traza or --lote rejected a line
-// A bad option, value, line or FICHERO, or a read or write that failed.
-inline constexpr int kExitUsage = 2;
-// Not an answer: an internal error escaped the program.
-inline constexpr int kExitInternalError = 70;
-// The heap could not meet a request: the code the interactive program's
-// own heap ends it with.
-inline constexpr int kExitHeapExhausted = 203;
 
 struct CommandLineDecision {
   // Start the interactive program; `exit_code` is then meaningless.

@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/command_line_options.hpp"
+#include "app/option_table.hpp"
 
 namespace zorvelan {
 
@@ -18,12 +20,15 @@ enum class ParseFailure : std::uint8_t {
   kOther,         // anything else the parser refused; see `parser_message`
 };
 
+// An option's values in the order given; no value for an optional one left
+// out.
+using OptionValues = std::vector<std::optional<std::string>>;
+
 struct ParsedArguments {
   // How many times each option of kOptions was given.
   std::array<std::size_t, kOptionCount> counts{};
-  // The values of the options that take one, in the order given; kNoValue
-  // for an optional value left out.
-  std::array<std::vector<std::string>, kOptionCount> values{};
+  // The values of the options that take one.
+  std::array<OptionValues, kOptionCount> values{};
   // The arguments that are no option nor an option's value, in order:
   // wherever they stand, and everything after the "--" that ends the
   // options.

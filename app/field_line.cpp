@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "platform/cp437.hpp"
-#include "platform/pc_keys.hpp"
 #include "platform/utf8.hpp"
 
 namespace zorvelan {
@@ -13,14 +12,6 @@ namespace {
 
 constexpr char32_t kLastControl = 0x1F;
 constexpr char32_t kDelete = 0x7F;
-
-// The plain keys the field does not type: the extended-key prefix, then
-// Backspace, Enter, Esc and ";" (which opens the help pages).
-bool IsTyped(std::uint8_t key) {
-  return key != pc_key::kExtended && key != pc_key::kBackspace &&
-         key != pc_key::kEnter && key != pc_key::kEsc &&
-         key != pc_key::kSemicolon;
-}
 
 // The byte the keyboard gives for `code_point`. Control characters (Tab,
 // Ctrl-letters, Ctrl-Backspace's 127) are keys of their own there, not the
@@ -45,7 +36,7 @@ bool TypesAsItIs(std::string_view utf8) {
   // the line twice.
   for (const char c : utf8) {
     if (!IsPrintableAsciiByte(c) ||
-        c == static_cast<char>(pc_key::kSemicolon)) {
+        !TypedFromKeyboard(static_cast<std::uint8_t>(c))) {
       return false;
     }
   }
@@ -84,7 +75,7 @@ FieldLine FieldLineFromUtf8(std::string_view utf8) {
       result.position = count;
       return result;
     }
-    if (!IsTyped(*key)) {
+    if (!TypedFromKeyboard(*key)) {
       result.status = FieldLineStatus::kNotTyped;
       result.position = count;
       result.key = *key;

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace zorvelan {
+#include "input/field_rules.hpp"
 
-inline constexpr std::size_t kFieldLength = 10;
+namespace zorvelan {
 
 enum class FieldLineStatus : std::uint8_t {
   kOk,

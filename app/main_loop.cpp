@@ -10,6 +10,7 @@
 #include "automaton/step_panel_observer.hpp"
 #include "help/about_box.hpp"
 #include "help/help_pages.hpp"
+#include "input/field_rules.hpp"
 #include "messages/elapsed_time.hpp"
 #include "messages/exits.hpp"
 #include "platform/pc_keys.hpp"
@@ -19,7 +20,7 @@
 namespace zorvelan {
 namespace {
 
-constexpr InputField kInputField{39, 14, 15, 1, 10};
+constexpr InputField kInputField{39, 14, 15, 1, kFieldLength};
 constexpr std::uint16_t kAfterAboutMs = 500;
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "app/page_options.hpp"
 
+#include <algorithm>
+#include <cassert>
 #include <optional>
+#include <vector>
 
+#include "app/option_table.hpp"
 #include "platform/utf8.hpp"
 
 namespace zorvelan {
@@ -43,18 +47,57 @@ std::string PercentDecoded(std::string_view text) {
   return decoded;
 }
 
+const OptionEntry* PageOption(std::string_view name) {
+  for (const OptionEntry& option : kOptions) {
+    if (NamesHold(option.page_names, name)) {
+      return &option;
+    }
+  }
+  return nullptr;
+}
+
 // False for a name the page does not know.
 bool Take(std::string_view name, PageOptions& options) {
-  if (name == "pasos") {
-    options.program.step_by_step = true;
-  } else if (name == "rapido" || name == "rápido") {
-    options.program.fast = true;
-  } else if (name == "silencio") {
-    options.silent = true;
-  } else {
+  const OptionEntry* option = PageOption(name);
+  if (option == nullptr) {
     return false;
   }
+  switch (IdOf(*option)) {
+    case OptionId::kSteps:
+      options.program.step_by_step = true;
+      break;
+    case OptionId::kFast:
+      options.program.fast = true;
+      break;
+    case OptionId::kSilence:
+      options.silent = true;
+      break;
+    default:
+      // A row that gives the page a name must be taken here.
+      assert(false);
+      return false;
+  }
   return true;
+}
+
+// The names the page knows, each by its first spelling, in alphabetical
+// order: "pasos, rapido y silencio".
+std::string KnownNames() {
+  std::vector<std::string_view> names;
+  for (const OptionEntry& option : kOptions) {
+    if (!option.page_names.empty()) {
+      names.push_back(option.page_names.substr(0, option.page_names.find(',')));
+    }
+  }
+  std::sort(names.begin(), names.end());
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) {
+      text += i + 1 == names.size() ? " y " : ", ";
+    }
+    text += names[i];
+  }
+  return text;
 }
 
 }  // namespace
@@ -70,8 +113,7 @@ PageOptions PageOptionsFromQuery(std::string_view query) {
     query.remove_prefix(end == std::string_view::npos ? query.size() : end + 1);
     if (!name.empty() && !Take(name, options)) {
       options.refusal = "La página no conoce la opción «" +
-                        Utf8Replacing(name) +
-                        "»; conoce pasos, rapido y silencio.";
+                        Utf8Replacing(name) + "»; conoce " + KnownNames() + ".";
       return options;
     }
   }

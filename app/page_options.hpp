@@ -1,8 +1,9 @@
 // The page's options: the interactive program's own (--pasos, --rapido,
 // --silencio), named without their dashes in the page's address, as in
-// zorvelan.html?pasos&rapido. A teacher types them into the address bar, so
-// a name the page does not know stops it with a line that says so, rather
-// than running without the option the class was meant to see.
+// zorvelan.html?pasos&rapido, and read from the program's option table. A
+// teacher types them into the address bar, so a name the page does not know
+// stops it with a line that says so, rather than running without the option the
+// class was meant to see.
 #pragma once
 
 #include <string>

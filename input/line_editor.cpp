@@ -6,8 +6,10 @@
 #include "input/line_editor.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 
+#include "input/field_rules.hpp"
 #include "input/word_moves.hpp"
 #include "platform/pc_keys.hpp"
 
@@ -96,6 +98,9 @@ EditEffect LineEditor::HandleExtendedKey(std::uint8_t code) {
 }
 
 EditEffect LineEditor::HandlePlainKey(std::uint8_t code) {
+  if (TypesItself(code)) {
+    return Type(code);
+  }
   switch (code) {
     case pc_key::kBackspace:
       if (position_ > 1) {
@@ -116,7 +121,8 @@ EditEffect LineEditor::HandlePlainKey(std::uint8_t code) {
       text_.clear();
       return Finish({.end = EditEnd::kHelp});
     default:
-      return Type(code);
+      assert(false);  // every other code types itself
+      return {};
   }
 }
 

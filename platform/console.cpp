@@ -7,7 +7,6 @@ namespace {
 
 constexpr std::uint16_t kColourTextMode = 3;
 constexpr std::uint8_t kSpace = ' ';
-constexpr std::uint8_t kModeSetAttribute = 0x07;  // light grey on black
 constexpr std::uint8_t kBellCode = 7;
 constexpr std::uint8_t kBackspaceCode = 8;
 constexpr std::uint8_t kLineFeedCode = 10;
@@ -16,10 +15,6 @@ constexpr std::uint16_t kLowestAudibleHertz = 19;
 
 bool IsTextMode(std::uint8_t mode) {
   return mode <= 3 || mode == kMonochromeMode;
-}
-
-int CellOffset(int column, int row) {
-  return 2 * ((row - 1) * kColumns + (column - 1));
 }
 
 }  // namespace
@@ -96,11 +91,7 @@ void Console::SpeakerOn(std::uint16_t hertz) {
 
 void Console::SetTextMode(std::uint16_t mode) {
   device_.SetVideoModeByte(static_cast<std::uint8_t>(mode));
-  VideoPage& video = device_.Video();
-  for (int i = 0; i < kVideoBytes; i += 2) {
-    video[i] = kSpace;
-    video[i + 1] = kModeSetAttribute;
-  }
+  device_.Video() = BlankPage();
   text_mode_ = mode;
   window_ = TextWindow{};
   attribute_ = startup_attribute_ & 0x7F;

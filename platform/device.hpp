@@ -19,6 +19,27 @@ inline constexpr std::uint8_t kMonochromeMode = 7;
 // 437) followed by its attribute byte.
 using VideoPage = std::array<std::uint8_t, kVideoBytes>;
 
+// Where the character byte of the cell at (column, row), both from 1, lies
+// in a VideoPage; its attribute byte follows. A column left of 1 runs on
+// from the row above, as the page is one run of cells.
+[[nodiscard]] constexpr int CellOffset(int column, int row) {
+  return 2 * ((row - 1) * kColumns + (column - 1));
+}
+
+// Light grey on black: what a text mode set fills the page with.
+inline constexpr std::uint8_t kBlankAttribute = 0x07;
+
+// The page as every back end starts it and a text mode set leaves it:
+// blanks in light grey on black.
+[[nodiscard]] constexpr VideoPage BlankPage() {
+  VideoPage page{};
+  for (int i = 0; i < kVideoBytes; i += 2) {
+    page[i] = ' ';
+    page[i + 1] = kBlankAttribute;
+  }
+  return page;
+}
+
 // What the mouse driver's state call reports: button bits (1 left, 2 right)
 // and the pointer in the driver's pixels, 8 to a cell.
 struct MouseReading {

@@ -1,7 +1,7 @@
 // Tests of the command line: command lines against exit codes and their key
 // lines, the trace and --lote against the whole program on the headless
-// machine, the table and the graph generated from the table they are given,
-// and the graph rendered by Graphviz.
+// machine, and the table, the graph and the trace generated from the table
+// they are given. The texts' own tests are beside their headers'.
 #include "app/command_line.hpp"
 
 #include <gtest/gtest.h>
@@ -11,8 +11,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <random>
 #include <regex>
@@ -32,6 +30,7 @@
 #include "platform/cp437.hpp"
 #include "platform/pc_keys.hpp"
 #include "platform/utf8.hpp"
+#include "tests/support/command_line_texts.hpp"
 #include "tests/support/program_fixture.hpp"
 #include "tests/support/screen_text.hpp"
 
@@ -40,61 +39,21 @@ namespace {
 
 using namespace std::string_literals;
 
-struct Invocation {
-  CommandLineDecision decision;
-  std::string out;
-  std::string err;
-};
-
-Invocation Invoke(const std::vector<std::string>& args,
-                  const TransitionTableType& table = TransitionTable) {
-  std::vector<const char*> argv = {"zorvelan"};
-  for (const std::string& arg : args) {
-    argv.push_back(arg.c_str());
-  }
-  // An empty standard input, never the test's own, for --lote.
-  std::istringstream in;
-  std::ostringstream out;
-  std::ostringstream err;
-  const CommandLineDecision decision = HandleCommandLine(
-      static_cast<int>(argv.size()), argv.data(), in, out, err, table);
-  return {decision, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-bool HasLine(const std::string& text, std::string_view wanted) {
-  for (const std::string& line : Lines(text)) {
-    if (line == wanted) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// The cells of a line of aligned columns, which two or more blanks part;
-// blanks in front of the first cell are no cell.
-std::vector<std::string> Cells(const std::string& line) {
-  std::vector<std::string> cells;
-  std::size_t pos = line.find_first_not_of(' ');
-  while (pos != std::string::npos && pos < line.size()) {
-    const std::size_t gap = line.find("  ", pos);
-    const std::size_t end = gap == std::string::npos ? line.size() : gap;
-    cells.push_back(line.substr(pos, end - pos));
-    pos = line.find_first_not_of(' ', end);
-    if (pos == std::string::npos) {
-      break;
-    }
-  }
-  return cells;
-}
+using testing::At;
+using testing::Cells;
+using testing::Changed;
+using testing::GraphEdges;
+using testing::HasLine;
+using testing::Invocation;
+using testing::Invoke;
+using testing::kDigit;
+using testing::kNotAnAction;
+using testing::kReject;
+using testing::kSkip;
+using testing::Lines;
+using testing::ParseGraph;
+using testing::ParseTable;
+using testing::TableCells;
 
 // ---------------------------------------------------------------------------
 // Command lines against exit codes and the key lines of their output.
@@ -381,139 +340,6 @@ TEST(CommandLineTest, OutputsFitAnEightyColumnTerminal) {
 }
 
 // ---------------------------------------------------------------------------
-// The line as the input field takes it.
-
-TEST(FieldLineTest, TakesTheLineAsTheFieldDoes) {
-  struct Row {
-    const char* name;
-    std::string utf8;
-    std::string cp437;
-  };
-  const Row rows[] = {
-      {"plain", "-12", "-12"},
-      {"leading and inner blanks kept", "  1 2", "  1 2"},
-      {"trailing blanks dropped", " 7   ", " 7"},
-      {"letters of code page 437", "ñÑé", "\xa4\xa5\x82"},
-      {"tab typed as itself", "\t1", "\t1"},
-      {"Ctrl-Backspace's 127", "\x7f", "\x7f"},
-      {"ten characters", "1234567890", "1234567890"},
-      {"ten characters with two bytes each", "éééééééééé",
-       std::string(10, '\x82')},
-  };
-  for (const Row& row : rows) {
-    const FieldLine got = FieldLineFromUtf8(row.utf8);
-    EXPECT_EQ(got.status, FieldLineStatus::kOk) << row.name;
-    EXPECT_EQ(got.line, row.cp437) << row.name;
-  }
-}
-
-TEST(FieldLineTest, RefusesWhatTheFieldWouldNotTake) {
-  struct Row {
-    const char* name;
-    std::string utf8;
-    FieldLineStatus status;
-    std::size_t position;
-  };
-  const Row rows[] = {
-      {"code 0", "1\0"s, FieldLineStatus::kNotTyped, 2},
-      {"Backspace", "\b", FieldLineStatus::kNotTyped, 1},
-      {"Enter", "12\r", FieldLineStatus::kNotTyped, 3},
-      {"Esc", "\x1b", FieldLineStatus::kNotTyped, 1},
-      {"the help key", ";", FieldLineStatus::kNotTyped, 1},
-      {"no code page 437 code", "12€", FieldLineStatus::kNoCp437Code, 3},
-      {"cut UTF-8", "1\xc3", FieldLineStatus::kNotUtf8, 2},
-      {"overlong 1", "\xc0\xb1", FieldLineStatus::kNotUtf8, 1},
-      {"overlong 1 in three bytes", "2\xe0\x80\xb1", FieldLineStatus::kNotUtf8,
-       2},
-      {"surrogate", "\xed\xa0\x80", FieldLineStatus::kNotUtf8, 1},
-      {"past U+10FFFF", "\xf4\x90\x80\x80", FieldLineStatus::kNotUtf8, 1},
-      {"stray continuation byte", "1\x80", FieldLineStatus::kNotUtf8, 2},
-      {"eleven characters", "12345678901", FieldLineStatus::kTooLong, 0},
-      {"empty", "", FieldLineStatus::kEmpty, 0},
-      {"blanks only", "          ", FieldLineStatus::kEmpty, 0},
-  };
-  for (const Row& row : rows) {
-    const FieldLine got = FieldLineFromUtf8(row.utf8);
-    EXPECT_EQ(got.status, row.status) << row.name;
-    EXPECT_EQ(got.position, row.position) << row.name;
-  }
-}
-
-// ---------------------------------------------------------------------------
-// The trace, step by step.
-
-TEST(TraceTest, RowsOfMinusTwelve) {
-  const Invocation got = Invoke({"--traza", " -12"});
-  const std::vector<std::string> lines = Lines(got.out);
-  const std::vector<std::vector<std::string>> expected = {
-      {"pos", "carácter", "clase", "estado", "acción", "nuevo estado", "valor"},
-      {"1", "blanco", "Blanco", "Inicio", "Saltar", "Inicio", "0"},
-      {"2", "-", "Menos", "Inicio", "Negativo", "Signo", "0"},
-      {"3", "1", "Dígito", "Signo", "Acumular", "Dígitos", "1"},
-      {"4", "2", "Dígito", "Dígitos", "Acumular", "Dígitos", "12"},
-      {"5", "fin", "Fin", "Dígitos", "Aceptar", "ACEPTA", "-12"},
-  };
-  ASSERT_GE(lines.size(), 2 + expected.size());
-  EXPECT_EQ(lines[0],
-            "Traza del autómata sobre \" -12\" (4 caracteres y la marca de "
-            "fin).");
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    std::vector<std::string> cells = Cells(lines[2 + i]);
-    EXPECT_EQ(cells, expected[i]) << lines[2 + i];
-  }
-  EXPECT_EQ(lines.back(), "EL VALOR ES: -12");
-}
-
-TEST(TraceTest, RowsEndWhereTheRunEnds) {
-  struct Row {
-    const char* name;
-    std::string line;
-    std::vector<std::string> last_row;
-    std::size_t steps;
-  };
-  const Row rows[] = {
-      {"range error shows what broke the limit",
-       "-32768",
-       {"6", "8", "Dígito", "Dígitos", "Acumular", "RECHAZA",
-        "0 (32768 > 32767)"},
-       6},
-      {"range error before a bad character",
-       "40000x",
-       {"5", "0", "Dígito", "Dígitos", "Acumular", "RECHAZA",
-        "0 (40000 > 32767)"},
-       5},
-      {"blank in the trailing state",
-       "12 3",
-       {"4", "3", "Dígito", "Cola", "Rechazar", "RECHAZA", "0"},
-       4},
-      {"sign alone meets the end marker",
-       "+",
-       {"2", "fin", "Fin", "Signo", "Rechazar", "RECHAZA", "0"},
-       2},
-      {"tab is shown by its code",
-       "\t",
-       {"1", "código 9", "Otro", "Inicio", "Rechazar", "RECHAZA", "0"},
-       1},
-  };
-  for (const Row& row : rows) {
-    const Invocation got = Invoke({"--traza", row.line});
-    const std::vector<std::string> lines = Lines(got.out);
-    ASSERT_GT(lines.size(), 3 + row.steps) << row.name;
-    EXPECT_EQ(Cells(lines[2 + row.steps]), row.last_row) << row.name;
-    EXPECT_EQ(lines[3 + row.steps], "") << row.name << ": no row after it";
-  }
-}
-
-TEST(TraceTest, ShownPositionLeavesTheBlanksOut) {
-  const Invocation got = Invoke({"--traza", " 1  2"});
-  EXPECT_TRUE(HasLine(got.out,
-                      "La posición no cuenta los blancos: 5 - 3 "
-                      "blancos = 2."))
-      << got.out;
-  EXPECT_TRUE(HasLine(got.out, "EL ERROR OCURRIO EN LA POSICION: 2 ->  1  2"));
-}
-
-// ---------------------------------------------------------------------------
 // The trace against the whole program on the headless machine.
 
 // The run's timing on the screens, as the whole-program tests know it.
@@ -703,185 +529,6 @@ TEST(TraceAgreesWithTheScreensTest, RandomLines) {
 // ---------------------------------------------------------------------------
 // The table and the graph come from the table they are given.
 
-constexpr std::uint8_t kSkip = 0;
-constexpr std::uint8_t kDigit = 3;
-constexpr std::uint8_t kReject = 6;
-constexpr std::uint8_t kNotAnAction = 9;
-
-std::size_t At(AutomatonState state, CharClass char_class) {
-  return static_cast<std::size_t>(state) * kCharClassCount +
-         static_cast<std::size_t>(char_class);
-}
-
-TransitionTableType Changed(
-    std::initializer_list<std::pair<std::size_t, std::uint8_t>> changes) {
-  TransitionTableType table = TransitionTable;
-  for (const auto& [index, action] : changes) {
-    table[index] = action;
-  }
-  return table;
-}
-
-// The --tabla cells by state name: for each, the action row and the
-// next-state row, one cell per class.
-struct TableCells {
-  std::map<std::string, std::vector<std::string>> actions;
-  std::map<std::string, std::vector<std::string>> next;
-  std::set<std::string> accepting;
-};
-
-TableCells ParseTable(const std::string& text) {
-  TableCells cells;
-  const std::vector<std::string> lines = Lines(text);
-  const std::set<std::string> states = {"Inicio", "Signo", "Dígitos", "Cola"};
-  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-    std::vector<std::string> row = Cells(lines[i]);
-    if (row.empty()) {
-      continue;
-    }
-    std::string name = row.front();
-    if (name.size() > 2 && name.substr(name.size() - 2) == " *") {
-      name.resize(name.size() - 2);
-      cells.accepting.insert(name);
-    }
-    if (states.count(name) == 0 || row.size() != 7 ||
-        cells.actions.count(name) == 1) {
-      continue;
-    }
-    row.erase(row.begin());
-    cells.actions[name] = row;
-    cells.next[name] = Cells(lines[i + 1]);
-  }
-  return cells;
-}
-
-TEST(TableTextTest, EveryCellOfTheProgramsTable) {
-  const TableCells cells = ParseTable(TransitionTableText());
-  using Row = std::vector<std::string>;
-  // clang-format off
-  const std::map<std::string, std::pair<Row, Row>> expected = {
-      {"Inicio", {{"Saltar", "Positivo", "Negativo", "Acumular", "Rechazar", "Rechazar"},
-                  {"→ Inicio", "→ Signo", "→ Signo", "→ Dígitos", "→ RECHAZA", "→ RECHAZA"}}},
-      {"Signo", {{"Saltar", "Rechazar", "Rechazar", "Acumular", "Rechazar", "Rechazar"},
-                 {"→ Signo", "→ RECHAZA", "→ RECHAZA", "→ Dígitos", "→ RECHAZA", "→ RECHAZA"}}},
-      {"Dígitos", {{"FinDígitos", "Rechazar", "Rechazar", "Acumular", "Aceptar", "Rechazar"},
-                   {"→ Cola", "→ RECHAZA", "→ RECHAZA", "→ Dígitos", "→ ACEPTA", "→ RECHAZA"}}},
-      {"Cola", {{"Saltar", "Rechazar", "Rechazar", "Rechazar", "Aceptar", "Rechazar"},
-                {"→ Cola", "→ RECHAZA", "→ RECHAZA", "→ RECHAZA", "→ ACEPTA", "→ RECHAZA"}}},
-  };
-  // clang-format on
-  for (const auto& [state, rows] : expected) {
-    EXPECT_EQ(cells.actions.at(state), rows.first) << state;
-    EXPECT_EQ(cells.next.at(state), rows.second) << state;
-  }
-  EXPECT_EQ(cells.accepting, (std::set<std::string>{"Dígitos", "Cola"}));
-}
-
-// The edges of a --grafo text: (from, class) -> (to, action). An edge that
-// carries several classes (a state's rejections) counts once for each; the
-// dashed range edges are left out.
-struct GraphEdges {
-  std::map<std::pair<std::string, std::string>,
-           std::pair<std::string, std::string>>
-      labelled;
-  std::map<std::string, std::string> shapes;  // node -> shape
-  int labelled_count = 0;
-};
-
-GraphEdges ParseGraph(const std::string& text) {
-  static const std::regex kEdge(
-      R"re(^\s*(\w+) -> (\w+) \[label="([^"/]+) / ([^"]+)"\];$)re");
-  static const std::regex kNode(
-      R"re(^\s*(\w+) \[label="[^"]*", shape=(\w+)[,\]])re");
-  GraphEdges graph;
-  for (const std::string& line : Lines(text)) {
-    std::smatch m;
-    if (std::regex_search(line, m, kEdge)) {
-      std::stringstream classes(m[3].str());
-      std::string char_class;
-      while (std::getline(classes >> std::ws, char_class, ',')) {
-        graph.labelled[{m[1], char_class}] = {m[2], m[4]};
-        ++graph.labelled_count;
-      }
-    } else if (std::regex_search(line, m, kNode)) {
-      graph.shapes[m[1]] = m[2];
-    }
-  }
-  return graph;
-}
-
-TEST(GraphTextTest, EveryStateAndClassOnceFromTheTable) {
-  const GraphEdges graph = ParseGraph(AutomatonGraphText());
-  EXPECT_EQ(graph.labelled_count, kAutomatonStateCount * kCharClassCount);
-  EXPECT_EQ(graph.labelled.size(),
-            std::size_t{kAutomatonStateCount * kCharClassCount});
-  using Edge = std::pair<std::string, std::string>;
-  EXPECT_EQ(graph.labelled.at({"StateStart", "Blanco"}),
-            (Edge{"StateStart", "Saltar"}));
-  EXPECT_EQ(graph.labelled.at({"StateStart", "Menos"}),
-            (Edge{"StateSigned", "Negativo"}));
-  EXPECT_EQ(graph.labelled.at({"StateSigned", "Dígito"}),
-            (Edge{"StateDigits", "Acumular"}));
-  EXPECT_EQ(graph.labelled.at({"StateDigits", "Blanco"}),
-            (Edge{"StateTrailing", "FinDígitos"}));
-  EXPECT_EQ(graph.labelled.at({"StateDigits", "Fin"}),
-            (Edge{"FinAcepta", "Aceptar"}));
-  EXPECT_EQ(graph.labelled.at({"StateTrailing", "Dígito"}),
-            (Edge{"FinRechaza", "Rechazar"}));
-  EXPECT_EQ(graph.shapes.at("StateStart"), "circle");
-  EXPECT_EQ(graph.shapes.at("StateSigned"), "circle");
-  EXPECT_EQ(graph.shapes.at("StateDigits"), "doublecircle");
-  EXPECT_EQ(graph.shapes.at("StateTrailing"), "doublecircle");
-  EXPECT_EQ(graph.shapes.at("FinAcepta"), "box");
-  EXPECT_EQ(graph.shapes.at("FinRechaza"), "box");
-  EXPECT_EQ(graph.shapes.count("FinError"), 0u);
-}
-
-TEST(GraphTextTest, RejectionsOfAStateShareOneEdgeAndTheRangeHasItsOwn) {
-  const std::vector<std::string> lines = Lines(AutomatonGraphText());
-  const auto has = [&lines](const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-  };
-  EXPECT_TRUE(
-      has("  StateSigned -> FinRechaza [label=\"Más, Menos, Fin, Otro / "
-          "Rechazar\"];"));
-  EXPECT_TRUE(has(
-      "  StateDigits -> FinRechaza [label=\"Dígito / Acumular\\nvalor absoluto "
-      "mayor que 32767: error 201\", style=dashed];"))
-      << "only a state that already holds a value can pass 32767";
-  int range_edges = 0;
-  for (const std::string& line : lines) {
-    range_edges += line.find("error 201\"") != std::string::npos ? 1 : 0;
-  }
-  EXPECT_EQ(range_edges, 1);
-  EXPECT_TRUE(
-      has("  FinRechaza [label=\"RECHAZA\\nerror 106\\n(201: valor "
-          "absoluto mayor que 32767)\", shape=box];"))
-      << "-32768 is out of range too";
-}
-
-// The path's title counts its steps, in the singular for one.
-TEST(GraphTextTest, PathTitleCountsTheSteps) {
-  struct Row {
-    const char* line;
-    const char* title_end;
-  };
-  const Row rows[] = {
-      {"x", "Camino de \\\"x\\\" en 1 paso\"];"},
-      {"+", "Camino de \\\"+\\\" en 2 pasos\"];"},
-      {"12", "Camino de \\\"12\\\" en 3 pasos\"];"},
-  };
-  for (const Row& row : rows) {
-    const FieldLine field = FieldLineFromUtf8(row.line);
-    ASSERT_EQ(field.status, FieldLineStatus::kOk) << row.line;
-    const std::string graph =
-        AutomatonPathGraphText(TransitionTable, field.line);
-    EXPECT_NE(graph.find(row.title_end), std::string::npos)
-        << row.line << "\n"
-        << graph.substr(0, 300);
-  }
-}
-
 TEST(GeneratedTextsTest, FollowAChangedTable) {
   struct Row {
     const char* name;
@@ -965,164 +612,6 @@ TEST(GeneratedTextsTest, TraceRunsTheTableItIsGiven) {
   EXPECT_EQ(Cells(Lines(broken.out)[3]),
             (std::vector<std::string>{"1", "blanco", "Blanco", "Inicio",
                                       "código 9", "ERROR", "-"}));
-}
-
-// ---------------------------------------------------------------------------
-// Graphviz takes the graph.
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-int Occurrences(const std::string& text, std::string_view what) {
-  int count = 0;
-  for (std::size_t pos = text.find(what); pos != std::string::npos;
-       pos = text.find(what, pos + what.size())) {
-    ++count;
-  }
-  return count;
-}
-
-TEST(GraphvizTest, DotRendersTheGraph) {
-  if (std::system("command -v dot >/dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "Graphviz's dot is not installed (make test installs "
-                    "the graphviz package)";
-  }
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      ("zorvelan_grafo_" + std::to_string(std::random_device{}()));
-  std::filesystem::create_directories(dir);
-  const TransitionTableType damaged = Changed(
-      {{At(AutomatonState::StateStart, CharClass::ClassOther), kNotAnAction}});
-  const std::pair<const char*, const TransitionTableType*> tables[] = {
-      {"program", &TransitionTable}, {"damaged", &damaged}};
-  // The damaged table keeps its Fin rejection apart from its Otro.
-  for (const auto& [name, table] : tables) {
-    const std::filesystem::path dot_file = dir / (std::string(name) + ".dot");
-    const std::filesystem::path svg_file = dir / (std::string(name) + ".svg");
-    const std::filesystem::path messages = dir / (std::string(name) + ".err");
-    std::ofstream(dot_file) << Invoke({"--grafo"}, *table).out;
-    const std::string command = "dot -Tsvg '" + dot_file.string() + "' -o '" +
-                                svg_file.string() + "' 2>'" +
-                                messages.string() + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << name;
-    // dot writes warnings (a bad attribute, an unknown shape) without
-    // failing; a valid graph gives none.
-    EXPECT_EQ(ReadFile(messages), "") << name;
-    const std::string svg = ReadFile(svg_file);
-    EXPECT_NE(svg.find("<svg"), std::string::npos) << name;
-    // Inicio 5 (Fin and Otro rejected together), Signo 3, Dígitos 4 and the
-    // range edge, Cola 3, and the start arrow; the damaged table's Otro
-    // leads to the system error instead, an edge more.
-    EXPECT_EQ(Occurrences(svg, "class=\"edge\""),
-              std::string_view(name) == "program" ? 17 : 18)
-        << name;
-    EXPECT_NE(svg.find(">Dígitos<"), std::string::npos) << name;
-  }
-  std::filesystem::remove_all(dir);
-}
-
-// The red edges of a rendered path graph: "from->to" with the texts of its
-// label, in the order dot drew them; and the texts of the red node.
-struct RenderedPath {
-  std::vector<std::pair<std::string, std::string>> edges;
-  std::string end_node;
-};
-
-RenderedPath RedParts(std::string svg) {
-  std::replace(svg.begin(), svg.end(), '\n', ' ');
-  static const std::regex kGroup(
-      R"re(<g id="(?:edge|node)\d+" class="(edge|node)">(.*?)</g>)re");
-  static const std::regex kTitle(R"re(<title>(.*?)</title>)re");
-  static const std::regex kText(R"re(<text[^>]*>(.*?)</text>)re");
-  RenderedPath path;
-  for (auto group = std::sregex_iterator(svg.begin(), svg.end(), kGroup);
-       group != std::sregex_iterator(); ++group) {
-    const std::string body = (*group)[2];
-    if (body.find("stroke=\"red\"") == std::string::npos) {
-      continue;
-    }
-    std::smatch title;
-    std::regex_search(body, title, kTitle);
-    std::string texts;
-    for (auto text = std::sregex_iterator(body.begin(), body.end(), kText);
-         text != std::sregex_iterator(); ++text) {
-      texts += (texts.empty() ? "" : " | ") + (*text)[1].str();
-    }
-    if ((*group)[1] == "node") {
-      path.end_node = title[1].str() + ": " + texts;
-    } else {
-      std::string name = title[1];
-      name = std::regex_replace(name, std::regex("&#45;&gt;"), "->");
-      path.edges.emplace_back(name, texts);
-    }
-  }
-  return path;
-}
-
-TEST(GraphvizTest, DotDrawsTheLinePath) {
-  if (std::system("command -v dot >/dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "Graphviz's dot is not installed (make test installs "
-                    "the graphviz package)";
-  }
-  using Edge = std::pair<std::string, std::string>;
-  struct Row {
-    const char* name;
-    std::string line;
-    std::vector<Edge> edges;  // red, in the graph's edge order
-    std::string end_node;
-  };
-  const Row rows[] = {
-      {"accepted",
-       " -12",
-       {{"StateStart->StateStart", "Blanco / Saltar | paso 1"},
-        {"StateStart->StateSigned", "Menos / Negativo | paso 2"},
-        {"StateSigned->StateDigits", "Dígito / Acumular | paso 3"},
-        {"StateDigits->StateDigits", "Dígito / Acumular | paso 4"},
-        {"StateDigits->FinAcepta", "Fin / Aceptar | paso 5"}},
-       "FinAcepta: ACEPTA | EL VALOR ES: &#45;12"},
-      {"a digit after the trailing blank: 106",
-       " 3 2",
-       {{"StateStart->StateStart", "Blanco / Saltar | paso 1"},
-        {"StateStart->StateDigits", "Dígito / Acumular | paso 2"},
-        {"StateDigits->StateTrailing", "Blanco / FinDígitos | paso 3"},
-        {"StateTrailing->FinRechaza",
-         "Más, Menos, Dígito, Otro / Rechazar | paso 4"}},
-       "FinRechaza: RECHAZA | error 106 en el paso 4"},
-      {"out of range on its own edge: 201",
-       "-32768",
-       {{"StateStart->StateSigned", "Menos / Negativo | paso 1"},
-        {"StateSigned->StateDigits", "Dígito / Acumular | paso 2"},
-        {"StateDigits->StateDigits", "Dígito / Acumular | pasos 3, 4, 5"},
-        {"StateDigits->FinRechaza",
-         "Dígito / Acumular | valor absoluto mayor que 32767: error 201 | "
-         "paso 6"}},
-       "FinRechaza: RECHAZA | error 201 en el paso 6"},
-  };
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      ("zorvelan_camino_" + std::to_string(std::random_device{}()));
-  std::filesystem::create_directories(dir);
-  for (const Row& row : rows) {
-    const Invocation graph = Invoke({"--grafo", row.line});
-    ASSERT_EQ(graph.decision.exit_code, kExitOk) << row.name;
-    const std::filesystem::path dot_file = dir / "camino.dot";
-    const std::filesystem::path svg_file = dir / "camino.svg";
-    const std::filesystem::path messages = dir / "camino.err";
-    std::ofstream(dot_file) << graph.out;
-    const std::string command = "dot -Tsvg '" + dot_file.string() + "' -o '" +
-                                svg_file.string() + "' 2>'" +
-                                messages.string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << row.name;
-    EXPECT_EQ(ReadFile(messages), "") << row.name;
-    const RenderedPath path = RedParts(ReadFile(svg_file));
-    EXPECT_EQ(path.edges, row.edges) << row.name;
-    EXPECT_EQ(path.end_node, row.end_node) << row.name;
-  }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

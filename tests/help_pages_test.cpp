@@ -24,6 +24,9 @@ namespace zorvelan {
 namespace {
 
 using ::zorvelan::testing::DescribeDifference;
+using ::zorvelan::testing::PageAttr;
+using ::zorvelan::testing::PageChar;
+using ::zorvelan::testing::PageText;
 using ::zorvelan::testing::ToolkitFixture;
 
 constexpr std::uint8_t kShadow = 8;
@@ -32,22 +35,6 @@ constexpr std::uint8_t kMonochromeAttribute = 0x70;  // black on light grey
 constexpr char kDoubleHorizontal = '\xCD';
 
 constexpr std::uint64_t kStepMs = 10;
-
-std::uint8_t CharOf(const VideoPage& page, int column, int row) {
-  return page[2 * ((row - 1) * kColumns + (column - 1))];
-}
-
-std::uint8_t AttrOf(const VideoPage& page, int column, int row) {
-  return page[2 * ((row - 1) * kColumns + (column - 1)) + 1];
-}
-
-std::string TextOf(const VideoPage& page, int row, int from, int to) {
-  std::string text;
-  for (int column = from; column <= to; ++column) {
-    text.push_back(static_cast<char>(CharOf(page, column, row)));
-  }
-  return text;
-}
 
 // A picture no help page could draw: every cell a different character and
 // attribute from its neighbours.
@@ -88,10 +75,10 @@ const std::vector<std::uint8_t> kPageUp = {0, pc_scan::kPageUp};
 // Which help view a screen shows: "Pagina N", or "BIBLIOGRAFIA" when the
 // bibliography window stands over the last page.
 std::string ViewOn(const VideoPage& page) {
-  if (TextOf(page, 5, 34, 47) == " BIBLIOGRAFIA ") {
+  if (PageText(page, 5, 34, 47) == " BIBLIOGRAFIA ") {
     return "BIBLIOGRAFIA";
   }
-  return TextOf(page, 3, 4, 11);
+  return PageText(page, 3, 4, 11);
 }
 
 void Put(std::string& row, int column, std::string_view text) {
@@ -288,33 +275,33 @@ TEST_P(HelpPageLayoutTest, PageIsDrawnInFull) {
   Put(bottom, 67, "[PageDown]");
 
   for (int row = 3; row <= 24; ++row) {
-    EXPECT_EQ(testing::ToUtf8(TextOf(page, row, 2, 80)),
+    EXPECT_EQ(testing::ToUtf8(PageText(page, row, 2, 80)),
               testing::ToUtf8(expected[row].substr(1)))
         << "row " << row;
     for (int column = 2; column <= 80; ++column) {
-      ASSERT_EQ(AttrOf(page, column, row), c.attribute)
+      ASSERT_EQ(PageAttr(page, column, row), c.attribute)
           << "column " << column << " row " << row;
     }
   }
   // The shadow keeps the characters under it: row 25 from column 1 to 79
   // and column 1 from row 4 to 24.
   for (int column = 1; column <= 79; ++column) {
-    EXPECT_EQ(CharOf(page, column, 25), CharOf(before, column, 25));
-    EXPECT_EQ(AttrOf(page, column, 25), kShadow) << "column " << column;
+    EXPECT_EQ(PageChar(page, column, 25), PageChar(before, column, 25));
+    EXPECT_EQ(PageAttr(page, column, 25), kShadow) << "column " << column;
   }
   for (int row = 4; row <= 24; ++row) {
-    EXPECT_EQ(CharOf(page, 1, row), CharOf(before, 1, row));
-    EXPECT_EQ(AttrOf(page, 1, row), kShadow) << "row " << row;
+    EXPECT_EQ(PageChar(page, 1, row), PageChar(before, 1, row));
+    EXPECT_EQ(PageAttr(page, 1, row), kShadow) << "row " << row;
   }
   // Untouched: rows 1 and 2, column 1 of row 3, column 80 of row 25.
   for (int column = 1; column <= 80; ++column) {
     for (int row = 1; row <= 2; ++row) {
-      EXPECT_EQ(CharOf(page, column, row), CharOf(before, column, row));
-      EXPECT_EQ(AttrOf(page, column, row), AttrOf(before, column, row));
+      EXPECT_EQ(PageChar(page, column, row), PageChar(before, column, row));
+      EXPECT_EQ(PageAttr(page, column, row), PageAttr(before, column, row));
     }
   }
-  EXPECT_EQ(AttrOf(page, 1, 3), AttrOf(before, 1, 3));
-  EXPECT_EQ(AttrOf(page, 80, 25), AttrOf(before, 80, 25));
+  EXPECT_EQ(PageAttr(page, 1, 3), PageAttr(before, 1, 3));
+  EXPECT_EQ(PageAttr(page, 80, 25), PageAttr(before, 80, 25));
 }
 
 // clang-format off
@@ -337,8 +324,8 @@ TEST(HelpPagesTest, TitleSitsInColumns38To44) {
   Script(f.machine, {});
   ShowHelp(f.tk);
   const VideoPage& page = f.machine.Snapshot(SnapshotMs(0));
-  EXPECT_EQ(TextOf(page, 3, 37, 45), "\xCD AYUDA \xCD");
-  EXPECT_EQ(TextOf(page, 5, 4, 63),
+  EXPECT_EQ(PageText(page, 3, 37, 45), "\xCD AYUDA \xCD");
+  EXPECT_EQ(PageText(page, 5, 4, 63),
             "EL MODELO DEL AUTOMATA DE ESTADOS FINITOS HA PROBADO SER UNA");
 }
 
@@ -446,39 +433,39 @@ TEST(HelpPagesTest, BibliographyStandsOverTheLastPage) {
                    std::to_string(row));
       if (in_mend(column, row)) {
         // "[PageDown]" gives way to frame line in the text colours.
-        EXPECT_EQ(CharOf(bib, column, row), 205);
-        EXPECT_EQ(AttrOf(bib, column, row), kColourAttribute);
+        EXPECT_EQ(PageChar(bib, column, row), 205);
+        EXPECT_EQ(PageAttr(bib, column, row), kColourAttribute);
       } else if (in_window(column, row)) {
-        EXPECT_EQ(AttrOf(bib, column, row), kColourAttribute);
+        EXPECT_EQ(PageAttr(bib, column, row), kColourAttribute);
       } else if (in_shadow(column, row)) {
-        EXPECT_EQ(CharOf(bib, column, row), CharOf(page4, column, row));
-        EXPECT_EQ(AttrOf(bib, column, row), kShadow);
+        EXPECT_EQ(PageChar(bib, column, row), PageChar(page4, column, row));
+        EXPECT_EQ(PageAttr(bib, column, row), kShadow);
       } else {
-        EXPECT_EQ(CharOf(bib, column, row), CharOf(page4, column, row));
-        EXPECT_EQ(AttrOf(bib, column, row), AttrOf(page4, column, row));
+        EXPECT_EQ(PageChar(bib, column, row), PageChar(page4, column, row));
+        EXPECT_EQ(PageAttr(bib, column, row), PageAttr(page4, column, row));
       }
     }
   }
   // The window: frame, title from column 34, lines, the rest blank.
-  EXPECT_EQ(CharOf(bib, 10, 5), 201);
-  EXPECT_EQ(CharOf(bib, 70, 5), 187);
-  EXPECT_EQ(CharOf(bib, 10, 23), 200);
-  EXPECT_EQ(CharOf(bib, 70, 23), 188);
-  EXPECT_EQ(TextOf(bib, 5, 33, 48), "\xCD BIBLIOGRAFIA \xCD");
+  EXPECT_EQ(PageChar(bib, 10, 5), 201);
+  EXPECT_EQ(PageChar(bib, 70, 5), 187);
+  EXPECT_EQ(PageChar(bib, 10, 23), 200);
+  EXPECT_EQ(PageChar(bib, 70, 23), 188);
+  EXPECT_EQ(PageText(bib, 5, 33, 48), "\xCD BIBLIOGRAFIA \xCD");
   std::vector<std::string> inside(24, std::string(59, ' '));
   for (const HelpTextLine& line : BibliographyLines()) {
     Put(inside[line.row], line.column - 10, line.text);
   }
   for (int row = 6; row <= 22; ++row) {
-    EXPECT_EQ(CharOf(bib, 10, row), 186) << "row " << row;
-    EXPECT_EQ(CharOf(bib, 70, row), 186) << "row " << row;
-    EXPECT_EQ(testing::ToUtf8(TextOf(bib, row, 11, 69)),
+    EXPECT_EQ(PageChar(bib, 10, row), 186) << "row " << row;
+    EXPECT_EQ(PageChar(bib, 70, row), 186) << "row " << row;
+    EXPECT_EQ(testing::ToUtf8(PageText(bib, row, 11, 69)),
               testing::ToUtf8(inside[row]))
         << "row " << row;
   }
-  EXPECT_EQ(TextOf(bib, 3, 4, 11), "Pagina 4");
-  EXPECT_EQ(TextOf(bib, 3, 69, 76), "[PageUp]");
-  EXPECT_EQ(TextOf(bib, 24, 4, 8), "[Esc]");
+  EXPECT_EQ(PageText(bib, 3, 4, 11), "Pagina 4");
+  EXPECT_EQ(PageText(bib, 3, 69, 76), "[PageUp]");
+  EXPECT_EQ(PageText(bib, 24, 4, 8), "[Esc]");
 }
 
 TEST(HelpPagesTest, PageUpFromTheBibliographyRedrawsTheLastPage) {

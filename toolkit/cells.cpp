@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstring>
 
+#include "platform/device.hpp"
 #include "toolkit/display_state.hpp"
 
 namespace zorvelan {
@@ -31,17 +32,17 @@ void WriteAt(Toolkit& tk, std::int16_t column, std::int16_t row,
   auto cells = tk.machine().VideoCells();
   // A text starting left of column 1 runs on from the row above; on row 1
   // that part would lie before the page and is not written.
-  const int first_cell = (row - 1) * kColumns + (column - 1);
+  const int first = CellOffset(column, row);
   const int length = static_cast<int>(text.size());
   // All characters land before any attribute changes.
   for (int i = 0; i < length; ++i) {
-    if (first_cell + i >= 0) {
-      cells[2 * (first_cell + i)] = static_cast<std::uint8_t>(text[i]);
+    if (first + 2 * i >= 0) {
+      cells[first + 2 * i] = static_cast<std::uint8_t>(text[i]);
     }
   }
   for (int i = 0; i < length; ++i) {
-    if (first_cell + i >= 0) {
-      cells[2 * (first_cell + i) + 1] = attribute;
+    if (first + 2 * i >= 0) {
+      cells[first + 2 * i + 1] = attribute;
     }
   }
   tk.machine().VideoChanged();
@@ -58,8 +59,7 @@ void SetShadowAt(Toolkit& tk, int column, int row) {
   if (column < 1 || column > kColumns || row < 1 || row > kRows) {
     return;
   }
-  tk.machine().VideoCells()[2 * ((row - 1) * kColumns + (column - 1)) + 1] =
-      kShadowAttribute;
+  tk.machine().VideoCells()[CellOffset(column, row) + 1] = kShadowAttribute;
   tk.machine().VideoChanged();
 }
 

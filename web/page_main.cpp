@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/command_line.hpp"
+#include "app/exit_codes.hpp"
 #include "app/page_options.hpp"
 #include "app/program.hpp"
 #include "platform/browser/browser_device.hpp"

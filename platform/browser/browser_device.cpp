@@ -14,7 +14,6 @@ namespace zorvelan {
 namespace {
 
 constexpr std::uint8_t kColourMode = 3;
-constexpr std::uint8_t kStartAttribute = 0x07;
 
 std::chrono::nanoseconds SinceEpoch() {
   return std::chrono::steady_clock::now().time_since_epoch();
@@ -24,12 +23,8 @@ std::chrono::nanoseconds SinceEpoch() {
 
 BrowserDevice::BrowserDevice(Speaker& speaker)
     : video_mode_(kColourMode), speaker_(speaker) {
-  // The page starts blank: the program finds spaces in light grey on black
-  // and the cursor at the top-left.
-  for (int i = 0; i < kVideoBytes; i += 2) {
-    video_[i] = ' ';
-    video_[i + 1] = kStartAttribute;
-  }
+  // The program finds the page blank (video_) and the cursor at the
+  // top-left.
   Paint();
 }
 

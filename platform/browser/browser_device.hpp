@@ -62,7 +62,8 @@ class BrowserDevice final : public Device {
   // Moves the page's queued key presses into keys_ as PC codes.
   void TakeKeys();
 
-  VideoPage video_{};
+  // The page starts blank.
+  VideoPage video_ = BlankPage();
   VideoPage painted_{};
   bool painted_once_ = false;
   std::uint8_t video_mode_;

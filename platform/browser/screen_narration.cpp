@@ -21,7 +21,7 @@ Rows RowsOf(std::span<const std::uint8_t, kVideoBytes> cells) {
   Rows rows;
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
-      rows[row] += static_cast<char>(cells[2 * (row * kColumns + column)]);
+      rows[row] += static_cast<char>(cells[CellOffset(column + 1, row + 1)]);
     }
   }
   return rows;

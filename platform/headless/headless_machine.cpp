@@ -18,7 +18,7 @@ constexpr int kPixelsPerCell = 8;
 
 int Offset(int column, int row) {
   assert(column >= 1 && column <= kColumns && row >= 1 && row <= kRows);
-  return 2 * ((row - 1) * kColumns + (column - 1));
+  return CellOffset(column, row);
 }
 
 }  // namespace
@@ -28,9 +28,7 @@ HeadlessMachine::HeadlessMachine(Options options)
       cursor_at_start_(options.cursor_at_start),
       cursor_(options.cursor_at_start),
       mouse_installed_(options.mouse_installed),
-      start_time_(options.start_time) {
-  FillScreen(' ', 0x07);
-}
+      start_time_(options.start_time) {}
 
 void HeadlessMachine::FillScreen(std::uint8_t character,
                                  std::uint8_t attribute) {

@@ -118,7 +118,7 @@ class HeadlessMachine final : public Device {
   void AdvanceTo(std::uint64_t us);
   [[noreturn]] void EndOfScript();
 
-  VideoPage video_{};
+  VideoPage video_ = BlankPage();
   std::uint8_t video_mode_;
   CursorPlace cursor_at_start_;
   CursorPlace cursor_;

@@ -8,7 +8,6 @@ namespace zorvelan {
 namespace {
 
 constexpr std::uint8_t kColourMode = 3;
-constexpr std::uint8_t kStartAttribute = 0x07;
 constexpr int kSignalExitBase = 128;
 
 }  // namespace
@@ -23,12 +22,8 @@ TerminalDevice::TerminalDevice(TerminalGuard& guard, Speaker& speaker)
       size_(guard.input_fd()),
       video_mode_(screen_.depth() == ColourDepth::kMonochrome ? kMonochromeMode
                                                               : kColourMode) {
-  // The alternate screen starts blank: the program finds spaces in light
-  // grey on black and the cursor at the top-left.
-  for (int i = 0; i < kVideoBytes; i += 2) {
-    video_[i] = ' ';
-    video_[i + 1] = kStartAttribute;
-  }
+  // The program finds the alternate screen blank (video_) and the cursor
+  // at the top-left.
   static_cast<void>(size_.Follow());
 }
 

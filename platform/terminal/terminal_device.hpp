@@ -109,7 +109,8 @@ class TerminalDevice final : public Device {
   TerminalScreen screen_;
   TerminalSize size_;
   WaitSchedule schedule_;
-  VideoPage video_{};
+  // The alternate screen starts blank.
+  VideoPage video_ = BlankPage();
   std::uint8_t video_mode_;
   // Presented or the cursor changed since the screen was last sent (the
   // sweeps' steps of 100 us pass time without drawing: they compare

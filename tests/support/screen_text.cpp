@@ -12,7 +12,7 @@ std::vector<std::string> ScreenRows(const VideoPage& page) {
   for (int row = 0; row < kRows; ++row) {
     std::string cp437;
     for (int column = 0; column < kColumns; ++column) {
-      cp437.push_back(static_cast<char>(page[2 * (row * kColumns + column)]));
+      cp437.push_back(static_cast<char>(page[CellOffset(column + 1, row + 1)]));
     }
     rows.push_back(ToUtf8(cp437));
   }
@@ -67,11 +67,11 @@ std::string PageText(const VideoPage& page, int row, int from, int to) {
 }
 
 std::uint8_t PageChar(const VideoPage& page, int column, int row) {
-  return page[2 * ((row - 1) * kColumns + column - 1)];
+  return page[CellOffset(column, row)];
 }
 
 std::uint8_t PageAttr(const VideoPage& page, int column, int row) {
-  return page[2 * ((row - 1) * kColumns + column - 1) + 1];
+  return page[CellOffset(column, row) + 1];
 }
 
 }  // namespace zorvelan::testing

@@ -1,0 +1,101 @@
+// The program's options, one row each: the names the command line's parser
+// takes, the names the usage and the messages show, the value and what it
+// does, and the name the page's address gives it. The command line's parser,
+// its answers and the page all read this one table.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace zorvelan {
+
+enum class OptionId : std::size_t {
+  kHelp,
+  kVersion,
+  kSilence,
+  kSteps,
+  kFast,
+  kTable,
+  kTrace,
+  kGraph,
+  kBatch,
+  kCsv,
+  kSheet,
+  kThreads,
+};
+inline constexpr std::size_t kOptionCount = 12;
+
+enum class OptionValue : std::uint8_t {
+  kNone,      // a flag
+  kRequired,  // the argument after the option, whatever it holds
+  kOptional,  // shown between brackets, "[LÍNEA]"; may be left out
+};
+
+struct OptionEntry {
+  std::string_view parser_names;  // as the parser takes them, "-h,--ayuda"
+  std::string_view shown_names;   // as the usage and the messages show them
+  OptionValue value = OptionValue::kNone;
+  std::string_view value_name;  // "LÍNEA", "N"; empty for a flag
+  std::string_view description;
+  // As the page's address names it, "pasos" in zorvelan.html?pasos, with
+  // the other spellings it takes after a comma; empty for an option the
+  // page does not take.
+  std::string_view page_names;
+};
+
+// clang-format off
+inline constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
+    {"-h,--ayuda,--help", "-h, --ayuda, --help", OptionValue::kNone, "",
+     "muestra esta ayuda y termina", ""},
+    {"--version", "--version", OptionValue::kNone, "",
+     "muestra el nombre y la versión del programa", ""},
+    {"--silencio", "--silencio", OptionValue::kNone, "",
+     "abre el programa interactivo sin ningún sonido", "silencio"},
+    {"--pasos", "--pasos", OptionValue::kNone, "",
+     "abre el programa deteniéndose ante cada carácter", "pasos"},
+    // A teacher may type the accent into the address bar.
+    {"--rapido", "--rapido", OptionValue::kNone, "",
+     "abre el programa con las esperas diez veces más cortas",
+     "rapido,rápido"},
+    {"--tabla", "--tabla", OptionValue::kNone, "",
+     "muestra la tabla de transiciones del autómata", ""},
+    {"--traza", "--traza", OptionValue::kRequired, "LÍNEA",
+     "ejecuta el autómata sobre LÍNEA y muestra cada paso", ""},
+    {"--grafo", "--grafo", OptionValue::kOptional, "LÍNEA",
+     "escribe el grafo del autómata (DOT) y el camino de LÍNEA", ""},
+    {"--lote", "--lote", OptionValue::kNone, "",
+     "da el veredicto del autómata sobre cada línea de FICHERO", ""},
+    {"--csv", "--csv", OptionValue::kNone, "",
+     "con --lote, la tabla en CSV (RFC 4180, con comas)", ""},
+    {"--hoja", "--hoja", OptionValue::kNone, "",
+     "con --lote, CSV con «;» y BOM para una hoja de cálculo", ""},
+    {"--hilos", "--hilos", OptionValue::kRequired, "N",
+     "con --lote, N hilos (sin ella, todos los núcleos)", ""},
+}};
+// clang-format on
+
+[[nodiscard]] constexpr const OptionEntry& Entry(OptionId id) {
+  return kOptions[static_cast<std::size_t>(id)];
+}
+
+[[nodiscard]] constexpr OptionId IdOf(const OptionEntry& option) {
+  return static_cast<OptionId>(&option - kOptions.data());
+}
+
+// `names` is a comma-separated list, as parser_names and page_names are.
+[[nodiscard]] constexpr bool NamesHold(std::string_view names,
+                                       std::string_view name) {
+  while (!names.empty()) {
+    const std::size_t comma = names.find(',');
+    if (names.substr(0, comma) == name) {
+      return true;
+    }
+    names.remove_prefix(comma == std::string_view::npos ? names.size()
+                                                        : comma + 1);
+  }
+  return false;
+}
+
+}  // namespace zorvelan
