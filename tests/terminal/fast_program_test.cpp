@@ -24,6 +24,7 @@ void FastProgramTest::Start(const std::string& term, int columns, int rows,
       binary_ + "'";
   start_up.after = "stty -a > after.tmp 2>&1; mv after.tmp after.txt\n";
   ASSERT_TRUE(Launch(start_up, columns, rows));
+  modes_before_ = session_->Modes();
   Go();
 }
 

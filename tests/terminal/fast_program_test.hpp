@@ -38,6 +38,10 @@ class FastProgramTest : public ProgramTest {
   // The terminal's settings as stty gives them, read while the program
   // runs (or is stopped).
   std::string TerminalSettings();
+
+  // The terminal's modes as the shell left them, read before the program
+  // was let go: read after Start, they may already be the program's.
+  std::string modes_before_;
 };
 
 }  // namespace zorvelan::testing

@@ -49,7 +49,7 @@ class JobControlTest : public testing::FastProgramTest {
 
 TEST_F(JobControlTest, StopGivesTheTerminalBackAndContinueRepaints) {
   Start("tmux-256color");
-  const std::string modes_before = session_->Modes();
+  const std::string modes_before = modes_before_;
   ToTheInputField();
   session_->Literal("12");
   ASSERT_TRUE(WaitForCursorAt(40)) << session_->Screen();
