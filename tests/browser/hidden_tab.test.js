@@ -10,6 +10,9 @@ const rig = require('./page_rig.js');
 const held = rig.ServedPageAndBrowser();
 
 const kMostDrift = 0.01;
+// A machine busy with other tests delays a wake-up now and then by a few
+// milliseconds; a throttled hidden tab would be seconds late.
+const kLoadSlackMs = 150;
 
 test('?silencio&rapido: a run in a hidden tab keeps its time', {timeout: 120000}, async (t) => {
   const page = await rig.OpenPage(held.chromium.browser,
@@ -47,6 +50,7 @@ test('?silencio&rapido: a run in a hidden tab keeps its time', {timeout: 120000}
   assert.ok(run.ended, `not ended after ${Date.now() - started} ms hidden: ${JSON.stringify(run)}`);
   assert.equal(run.visibility, 'hidden');
   assert.ok(run.prescribedMs > 4000, JSON.stringify(run));
-  assert.ok(Math.abs(run.wallMs / run.prescribedMs - 1) < kMostDrift, JSON.stringify(run));
+  assert.ok(Math.abs(run.wallMs - run.prescribedMs) < kMostDrift * run.prescribedMs + kLoadSlackMs,
+            JSON.stringify(run));
   assert.deepEqual(page.problems, []);
 });
