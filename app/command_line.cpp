@@ -11,15 +11,15 @@
 #include <string_view>
 #include <vector>
 
-#include "app/automaton_graph.hpp"
-#include "app/automaton_table_text.hpp"
-#include "app/automaton_trace.hpp"
 #include "app/batch_command.hpp"
 #include "app/command_line_options.hpp"
 #include "app/command_line_parser.hpp"
-#include "app/field_line.hpp"
-#include "app/text_columns.hpp"
-#include "app/visible_text.hpp"
+#include "app/printing/automaton_graph.hpp"
+#include "app/printing/automaton_table_text.hpp"
+#include "app/printing/automaton_trace.hpp"
+#include "app/printing/field_line.hpp"
+#include "app/printing/text_columns.hpp"
+#include "app/printing/visible_text.hpp"
 #include "platform/fd_streams.hpp"
 #include "platform/pc_keys.hpp"
 

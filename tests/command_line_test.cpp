@@ -23,11 +23,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/automaton_graph.hpp"
-#include "app/automaton_table_text.hpp"
-#include "app/automaton_trace.hpp"
-#include "app/field_line.hpp"
-#include "app/text_columns.hpp"
+#include "app/printing/automaton_graph.hpp"
+#include "app/printing/automaton_table_text.hpp"
+#include "app/printing/automaton_trace.hpp"
+#include "app/printing/field_line.hpp"
+#include "app/printing/text_columns.hpp"
 #include "messages/error_messages.hpp"
 #include "platform/cp437.hpp"
 #include "platform/pc_keys.hpp"

@@ -1,14 +1,14 @@
 // The transition table as text: each cell is probed with one step of the
 // automaton, so the text shows what the program runs.
-#include "app/automaton_table_text.hpp"
+#include "app/printing/automaton_table_text.hpp"
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 #include <vector>
 
-#include "app/automaton_names.hpp"
-#include "app/text_columns.hpp"
+#include "app/printing/automaton_names.hpp"
+#include "app/printing/text_columns.hpp"
 
 namespace zorvelan {
 namespace {

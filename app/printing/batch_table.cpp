@@ -1,15 +1,15 @@
 // The table: its header, then each input through the ordered pipeline
 // (chunks read in turn, their rows formatted on several threads, their text
 // written in the order read), then the summaries.
-#include "app/batch_table.hpp"
+#include "app/printing/batch_table.hpp"
 
 #include <algorithm>
 #include <atomic>
 #include <string_view>
 #include <vector>
 
-#include "app/batch_chunks.hpp"
-#include "app/batch_rows.hpp"
+#include "app/printing/batch_chunks.hpp"
+#include "app/printing/batch_rows.hpp"
 #include "platform/ordered_pipeline.hpp"
 
 namespace zorvelan {

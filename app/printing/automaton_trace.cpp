@@ -1,13 +1,13 @@
 // A traced run: the same steps the run screen takes, printed one per row.
-#include "app/automaton_trace.hpp"
+#include "app/printing/automaton_trace.hpp"
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "app/automaton_names.hpp"
-#include "app/text_columns.hpp"
+#include "app/printing/automaton_names.hpp"
+#include "app/printing/text_columns.hpp"
 #include "messages/error_messages.hpp"
 #include "platform/cp437.hpp"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/batch_verdicts.hpp"
+#include "app/printing/batch_verdicts.hpp"
 #include "automaton/automaton_core.hpp"
 
 namespace zorvelan {

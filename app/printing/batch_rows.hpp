@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/batch_long_line.hpp"
-#include "app/batch_table.hpp"
-#include "app/batch_verdicts.hpp"
+#include "app/printing/batch_long_line.hpp"
+#include "app/printing/batch_table.hpp"
+#include "app/printing/batch_verdicts.hpp"
 #include "automaton/automaton_core.hpp"
 
 namespace zorvelan {

@@ -1,7 +1,7 @@
 // One line of --lote: the input field's rules, then the automaton.
-#include "app/batch_verdicts.hpp"
+#include "app/printing/batch_verdicts.hpp"
 
-#include "app/field_line.hpp"
+#include "app/printing/field_line.hpp"
 #include "platform/cp437.hpp"
 #include "platform/utf8.hpp"
 

@@ -1,7 +1,7 @@
 // The automaton as a DOT graph, each edge probed with one step of the
 // automaton over the given table, and a line's path over it from the one
 // step loop.
-#include "app/automaton_graph.hpp"
+#include "app/printing/automaton_graph.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/automaton_names.hpp"
+#include "app/printing/automaton_names.hpp"
 #include "platform/cp437.hpp"
 
 namespace zorvelan {

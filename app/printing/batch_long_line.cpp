@@ -1,9 +1,9 @@
 // The line judged character by character: the input field's rules for
 // each until the first fault, the length for the rest, and the shown
 // characters up to the cut.
-#include "app/batch_long_line.hpp"
+#include "app/printing/batch_long_line.hpp"
 
-#include "app/field_line.hpp"
+#include "app/printing/field_line.hpp"
 
 namespace zorvelan {
 namespace {

@@ -1,6 +1,6 @@
 // Names of the automaton's parts for the command line, and each table
 // entry's destination found by one real step.
-#include "app/automaton_names.hpp"
+#include "app/printing/automaton_names.hpp"
 
 #include <array>
 #include <cstddef>

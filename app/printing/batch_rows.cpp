@@ -1,6 +1,6 @@
 // Each row is appended straight to the chunk's text: no cell is built on
 // its own, since a run of ten million lines makes every copy count.
-#include "app/batch_rows.hpp"
+#include "app/printing/batch_rows.hpp"
 
 #include <algorithm>
 #include <array>
@@ -9,9 +9,9 @@
 #include <concepts>
 #include <vector>
 
-#include "app/batch_csv_field.hpp"
-#include "app/field_line.hpp"
-#include "app/text_columns.hpp"
+#include "app/printing/batch_csv_field.hpp"
+#include "app/printing/field_line.hpp"
+#include "app/printing/text_columns.hpp"
 #include "messages/error_messages.hpp"
 #include "platform/cp437.hpp"
 
