@@ -24,6 +24,6 @@ struct BatchRequest {
 // caller to report.
 [[nodiscard]] int RunBatch(const BatchRequest& request, std::istream& in,
                            std::ostream& out, std::ostream& err,
-                           const TransitionTableType& table);
+                           const AutomatonDefinition& definition);
 
 }  // namespace zorvelan

@@ -177,21 +177,22 @@ CommandLineDecision Finish(int exit_code) {
 }
 
 CommandLineDecision Trace(std::string_view argument, std::ostream& out,
-                          std::ostream& err, const TransitionTableType& table) {
+                          std::ostream& err,
+                          const AutomatonDefinition& definition) {
   const FieldLine field = FieldLineFromUtf8(argument);
   if (field.status != FieldLineStatus::kOk) {
     ErrorLine(err, FieldLineMessage(field, OptionId::kTrace));
     return Finish(kExitUsage);
   }
-  return Finish(static_cast<int>(TraceLine(field.line, out, table)));
+  return Finish(static_cast<int>(TraceLine(field.line, out, definition)));
 }
 
 // The graph, with the path of `argument` over it when one is given.
 CommandLineDecision Graph(const std::vector<std::string>& arguments,
                           std::ostream& out, std::ostream& err,
-                          const TransitionTableType& table) {
+                          const AutomatonDefinition& definition) {
   if (arguments.empty() || arguments.front() == kNoValue) {
-    out << AutomatonGraphText(table);
+    out << AutomatonGraphText(definition);
     return Finish(kExitOk);
   }
   const FieldLine field = FieldLineFromUtf8(arguments.front());
@@ -199,7 +200,7 @@ CommandLineDecision Graph(const std::vector<std::string>& arguments,
     ErrorLine(err, FieldLineMessage(field, OptionId::kGraph));
     return Finish(kExitUsage);
   }
-  out << AutomatonPathGraphText(table, field.line);
+  out << AutomatonPathGraphText(definition, field.line);
   return Finish(kExitOk);
 }
 
@@ -230,7 +231,7 @@ std::string OnlyOnce(OptionId id) {
 CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
                            std::istream& in, std::ostream& out,
                            std::ostream& err,
-                           const TransitionTableType& table) {
+                           const AutomatonDefinition& definition) {
   const auto count = [&parsed](OptionId id) {
     return parsed.counts[static_cast<std::size_t>(id)];
   };
@@ -259,12 +260,12 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   const std::vector<std::string>& graph_lines = values(OptionId::kGraph);
   if (trace_lines.size() == 1 && !prepared.help_given &&
       FieldLineFromUtf8(trace_lines.front()).status != FieldLineStatus::kOk) {
-    return Trace(trace_lines.front(), out, err, table);
+    return Trace(trace_lines.front(), out, err, definition);
   }
   if (graph_lines.size() == 1 && graph_lines.front() != kNoValue &&
       !prepared.help_given &&
       FieldLineFromUtf8(graph_lines.front()).status != FieldLineStatus::kOk) {
-    return Graph(graph_lines, out, err, table);
+    return Graph(graph_lines, out, err, definition);
   }
 
   if (!parsed.unknown.empty()) {
@@ -346,14 +347,14 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
                         .fast = given_option(OptionId::kFast)}};
   }
   if (given_option(OptionId::kTable)) {
-    out << TransitionTableText(table);
+    out << TransitionTableText(definition);
     return Finish(kExitOk);
   }
   if (given_option(OptionId::kGraph)) {
-    return Graph(graph_lines, out, err, table);
+    return Graph(graph_lines, out, err, definition);
   }
   if (given_option(OptionId::kTrace)) {
-    return Trace(trace_lines.front(), out, err, table);
+    return Trace(trace_lines.front(), out, err, definition);
   }
   if (batch) {
     BatchRequest request;
@@ -376,7 +377,7 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
       }
       request.options.threads = *threads;
     }
-    return Finish(RunBatch(request, in, out, err, table));
+    return Finish(RunBatch(request, in, out, err, definition));
   }
   return {.run_interactive = true,
           .silent = false,
@@ -446,14 +447,14 @@ std::string UsageText() {
 
 CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
                                       std::ostream& out, std::ostream& err,
-                                      const TransitionTableType& table) {
-  return HandleCommandLine(argc, argv, std::cin, out, err, table);
+                                      const AutomatonDefinition& definition) {
+  return HandleCommandLine(argc, argv, std::cin, out, err, definition);
 }
 
 CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
                                       std::istream& in, std::ostream& out,
                                       std::ostream& err,
-                                      const TransitionTableType& table) {
+                                      const AutomatonDefinition& definition) {
   if (argc <= 1 || argv == nullptr) {
     return {.run_interactive = true,
             .silent = false,
@@ -471,7 +472,7 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
     }
     ParsedArguments parsed = ParseArguments(prepared.args);
     CommandLineDecision decision =
-        Answer(prepared, parsed, in, out, err, table);
+        Answer(prepared, parsed, in, out, err, definition);
     // Every printing option ends here: what is still buffered is written
     // now, and a write that failed on the way is reported.
     if (!decision.run_interactive && !out.flush()) {

@@ -20,8 +20,8 @@ constexpr std::uint16_t kAfterAboutMs = 500;
 }  // namespace
 
 Program::Program(Platform& platform, const RunScreenOptions& run_options,
-                 const TransitionTableType& table)
-    : session_(platform), run_options_(run_options), table_(table) {}
+                 const AutomatonDefinition& definition)
+    : session_(platform), run_options_(run_options), definition_(definition) {}
 
 void Program::LeaveFromInput() { LeaveProgram(false); }
 
@@ -61,7 +61,7 @@ void Program::MainLoop() {
     shared_.help_requested = false;
     shared_.blanks = BlankCounters{};
     RunAutomaton(session_, shared_, *this, result_value_, error_position_,
-                 kInputField, table_, run_options_);
+                 kInputField, definition_, run_options_);
     if (shared_.help_requested) {
       ShowHelp(session_);
       continue;

@@ -16,7 +16,7 @@ namespace zorvelan {
 class Program final : public ProgramLeaver {
  public:
   explicit Program(Platform& platform, const RunScreenOptions& run_options = {},
-                   const TransitionTableType& table = TransitionTable);
+                   const AutomatonDefinition& definition = BuiltInDefinition());
 
   // Runs to one of the ways out; they unwind as a ProgramEnd.
   [[noreturn]] void Run();
@@ -33,7 +33,8 @@ class Program final : public ProgramLeaver {
 
   Session session_;
   RunScreenOptions run_options_;
-  const TransitionTableType& table_;
+  // A copy: the default is a temporary.
+  const AutomatonDefinition definition_;
   ScreenImage start_image_;
   ScreenImage main_image_;
   SharedLineState shared_;

@@ -43,9 +43,10 @@ std::optional<AutomatonState> NextStateOf(AutomatonAction action,
 
 }  // namespace
 
-AutomatonDefinition BuiltInDefinition() {
+AutomatonDefinition DefinitionFromTable(const TransitionTableType& table) {
   AutomatonDefinition definition;
-  definition.kind = AutomatonKind::kBuiltInInteger;
+  definition.kind = table == TransitionTable ? AutomatonKind::kBuiltInInteger
+                                             : AutomatonKind::kIntegerOnTable;
   definition.start_state =
       static_cast<std::uint8_t>(AutomatonState::StateStart);
   for (int code = 0; code < 256; ++code) {
@@ -58,9 +59,15 @@ AutomatonDefinition BuiltInDefinition() {
   for (int s = 0; s < kAutomatonStateCount; ++s) {
     const auto state = static_cast<AutomatonState>(s);
     for (int c = 0; c < kCharClassCount; ++c) {
-      const auto action = static_cast<AutomatonAction>(
-          TransitionTable[automaton_internal::TableIndex(
-              state, static_cast<CharClass>(c))]);
+      const std::uint8_t code = table[automaton_internal::TableIndex(
+          state, static_cast<CharClass>(c))];
+      const auto action = static_cast<AutomatonAction>(code);
+      if (code > automaton_internal::kLastActionCode) {
+        // Kept as it is, for the run to stop on.
+        definition.entries.push_back(
+            DefinitionEntry{action, static_cast<std::uint8_t>(s)});
+        continue;
+      }
       const std::optional<AutomatonState> next = NextStateOf(action, state);
       definition.entries.push_back(
           next ? std::optional<DefinitionEntry>(
@@ -75,6 +82,15 @@ AutomatonDefinition BuiltInDefinition() {
          at_end && at_end->action == AutomatonAction::ActAccept});
   }
   return definition;
+}
+
+AutomatonDefinition BuiltInDefinition() {
+  return DefinitionFromTable(TransitionTable);
+}
+
+ScanOutcome ScanInteger(std::string_view line,
+                        const TransitionTableType& table) {
+  return ScanInteger(line, DefinitionFromTable(table));
 }
 
 bool IsWellFormed(const AutomatonDefinition& definition) {

@@ -83,7 +83,7 @@ void FillBar(Toolkit& tk, int cells) {
 void RunAutomaton(Session& session, SharedLineState& shared,
                   ProgramLeaver& leaver, std::int16_t& result_value,
                   std::uint16_t& error_position, const InputField& field,
-                  const TransitionTableType& table,
+                  const AutomatonDefinition& definition,
                   const RunScreenOptions& options) {
   shared.blanks.blank_count = 0;
   shared.help_requested = false;
@@ -133,13 +133,13 @@ void RunAutomaton(Session& session, SharedLineState& shared,
   bool stopping = options.step_by_step;
   StepPanelBand panel;
   if (options.step_by_step) {
-    panel = StepPanelBefore(line, table, StepPanelPrompt::kNext);
+    panel = StepPanelBefore(line, definition, StepPanelPrompt::kNext);
     panel.Show(session);
     stopping = WaitForNextStep(session);
   }
   const std::int16_t error_box_rows_up =
       options.step_by_step ? kErrorBoxRowsUpOverStepPanel : 0;
-  RunSteps(run, shared.blanks, table,
+  RunSteps(run, shared.blanks, definition,
            [&](const StepRecord& step, const AutomatonRun& stepped) {
              ShowProgress(session, stepped.remaining_count, total);
              if (step.internal_error) {
@@ -153,7 +153,8 @@ void RunAutomaton(Session& session, SharedLineState& shared,
                                     : StepPanelPrompt::kNext;
                }
                panel = StepPanelAfter(line, step, stepped.sign,
-                                      shared.blanks.blank_count, table, prompt);
+                                      shared.blanks.blank_count, definition,
+                                      prompt);
                panel.Show(session);
              }
              if (step.done) {
@@ -173,7 +174,7 @@ void RunAutomaton(Session& session, SharedLineState& shared,
                // longer asks for the key just given.
                if (step.done) {
                  panel = StepPanelAfter(line, step, stepped.sign,
-                                        shared.blanks.blank_count, table,
+                                        shared.blanks.blank_count, definition,
                                         StepPanelPrompt::kNone);
                  panel.Show(session);
                }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "automaton/automaton_core.hpp"
+#include "automaton/automaton_core_definition.hpp"
 #include "messages/session.hpp"
 #include "toolkit/cells.hpp"
 
@@ -59,7 +60,7 @@ struct RunScreenOptions {
 void RunAutomaton(Session& session, SharedLineState& shared,
                   ProgramLeaver& leaver, std::int16_t& result_value,
                   std::uint16_t& error_position, const InputField& field,
-                  const TransitionTableType& table = TransitionTable,
+                  const AutomatonDefinition& definition = BuiltInDefinition(),
                   const RunScreenOptions& options = {});
 
 // Gives back the screen beneath the step panel; without a panel up, does

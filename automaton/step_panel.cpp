@@ -204,7 +204,7 @@ void DrawOutcome(Band& band, const StepRecord& step, std::int16_t sign,
 
 // The table, a row per state and a column per class, each entry the action
 // it holds; the entry of `lit_state` and `lit_class` lit when given.
-void DrawTable(Band& band, const TransitionTableType& table,
+void DrawTable(Band& band, const AutomatonDefinition& definition,
                AutomatonState lit_state, const CharClass* lit_class) {
   for (int c = 0; c < kCharClassCount; ++c) {
     const bool lit_column =
@@ -221,8 +221,12 @@ void DrawTable(Band& band, const TransitionTableType& table,
     for (int c = 0; c < kCharClassCount; ++c) {
       const bool lit =
           lit_row && lit_class != nullptr && static_cast<int>(*lit_class) == c;
-      std::string cell = ActionText(
-          table[static_cast<std::size_t>(s * kCharClassCount + c)], true);
+      const auto& entry = definition.Entry(static_cast<std::size_t>(s),
+                                           static_cast<std::size_t>(c));
+      std::string cell =
+          ActionText(static_cast<std::uint8_t>(
+                         entry ? entry->action : AutomatonAction::ActReject),
+                     true);
       cell.resize(kCellWidth - 1, ' ');
       band.Write(kFirstCellColumn + c * kCellWidth + 1, row, cell,
                  lit ? kLitForeground : kPanelForeground,
@@ -273,7 +277,7 @@ void StepPanelBand::Show(Toolkit& tk) const {
 }
 
 StepPanelBand StepPanelBefore(std::string_view line,
-                              const TransitionTableType& table,
+                              const AutomatonDefinition& definition,
                               StepPanelPrompt prompt) {
   Band band = EmptyBand();
   DrawLine(band, line, 1, !line.empty() && line.front() == ' ', 0);
@@ -284,13 +288,13 @@ StepPanelBand StepPanelBefore(std::string_view line,
   StepRecord start;
   start.state_before = AutomatonState::StateStart;
   DrawOutcome(band, start, 1, prompt);
-  DrawTable(band, table, AutomatonState::StateStart, nullptr);
+  DrawTable(band, definition, AutomatonState::StateStart, nullptr);
   return band;
 }
 
 StepPanelBand StepPanelAfter(std::string_view line, const StepRecord& step,
                              std::int16_t sign, std::uint16_t blanks_read,
-                             const TransitionTableType& table,
+                             const AutomatonDefinition& definition,
                              StepPanelPrompt prompt) {
   const bool blank = step.char_class == CharClass::ClassBlank;
   const int blanks_before = blanks_read - (blank ? 1 : 0);
@@ -310,7 +314,7 @@ StepPanelBand StepPanelAfter(std::string_view line, const StepRecord& step,
                  std::string(" ──"_cp437) + kArrowHead + " " +
                  StateAfterText(step));
   DrawOutcome(band, step, sign, prompt);
-  DrawTable(band, table, step.state_before, &step.char_class);
+  DrawTable(band, definition, step.state_before, &step.char_class);
   return band;
 }
 

@@ -56,8 +56,9 @@ Invocation Invoke(const std::vector<std::string>& args,
   std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
-  const CommandLineDecision decision = HandleCommandLine(
-      static_cast<int>(argv.size()), argv.data(), in, out, err, table);
+  const CommandLineDecision decision =
+      HandleCommandLine(static_cast<int>(argv.size()), argv.data(), in, out,
+                        err, DefinitionFromTable(table));
   return {decision, out.str(), err.str()};
 }
 
@@ -875,7 +876,7 @@ TEST(GraphTextTest, PathTitleCountsTheSteps) {
     const FieldLine field = FieldLineFromUtf8(row.line);
     ASSERT_EQ(field.status, FieldLineStatus::kOk) << row.line;
     const std::string graph =
-        AutomatonPathGraphText(TransitionTable, field.line);
+        AutomatonPathGraphText(BuiltInDefinition(), field.line);
     EXPECT_NE(graph.find(row.title_end), std::string::npos)
         << row.line << "\n"
         << graph.substr(0, 300);
@@ -940,8 +941,10 @@ TEST(GeneratedTextsTest, NoAcceptingStateWithoutAnAccept) {
   const TransitionTableType table = Changed(
       {{At(AutomatonState::StateDigits, CharClass::ClassEnd), kReject},
        {At(AutomatonState::StateTrailing, CharClass::ClassEnd), kReject}});
-  EXPECT_TRUE(ParseTable(TransitionTableText(table)).accepting.empty());
-  const GraphEdges graph = ParseGraph(AutomatonGraphText(table));
+  EXPECT_TRUE(ParseTable(TransitionTableText(DefinitionFromTable(table)))
+                  .accepting.empty());
+  const GraphEdges graph =
+      ParseGraph(AutomatonGraphText(DefinitionFromTable(table)));
   EXPECT_EQ(graph.shapes.at("StateDigits"), "circle");
   EXPECT_EQ(graph.shapes.at("StateTrailing"), "circle");
   EXPECT_EQ(graph.shapes.count("FinAcepta"), 0u) << "no edge leads there";

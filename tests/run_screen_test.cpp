@@ -43,7 +43,8 @@ struct RunRig {
   }
 
   void RunLine(const TransitionTableType& table = TransitionTable) {
-    RunAutomaton(f.tk, shared, leaver, value, position, kField, table);
+    RunAutomaton(f.tk, shared, leaver, value, position, kField,
+                 DefinitionFromTable(table));
   }
 
   ToolkitFixture f;

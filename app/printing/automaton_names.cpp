@@ -1,5 +1,5 @@
-// Names of the automaton's parts for the command line, and each table
-// entry's destination found by one real step.
+// Names of the automaton's parts for the command line, and where each of
+// the definition's entries leads.
 #include "app/printing/automaton_names.hpp"
 
 #include <array>
@@ -28,10 +28,6 @@ constexpr std::array<std::string_view, kLastActionCode + 1> kActionIds = {
     "ActSkip", "ActPlus", "ActMinus", "ActDigit", "ActEndDigits",
     "ActAccept", "ActReject"};
 
-// One character of each class for the probing step. The digit is 0, which
-// leaves the accumulator at 0 wherever it is read.
-constexpr std::array<char, kCharClassCount> kSampleCharacters = {
-    ' ', '+', '-', '0', kEndMarker, 'x'};
 // clang-format on
 
 }  // namespace
@@ -63,28 +59,29 @@ std::string_view ActionIdentifier(AutomatonAction action) {
   return kActionIds[static_cast<std::size_t>(action)];
 }
 
-Transition ProbeTransition(const TransitionTableType& table,
+Transition EntryTransition(const AutomatonDefinition& definition,
                            AutomatonState state, CharClass char_class) {
-  const char sample = kSampleCharacters[static_cast<std::size_t>(char_class)];
-  // The end marker that StartRun appends is the sample of the end class.
-  AutomatonRun run = StartRun(
-      sample == kEndMarker ? std::string_view() : std::string_view(&sample, 1));
-  run.state = state;
-  BlankCounters counters;
-  const StepResult step = AutomatonStep(run, counters, table);
-  if (step.internal_error) {
-    return {step.action, StepEnd::kInternalError, state};
+  const auto& entry = definition.Entry(static_cast<std::size_t>(state),
+                                       static_cast<std::size_t>(char_class));
+  if (!entry) {
+    return {static_cast<std::uint8_t>(AutomatonAction::ActReject),
+            StepEnd::kReject, state};
   }
-  if (run.done) {
-    return {step.action,
-            run.error_code == 0 ? StepEnd::kAccept : StepEnd::kReject, state};
+  const auto action = static_cast<std::uint8_t>(entry->action);
+  if (action > kLastActionCode) {
+    return {action, StepEnd::kInternalError, state};
   }
-  return {step.action, StepEnd::kNone, run.state};
+  if (entry->action == AutomatonAction::ActAccept) {
+    return {action, StepEnd::kAccept, state};
+  }
+  return {action, StepEnd::kNone,
+          static_cast<AutomatonState>(entry->next_state)};
 }
 
-bool IsAccepting(const TransitionTableType& table, AutomatonState state) {
+bool IsAccepting(const AutomatonDefinition& definition, AutomatonState state) {
   for (const CharClass char_class : kAllClasses) {
-    if (ProbeTransition(table, state, char_class).end == StepEnd::kAccept) {
+    if (EntryTransition(definition, state, char_class).end ==
+        StepEnd::kAccept) {
       return true;
     }
   }

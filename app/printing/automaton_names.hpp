@@ -1,6 +1,6 @@
 // The automaton as the command line describes it: Spanish names for its
-// states, character classes and actions, and where each table entry leads,
-// found by letting the automaton itself take that step.
+// states, character classes and actions, and where each entry of its
+// definition leads.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "automaton/automaton_core.hpp"
+#include "automaton/automaton_core_definition.hpp"
 
 namespace zorvelan {
 
@@ -36,15 +37,13 @@ struct Transition {
   AutomatonState next_state;  // meaningful when `end` is kNone
 };
 
-// The entry of `table` for `state` and `char_class` and where it leads. The
-// automaton takes the step on a character of that class (the digit 0, so
-// the range limit never interferes), so this follows the automaton's own
-// actions rather than a description of them.
-Transition ProbeTransition(const TransitionTableType& table,
+// The entry of `definition` for `state` and `char_class` and where it
+// leads: a missing entry rejects, the accepting one ends the run.
+Transition EntryTransition(const AutomatonDefinition& definition,
                            AutomatonState state, CharClass char_class);
 
 // A state is accepting when some class accepts the line from it.
-bool IsAccepting(const TransitionTableType& table, AutomatonState state);
+bool IsAccepting(const AutomatonDefinition& definition, AutomatonState state);
 
 // What ends a run: "ACEPTA", "RECHAZA", "ERROR"; empty for kNone.
 std::string_view EndName(StepEnd end);

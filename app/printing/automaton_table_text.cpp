@@ -46,7 +46,7 @@ std::string NextStateText(const Transition& transition) {
   return "→ " + std::string(EndName(transition.end));
 }
 
-std::string Cells(const TransitionTableType& table) {
+std::string Cells(const AutomatonDefinition& definition) {
   std::vector<std::vector<std::string>> rows;
   std::vector<std::string> names = {""};
   std::vector<std::string> members = {""};
@@ -58,13 +58,14 @@ std::string Cells(const TransitionTableType& table) {
   rows.push_back(members);
   for (const AutomatonState state : kAllStates) {
     std::string state_name(StateName(state));
-    if (IsAccepting(table, state)) {
+    if (IsAccepting(definition, state)) {
       state_name += kAcceptingMark;
     }
     std::vector<std::string> actions = {state_name};
     std::vector<std::string> next_states = {""};
     for (const CharClass char_class : kAllClasses) {
-      const Transition transition = ProbeTransition(table, state, char_class);
+      const Transition transition =
+          EntryTransition(definition, state, char_class);
       actions.push_back(ActionName(transition.action));
       next_states.push_back(NextStateText(transition));
     }
@@ -100,13 +101,13 @@ std::string Legend() {
 
 }  // namespace
 
-std::string TransitionTableText(const TransitionTableType& table) {
+std::string TransitionTableText(const AutomatonDefinition& definition) {
   std::string text =
       "Tabla de transiciones del autómata: una fila por estado y una columna\n"
       "por clase de carácter. Cada celda da la acción y, debajo, el estado\n"
       "siguiente, o cómo termina la ejecución (ACEPTA o RECHAZA).\n"
       "\n";
-  text += Cells(table);
+  text += Cells(definition);
   text +=
       "\n"
       "*  estado de aceptación. La ejecución empieza en Inicio; tras la línea\n"

@@ -40,7 +40,7 @@ std::string Whole(double value) { return std::to_string(std::lround(value)); }
 }  // namespace
 
 TraceOutcome TraceLine(std::string_view line, std::ostream& out,
-                       const TransitionTableType& table) {
+                       const AutomatonDefinition& definition) {
   out << "Traza del autómata sobre \"" << Utf8FromCp437(line) << "\" ("
       << line.size() << (line.size() == 1 ? " carácter" : " caracteres")
       << " y la marca de fin).\n\n";
@@ -51,7 +51,7 @@ TraceOutcome TraceLine(std::string_view line, std::ostream& out,
   AutomatonRun run = StartRun(line);
   BlankCounters counters;
   bool internal_error = false;
-  RunSteps(run, counters, table,
+  RunSteps(run, counters, definition,
            [&](const StepRecord& step, const AutomatonRun&) {
              internal_error = step.internal_error;
              std::string after(StateName(step.state_after));
