@@ -18,6 +18,9 @@ constexpr std::array<const char*, kAutomatonStateCount> kStateMeanings = {
     "blancos despu\x82s de los d\xA1gitos"};
 constexpr std::array<const char*, kCharClassCount> kClassNames = {
     "Blanco", "M\xA0s", "Menos", "D\xA1gito", "Fin", "Otro"};
+constexpr std::array<const char*, automaton_internal::kLastActionCode + 1>
+    kActionNames = {"Saltar", "Positivo", "Negativo", "Acumular",
+                    "FinD\xA1gitos", "Aceptar", "Rechazar"};
 // clang-format on
 
 // Where each action leaves the run: the state its effect sets, or none for
@@ -91,6 +94,19 @@ AutomatonDefinition BuiltInDefinition() {
 ScanOutcome ScanInteger(std::string_view line,
                         const TransitionTableType& table) {
   return ScanInteger(line, DefinitionFromTable(table));
+}
+
+std::string AutomatonActionName(std::uint8_t action) {
+  if (action < kActionNames.size()) {
+    return kActionNames[action];
+  }
+  // Appended rather than joined to a literal: GCC 12 at -O2 warns falsely of
+  // an overlapping copy (-Wrestrict) on a literal joined to a string.
+  std::string unknown =
+      "c\xA2"
+      "digo ";
+  unknown += std::to_string(action);
+  return unknown;
 }
 
 bool IsWellFormed(const AutomatonDefinition& definition) {

@@ -34,6 +34,11 @@ inline constexpr std::size_t kMaxDefinitionClasses = 12;
 // DefinitionFromTable(TransitionTable).
 [[nodiscard]] AutomatonDefinition BuiltInDefinition();
 
+// The name of one of the integer automaton's actions, in code page 437, as
+// every screen and printout gives it; a code that is no action (a damaged
+// table's) is "código N".
+[[nodiscard]] std::string AutomatonActionName(std::uint8_t action);
+
 // Whether `definition` keeps what every reader of it relies on: at least one
 // state and within the limits, sizes that agree, classes and next states in
 // range, the end marker alone in its class, its column agreeing with the

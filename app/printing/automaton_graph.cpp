@@ -1,6 +1,5 @@
-// The automaton as a DOT graph, each edge probed with one step of the
-// automaton over the given table, and a line's path over it from the one
-// step loop.
+// The automaton as a DOT graph, each edge read from the definition's
+// entries, and a line's path over it from the one step loop.
 #include "app/printing/automaton_graph.hpp"
 
 #include <algorithm>
@@ -113,10 +112,12 @@ std::string StepsText(const std::vector<int>& steps) {
   return text;
 }
 
-std::string EdgeLine(const GraphEdge& edge) {
+std::string EdgeLine(const AutomatonDefinition& definition,
+                     const GraphEdge& edge) {
   std::string label;
   for (const CharClass char_class : edge.classes) {
-    label += (label.empty() ? "" : ", ") + std::string(ClassName(char_class));
+    label += (label.empty() ? "" : ", ") +
+             std::string(ClassName(definition, char_class));
   }
   label += " / " + ActionName(edge.action);
   std::string attributes;
@@ -168,7 +169,7 @@ std::string Graph(const AutomatonDefinition& definition,
   out += "  " + std::string(kStartPoint) + " [shape=point, label=\"\"];\n";
   for (const AutomatonState state : kAllStates) {
     out += "  " + std::string(StateIdentifier(state)) + " [label=\"" +
-           std::string(StateName(state)) + "\", shape=" +
+           std::string(StateName(definition, state)) + "\", shape=" +
            (IsAccepting(definition, state) ? "doublecircle" : "circle") +
            "];\n";
   }
@@ -181,7 +182,7 @@ std::string Graph(const AutomatonDefinition& definition,
     accepts = accepts || edge.to == kAcceptNode;
     rejects = rejects || edge.to == kRejectNode;
     internal_errors = internal_errors || edge.to == kInternalErrorNode;
-    edge_lines += EdgeLine(edge);
+    edge_lines += EdgeLine(definition, edge);
   }
   // An end node, drawn as the path's end with its label when the path ends
   // there.

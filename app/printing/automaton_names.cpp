@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/cp437.hpp"
+
 namespace zorvelan {
 namespace {
 
@@ -12,18 +14,11 @@ constexpr std::uint8_t kLastActionCode =
     static_cast<std::uint8_t>(AutomatonAction::ActReject);
 
 // clang-format off
-constexpr std::array<std::string_view, kAutomatonStateCount> kStateNames = {
-    "Inicio", "Signo", "Dígitos", "Cola"};
 constexpr std::array<std::string_view, kAutomatonStateCount> kStateIds = {
     "StateStart", "StateSigned", "StateDigits", "StateTrailing"};
-constexpr std::array<std::string_view, kCharClassCount> kClassNames = {
-    "Blanco", "Más", "Menos", "Dígito", "Fin", "Otro"};
 constexpr std::array<std::string_view, kCharClassCount> kClassIds = {
     "ClassBlank", "ClassPlus", "ClassMinus", "ClassDigit", "ClassEnd",
     "ClassOther"};
-constexpr std::array<std::string_view, kLastActionCode + 1> kActionNames = {
-    "Saltar", "Positivo", "Negativo", "Acumular", "FinDígitos", "Aceptar",
-    "Rechazar"};
 constexpr std::array<std::string_view, kLastActionCode + 1> kActionIds = {
     "ActSkip", "ActPlus", "ActMinus", "ActDigit", "ActEndDigits",
     "ActAccept", "ActReject"};
@@ -32,19 +27,19 @@ constexpr std::array<std::string_view, kLastActionCode + 1> kActionIds = {
 
 }  // namespace
 
-std::string_view StateName(AutomatonState state) {
-  return kStateNames[static_cast<std::size_t>(state)];
+std::string StateName(const AutomatonDefinition& definition,
+                      AutomatonState state) {
+  return Utf8FromCp437(definition.states[static_cast<std::size_t>(state)].name);
 }
 
-std::string_view ClassName(CharClass char_class) {
-  return kClassNames[static_cast<std::size_t>(char_class)];
+std::string ClassName(const AutomatonDefinition& definition,
+                      CharClass char_class) {
+  return Utf8FromCp437(
+      definition.class_names[static_cast<std::size_t>(char_class)]);
 }
 
 std::string ActionName(std::uint8_t action) {
-  if (action > kLastActionCode) {
-    return "código " + std::to_string(action);
-  }
-  return std::string(kActionNames[action]);
+  return Utf8FromCp437(AutomatonActionName(action));
 }
 
 std::string_view StateIdentifier(AutomatonState state) {

@@ -12,9 +12,12 @@
 
 namespace zorvelan {
 
-// UTF-8 names, short enough for an 80-column table.
-std::string_view StateName(AutomatonState state);
-std::string_view ClassName(CharClass char_class);
+// The definition's names and the core's action names in UTF-8, short
+// enough for an 80-column table.
+std::string StateName(const AutomatonDefinition& definition,
+                      AutomatonState state);
+std::string ClassName(const AutomatonDefinition& definition,
+                      CharClass char_class);
 // An action code; one outside 0..6 (a damaged table) is "código N".
 std::string ActionName(std::uint8_t action);
 

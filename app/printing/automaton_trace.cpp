@@ -54,7 +54,7 @@ TraceOutcome TraceLine(std::string_view line, std::ostream& out,
   RunSteps(run, counters, definition,
            [&](const StepRecord& step, const AutomatonRun&) {
              internal_error = step.internal_error;
-             std::string after(StateName(step.state_after));
+             std::string after(StateName(definition, step.state_after));
              std::string value = Whole(step.accumulator_after);
              if (step.internal_error) {
                after = EndName(StepEnd::kInternalError);
@@ -71,11 +71,11 @@ TraceOutcome TraceLine(std::string_view line, std::ostream& out,
                           std::to_string(kLargestMagnitude) + ")";
                }
              }
-             rows.push_back({std::to_string(step.index),
-                             ShownCharacter(step.character),
-                             std::string(ClassName(step.char_class)),
-                             std::string(StateName(step.state_before)),
-                             ActionName(step.action), after, value});
+             rows.push_back(
+                 {std::to_string(step.index), ShownCharacter(step.character),
+                  std::string(ClassName(definition, step.char_class)),
+                  std::string(StateName(definition, step.state_before)),
+                  ActionName(step.action), after, value});
            });
   out << FormatColumns(rows, {Align::kRight}, kGap);
   out << "\nvalor: lo acumulado tras el paso, sin signo hasta que se acepta;"
