@@ -23,27 +23,6 @@ constexpr std::array<const char*, automaton_internal::kLastActionCode + 1>
                     "FinD\xA1gitos", "Aceptar", "Rechazar"};
 // clang-format on
 
-// Where each action leaves the run: the state its effect sets, or none for
-// the action that ends the run, whose entry keeps its own state.
-std::optional<AutomatonState> NextStateOf(AutomatonAction action,
-                                          AutomatonState state) {
-  switch (action) {
-    case AutomatonAction::ActSkip:
-    case AutomatonAction::ActAccept:
-      return state;
-    case AutomatonAction::ActPlus:
-    case AutomatonAction::ActMinus:
-      return AutomatonState::StateSigned;
-    case AutomatonAction::ActDigit:
-      return AutomatonState::StateDigits;
-    case AutomatonAction::ActEndDigits:
-      return AutomatonState::StateTrailing;
-    case AutomatonAction::ActReject:
-      break;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 AutomatonDefinition DefinitionFromTable(const TransitionTableType& table) {
@@ -71,7 +50,8 @@ AutomatonDefinition DefinitionFromTable(const TransitionTableType& table) {
             DefinitionEntry{action, static_cast<std::uint8_t>(s)});
         continue;
       }
-      const std::optional<AutomatonState> next = NextStateOf(action, state);
+      const std::optional<AutomatonState> next =
+          automaton_internal::BuiltInNextState(action, state);
       definition.entries.push_back(
           next ? std::optional<DefinitionEntry>(
                      {action, static_cast<std::uint8_t>(*next)})

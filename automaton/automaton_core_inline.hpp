@@ -8,6 +8,7 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <optional>
 
 #include "automaton/automaton_core.hpp"
 
@@ -44,6 +45,28 @@ constexpr std::size_t TableIndex(AutomatonState state, CharClass char_class) {
          static_cast<std::size_t>(char_class);
 }
 
+// Where each of the program's actions leaves the run from `state`: the state
+// its effect sets, or none for the rejection, whose entry a definition
+// leaves out. The accepting entry keeps its own state, as the run ends there.
+constexpr std::optional<AutomatonState> BuiltInNextState(AutomatonAction action,
+                                                         AutomatonState state) {
+  switch (action) {
+    case AutomatonAction::ActSkip:
+    case AutomatonAction::ActAccept:
+      return state;
+    case AutomatonAction::ActPlus:
+    case AutomatonAction::ActMinus:
+      return AutomatonState::StateSigned;
+    case AutomatonAction::ActDigit:
+      return AutomatonState::StateDigits;
+    case AutomatonAction::ActEndDigits:
+      return AutomatonState::StateTrailing;
+    case AutomatonAction::ActReject:
+      break;
+  }
+  return std::nullopt;
+}
+
 inline void Reject(AutomatonRun& run, std::uint16_t code) {
   run.error_code = code;
   run.accumulator = 0;
@@ -66,10 +89,10 @@ inline void PerformOther(AutomatonAction action, AutomatonRun& run) {
     return;
   }
   if (action == AutomatonAction::ActEndDigits) {
-    run.state = AutomatonState::StateTrailing;
+    run.state = *BuiltInNextState(action, run.state);
   } else if (action != AutomatonAction::ActSkip) {
     run.sign = action == AutomatonAction::ActMinus ? -1 : 1;
-    run.state = AutomatonState::StateSigned;
+    run.state = *BuiltInNextState(action, run.state);
   }
 }
 
@@ -162,7 +185,7 @@ inline bool StepOnProgramTable(AutomatonRun& run, std::uint16_t& blank_count,
       run.index = NextIndex<true>(run.index);
       return true;
     }
-    run.state = AutomatonState::StateDigits;
+    run.state = *BuiltInNextState(AutomatonAction::ActDigit, run.state);
     run.index = NextIndex<true>(run.index);
     return false;
   }
@@ -327,6 +350,9 @@ inline ScanOutcome OutcomeOf(const AutomatonRun& run,
 
 [[gnu::always_inline]] inline ScanOutcome ScanInteger(
     std::string_view line, const AutomatonDefinition& definition) {
+  if (definition.kind == AutomatonKind::kBuiltInInteger) {
+    return ScanInteger(line);
+  }
   AutomatonRun run = StartRun(line);
   BlankCounters counters;
   // Nothing to show along the way: RunSteps stops only on the end of the run

@@ -32,29 +32,25 @@ TEST(DefinitionRunsTest, ExamplesGiveTheirExpectedVerdicts) {
   for (const std::string& name : testing::kExampleNames) {
     const AutomatonDefinition definition = ReadExample(name);
     ASSERT_TRUE(IsWellFormed(definition)) << name;
-    const auto lines =
-        testing::FileLines(testing::ExamplePath(name + ".lineas"));
-    const auto verdicts =
-        testing::FileLines(testing::ExamplePath(name + ".esperado"));
-    ASSERT_EQ(lines.size(), verdicts.size()) << name;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      const std::optional<std::string> line = Cp437FromUtf8(lines[i]);
-      ASSERT_TRUE(line.has_value()) << name << ": " << lines[i];
+    const std::vector<testing::ExampleLine> lines = testing::ExampleLines(name);
+    ASSERT_FALSE(lines.empty()) << name;
+    for (const testing::ExampleLine& example : lines) {
+      const std::optional<std::string> line = Cp437FromUtf8(example.utf8);
+      ASSERT_TRUE(line.has_value()) << name << ": " << example.utf8;
+      const std::string where = name + ": \"" + example.utf8 + "\"";
       const ScanOutcome outcome = ScanInteger(*line, definition);
-      EXPECT_FALSE(outcome.internal_error) << name << ": " << lines[i];
-      EXPECT_EQ(outcome.error_code == 0, verdicts[i] == "acepta")
-          << name << ": \"" << lines[i] << "\"";
+      EXPECT_FALSE(outcome.internal_error) << where;
+      EXPECT_EQ(outcome.error_code == 0, example.accepted) << where;
 
       AutomatonRun run = StartRun(*line);
       BlankCounters counters;
       int steps = 0;
       RunSteps(run, counters, definition,
                [&](const StepRecord&, const AutomatonRun&) { ++steps; });
-      EXPECT_TRUE(run.done) << name << ": " << lines[i];
-      EXPECT_EQ(run.error_code, outcome.error_code) << name << ": " << lines[i];
-      EXPECT_EQ(run.error_index, outcome.error_index)
-          << name << ": " << lines[i];
-      EXPECT_GE(steps, 1) << name << ": " << lines[i];
+      EXPECT_TRUE(run.done) << where;
+      EXPECT_EQ(run.error_code, outcome.error_code) << where;
+      EXPECT_EQ(run.error_index, outcome.error_index) << where;
+      EXPECT_GE(steps, 1) << where;
     }
   }
 }
