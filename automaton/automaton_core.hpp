@@ -2,7 +2,9 @@
 // classes and four states that reads a line one character at a time and
 // either accepts it as a signed integer of magnitude at most 32767, with its
 // value, or rejects it at one character with code 106 (not a number) or 201
-// (out of range). No screen, keys or timing.
+// (out of range); and the one step loop that runs it, or any automaton
+// given as a definition (states, classes, entries). No screen, keys or
+// timing.
 #pragma once
 
 #include <array>
@@ -130,7 +132,9 @@ struct StepResult {
 // numbers travel in AutomatonState and CharClass, which hold any byte.
 enum class AutomatonKind : std::uint8_t {
   // The program's integer automaton: its actions keep the sign, build the
-  // value and check its range.
+  // value and check its range. Its entries are TransitionTable's, which a
+  // scan reads from a byte-indexed copy of the table rather than entry by
+  // entry.
   kBuiltInInteger,
   // The same actions over a table other than the program's (a damaged one
   // shows the internal error): read entry by entry, never through the
