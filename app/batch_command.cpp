@@ -27,7 +27,7 @@ std::string Shown(const BatchInput& input) {
 }  // namespace
 
 int RunBatch(const BatchRequest& request, std::istream& in, std::ostream& out,
-             std::ostream& err, const TransitionTableType& table) {
+             std::ostream& err, const AutomatonDefinition& definition) {
   std::vector<std::string> names = request.names;
   if (names.empty()) {
     names.emplace_back(kStandardInputName);
@@ -70,7 +70,7 @@ int RunBatch(const BatchRequest& request, std::istream& in, std::ostream& out,
     }
   }
   const BatchResult result =
-      WriteBatchTable(inputs, out, request.options, table);
+      WriteBatchTable(inputs, out, request.options, definition);
   if (result.status == BatchStatus::kReadFailed) {
     const BatchInput& failed = inputs.at(result.failed_input);
     ErrorLine(err, std::string(kPrefix) + "la lectura de " + Shown(failed) +

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/batch_table.hpp"
+#include "app/printing/batch_table.hpp"
 #include "automaton/automaton_core.hpp"
 
 namespace zorvelan {
@@ -24,6 +24,6 @@ struct BatchRequest {
 // caller to report.
 [[nodiscard]] int RunBatch(const BatchRequest& request, std::istream& in,
                            std::ostream& out, std::ostream& err,
-                           const TransitionTableType& table);
+                           const AutomatonDefinition& definition);
 
 }  // namespace zorvelan

@@ -11,15 +11,15 @@
 #include <string_view>
 #include <vector>
 
-#include "app/automaton_graph.hpp"
-#include "app/automaton_table_text.hpp"
-#include "app/automaton_trace.hpp"
 #include "app/batch_command.hpp"
 #include "app/command_line_parser.hpp"
-#include "app/field_line.hpp"
 #include "app/option_table.hpp"
-#include "app/text_columns.hpp"
-#include "app/visible_text.hpp"
+#include "app/printing/automaton_graph.hpp"
+#include "app/printing/automaton_table_text.hpp"
+#include "app/printing/automaton_trace.hpp"
+#include "app/printing/field_line.hpp"
+#include "app/printing/text_columns.hpp"
+#include "app/printing/visible_text.hpp"
 #include "platform/fd_streams.hpp"
 #include "platform/pc_keys.hpp"
 
@@ -176,20 +176,22 @@ CommandLineDecision Finish(int exit_code) {
 }
 
 CommandLineDecision Trace(std::string_view argument, std::ostream& out,
-                          std::ostream& err, const TransitionTableType& table) {
+                          std::ostream& err,
+                          const AutomatonDefinition& definition) {
   const FieldLine field = FieldLineFromUtf8(argument);
   if (field.status != FieldLineStatus::kOk) {
     ErrorLine(err, FieldLineMessage(field, OptionId::kTrace));
     return Finish(kExitUsage);
   }
-  return Finish(static_cast<int>(TraceLine(field.line, out, table)));
+  return Finish(static_cast<int>(TraceLine(field.line, out, definition)));
 }
 
 // The graph, with the path of `argument` over it when one is given.
 CommandLineDecision Graph(const OptionValues& arguments, std::ostream& out,
-                          std::ostream& err, const TransitionTableType& table) {
+                          std::ostream& err,
+                          const AutomatonDefinition& definition) {
   if (arguments.empty() || !arguments.front()) {
-    out << AutomatonGraphText(table);
+    out << AutomatonGraphText(definition);
     return Finish(kExitOk);
   }
   const FieldLine field = FieldLineFromUtf8(*arguments.front());
@@ -197,7 +199,7 @@ CommandLineDecision Graph(const OptionValues& arguments, std::ostream& out,
     ErrorLine(err, FieldLineMessage(field, OptionId::kGraph));
     return Finish(kExitUsage);
   }
-  out << AutomatonPathGraphText(table, field.line);
+  out << AutomatonPathGraphText(definition, field.line);
   return Finish(kExitOk);
 }
 
@@ -226,7 +228,7 @@ std::string OnlyOnce(OptionId id) { return Shown(id) + " se da una sola vez"; }
 CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
                            std::istream& in, std::ostream& out,
                            std::ostream& err,
-                           const TransitionTableType& table) {
+                           const AutomatonDefinition& definition) {
   const auto count = [&parsed](OptionId id) {
     return parsed.counts[static_cast<std::size_t>(id)];
   };
@@ -256,11 +258,11 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   const OptionValues& graph_lines = values(OptionId::kGraph);
   if (trace_lines.size() == 1 && !prepared.help_given &&
       FieldLineFromUtf8(*trace_lines.front()).status != FieldLineStatus::kOk) {
-    return Trace(*trace_lines.front(), out, err, table);
+    return Trace(*trace_lines.front(), out, err, definition);
   }
   if (graph_lines.size() == 1 && graph_lines.front() && !prepared.help_given &&
       FieldLineFromUtf8(*graph_lines.front()).status != FieldLineStatus::kOk) {
-    return Graph(graph_lines, out, err, table);
+    return Graph(graph_lines, out, err, definition);
   }
 
   if (!parsed.unknown.empty()) {
@@ -341,14 +343,14 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
                         .fast = given_option(OptionId::kFast)}};
   }
   if (given_option(OptionId::kTable)) {
-    out << TransitionTableText(table);
+    out << TransitionTableText(definition);
     return Finish(kExitOk);
   }
   if (given_option(OptionId::kGraph)) {
-    return Graph(graph_lines, out, err, table);
+    return Graph(graph_lines, out, err, definition);
   }
   if (given_option(OptionId::kTrace)) {
-    return Trace(*trace_lines.front(), out, err, table);
+    return Trace(*trace_lines.front(), out, err, definition);
   }
   if (batch) {
     BatchRequest request;
@@ -370,7 +372,7 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
       }
       request.options.threads = *threads;
     }
-    return Finish(RunBatch(request, in, out, err, table));
+    return Finish(RunBatch(request, in, out, err, definition));
   }
   return {.run_interactive = true,
           .silent = false,
@@ -442,14 +444,14 @@ std::string UsageText() {
 
 CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
                                       std::ostream& out, std::ostream& err,
-                                      const TransitionTableType& table) {
-  return HandleCommandLine(argc, argv, std::cin, out, err, table);
+                                      const AutomatonDefinition& definition) {
+  return HandleCommandLine(argc, argv, std::cin, out, err, definition);
 }
 
 CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
                                       std::istream& in, std::ostream& out,
                                       std::ostream& err,
-                                      const TransitionTableType& table) {
+                                      const AutomatonDefinition& definition) {
   if (argc <= 1 || argv == nullptr) {
     return {.run_interactive = true,
             .silent = false,
@@ -467,7 +469,7 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
     }
     ParsedArguments parsed = ParseArguments(prepared.args);
     CommandLineDecision decision =
-        Answer(prepared, parsed, in, out, err, table);
+        Answer(prepared, parsed, in, out, err, definition);
     // Every printing option ends here: what is still buffered is written
     // now, and a write that failed on the way is reported.
     if (!decision.run_interactive && !out.flush()) {

@@ -13,6 +13,7 @@
 #include "app/exit_codes.hpp"
 #include "app/program.hpp"
 #include "automaton/automaton_core.hpp"
+#include "automaton/automaton_core_definition.hpp"
 
 namespace zorvelan {
 
@@ -35,13 +36,14 @@ struct CommandLineDecision {
 // --tabla, --traza and --grafo show.
 CommandLineDecision HandleCommandLine(
     int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-    const TransitionTableType& table = TransitionTable);
+    const AutomatonDefinition& definition = BuiltInDefinition());
 
 // The same, with `in` as the standard input that --lote reads without a
 // FICHERO (the overload above reads the process's own).
 CommandLineDecision HandleCommandLine(
     int argc, const char* const* argv, std::istream& in, std::ostream& out,
-    std::ostream& err, const TransitionTableType& table = TransitionTable);
+    std::ostream& err,
+    const AutomatonDefinition& definition = BuiltInDefinition());
 
 // One error line on `err`: the program's name, then `message`. The message
 // may echo what was given, which need not be UTF-8 and may hold control

@@ -26,8 +26,8 @@ constexpr std::uint16_t kAfterAboutMs = 500;
 }  // namespace
 
 Program::Program(Platform& platform, const RunScreenOptions& run_options,
-                 const TransitionTableType& table)
-    : session_(platform), run_options_(run_options), table_(table) {}
+                 const AutomatonDefinition& definition)
+    : session_(platform), run_options_(run_options), definition_(definition) {}
 
 void Program::StartUp() {
   // The console came up with the platform; the printer channel opens
@@ -83,13 +83,13 @@ void Program::MainLoop() {
 std::uint8_t Program::RunAndShowResult(std::string_view input_text) {
   std::optional<StepPanelObserver> step_panel;
   if (run_options_.step_by_step) {
-    step_panel.emplace(table_, run_options_.final_fill_speed_up);
+    step_panel.emplace(definition_, run_options_.final_fill_speed_up);
   }
   UnwatchedRun unwatched;
   RunObserver& observer =
       step_panel ? static_cast<RunObserver&>(*step_panel) : unwatched;
   const ScanOutcome outcome =
-      RunAutomaton(session_, input_text, table_, observer);
+      RunAutomaton(session_, input_text, definition_, observer);
   const std::int16_t result_value = outcome.value;
   const std::uint16_t error_position = outcome.error_index;
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "automaton/automaton_core.hpp"
+#include "automaton/automaton_core_definition.hpp"
 #include "messages/session.hpp"
 #include "platform/platform.hpp"
 #include "toolkit/cells.hpp"
@@ -26,7 +27,7 @@ struct RunScreenOptions {
 class Program final {
  public:
   explicit Program(Platform& platform, const RunScreenOptions& run_options = {},
-                   const TransitionTableType& table = TransitionTable);
+                   const AutomatonDefinition& definition = BuiltInDefinition());
 
   // Runs to one of the ways out; they unwind as a ProgramEnd.
   [[noreturn]] void Run();
@@ -43,7 +44,8 @@ class Program final {
 
   Session session_;
   RunScreenOptions run_options_;
-  const TransitionTableType& table_;
+  // A copy: the default is a temporary.
+  const AutomatonDefinition definition_;
   ScreenImage start_image_;
   ScreenImage main_image_;
 };

@@ -7,12 +7,12 @@
 namespace zorvelan {
 
 ProgramResult RunProgram(Platform& platform, const ProgramOptions& options,
-                         const TransitionTableType& table) {
+                         const AutomatonDefinition& definition) {
   platform.console.SetWaitDivisor(options.fast ? kFastWaitDivisor : 1);
   Program program(platform,
                   RunScreenOptions{.step_by_step = options.step_by_step,
                                    .final_fill_speed_up = kFastWaitDivisor},
-                  table);
+                  definition);
   ProgramResult result;
   try {
     program.Run();

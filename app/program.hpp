@@ -6,6 +6,7 @@
 #include <string>
 
 #include "automaton/automaton_core.hpp"
+#include "automaton/automaton_core_definition.hpp"
 #include "platform/platform.hpp"
 
 namespace zorvelan {
@@ -33,8 +34,9 @@ struct ProgramOptions {
 inline constexpr std::uint32_t kFastWaitDivisor = 10;
 
 // Runs the automaton over `table`: a bad entry ends in the system error.
-ProgramResult RunProgram(Platform& platform, const ProgramOptions& options = {},
-                         const TransitionTableType& table = TransitionTable);
+ProgramResult RunProgram(
+    Platform& platform, const ProgramOptions& options = {},
+    const AutomatonDefinition& definition = BuiltInDefinition());
 
 // What a terminal repeats on its normal screen once the program's own
 // screen is gone: the fatal message, then the elapsed line, in UTF-8, one

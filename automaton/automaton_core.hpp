@@ -2,15 +2,19 @@
 // classes and four states that reads a line one character at a time and
 // either accepts it as a signed integer of magnitude at most 32767, with its
 // value, or rejects it at one character with code 106 (not a number) or 201
-// (out of range). No screen, keys or timing.
+// (out of range); and the one step loop that runs it, or any automaton
+// given as a definition (states, classes, entries). No screen, keys or
+// timing.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace zorvelan {
 
@@ -119,14 +123,103 @@ struct StepResult {
   bool internal_error;  // the action code was outside 0..6
 };
 
-// One step: classify the character at Index, look up and perform the action,
-// Index + 1. The run must not be done. On an internal error the character has
-// been classified (remaining_count and the blank counters count it) but no
-// action is performed: Index still points at it, Done stays false, and the
-// caller must not step again.
+// An automaton as data: its states, the class of every character, and for
+// each state and class the entry that says what a step does and where it
+// leads. The program's own integer automaton is one such definition, built
+// from its constant table; an automaton a teacher loads from a file is
+// another, a plain one that only accepts or rejects. Texts are code page
+// 437, as the screens' cells hold them. A definition's state and class
+// numbers travel in AutomatonState and CharClass, which hold any byte.
+enum class AutomatonKind : std::uint8_t {
+  // The program's integer automaton: its actions keep the sign, build the
+  // value and check its range. Its entries are TransitionTable's, which a
+  // scan reads from a byte-indexed copy of the table rather than entry by
+  // entry.
+  kBuiltInInteger,
+  // The same actions over a table other than the program's (a damaged one
+  // shows the internal error): read entry by entry, never through the
+  // program's own look-up.
+  kIntegerOnTable,
+  // Accepts a line that ends in an accepting state, rejects it otherwise or
+  // at a missing entry; its entries do nothing but move.
+  kPlain,
+};
+
+struct DefinitionState {
+  std::string name;
+  // A short sentence on what the state stands for; may be empty for a
+  // loaded one.
+  std::string meaning;
+  // The line is accepted when the end marker comes in this state: the end
+  // marker's entry of the state is ActAccept.
+  bool accepting = false;
+
+  friend bool operator==(const DefinitionState&,
+                         const DefinitionState&) = default;
+};
+
+struct DefinitionEntry {
+  // The step's work. The built-in automaton's entries hold its own actions;
+  // a plain automaton's hold ActSkip, which does nothing but move, and, in
+  // the end marker's column of an accepting state, ActAccept.
+  AutomatonAction action = AutomatonAction::ActSkip;
+  // Where the run goes on; the entry's own state for ActAccept, which ends
+  // the run.
+  std::uint8_t next_state = 0;
+
+  friend bool operator==(const DefinitionEntry&,
+                         const DefinitionEntry&) = default;
+};
+
+struct AutomatonDefinition {
+  AutomatonKind kind = AutomatonKind::kPlain;
+  std::vector<DefinitionState> states;
+  // The classes' names, by class number.
+  std::vector<std::string> class_names;
+  // The class of every code page 437 byte. Byte 0, the end marker, has a
+  // class of its own.
+  std::array<std::uint8_t, 256> class_of{};
+  // Row by row, state x class count + class; a missing entry rejects the
+  // line (with 106, for the built-in automaton).
+  std::vector<std::optional<DefinitionEntry>> entries;
+  std::uint8_t start_state = 0;
+
+  [[nodiscard]] std::size_t ClassCount() const { return class_names.size(); }
+  [[nodiscard]] std::uint8_t EndClass() const {
+    return class_of[static_cast<std::uint8_t>(kEndMarker)];
+  }
+  [[nodiscard]] const std::optional<DefinitionEntry>& Entry(
+      std::size_t state, std::size_t char_class) const {
+    return entries[state * ClassCount() + char_class];
+  }
+  [[nodiscard]] std::optional<DefinitionEntry>& Entry(std::size_t state,
+                                                      std::size_t char_class) {
+    return entries[state * ClassCount() + char_class];
+  }
+
+  friend bool operator==(const AutomatonDefinition&,
+                         const AutomatonDefinition&) = default;
+};
+
+// The integer automaton over `table`: the built-in kind when `table` holds
+// the program's own entries, kIntegerOnTable otherwise. An entry whose code
+// is no action stays in the definition, as that code, so that a run meets
+// it as an internal error.
+[[nodiscard]] AutomatonDefinition DefinitionFromTable(
+    const TransitionTableType& table);
+
+// One step on the program's own table: classify the character at Index,
+// look up and perform the action, Index + 1. The run must not be done.
+[[nodiscard]] inline StepResult AutomatonStep(AutomatonRun& run,
+                                              BlankCounters& counters);
+
+// The same step on `definition`. On an internal error (an entry whose code
+// is no action) the character has been classified (remaining_count and the
+// blank counters count it) but no action is performed: Index still points
+// at it, Done stays false, and the caller must not step again.
 [[nodiscard]] inline StepResult AutomatonStep(
     AutomatonRun& run, BlankCounters& counters,
-    const TransitionTableType& table = TransitionTable);
+    const AutomatonDefinition& definition);
 
 // What one step did, for whoever shows the run: the run screen, the trace,
 // the step-by-step panel. Taken before and after AutomatonStep, so nobody
@@ -152,11 +245,13 @@ namespace automaton_internal {
 
 // A step as AutomatonStep takes it, into `result`, less the counts that only
 // a callback reads: remaining_count and blank_seen. Returns whether the run
-// stops there, done or on a bad code. With kProgramTable, `table` must be
-// TransitionTable, whose actions are then read from a byte-indexed copy.
-template <bool kProgramTable>
-bool StepUncounted(AutomatonRun& run, std::uint16_t& blank_count,
-                   const TransitionTableType& table, StepResult& result);
+// stops there, done or on a bad code. The first reads the program's table
+// from a byte-indexed copy; the second reads any definition entry by entry.
+bool StepOnProgramTable(AutomatonRun& run, std::uint16_t& blank_count,
+                        StepResult& result);
+bool StepOnDefinition(AutomatonRun& run, std::uint16_t& blank_count,
+                      const AutomatonDefinition& definition,
+                      StepResult& result);
 
 // The callback of a run nobody watches.
 struct Unseen {
@@ -173,80 +268,84 @@ inline double RemainingAfter(double remaining_count, std::uint64_t steps);
 
 }  // namespace automaton_internal
 
-// The one step loop. Steps `run` until it is done, or until an action code
-// outside 0..6 stops it, calling on_step(const StepRecord&, const
-// AutomatonRun&) after every step, the last one included. The callback may
-// leave by an exception (the program's exits unwind); the run is then left
-// where it stood. Inlined always, so that a scan keeps its run in registers.
+// The one step loop. Steps `run` over `definition` until it is done, or
+// until an entry whose code is no action stops it, calling on_step(const
+// StepRecord&, const AutomatonRun&) after every step, the last one included.
+// A plain definition accepts at the end marker in an accepting state and
+// rejects (106) at a missing entry. The callback may leave by an exception
+// (the program's exits unwind); the run is then left where it stood.
+// Inlined always, so that a scan keeps its run in registers.
 template <typename OnStep>
-[[gnu::always_inline]] inline void RunSteps(AutomatonRun& run,
-                                            BlankCounters& counters,
-                                            const TransitionTableType& table,
-                                            OnStep&& on_step) {
+[[gnu::always_inline]] inline void RunSteps(
+    AutomatonRun& run, BlankCounters& counters,
+    const AutomatonDefinition& definition, OnStep&& on_step) {
   // Without a callback nobody sees the run between steps: the counts that
   // only a callback reads are brought up to date once, at the end, and the
-  // program's own table is read byte by byte.
+  // program's own automaton is read from its byte-indexed table.
   constexpr bool kUnseen =
       std::is_same_v<std::remove_cvref_t<OnStep>, automaton_internal::Unseen>;
-  [[maybe_unused]] std::uint64_t taken = 0;  // characters classified
-  [[maybe_unused]] bool blank_seen = false;
-  const auto run_to_the_end = [&](auto program_table) {
-    bool stops = run.done;
-    while (!stops) {
-      if constexpr (kUnseen) {
+  if constexpr (kUnseen) {
+    std::uint64_t taken = 0;  // characters classified
+    bool blank_seen = false;
+    const auto run_to_the_end = [&](auto step) {
+      bool stops = run.done;
+      while (!stops) {
         const std::uint16_t blanks_before = counters.blank_count;
         StepResult unread;
-        stops = automaton_internal::StepUncounted<program_table()>(
-            run, counters.blank_count, table, unread);
+        stops = step(unread);
         ++taken;
         blank_seen |= counters.blank_count != blanks_before;
-      } else {
-        StepRecord record;
-        record.index = static_cast<std::int16_t>(run.index);
-        record.character = CharAt(run);
-        record.state_before = run.state;
-        record.accumulator_before = run.accumulator;
-        const StepResult step = AutomatonStep(run, counters, table);
-        record.char_class = step.char_class;
-        record.action = step.action;
-        record.internal_error = step.internal_error;
-        record.state_after = run.state;
-        record.accumulator_after = run.accumulator;
-        record.accumulated = record.accumulator_before;
-        if (!step.internal_error &&
-            step.action ==
-                static_cast<std::uint8_t>(AutomatonAction::ActDigit)) {
-          record.accumulated =
-              record.accumulator_before * 10 + (record.character - '0');
-        }
-        record.done = run.done;
-        record.error_code = run.error_code;
-        on_step(static_cast<const StepRecord&>(record),
-                static_cast<const AutomatonRun&>(run));
-        stops = run.done || step.internal_error;
       }
-    }
-  };
-  if constexpr (kUnseen) {
-    if (&table == &TransitionTable) {
-      run_to_the_end(std::true_type{});
+    };
+    if (definition.kind == AutomatonKind::kBuiltInInteger) {
+      run_to_the_end([&](StepResult& result) {
+        return automaton_internal::StepOnProgramTable(run, counters.blank_count,
+                                                      result);
+      });
     } else {
-      run_to_the_end(std::false_type{});
+      run_to_the_end([&](StepResult& result) {
+        return automaton_internal::StepOnDefinition(run, counters.blank_count,
+                                                    definition, result);
+      });
     }
     run.remaining_count =
         automaton_internal::RemainingAfter(run.remaining_count, taken);
     counters.blank_seen = counters.blank_seen || blank_seen;
   } else {
-    run_to_the_end(std::false_type{});
+    bool stops = run.done;
+    while (!stops) {
+      StepRecord record;
+      record.index = static_cast<std::int16_t>(run.index);
+      record.character = CharAt(run);
+      record.state_before = run.state;
+      record.accumulator_before = run.accumulator;
+      const StepResult step = AutomatonStep(run, counters, definition);
+      record.char_class = step.char_class;
+      record.action = step.action;
+      record.internal_error = step.internal_error;
+      record.state_after = run.state;
+      record.accumulator_after = run.accumulator;
+      record.accumulated = record.accumulator_before;
+      if (!step.internal_error &&
+          step.action == static_cast<std::uint8_t>(AutomatonAction::ActDigit)) {
+        record.accumulated =
+            record.accumulator_before * 10 + (record.character - '0');
+      }
+      record.done = run.done;
+      record.error_code = run.error_code;
+      on_step(static_cast<const StepRecord&>(record),
+              static_cast<const AutomatonRun&>(run));
+      stops = run.done || step.internal_error;
+    }
   }
 }
 
 // The same steps with nothing shown along the way; the run and the counters
 // end as they would with a callback.
-[[gnu::always_inline]] inline void RunSteps(AutomatonRun& run,
-                                            BlankCounters& counters,
-                                            const TransitionTableType& table) {
-  RunSteps(run, counters, table, automaton_internal::Unseen{});
+[[gnu::always_inline]] inline void RunSteps(
+    AutomatonRun& run, BlankCounters& counters,
+    const AutomatonDefinition& definition) {
+  RunSteps(run, counters, definition, automaton_internal::Unseen{});
 }
 
 struct ScanOutcome {
@@ -261,8 +360,13 @@ struct ScanOutcome {
 
 // Runs the automaton over a whole line of at most 254 characters. A longer
 // line is rejected with 106 at position 255, where no end marker fits.
+[[nodiscard]] inline ScanOutcome ScanInteger(std::string_view line);
+// The same on `definition`; a plain one leaves the value 0.
 [[nodiscard]] inline ScanOutcome ScanInteger(
-    std::string_view line, const TransitionTableType& table = TransitionTable);
+    std::string_view line, const AutomatonDefinition& definition);
+// The same on DefinitionFromTable(table).
+[[nodiscard]] ScanOutcome ScanInteger(std::string_view line,
+                                      const TransitionTableType& table);
 
 // The position the user is shown: ErrorIndex less the blanks read before it;
 // 0 for an accepted line, which has no position to show.

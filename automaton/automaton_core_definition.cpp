@@ -18,34 +18,17 @@ constexpr std::array<const char*, kAutomatonStateCount> kStateMeanings = {
     "blancos despu\x82s de los d\xA1gitos"};
 constexpr std::array<const char*, kCharClassCount> kClassNames = {
     "Blanco", "M\xA0s", "Menos", "D\xA1gito", "Fin", "Otro"};
+constexpr std::array<const char*, automaton_internal::kLastActionCode + 1>
+    kActionNames = {"Saltar", "Positivo", "Negativo", "Acumular",
+                    "FinD\xA1gitos", "Aceptar", "Rechazar"};
 // clang-format on
-
-// Where each action leaves the run: the state its effect sets, or none for
-// the action that ends the run, whose entry keeps its own state.
-std::optional<AutomatonState> NextStateOf(AutomatonAction action,
-                                          AutomatonState state) {
-  switch (action) {
-    case AutomatonAction::ActSkip:
-    case AutomatonAction::ActAccept:
-      return state;
-    case AutomatonAction::ActPlus:
-    case AutomatonAction::ActMinus:
-      return AutomatonState::StateSigned;
-    case AutomatonAction::ActDigit:
-      return AutomatonState::StateDigits;
-    case AutomatonAction::ActEndDigits:
-      return AutomatonState::StateTrailing;
-    case AutomatonAction::ActReject:
-      break;
-  }
-  return std::nullopt;
-}
 
 }  // namespace
 
-AutomatonDefinition BuiltInDefinition() {
+AutomatonDefinition DefinitionFromTable(const TransitionTableType& table) {
   AutomatonDefinition definition;
-  definition.kind = AutomatonKind::kBuiltInInteger;
+  definition.kind = table == TransitionTable ? AutomatonKind::kBuiltInInteger
+                                             : AutomatonKind::kIntegerOnTable;
   definition.start_state =
       static_cast<std::uint8_t>(AutomatonState::StateStart);
   for (int code = 0; code < 256; ++code) {
@@ -58,10 +41,17 @@ AutomatonDefinition BuiltInDefinition() {
   for (int s = 0; s < kAutomatonStateCount; ++s) {
     const auto state = static_cast<AutomatonState>(s);
     for (int c = 0; c < kCharClassCount; ++c) {
-      const auto action = static_cast<AutomatonAction>(
-          TransitionTable[automaton_internal::TableIndex(
-              state, static_cast<CharClass>(c))]);
-      const std::optional<AutomatonState> next = NextStateOf(action, state);
+      const std::uint8_t code = table[automaton_internal::TableIndex(
+          state, static_cast<CharClass>(c))];
+      const auto action = static_cast<AutomatonAction>(code);
+      if (code > automaton_internal::kLastActionCode) {
+        // Kept as it is, for the run to stop on.
+        definition.entries.push_back(
+            DefinitionEntry{action, static_cast<std::uint8_t>(s)});
+        continue;
+      }
+      const std::optional<AutomatonState> next =
+          automaton_internal::BuiltInNextState(action, state);
       definition.entries.push_back(
           next ? std::optional<DefinitionEntry>(
                      {action, static_cast<std::uint8_t>(*next)})
@@ -75,6 +65,28 @@ AutomatonDefinition BuiltInDefinition() {
          at_end && at_end->action == AutomatonAction::ActAccept});
   }
   return definition;
+}
+
+AutomatonDefinition BuiltInDefinition() {
+  return DefinitionFromTable(TransitionTable);
+}
+
+ScanOutcome ScanInteger(std::string_view line,
+                        const TransitionTableType& table) {
+  return ScanInteger(line, DefinitionFromTable(table));
+}
+
+std::string AutomatonActionName(std::uint8_t action) {
+  if (action < kActionNames.size()) {
+    return kActionNames[action];
+  }
+  // Appended rather than joined to a literal: GCC 12 at -O2 warns falsely of
+  // an overlapping copy (-Wrestrict) on a literal joined to a string.
+  std::string unknown =
+      "c\xA2"
+      "digo ";
+  unknown += std::to_string(action);
+  return unknown;
 }
 
 bool IsWellFormed(const AutomatonDefinition& definition) {

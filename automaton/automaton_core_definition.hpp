@@ -29,74 +29,15 @@ inline constexpr std::size_t kMaxDefinitionClasses = 12;
 // A loaded automaton reads lines of up to kMaxScanLine characters, as the
 // core's scan does; the input field keeps its own ten.
 
-enum class AutomatonKind : std::uint8_t {
-  // The program's integer automaton: its actions keep the sign, build the
-  // value and check its range.
-  kBuiltInInteger,
-  // Accepts a line that ends in an accepting state, rejects it otherwise or
-  // at a missing entry; its entries do nothing but move.
-  kPlain,
-};
-
-struct DefinitionState {
-  std::string name;
-  // A short sentence on what the state stands for; may be empty for a
-  // loaded one.
-  std::string meaning;
-  // The line is accepted when the end marker comes in this state: the end
-  // marker's entry of the state is ActAccept.
-  bool accepting = false;
-
-  friend bool operator==(const DefinitionState&,
-                         const DefinitionState&) = default;
-};
-
-struct DefinitionEntry {
-  // The step's work. The built-in automaton's entries hold its own actions;
-  // a plain automaton's hold ActSkip, which does nothing but move, and, in
-  // the end marker's column of an accepting state, ActAccept.
-  AutomatonAction action = AutomatonAction::ActSkip;
-  // Where the run goes on; the entry's own state for ActAccept, which ends
-  // the run.
-  std::uint8_t next_state = 0;
-
-  friend bool operator==(const DefinitionEntry&,
-                         const DefinitionEntry&) = default;
-};
-
-struct AutomatonDefinition {
-  AutomatonKind kind = AutomatonKind::kPlain;
-  std::vector<DefinitionState> states;
-  // The classes' names, by class number.
-  std::vector<std::string> class_names;
-  // The class of every code page 437 byte. Byte 0, the end marker, has a
-  // class of its own.
-  std::array<std::uint8_t, 256> class_of{};
-  // Row by row, state x class count + class; a missing entry rejects the
-  // line (with 106, for the built-in automaton).
-  std::vector<std::optional<DefinitionEntry>> entries;
-  std::uint8_t start_state = 0;
-
-  [[nodiscard]] std::size_t ClassCount() const { return class_names.size(); }
-  [[nodiscard]] std::uint8_t EndClass() const {
-    return class_of[static_cast<std::uint8_t>(kEndMarker)];
-  }
-  [[nodiscard]] const std::optional<DefinitionEntry>& Entry(
-      std::size_t state, std::size_t char_class) const {
-    return entries[state * ClassCount() + char_class];
-  }
-  [[nodiscard]] std::optional<DefinitionEntry>& Entry(std::size_t state,
-                                                      std::size_t char_class) {
-    return entries[state * ClassCount() + char_class];
-  }
-
-  friend bool operator==(const AutomatonDefinition&,
-                         const AutomatonDefinition&) = default;
-};
-
 // The program's own automaton, from TransitionTable and its classes, with
-// the names the screens give its states and classes.
+// the names the screens give its states and classes:
+// DefinitionFromTable(TransitionTable).
 [[nodiscard]] AutomatonDefinition BuiltInDefinition();
+
+// The name of one of the integer automaton's actions, in code page 437, as
+// every screen and printout gives it; a code that is no action (a damaged
+// table's) is "código N".
+[[nodiscard]] std::string AutomatonActionName(std::uint8_t action);
 
 // Whether `definition` keeps what every reader of it relies on: at least one
 // state and within the limits, sizes that agree, classes and next states in

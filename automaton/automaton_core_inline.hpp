@@ -8,6 +8,7 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <optional>
 
 #include "automaton/automaton_core.hpp"
 
@@ -44,6 +45,28 @@ constexpr std::size_t TableIndex(AutomatonState state, CharClass char_class) {
          static_cast<std::size_t>(char_class);
 }
 
+// Where each of the program's actions leaves the run from `state`: the state
+// its effect sets, or none for the rejection, whose entry a definition
+// leaves out. The accepting entry keeps its own state, as the run ends there.
+constexpr std::optional<AutomatonState> BuiltInNextState(AutomatonAction action,
+                                                         AutomatonState state) {
+  switch (action) {
+    case AutomatonAction::ActSkip:
+    case AutomatonAction::ActAccept:
+      return state;
+    case AutomatonAction::ActPlus:
+    case AutomatonAction::ActMinus:
+      return AutomatonState::StateSigned;
+    case AutomatonAction::ActDigit:
+      return AutomatonState::StateDigits;
+    case AutomatonAction::ActEndDigits:
+      return AutomatonState::StateTrailing;
+    case AutomatonAction::ActReject:
+      break;
+  }
+  return std::nullopt;
+}
+
 inline void Reject(AutomatonRun& run, std::uint16_t code) {
   run.error_code = code;
   run.accumulator = 0;
@@ -66,10 +89,10 @@ inline void PerformOther(AutomatonAction action, AutomatonRun& run) {
     return;
   }
   if (action == AutomatonAction::ActEndDigits) {
-    run.state = AutomatonState::StateTrailing;
+    run.state = *BuiltInNextState(action, run.state);
   } else if (action != AutomatonAction::ActSkip) {
     run.sign = action == AutomatonAction::ActMinus ? -1 : 1;
-    run.state = AutomatonState::StateSigned;
+    run.state = *BuiltInNextState(action, run.state);
   }
 }
 
@@ -140,33 +163,15 @@ static_assert([] {
   return true;
 }());
 
-template <bool kProgramTable>
-bool StepUncounted(AutomatonRun& run, std::uint16_t& blank_count,
-                   const TransitionTableType& table, StepResult& result) {
+inline bool StepOnProgramTable(AutomatonRun& run, std::uint16_t& blank_count,
+                               StepResult& result) {
   assert(!run.done);
   assert(run.index >= 1 &&
          static_cast<std::size_t>(run.index) <= run.line.size() + 1);
-  assert(!kProgramTable || &table == &TransitionTable);
   const std::uint8_t character = CharAt(run);
-  const CharClass char_class = kCharClasses[character];
-  // Counted without a branch, which blanks in random places would mislead.
-  // The program's table gives the digit action to digits alone, so its
-  // digits' way need not count.
-  const auto count_blank = [&] {
-    blank_count =
-        static_cast<std::uint16_t>(blank_count + (character == kBlank));
-  };
-  if constexpr (!kProgramTable) {
-    count_blank();
-  }
-  std::uint8_t action = 0;
-  if constexpr (kProgramTable) {
-    action =
-        kProgramActions[static_cast<std::size_t>(run.state) * 256 + character];
-  } else {
-    action = table[TableIndex(run.state, char_class)];
-  }
-  result = {char_class, action, false};
+  const std::uint8_t action =
+      kProgramActions[static_cast<std::size_t>(run.state) * 256 + character];
+  result = {kCharClasses[character], action, false};
   // Digits first: the common case, and one that needs no test of the code's
   // range. Each way through says whether the run stops, so that a loop over
   // these steps tests no flag that a digit cannot have changed.
@@ -177,21 +182,71 @@ bool StepUncounted(AutomatonRun& run, std::uint16_t& blank_count,
     run.accumulator = run.accumulator * 10 + (character - kFirstDigit);
     if (run.accumulator > kLargestMagnitude) [[unlikely]] {
       Reject(run, kRangeErrorCode);
-      run.index = NextIndex<kProgramTable>(run.index);
+      run.index = NextIndex<true>(run.index);
       return true;
     }
-    run.state = AutomatonState::StateDigits;
-    run.index = NextIndex<kProgramTable>(run.index);
+    run.state = *BuiltInNextState(AutomatonAction::ActDigit, run.state);
+    run.index = NextIndex<true>(run.index);
     return false;
   }
-  if constexpr (kProgramTable) {
-    count_blank();
-  } else if (action > kLastActionCode) [[unlikely]] {
+  // Counted without a branch, which blanks in random places would mislead.
+  // The program's table gives the digit action to digits alone, so the
+  // digits' way above need not count.
+  blank_count = static_cast<std::uint16_t>(blank_count + (character == kBlank));
+  PerformOther(static_cast<AutomatonAction>(action), run);
+  run.index = NextIndex<true>(run.index);
+  return run.done;
+}
+
+inline bool StepOnDefinition(AutomatonRun& run, std::uint16_t& blank_count,
+                             const AutomatonDefinition& definition,
+                             StepResult& result) {
+  assert(!run.done);
+  assert(run.index >= 1 &&
+         static_cast<std::size_t>(run.index) <= run.line.size() + 1);
+  const std::uint8_t character = CharAt(run);
+  const std::uint8_t char_class = definition.class_of[character];
+  blank_count = static_cast<std::uint16_t>(blank_count + (character == kBlank));
+  const std::optional<DefinitionEntry>& entry =
+      definition.Entry(static_cast<std::size_t>(run.state), char_class);
+  // A missing entry is the rejecting one.
+  const AutomatonAction action =
+      entry ? entry->action : AutomatonAction::ActReject;
+  result = {static_cast<CharClass>(char_class),
+            static_cast<std::uint8_t>(action), false};
+  if (static_cast<std::uint8_t>(action) > kLastActionCode) [[unlikely]] {
     result.internal_error = true;
     return true;
   }
-  PerformOther(static_cast<AutomatonAction>(action), run);
-  run.index = NextIndex<kProgramTable>(run.index);
+  switch (action) {
+    case AutomatonAction::ActDigit:
+      run.accumulator = run.accumulator * 10 + (character - kFirstDigit);
+      if (run.accumulator > kLargestMagnitude) {
+        Reject(run, kRangeErrorCode);
+      }
+      break;
+    case AutomatonAction::ActPlus:
+      run.sign = 1;
+      break;
+    case AutomatonAction::ActMinus:
+      run.sign = -1;
+      break;
+    case AutomatonAction::ActAccept:
+      run.accumulator = run.sign * run.accumulator;
+      run.done = true;
+      run.error_index = 0;
+      break;
+    case AutomatonAction::ActReject:
+      Reject(run, kInvalidNumberCode);
+      break;
+    case AutomatonAction::ActSkip:
+    case AutomatonAction::ActEndDigits:
+      break;
+  }
+  if (!run.done) {
+    run.state = static_cast<AutomatonState>(entry->next_state);
+  }
+  run.index = NextIndex<false>(run.index);
   return run.done;
 }
 
@@ -237,23 +292,32 @@ inline CharClass ClassifyChar(std::uint8_t character, double& remaining_count,
   return char_class;
 }
 
-inline StepResult AutomatonStep(AutomatonRun& run, BlankCounters& counters,
-                                const TransitionTableType& table) {
+inline StepResult AutomatonStep(AutomatonRun& run, BlankCounters& counters) {
   StepResult step;
-  automaton_internal::StepUncounted<false>(run, counters.blank_count, table,
-                                           step);
+  automaton_internal::StepOnProgramTable(run, counters.blank_count, step);
   automaton_internal::CountRead(step.char_class == CharClass::ClassBlank,
                                 run.remaining_count, counters.blank_seen);
   return step;
 }
 
-[[gnu::always_inline]] inline ScanOutcome ScanInteger(
-    std::string_view line, const TransitionTableType& table) {
-  AutomatonRun run = StartRun(line);
-  BlankCounters counters;
-  // Nothing to show along the way: RunSteps stops only on the end of the run
-  // or on a bad action code, so a run not done afterwards met one.
-  RunSteps(run, counters, table);
+inline StepResult AutomatonStep(AutomatonRun& run, BlankCounters& counters,
+                                const AutomatonDefinition& definition) {
+  // The blank is the byte, whatever class a definition gives it.
+  const bool blank = CharAt(run) == automaton_internal::kBlank;
+  StepResult step;
+  automaton_internal::StepOnDefinition(run, counters.blank_count, definition,
+                                       step);
+  automaton_internal::CountRead(blank, run.remaining_count,
+                                counters.blank_seen);
+  return step;
+}
+
+namespace automaton_internal {
+
+// The outcome of a run that RunSteps has left: done, or stopped on an entry
+// whose code is no action.
+inline ScanOutcome OutcomeOf(const AutomatonRun& run,
+                             const BlankCounters& counters) {
   if (!run.done) {
     return {.value = 0,
             .error_code = 0,
@@ -267,6 +331,34 @@ inline StepResult AutomatonStep(AutomatonRun& run, BlankCounters& counters,
           .error_index = run.error_index,
           .blank_count = counters.blank_count,
           .internal_error = false};
+}
+
+}  // namespace automaton_internal
+
+[[gnu::always_inline]] inline ScanOutcome ScanInteger(std::string_view line) {
+  AutomatonRun run = StartRun(line);
+  BlankCounters counters;
+  // The program's own table, which stops only at the end of the run.
+  bool stops = run.done;
+  while (!stops) {
+    StepResult unread;
+    stops = automaton_internal::StepOnProgramTable(run, counters.blank_count,
+                                                   unread);
+  }
+  return automaton_internal::OutcomeOf(run, counters);
+}
+
+[[gnu::always_inline]] inline ScanOutcome ScanInteger(
+    std::string_view line, const AutomatonDefinition& definition) {
+  if (definition.kind == AutomatonKind::kBuiltInInteger) {
+    return ScanInteger(line);
+  }
+  AutomatonRun run = StartRun(line);
+  BlankCounters counters;
+  // Nothing to show along the way: RunSteps stops only on the end of the run
+  // or on a bad action code, so a run not done afterwards met one.
+  RunSteps(run, counters, definition);
+  return automaton_internal::OutcomeOf(run, counters);
 }
 
 }  // namespace zorvelan

@@ -126,7 +126,7 @@ void FinalFill(Session& session, const RunObserver& observer) {
 }  // namespace
 
 ScanOutcome RunAutomaton(Session& session, std::string_view line,
-                         const TransitionTableType& table,
+                         const AutomatonDefinition& definition,
                          RunObserver& observer) {
   const auto total = static_cast<double>(line.size());
   ScreenImage run_image;
@@ -140,7 +140,7 @@ ScanOutcome RunAutomaton(Session& session, std::string_view line,
   BlankCounters blanks;
   WriteAt(session, 42, 14, kWhite, kBlue, "UN MOMENTO: 100%     "_cp437);
   observer.BeforeFirstStep(session, run);
-  RunSteps(run, blanks, table,
+  RunSteps(run, blanks, definition,
            [&](const StepRecord& step, const AutomatonRun& stepped) {
              ShowStep(session, step, stepped, blanks, total, observer);
            });
@@ -164,9 +164,9 @@ ScanOutcome RunAutomaton(Session& session, std::string_view line,
 }
 
 ScanOutcome RunAutomaton(Session& session, std::string_view line,
-                         const TransitionTableType& table) {
+                         const AutomatonDefinition& definition) {
   UnwatchedRun unwatched;
-  return RunAutomaton(session, line, table, unwatched);
+  return RunAutomaton(session, line, definition, unwatched);
 }
 
 }  // namespace zorvelan

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "automaton/automaton_core.hpp"
+#include "automaton/automaton_core_definition.hpp"
 #include "automaton/run_screen_observer.hpp"
 #include "messages/session.hpp"
 
@@ -17,12 +18,12 @@ namespace zorvelan {
 // when accepted; the index counts blanks) and the blanks read. Ends the
 // program through the system-error box on a bad table entry.
 [[nodiscard]] ScanOutcome RunAutomaton(Session& session, std::string_view line,
-                                       const TransitionTableType& table,
+                                       const AutomatonDefinition& definition,
                                        RunObserver& observer);
 
 // The same with nobody watching but the student.
 [[nodiscard]] ScanOutcome RunAutomaton(
     Session& session, std::string_view line,
-    const TransitionTableType& table = TransitionTable);
+    const AutomatonDefinition& definition = BuiltInDefinition());
 
 }  // namespace zorvelan

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "automaton/automaton_core_definition.hpp"
 #include "platform/cp437.hpp"
 #include "platform/pc_keys.hpp"
 #include "toolkit/cells.hpp"
@@ -44,36 +45,44 @@ constexpr std::string_view kLineLabel = "Línea ["_cp437;
 constexpr std::int16_t kLineCellsColumn = kInfoColumn + 7;
 constexpr int kLineCells = 11;
 
+// The table's headings, four characters at most, and the actions in its
+// cells; the names in full are the definition's.
 // clang-format off
-constexpr std::array<std::string_view, kAutomatonStateCount> kStateNames = {
-    "Inicio"_cp437, "Signo"_cp437, "Dígitos"_cp437, "Cola"_cp437};
-// The table's headings, four characters at most.
 constexpr std::array<std::string_view, kCharClassCount> kClassHeadings = {
     "Blan"_cp437, "Más"_cp437, "Men"_cp437, "Díg"_cp437, "Fin"_cp437,
     "Otro"_cp437};
-constexpr std::array<std::string_view, kCharClassCount> kClassNames = {
-    "Blanco"_cp437, "Más"_cp437, "Menos"_cp437, "Dígito"_cp437, "Fin"_cp437,
-    "Otro"_cp437};
-constexpr std::array<std::string_view, 7> kActionNames = {
-    "Saltar"_cp437, "Positivo"_cp437, "Negativo"_cp437, "Acumular"_cp437,
-    "FinDígitos"_cp437, "Aceptar"_cp437, "Rechazar"_cp437};
 constexpr std::array<std::string_view, 7> kActionCells = {
     "Salt"_cp437, "Pos"_cp437, "Neg"_cp437, "Acum"_cp437, "FinD"_cp437,
     "Acep"_cp437, "Rech"_cp437};
 // clang-format on
 
-std::string_view StateText(AutomatonState state) {
-  return kStateNames[static_cast<std::size_t>(state)];
+std::string_view StateText(const AutomatonDefinition& definition,
+                           AutomatonState state) {
+  return definition.states[static_cast<std::size_t>(state)].name;
 }
 
-std::string_view ClassText(CharClass char_class) {
-  return kClassNames[static_cast<std::size_t>(char_class)];
+std::string_view ClassText(const AutomatonDefinition& definition,
+                           CharClass char_class) {
+  return definition.class_names[static_cast<std::size_t>(char_class)];
+}
+
+// A class's heading: the built-in automaton's own abbreviation, or the
+// first four characters of a loaded one's name.
+std::string_view ClassHeading(const AutomatonDefinition& definition,
+                              std::size_t char_class) {
+  if (definition.kind != AutomatonKind::kPlain &&
+      char_class < kClassHeadings.size()) {
+    return kClassHeadings[char_class];
+  }
+  return std::string_view(definition.class_names[char_class]).substr(0, 4);
 }
 
 std::string ActionText(std::uint8_t action, bool short_form) {
-  if (action < kActionNames.size()) {
-    return std::string(short_form ? kActionCells[action]
-                                  : kActionNames[action]);
+  if (!short_form) {
+    return AutomatonActionName(action);
+  }
+  if (action < kActionCells.size()) {
+    return std::string(kActionCells[action]);
   }
   // Appended rather than "?" + ...: GCC 12 at -O2 warns falsely of an
   // overlapping copy (-Wrestrict) on a literal joined to a string.
@@ -135,9 +144,11 @@ void DrawLine(Band& band, std::string_view line, int index, bool blank,
 }
 
 // What was read, in words: the character and its class.
-std::string ReadText(const StepRecord& step) {
+std::string ReadText(const AutomatonDefinition& definition,
+                     const StepRecord& step) {
   const std::string char_class =
-      std::string(", clase "_cp437) + std::string(ClassText(step.char_class));
+      std::string(", clase "_cp437) +
+      std::string(ClassText(definition, step.char_class));
   switch (step.char_class) {
     case CharClass::ClassBlank:
       return std::string("Un blanco"_cp437) + char_class;
@@ -150,15 +161,17 @@ std::string ReadText(const StepRecord& step) {
   }
 }
 
-std::string StateAfterText(const StepRecord& step) {
+std::string StateAfterText(const AutomatonDefinition& definition,
+                           const StepRecord& step) {
   if (step.done) {
     return step.error_code == 0 ? "ACEPTA" : "RECHAZA";
   }
-  return std::string(StateText(step.state_after));
+  return std::string(StateText(definition, step.state_after));
 }
 
 // Rows 24 and 25: the verdict and why, or the value so far and the keys.
-void DrawOutcome(Band& band, const StepRecord& step, std::int16_t sign,
+void DrawOutcome(Band& band, const AutomatonDefinition& definition,
+                 const StepRecord& step, std::int16_t sign,
                  StepPanelPrompt prompt) {
   constexpr int kVerdictRow = kStepPanelBottom - 1;
   if (step.done && step.error_code == kRangeErrorCode) {
@@ -175,9 +188,9 @@ void DrawOutcome(Band& band, const StepRecord& step, std::int16_t sign,
         "RECHAZADA con el error " + std::to_string(step.error_code) + ":",
         kHeadingForeground);
     band.Write(kInfoColumn, kStepPanelBottom,
-               "en " + std::string(StateText(step.state_before)) +
+               "en " + std::string(StateText(definition, step.state_before)) +
                    " no se admite la clase " +
-                   std::string(ClassText(step.char_class)));
+                   std::string(ClassText(definition, step.char_class)));
     return;
   }
   if (step.done) {
@@ -205,25 +218,33 @@ void DrawOutcome(Band& band, const StepRecord& step, std::int16_t sign,
 
 // The table, a row per state and a column per class, each entry the action
 // it holds; the entry of `lit_state` and `lit_class` lit when given.
-void DrawTable(Band& band, const TransitionTableType& table,
+void DrawTable(Band& band, const AutomatonDefinition& definition,
                AutomatonState lit_state, const CharClass* lit_class) {
-  for (int c = 0; c < kCharClassCount; ++c) {
+  const int classes = static_cast<int>(definition.ClassCount());
+  for (int c = 0; c < classes; ++c) {
     const bool lit_column =
         lit_class != nullptr && static_cast<int>(*lit_class) == c;
     band.Write(kFirstCellColumn + c * kCellWidth + 1, kStepPanelTop,
-               kClassHeadings[static_cast<std::size_t>(c)],
+               ClassHeading(definition, static_cast<std::size_t>(c)),
                lit_column ? kHeadingForeground : kPanelForeground);
   }
-  for (int s = 0; s < kAutomatonStateCount; ++s) {
+  const int states = static_cast<int>(definition.states.size());
+  for (int s = 0; s < states && kStepPanelTop + 1 + s <= kStepPanelBottom;
+       ++s) {
     const int row = kStepPanelTop + 1 + s;
     const bool lit_row = static_cast<int>(lit_state) == s;
-    band.Write(kTableColumn, row, kStateNames[static_cast<std::size_t>(s)],
+    band.Write(kTableColumn, row,
+               definition.states[static_cast<std::size_t>(s)].name,
                lit_row ? kHeadingForeground : kPanelForeground);
-    for (int c = 0; c < kCharClassCount; ++c) {
+    for (int c = 0; c < classes; ++c) {
       const bool lit =
           lit_row && lit_class != nullptr && static_cast<int>(*lit_class) == c;
-      std::string cell = ActionText(
-          table[static_cast<std::size_t>(s * kCharClassCount + c)], true);
+      const auto& entry = definition.Entry(static_cast<std::size_t>(s),
+                                           static_cast<std::size_t>(c));
+      std::string cell =
+          ActionText(static_cast<std::uint8_t>(
+                         entry ? entry->action : AutomatonAction::ActReject),
+                     true);
       cell.resize(kCellWidth - 1, ' ');
       band.Write(kFirstCellColumn + c * kCellWidth + 1, row, cell,
                  lit ? kLitForeground : kPanelForeground,
@@ -274,7 +295,7 @@ void StepPanelBand::Show(Toolkit& tk) const {
 }
 
 StepPanelBand StepPanelBefore(std::string_view line,
-                              const TransitionTableType& table,
+                              const AutomatonDefinition& definition,
                               StepPanelPrompt prompt) {
   Band band = EmptyBand();
   DrawLine(band, line, 1, !line.empty() && line.front() == ' ', 0);
@@ -284,14 +305,14 @@ StepPanelBand StepPanelBefore(std::string_view line,
              std::string("el autómata está en el estado Inicio"_cp437));
   StepRecord start;
   start.state_before = AutomatonState::StateStart;
-  DrawOutcome(band, start, 1, prompt);
-  DrawTable(band, table, AutomatonState::StateStart, nullptr);
+  DrawOutcome(band, definition, start, 1, prompt);
+  DrawTable(band, definition, AutomatonState::StateStart, nullptr);
   return band;
 }
 
 StepPanelBand StepPanelAfter(std::string_view line, const StepRecord& step,
                              std::int16_t sign, std::uint16_t blanks_read,
-                             const TransitionTableType& table,
+                             const AutomatonDefinition& definition,
                              StepPanelPrompt prompt) {
   const bool blank = step.char_class == CharClass::ClassBlank;
   const int blanks_before = blanks_read - (blank ? 1 : 0);
@@ -304,14 +325,14 @@ StepPanelBand StepPanelAfter(std::string_view line, const StepRecord& step,
   band.Write(kInfoColumn, kStepPanelTop + 1,
              rejected && blanks_before > 0
                  ? std::string("La posición no cuenta los blancos."_cp437)
-                 : ReadText(step));
+                 : ReadText(definition, step));
   band.Write(kInfoColumn, kStepPanelTop + 2,
-             std::string(StateText(step.state_before)) +
+             std::string(StateText(definition, step.state_before)) +
                  std::string(" ── "_cp437) + ActionText(step.action, false) +
                  std::string(" ──"_cp437) + kArrowHead + " " +
-                 StateAfterText(step));
-  DrawOutcome(band, step, sign, prompt);
-  DrawTable(band, table, step.state_before, &step.char_class);
+                 StateAfterText(definition, step));
+  DrawOutcome(band, definition, step, sign, prompt);
+  DrawTable(band, definition, step.state_before, &step.char_class);
   return band;
 }
 

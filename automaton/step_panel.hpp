@@ -53,18 +53,16 @@ class StepPanelBand {
 
 // Before the first character: the line with character 1 marked, the start
 // state, the table with nothing lit.
-[[nodiscard]] StepPanelBand StepPanelBefore(std::string_view line,
-                                            const TransitionTableType& table,
-                                            StepPanelPrompt prompt);
+[[nodiscard]] StepPanelBand StepPanelBefore(
+    std::string_view line, const AutomatonDefinition& definition,
+    StepPanelPrompt prompt);
 
 // After one step; `sign` is the run's sign after it, `blanks_read` the
 // blanks classified so far, this step's character included.
-[[nodiscard]] StepPanelBand StepPanelAfter(std::string_view line,
-                                           const StepRecord& step,
-                                           std::int16_t sign,
-                                           std::uint16_t blanks_read,
-                                           const TransitionTableType& table,
-                                           StepPanelPrompt prompt);
+[[nodiscard]] StepPanelBand StepPanelAfter(
+    std::string_view line, const StepRecord& step, std::int16_t sign,
+    std::uint16_t blanks_read, const AutomatonDefinition& definition,
+    StepPanelPrompt prompt);
 
 // Waits for the student: true for Space or Enter (one more step), false for
 // Esc (the rest without stopping). Other keys are dropped, an extended key

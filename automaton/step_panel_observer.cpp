@@ -4,7 +4,7 @@ namespace zorvelan {
 
 void StepPanelObserver::BeforeFirstStep(Session& session,
                                         const AutomatonRun& run) {
-  band_ = StepPanelBefore(run.line, table_, StepPanelPrompt::kNext);
+  band_ = StepPanelBefore(run.line, definition_, StepPanelPrompt::kNext);
   band_.Show(session);
   stopping_ = WaitForNextStep(session);
 }
@@ -19,8 +19,8 @@ void StepPanelObserver::AfterStep(Session& session, const StepRecord& step,
   if (waits) {
     prompt = step.done ? StepPanelPrompt::kFinish : StepPanelPrompt::kNext;
   }
-  band_ = StepPanelAfter(run.line, step, run.sign, blanks.blank_count, table_,
-                         prompt);
+  band_ = StepPanelAfter(run.line, step, run.sign, blanks.blank_count,
+                         definition_, prompt);
   band_.Show(session);
   if (!waits) {
     return;
@@ -29,8 +29,8 @@ void StepPanelObserver::AfterStep(Session& session, const StepRecord& step,
   // The panel stays up to the result window's answer, and no longer asks
   // for the key just given.
   if (step.done) {
-    band_ = StepPanelAfter(run.line, step, run.sign, blanks.blank_count, table_,
-                           StepPanelPrompt::kNone);
+    band_ = StepPanelAfter(run.line, step, run.sign, blanks.blank_count,
+                           definition_, StepPanelPrompt::kNone);
     band_.Show(session);
   }
 }

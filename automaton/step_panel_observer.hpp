@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "automaton/automaton_core.hpp"
+#include "automaton/automaton_core_definition.hpp"
 #include "automaton/run_screen_observer.hpp"
 #include "automaton/step_panel.hpp"
 #include "messages/session.hpp"
@@ -19,9 +20,9 @@ class StepPanelObserver final : public RunObserver {
   // `final_fill_speed_up`: the student has seen the run by the last
   // character and only waits for the result, so the fill after it may go
   // quicker than the pace in force.
-  StepPanelObserver(const TransitionTableType& table,
+  StepPanelObserver(const AutomatonDefinition& definition,
                     std::uint32_t final_fill_speed_up)
-      : table_(table), final_fill_speed_up_(final_fill_speed_up) {}
+      : definition_(definition), final_fill_speed_up_(final_fill_speed_up) {}
 
   void BeforeFirstStep(Session& session, const AutomatonRun& run) override;
   void AfterStep(Session& session, const StepRecord& step,
@@ -42,7 +43,7 @@ class StepPanelObserver final : public RunObserver {
   void TakeAway(Session& session);
 
  private:
-  const TransitionTableType& table_;
+  const AutomatonDefinition& definition_;
   std::uint32_t final_fill_speed_up_;
   // The student moves the run on, until Esc.
   bool stopping_ = true;

@@ -8,7 +8,7 @@
 #include <streambuf>
 #include <string>
 
-#include "app/batch_table.hpp"
+#include "app/printing/batch_table.hpp"
 
 namespace zorvelan {
 namespace {

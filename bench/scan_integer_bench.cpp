@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "automaton/automaton_core.hpp"
+#include "automaton/automaton_core_definition.hpp"
 
 namespace zorvelan {
 namespace {
@@ -119,6 +120,21 @@ void BM_ScanInteger(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanInteger);
 
+// The same scan reached through the program's definition, as --lote runs
+// it: the definition's kind, not its entries, picks the byte-indexed table.
+void BM_ScanIntegerOnTheDefinition(benchmark::State& state) {
+  const auto& lines = Lines();
+  const AutomatonDefinition definition = BuiltInDefinition();
+  for (auto _ : state) {
+    for (const std::string& line : lines) {
+      benchmark::DoNotOptimize(ScanInteger(line, definition));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() *
+                          static_cast<std::int64_t>(lines.size()));
+}
+BENCHMARK(BM_ScanIntegerOnTheDefinition);
+
 void BM_FromCharsInt16(benchmark::State& state) {
   const auto& lines = Lines();
   for (auto _ : state) {
@@ -205,6 +221,11 @@ void PrintRatios(const PerLineReporter& reporter) {
   }
   std::cout << std::fixed << std::setprecision(2) << "\nScanInteger: " << *scan
             << " ns per line\n";
+  if (const double* on_definition =
+          reporter.Best("BM_ScanIntegerOnTheDefinition")) {
+    std::cout << "ScanInteger on the program's definition: " << *on_definition
+              << " ns per line\n";
+  }
   for (const char* baseline :
        {"BM_FromCharsInt16", "BM_FromCharsLikeTheAutomaton"}) {
     if (const double* other = reporter.Best(baseline)) {

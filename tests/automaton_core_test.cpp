@@ -440,8 +440,8 @@ void ExpectSameRunVariables(const AutomatonRun& actual,
 }
 
 TEST(AutomatonInternalErrorTest, StepPerformsNoAction) {
-  const TransitionTableType table =
-      DamagedTable(At(AutomatonState::StateDigits, CharClass::ClassDigit), 7);
+  const AutomatonDefinition table = DefinitionFromTable(
+      DamagedTable(At(AutomatonState::StateDigits, CharClass::ClassDigit), 7));
   AutomatonRun run = StartRun("-12");
   BlankCounters counters;
   ASSERT_FALSE(AutomatonStep(run, counters, table).internal_error);  // "-"
@@ -462,8 +462,8 @@ TEST(AutomatonInternalErrorTest, StepPerformsNoAction) {
 }
 
 TEST(AutomatonInternalErrorTest, BadCodeOnABlank) {
-  const TransitionTableType table =
-      DamagedTable(At(AutomatonState::StateDigits, CharClass::ClassBlank), 255);
+  const AutomatonDefinition table = DefinitionFromTable(DamagedTable(
+      At(AutomatonState::StateDigits, CharClass::ClassBlank), 255));
   AutomatonRun run = StartRun("1 2");
   BlankCounters counters;
   ASSERT_FALSE(AutomatonStep(run, counters, table).internal_error);

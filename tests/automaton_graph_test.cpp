@@ -1,7 +1,7 @@
 // Tests of the automaton's graph that --grafo prints: every state and class
 // once from the table, the shared rejection and range edges, the path's
 // title, and the graph and a line's path rendered by Graphviz.
-#include "app/automaton_graph.hpp"
+#include "app/printing/automaton_graph.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/exit_codes.hpp"
-#include "app/field_line.hpp"
+#include "app/printing/field_line.hpp"
 #include "tests/support/command_line_texts.hpp"
 
 namespace zorvelan {
@@ -98,7 +98,7 @@ TEST(GraphTextTest, PathTitleCountsTheSteps) {
     const FieldLine field = FieldLineFromUtf8(row.line);
     ASSERT_EQ(field.status, FieldLineStatus::kOk) << row.line;
     const std::string graph =
-        AutomatonPathGraphText(TransitionTable, field.line);
+        AutomatonPathGraphText(BuiltInDefinition(), field.line);
     EXPECT_NE(graph.find(row.title_end), std::string::npos)
         << row.line << "\n"
         << graph.substr(0, 300);

@@ -1,6 +1,6 @@
 // Tests of the transition table's text that --tabla prints: every cell of
 // the program's table.
-#include "app/automaton_table_text.hpp"
+#include "app/printing/automaton_table_text.hpp"
 
 #include <gtest/gtest.h>
 

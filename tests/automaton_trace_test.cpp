@@ -1,6 +1,6 @@
 // Tests of the trace that --traza prints: its rows step by step, where they
 // end, and the position it shows.
-#include "app/automaton_trace.hpp"
+#include "app/printing/automaton_trace.hpp"
 
 #include <gtest/gtest.h>
 

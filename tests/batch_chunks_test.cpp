@@ -2,7 +2,7 @@
 // numbered in order, however the blocks cut it; a byte order mark skipped
 // at the start only; a long line judged instead of kept, so that a chunk
 // stays within a block and a line's start, and within its count of lines.
-#include "app/batch_chunks.hpp"
+#include "app/printing/batch_chunks.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // Tests of the line judged as it is read: whatever pieces its bytes come
 // in, it gives what the whole line gives, and it keeps none of a long line
 // but its start.
-#include "app/batch_long_line.hpp"
+#include "app/printing/batch_long_line.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
-#include "app/batch_verdicts.hpp"
+#include "app/printing/batch_verdicts.hpp"
 
 namespace zorvelan {
 namespace {

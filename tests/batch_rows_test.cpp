@@ -1,6 +1,6 @@
 // Tests of the rows' parts that the tables of whole inputs would show only
 // at rare lines: a row's number counted up past each power of ten.
-#include "app/batch_rows.hpp"
+#include "app/printing/batch_rows.hpp"
 
 #include <gtest/gtest.h>
 

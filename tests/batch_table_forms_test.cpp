@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/batch_table.hpp"
+#include "app/printing/batch_table.hpp"
 
 namespace zorvelan {
 namespace {

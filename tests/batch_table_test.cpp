@@ -1,7 +1,7 @@
 // Tests of --lote: the table and the CSV of a fixture file holding every
 // kind of line, the exit codes, standard input, lines that cross a block or
 // a failing read, and CSV that a reader of RFC 4180 takes back.
-#include "app/batch_table.hpp"
+#include "app/printing/batch_table.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/batch_verdicts.hpp"
 #include "app/command_line.hpp"
+#include "app/printing/batch_verdicts.hpp"
 
 namespace zorvelan {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/batch_table.hpp"
+#include "app/printing/batch_table.hpp"
 
 namespace zorvelan {
 namespace {

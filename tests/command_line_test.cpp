@@ -21,11 +21,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/automaton_graph.hpp"
-#include "app/automaton_table_text.hpp"
-#include "app/automaton_trace.hpp"
-#include "app/field_line.hpp"
-#include "app/text_columns.hpp"
+#include "app/printing/automaton_graph.hpp"
+#include "app/printing/automaton_table_text.hpp"
+#include "app/printing/automaton_trace.hpp"
+#include "app/printing/field_line.hpp"
+#include "app/printing/text_columns.hpp"
 #include "messages/error_messages.hpp"
 #include "platform/cp437.hpp"
 #include "platform/pc_keys.hpp"
@@ -587,8 +587,10 @@ TEST(GeneratedTextsTest, NoAcceptingStateWithoutAnAccept) {
   const TransitionTableType table = Changed(
       {{At(AutomatonState::StateDigits, CharClass::ClassEnd), kReject},
        {At(AutomatonState::StateTrailing, CharClass::ClassEnd), kReject}});
-  EXPECT_TRUE(ParseTable(TransitionTableText(table)).accepting.empty());
-  const GraphEdges graph = ParseGraph(AutomatonGraphText(table));
+  EXPECT_TRUE(ParseTable(TransitionTableText(DefinitionFromTable(table)))
+                  .accepting.empty());
+  const GraphEdges graph =
+      ParseGraph(AutomatonGraphText(DefinitionFromTable(table)));
   EXPECT_EQ(graph.shapes.at("StateDigits"), "circle");
   EXPECT_EQ(graph.shapes.at("StateTrailing"), "circle");
   EXPECT_EQ(graph.shapes.count("FinAcepta"), 0u) << "no edge leads there";

@@ -1,6 +1,6 @@
 // Tests of a line taken as the input field takes it: from UTF-8 to code
 // page 437, within the field's length, with only the keys it types.
-#include "app/field_line.hpp"
+#include "app/printing/field_line.hpp"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/field_line.hpp"
+#include "app/printing/field_line.hpp"
 #include "input/line_editor.hpp"
 
 namespace zorvelan {

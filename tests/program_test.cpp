@@ -404,7 +404,8 @@ TEST(ProgramTest, SystemErrorLeavesTheMessageAboveTheElapsedLine) {
   f.machine.SnapshotAt(box_at);
   f.machine.KeysAt(box_at + 500, {13});
   f.platform = std::make_unique<Platform>(f.machine, f.heap_bytes);
-  const ProgramResult result = RunProgram(*f.platform, {}, damaged);
+  const ProgramResult result =
+      RunProgram(*f.platform, {}, DefinitionFromTable(damaged));
 
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_EQ(PageText(f.machine.Snapshot(box_at), 13, 30, 46),

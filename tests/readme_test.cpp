@@ -60,7 +60,7 @@ TEST(ReadmeTest, UsageSampleIsWhatTheProgramPrints) {
   std::ostringstream out;
   std::ostringstream err;
   const CommandLineDecision decision =
-      HandleCommandLine(2, argv, in, out, err, TransitionTable);
+      HandleCommandLine(2, argv, in, out, err, BuiltInDefinition());
   ASSERT_EQ(decision.exit_code, kExitOk) << err.str();
 
   const std::string sample = UsageSample(LinesOf(kReadme));

@@ -47,7 +47,8 @@ struct RunRig {
       return;
     }
     input_text = entry.line;
-    const ScanOutcome outcome = RunAutomaton(f.tk, entry.line, table);
+    const ScanOutcome outcome =
+        RunAutomaton(f.tk, entry.line, DefinitionFromTable(table));
     value = outcome.value;
     position = outcome.error_index;
   }
@@ -355,7 +356,7 @@ TEST(RunScreenObserverTest, IsToldOfEveryStepInOrder) {
     f.machine.KeysAt(ok_at, {pc_key::kEnter});
     RecordingObserver observer(f.machine);
     const ScanOutcome outcome =
-        RunAutomaton(f.tk, row.line, TransitionTable, observer);
+        RunAutomaton(f.tk, row.line, BuiltInDefinition(), observer);
     EXPECT_EQ(outcome.value, row.outcome.value);
     EXPECT_EQ(outcome.error_code, row.outcome.error_code);
     EXPECT_EQ(outcome.error_index, row.outcome.error_index);
@@ -380,7 +381,7 @@ TEST(RunScreenObserverTest, PlacesTheErrorBoxAndPacesTheFinalFill) {
   f.machine.KeysAt(box_at, {pc_key::kEnter});
   RecordingObserver observer(f.machine, 2, 10);
   const ScanOutcome outcome =
-      RunAutomaton(f.tk, "a", TransitionTable, observer);
+      RunAutomaton(f.tk, "a", BuiltInDefinition(), observer);
   EXPECT_EQ(outcome.error_code, 106);
   EXPECT_EQ(PageText(f.machine.Snapshot(box_at), 8, 33, 50),
             " MENSAJE DE ERROR ")

@@ -1,6 +1,6 @@
 // Echoed text with every control character made visible, so that a name or
 // an option a terminal would obey is shown instead.
-#include "app/visible_text.hpp"
+#include "app/printing/visible_text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -27,7 +27,7 @@ struct LayerRule {
 };
 
 // clang-format off
-inline constexpr std::array<LayerRule, 15> kLayerRules = {{
+inline constexpr std::array<LayerRule, 16> kLayerRules = {{
     {"automaton_core", "automaton/automaton_core", ""},
     // The automaton files' readers: text in, a definition out. Of the
     // platform they use only the pure code page 437 and UTF-8 maps.
@@ -45,16 +45,21 @@ inline constexpr std::array<LayerRule, 15> kLayerRules = {{
     {"run_screen",     "automaton/run_screen automaton/step_panel automaton/step_mode",
      "automaton_core messages input toolkit platform"},
     {"help",           "help/",                    "messages input toolkit platform"},
+    // The printing options: from options, the automaton and its input to
+    // text on a stream. Of the messages they use the numbered texts; of the
+    // platform the pure code page 437 and UTF-8 maps and the ordered
+    // pipeline.
+    {"printing",       "app/printing/",            "automaton_core messages input platform"},
     {"app",            "app/",
-     "help run_screen automaton_core messages input toolkit platform"},
+     "printing help run_screen automaton_core messages input toolkit platform"},
     // The executable: the program on the real terminal and speaker.
     {"entry",          "app/main.cpp",
-     "app help run_screen automaton_core messages input toolkit platform "
-     "terminal audio", true},
+     "app printing help run_screen automaton_core messages input toolkit "
+     "platform terminal audio", true},
     // The page's entry: the program on the browser's device.
     {"web_entry",      "web/",
-     "app help run_screen automaton_core messages input toolkit platform "
-     "browser", true},
+     "app printing help run_screen automaton_core messages input toolkit "
+     "platform browser", true},
 }};
 // clang-format on
 

@@ -40,4 +40,31 @@ inline std::vector<std::string> FileLines(const std::string& path) {
 inline const std::vector<std::string> kExampleNames = {
     "identificadores", "binarios_multiplos_de_3", "reales", "entero"};
 
+// One line of NAME.lineas with the verdict NAME.esperado gives it.
+struct ExampleLine {
+  std::string utf8;  // as the file holds it
+  bool accepted = false;
+};
+
+// The lines of an example with their verdicts; empty, for the caller's
+// checks to show, when the two files do not pair up or a verdict is neither
+// "acepta" nor "rechaza".
+inline std::vector<ExampleLine> ExampleLines(const std::string& name) {
+  const std::vector<std::string> lines =
+      FileLines(ExamplePath(name + ".lineas"));
+  const std::vector<std::string> verdicts =
+      FileLines(ExamplePath(name + ".esperado"));
+  std::vector<ExampleLine> paired;
+  if (lines.size() != verdicts.size()) {
+    return paired;
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (verdicts[i] != "acepta" && verdicts[i] != "rechaza") {
+      return {};
+    }
+    paired.push_back({lines[i], verdicts[i] == "acepta"});
+  }
+  return paired;
+}
+
 }  // namespace zorvelan::testing

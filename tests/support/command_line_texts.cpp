@@ -15,8 +15,9 @@ Invocation Invoke(const std::vector<std::string>& args,
   std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
-  const CommandLineDecision decision = HandleCommandLine(
-      static_cast<int>(argv.size()), argv.data(), in, out, err, table);
+  const CommandLineDecision decision =
+      HandleCommandLine(static_cast<int>(argv.size()), argv.data(), in, out,
+                        err, DefinitionFromTable(table));
   return {decision, out.str(), err.str()};
 }
 

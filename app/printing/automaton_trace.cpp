@@ -1,13 +1,13 @@
 // A traced run: the same steps the run screen takes, printed one per row.
-#include "app/automaton_trace.hpp"
+#include "app/printing/automaton_trace.hpp"
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "app/automaton_names.hpp"
-#include "app/text_columns.hpp"
+#include "app/printing/automaton_names.hpp"
+#include "app/printing/text_columns.hpp"
 #include "messages/error_messages.hpp"
 #include "platform/cp437.hpp"
 
@@ -40,7 +40,7 @@ std::string Whole(double value) { return std::to_string(std::lround(value)); }
 }  // namespace
 
 TraceOutcome TraceLine(std::string_view line, std::ostream& out,
-                       const TransitionTableType& table) {
+                       const AutomatonDefinition& definition) {
   out << "Traza del autómata sobre \"" << Utf8FromCp437(line) << "\" ("
       << line.size() << (line.size() == 1 ? " carácter" : " caracteres")
       << " y la marca de fin).\n\n";
@@ -51,10 +51,10 @@ TraceOutcome TraceLine(std::string_view line, std::ostream& out,
   AutomatonRun run = StartRun(line);
   BlankCounters counters;
   bool internal_error = false;
-  RunSteps(run, counters, table,
+  RunSteps(run, counters, definition,
            [&](const StepRecord& step, const AutomatonRun&) {
              internal_error = step.internal_error;
-             std::string after(StateName(step.state_after));
+             std::string after(StateName(definition, step.state_after));
              std::string value = Whole(step.accumulator_after);
              if (step.internal_error) {
                after = EndName(StepEnd::kInternalError);
@@ -71,11 +71,11 @@ TraceOutcome TraceLine(std::string_view line, std::ostream& out,
                           std::to_string(kLargestMagnitude) + ")";
                }
              }
-             rows.push_back({std::to_string(step.index),
-                             ShownCharacter(step.character),
-                             std::string(ClassName(step.char_class)),
-                             std::string(StateName(step.state_before)),
-                             ActionName(step.action), after, value});
+             rows.push_back(
+                 {std::to_string(step.index), ShownCharacter(step.character),
+                  std::string(ClassName(definition, step.char_class)),
+                  std::string(StateName(definition, step.state_before)),
+                  ActionName(step.action), after, value});
            });
   out << FormatColumns(rows, {Align::kRight}, kGap);
   out << "\nvalor: lo acumulado tras el paso, sin signo hasta que se acepta;"

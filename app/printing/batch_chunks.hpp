@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "app/batch_long_line.hpp"
+#include "app/printing/batch_long_line.hpp"
 
 namespace zorvelan {
 

@@ -1,6 +1,6 @@
 // The automaton as the command line describes it: Spanish names for its
-// states, character classes and actions, and where each table entry leads,
-// found by letting the automaton itself take that step.
+// states, character classes and actions, and where each entry of its
+// definition leads.
 #pragma once
 
 #include <cstdint>
@@ -8,12 +8,16 @@
 #include <string_view>
 
 #include "automaton/automaton_core.hpp"
+#include "automaton/automaton_core_definition.hpp"
 
 namespace zorvelan {
 
-// UTF-8 names, short enough for an 80-column table.
-std::string_view StateName(AutomatonState state);
-std::string_view ClassName(CharClass char_class);
+// The definition's names and the core's action names in UTF-8, short
+// enough for an 80-column table.
+std::string StateName(const AutomatonDefinition& definition,
+                      AutomatonState state);
+std::string ClassName(const AutomatonDefinition& definition,
+                      CharClass char_class);
 // An action code; one outside 0..6 (a damaged table) is "código N".
 std::string ActionName(std::uint8_t action);
 
@@ -36,15 +40,13 @@ struct Transition {
   AutomatonState next_state;  // meaningful when `end` is kNone
 };
 
-// The entry of `table` for `state` and `char_class` and where it leads. The
-// automaton takes the step on a character of that class (the digit 0, so
-// the range limit never interferes), so this follows the automaton's own
-// actions rather than a description of them.
-Transition ProbeTransition(const TransitionTableType& table,
+// The entry of `definition` for `state` and `char_class` and where it
+// leads: a missing entry rejects, the accepting one ends the run.
+Transition EntryTransition(const AutomatonDefinition& definition,
                            AutomatonState state, CharClass char_class);
 
 // A state is accepting when some class accepts the line from it.
-bool IsAccepting(const TransitionTableType& table, AutomatonState state);
+bool IsAccepting(const AutomatonDefinition& definition, AutomatonState state);
 
 // What ends a run: "ACEPTA", "RECHAZA", "ERROR"; empty for kNone.
 std::string_view EndName(StepEnd end);

@@ -1,15 +1,15 @@
 // The table: its header, then each input through the ordered pipeline
 // (chunks read in turn, their rows formatted on several threads, their text
 // written in the order read), then the summaries.
-#include "app/batch_table.hpp"
+#include "app/printing/batch_table.hpp"
 
 #include <algorithm>
 #include <atomic>
 #include <string_view>
 #include <vector>
 
-#include "app/batch_chunks.hpp"
-#include "app/batch_rows.hpp"
+#include "app/printing/batch_chunks.hpp"
+#include "app/printing/batch_rows.hpp"
 #include "platform/ordered_pipeline.hpp"
 
 namespace zorvelan {
@@ -63,7 +63,7 @@ void FormatChunk(const BatchRows& rows, std::string_view file_cell,
 
 BatchResult WriteBatchTable(std::span<const BatchInput> inputs,
                             std::ostream& out, const BatchOptions& options,
-                            const TransitionTableType& table) {
+                            const AutomatonDefinition& definition) {
   BatchResult result;
   const bool several = inputs.size() > 1;
   std::size_t file_width = 0;
@@ -72,7 +72,7 @@ BatchResult WriteBatchTable(std::span<const BatchInput> inputs,
       file_width = std::max(file_width, BatchRows::FileWidth(input.name));
     }
   }
-  const BatchRows rows(options.format, options.csv, file_width, table);
+  const BatchRows rows(options.format, options.csv, file_width, definition);
   std::string text;
   rows.AppendHeader(text);
   if (!Write(out, text)) {

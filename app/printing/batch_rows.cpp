@@ -1,6 +1,6 @@
 // Each row is appended straight to the chunk's text: no cell is built on
 // its own, since a run of ten million lines makes every copy count.
-#include "app/batch_rows.hpp"
+#include "app/printing/batch_rows.hpp"
 
 #include <algorithm>
 #include <array>
@@ -9,9 +9,9 @@
 #include <concepts>
 #include <vector>
 
-#include "app/batch_csv_field.hpp"
-#include "app/field_line.hpp"
-#include "app/text_columns.hpp"
+#include "app/printing/batch_csv_field.hpp"
+#include "app/printing/field_line.hpp"
+#include "app/printing/text_columns.hpp"
 #include "messages/error_messages.hpp"
 #include "platform/cp437.hpp"
 
@@ -150,12 +150,12 @@ BatchCounts& BatchCounts::operator+=(const BatchCounts& other) {
 }
 
 BatchRows::BatchRows(BatchFormat format, CsvDialect csv, std::size_t file_width,
-                     const TransitionTableType& table)
+                     const AutomatonDefinition& definition)
     : format_(format),
       separator_(csv == CsvDialect::kSpreadsheetEs ? ';' : ','),
       byte_order_mark_(csv == CsvDialect::kSpreadsheetEs),
       file_width_(file_width),
-      table_(table),
+      definition_(definition),
       invalid_number_title_(ErrorText(kInvalidNumberCode)),
       out_of_range_title_(ErrorText(kRangeErrorCode)) {
   FillTails();
@@ -222,13 +222,13 @@ void BatchRows::AppendRow(std::string& out, std::string_view file_cell,
                           BatchCounts& counts) const {
   if (format_ == BatchFormat::kText && line.size() <= kShownCharacters &&
       TypesAsItIs(line)) {
-    const BatchVerdict verdict = VerdictForTypedLine(line, table_);
+    const BatchVerdict verdict = VerdictForTypedLine(line, definition_);
     Count(verdict, counts);
     out += file_cell;
     AppendPlainTextRow(out, number, verdict, line);
     return;
   }
-  AppendCells(out, file_cell, number, VerdictForLine(line, table_), line,
+  AppendCells(out, file_cell, number, VerdictForLine(line, definition_), line,
               nullptr, counts);
 }
 

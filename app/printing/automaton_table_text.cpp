@@ -1,14 +1,15 @@
-// The transition table as text: each cell is probed with one step of the
-// automaton, so the text shows what the program runs.
-#include "app/automaton_table_text.hpp"
+// The transition table as text, read from the automaton's definition: the
+// entries the program runs, with the definition's names and meanings.
+#include "app/printing/automaton_table_text.hpp"
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 #include <vector>
 
-#include "app/automaton_names.hpp"
-#include "app/text_columns.hpp"
+#include "app/printing/automaton_names.hpp"
+#include "app/printing/text_columns.hpp"
+#include "platform/cp437.hpp"
 
 namespace zorvelan {
 namespace {
@@ -20,11 +21,6 @@ constexpr std::string_view kAcceptingMark = " *";
 constexpr std::array<std::string_view, kCharClassCount> kClassMembers = {
     "espacio", "+", "-", "0 a 9", "código 0", "los demás"};
 
-constexpr std::array<std::string_view, kAutomatonStateCount> kStateMeanings = {
-    "solo blancos leídos hasta ahora",
-    "leído un signo, aún ningún dígito",
-    "al menos un dígito leído, sin blanco después",
-    "blancos después de los dígitos"};
 constexpr std::array<std::string_view, kCharClassCount> kClassMeanings = {
     "el espacio", "\"+\"", "\"-\"", "\"0\" a \"9\"",
     "la marca de fin (código 0), añadida tras la línea",
@@ -39,34 +35,36 @@ constexpr std::array<std::string_view, 7> kActionMeanings = {
     "rechaza la línea con el error 106"};
 // clang-format on
 
-std::string NextStateText(const Transition& transition) {
+std::string NextStateText(const AutomatonDefinition& definition,
+                          const Transition& transition) {
   if (transition.end == StepEnd::kNone) {
-    return "→ " + std::string(StateName(transition.next_state));
+    return "→ " + std::string(StateName(definition, transition.next_state));
   }
   return "→ " + std::string(EndName(transition.end));
 }
 
-std::string Cells(const TransitionTableType& table) {
+std::string Cells(const AutomatonDefinition& definition) {
   std::vector<std::vector<std::string>> rows;
   std::vector<std::string> names = {""};
   std::vector<std::string> members = {""};
   for (const CharClass char_class : kAllClasses) {
-    names.emplace_back(ClassName(char_class));
+    names.emplace_back(ClassName(definition, char_class));
     members.emplace_back(kClassMembers[static_cast<std::size_t>(char_class)]);
   }
   rows.push_back(names);
   rows.push_back(members);
   for (const AutomatonState state : kAllStates) {
-    std::string state_name(StateName(state));
-    if (IsAccepting(table, state)) {
+    std::string state_name(StateName(definition, state));
+    if (IsAccepting(definition, state)) {
       state_name += kAcceptingMark;
     }
     std::vector<std::string> actions = {state_name};
     std::vector<std::string> next_states = {""};
     for (const CharClass char_class : kAllClasses) {
-      const Transition transition = ProbeTransition(table, state, char_class);
+      const Transition transition =
+          EntryTransition(definition, state, char_class);
       actions.push_back(ActionName(transition.action));
-      next_states.push_back(NextStateText(transition));
+      next_states.push_back(NextStateText(definition, transition));
     }
     rows.emplace_back();
     rows.push_back(actions);
@@ -75,17 +73,19 @@ std::string Cells(const TransitionTableType& table) {
   return FormatColumns(rows, {}, kGap);
 }
 
-std::string Legend() {
+std::string Legend(const AutomatonDefinition& definition) {
   std::vector<std::vector<std::string>> rows = {
       {"Nombre", "En el programa", "Qué es"}};
   for (const AutomatonState state : kAllStates) {
     rows.push_back(
-        {std::string(StateName(state)), std::string(StateIdentifier(state)),
-         std::string(kStateMeanings[static_cast<std::size_t>(state)])});
+        {std::string(StateName(definition, state)),
+         std::string(StateIdentifier(state)),
+         Utf8FromCp437(
+             definition.states[static_cast<std::size_t>(state)].meaning)});
   }
   for (const CharClass char_class : kAllClasses) {
     rows.push_back(
-        {std::string(ClassName(char_class)),
+        {std::string(ClassName(definition, char_class)),
          std::string(ClassIdentifier(char_class)),
          std::string(kClassMeanings[static_cast<std::size_t>(char_class)])});
   }
@@ -100,19 +100,19 @@ std::string Legend() {
 
 }  // namespace
 
-std::string TransitionTableText(const TransitionTableType& table) {
+std::string TransitionTableText(const AutomatonDefinition& definition) {
   std::string text =
       "Tabla de transiciones del autómata: una fila por estado y una columna\n"
       "por clase de carácter. Cada celda da la acción y, debajo, el estado\n"
       "siguiente, o cómo termina la ejecución (ACEPTA o RECHAZA).\n"
       "\n";
-  text += Cells(table);
+  text += Cells(definition);
   text +=
       "\n"
       "*  estado de aceptación. La ejecución empieza en Inicio; tras la línea\n"
       "   va la marca de fin, así que siempre termina en ACEPTA o RECHAZA.\n"
       "\n";
-  text += Legend();
+  text += Legend(definition);
   return text;
 }
 

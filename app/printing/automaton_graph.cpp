@@ -1,7 +1,6 @@
-// The automaton as a DOT graph, each edge probed with one step of the
-// automaton over the given table, and a line's path over it from the one
-// step loop.
-#include "app/automaton_graph.hpp"
+// The automaton as a DOT graph, each edge read from the definition's
+// entries, and a line's path over it from the one step loop.
+#include "app/printing/automaton_graph.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/automaton_names.hpp"
+#include "app/printing/automaton_names.hpp"
 #include "platform/cp437.hpp"
 
 namespace zorvelan {
@@ -54,13 +53,14 @@ bool IsDigitAction(std::uint8_t action) {
 }
 
 // The edges of `table`, a state at a time in table order.
-std::vector<GraphEdge> Edges(const TransitionTableType& table) {
+std::vector<GraphEdge> Edges(const AutomatonDefinition& definition) {
   // Only a state that a digit leads to can hold a value that one more digit
   // takes past 32767.
   std::vector<bool> holds_value(kAutomatonStateCount, false);
   for (const AutomatonState state : kAllStates) {
     for (const CharClass char_class : kAllClasses) {
-      const Transition transition = ProbeTransition(table, state, char_class);
+      const Transition transition =
+          EntryTransition(definition, state, char_class);
       if (IsDigitAction(transition.action) &&
           transition.end == StepEnd::kNone) {
         holds_value[static_cast<std::size_t>(transition.next_state)] = true;
@@ -72,7 +72,8 @@ std::vector<GraphEdge> Edges(const TransitionTableType& table) {
     std::optional<std::size_t> rejection;  // this state's rejecting edge
     std::vector<GraphEdge> range_edges;
     for (const CharClass char_class : kAllClasses) {
-      const Transition transition = ProbeTransition(table, state, char_class);
+      const Transition transition =
+          EntryTransition(definition, state, char_class);
       const std::string target =
           transition.end == StepEnd::kNone
               ? std::string(StateIdentifier(transition.next_state))
@@ -111,10 +112,12 @@ std::string StepsText(const std::vector<int>& steps) {
   return text;
 }
 
-std::string EdgeLine(const GraphEdge& edge) {
+std::string EdgeLine(const AutomatonDefinition& definition,
+                     const GraphEdge& edge) {
   std::string label;
   for (const CharClass char_class : edge.classes) {
-    label += (label.empty() ? "" : ", ") + std::string(ClassName(char_class));
+    label += (label.empty() ? "" : ", ") +
+             std::string(ClassName(definition, char_class));
   }
   label += " / " + ActionName(edge.action);
   std::string attributes;
@@ -148,7 +151,7 @@ struct PathEnd {
   std::string label;
 };
 
-std::string Graph(const TransitionTableType& table,
+std::string Graph(const AutomatonDefinition& definition,
                   const std::vector<GraphEdge>& edges, const PathEnd* path_end,
                   const std::string& title) {
   std::string out =
@@ -166,8 +169,9 @@ std::string Graph(const TransitionTableType& table,
   out += "  " + std::string(kStartPoint) + " [shape=point, label=\"\"];\n";
   for (const AutomatonState state : kAllStates) {
     out += "  " + std::string(StateIdentifier(state)) + " [label=\"" +
-           std::string(StateName(state)) + "\", shape=" +
-           (IsAccepting(table, state) ? "doublecircle" : "circle") + "];\n";
+           std::string(StateName(definition, state)) + "\", shape=" +
+           (IsAccepting(definition, state) ? "doublecircle" : "circle") +
+           "];\n";
   }
 
   bool accepts = false;
@@ -178,7 +182,7 @@ std::string Graph(const TransitionTableType& table,
     accepts = accepts || edge.to == kAcceptNode;
     rejects = rejects || edge.to == kRejectNode;
     internal_errors = internal_errors || edge.to == kInternalErrorNode;
-    edge_lines += EdgeLine(edge);
+    edge_lines += EdgeLine(definition, edge);
   }
   // An end node, drawn as the path's end with its label when the path ends
   // there.
@@ -224,19 +228,19 @@ constexpr std::string_view kTitle =
 
 }  // namespace
 
-std::string AutomatonGraphText(const TransitionTableType& table) {
-  return Graph(table, Edges(table), nullptr, std::string(kTitle));
+std::string AutomatonGraphText(const AutomatonDefinition& definition) {
+  return Graph(definition, Edges(definition), nullptr, std::string(kTitle));
 }
 
-std::string AutomatonPathGraphText(const TransitionTableType& table,
+std::string AutomatonPathGraphText(const AutomatonDefinition& definition,
                                    std::string_view line) {
-  std::vector<GraphEdge> edges = Edges(table);
+  std::vector<GraphEdge> edges = Edges(definition);
   AutomatonRun run = StartRun(line);
   BlankCounters counters;
   int step_number = 0;
   PathEnd path_end{kInternalErrorNode, ""};
   RunSteps(
-      run, counters, table,
+      run, counters, definition,
       [&](const StepRecord& step, const AutomatonRun& stepped) {
         ++step_number;
         const bool range = step.error_code == kRangeErrorCode;
@@ -266,7 +270,7 @@ std::string AutomatonPathGraphText(const TransitionTableType& table,
   const std::string title =
       std::string(kTitle) + "\\nCamino de \\\"" + LabelText(line) + "\\\" en " +
       std::to_string(step_number) + (step_number == 1 ? " paso" : " pasos");
-  return Graph(table, edges, &path_end, title);
+  return Graph(definition, edges, &path_end, title);
 }
 
 }  // namespace zorvelan

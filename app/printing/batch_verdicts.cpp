@@ -1,7 +1,7 @@
 // One line of --lote: the input field's rules, then the automaton.
-#include "app/batch_verdicts.hpp"
+#include "app/printing/batch_verdicts.hpp"
 
-#include "app/field_line.hpp"
+#include "app/printing/field_line.hpp"
 #include "platform/cp437.hpp"
 #include "platform/utf8.hpp"
 
@@ -22,9 +22,9 @@ constexpr bool IsBidiControl(char32_t c) {
 
 // The verdict on a line the field took: what the automaton says of it.
 BatchVerdict VerdictForFieldLine(std::string_view field_line,
-                                 const TransitionTableType& table) {
+                                 const AutomatonDefinition& definition) {
   BatchVerdict verdict;
-  const ScanOutcome outcome = ScanInteger(field_line, table);
+  const ScanOutcome outcome = ScanInteger(field_line, definition);
   if (outcome.internal_error) {
     verdict.kind = BatchVerdictKind::kInternalError;
     verdict.position = outcome.error_index;
@@ -50,7 +50,7 @@ bool TypesAsItIs(std::string_view line) {
 }
 
 BatchVerdict VerdictForTypedLine(std::string_view line,
-                                 const TransitionTableType& table) {
+                                 const AutomatonDefinition& definition) {
   BatchVerdict verdict;
   if (line.size() > kFieldLength) {
     verdict.kind = BatchVerdictKind::kTooLong;
@@ -64,16 +64,16 @@ BatchVerdict VerdictForTypedLine(std::string_view line,
     verdict.kind = BatchVerdictKind::kEmpty;
     return verdict;
   }
-  return VerdictForFieldLine(line, table);
+  return VerdictForFieldLine(line, definition);
 }
 
 BatchVerdict VerdictForLine(std::string_view line,
-                            const TransitionTableType& table) {
+                            const AutomatonDefinition& definition) {
   // Most lines of a file are printable ASCII with no help key: each byte is
   // its own code page 437 key, and the field's rules come down to its
   // length and its trailing blanks.
   if (TypesAsItIs(line)) {
-    return VerdictForTypedLine(line, table);
+    return VerdictForTypedLine(line, definition);
   }
   const FieldLine field = FieldLineFromUtf8(line);
   BatchVerdict verdict;
@@ -98,7 +98,7 @@ BatchVerdict VerdictForLine(std::string_view line,
       verdict.kind = BatchVerdictKind::kEmpty;
       return verdict;
   }
-  return VerdictForFieldLine(field.line, table);
+  return VerdictForFieldLine(field.line, definition);
 }
 
 std::size_t AppendShownCharacter(std::string& out, const Utf8Step& step,

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "automaton/automaton_core.hpp"
+#include "automaton/automaton_core_definition.hpp"
 
 namespace zorvelan {
 
@@ -13,12 +14,13 @@ namespace zorvelan {
 enum class TraceOutcome : int {
   kAccepted = 0,
   kRejected = 1,
-  kInternalError = 3,  // a damaged table; the program's own never gives it
+  kInternalError = 3,  // a damaged definition; the program's own never gives it
 };
 
 // Traces `line` (code page 437, as the input field hands it over) and writes
 // the rows and the result to `out` in UTF-8.
-TraceOutcome TraceLine(std::string_view line, std::ostream& out,
-                       const TransitionTableType& table = TransitionTable);
+TraceOutcome TraceLine(
+    std::string_view line, std::ostream& out,
+    const AutomatonDefinition& definition = BuiltInDefinition());
 
 }  // namespace zorvelan

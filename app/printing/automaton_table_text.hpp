@@ -5,11 +5,12 @@
 #include <string>
 
 #include "automaton/automaton_core.hpp"
+#include "automaton/automaton_core_definition.hpp"
 
 namespace zorvelan {
 
 // UTF-8, one line per row, generated from `table`.
 std::string TransitionTableText(
-    const TransitionTableType& table = TransitionTable);
+    const AutomatonDefinition& definition = BuiltInDefinition());
 
 }  // namespace zorvelan

@@ -2,7 +2,7 @@
 // the whole lines read are handed out a chunk's worth at a time before the
 // next block is read, and what follows the last line end is kept for the
 // next block (or judged, when it is too long).
-#include "app/batch_chunks.hpp"
+#include "app/printing/batch_chunks.hpp"
 
 #include <algorithm>
 #include <string_view>

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/batch_long_line.hpp"
-#include "app/batch_table.hpp"
-#include "app/batch_verdicts.hpp"
+#include "app/printing/batch_long_line.hpp"
+#include "app/printing/batch_table.hpp"
+#include "app/printing/batch_verdicts.hpp"
 #include "automaton/automaton_core.hpp"
 
 namespace zorvelan {
@@ -37,7 +37,7 @@ class BatchRows {
  public:
   // `file_width` is the file column's width in characters; 0 for none.
   BatchRows(BatchFormat format, CsvDialect csv, std::size_t file_width,
-            const TransitionTableType& table);
+            const AutomatonDefinition& definition);
 
   // The width the file column needs for `name`, as the cell shows it.
   [[nodiscard]] static std::size_t FileWidth(std::string_view name);
@@ -85,7 +85,7 @@ class BatchRows {
   char separator_;
   bool byte_order_mark_;
   std::size_t file_width_;
-  const TransitionTableType& table_;
+  const AutomatonDefinition& definition_;
   std::string invalid_number_title_;
   std::string out_of_range_title_;
   std::vector<std::string> tails_;  // by TailKey

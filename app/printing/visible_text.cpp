@@ -1,5 +1,5 @@
 // Echoed names shown so that what a terminal would obey is seen instead.
-#include "app/visible_text.hpp"
+#include "app/printing/visible_text.hpp"
 
 #include <array>
 #include <cstdint>

@@ -8,8 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/batch_verdicts.hpp"
+#include "app/printing/batch_verdicts.hpp"
 #include "automaton/automaton_core.hpp"
+#include "automaton/automaton_core_definition.hpp"
 
 namespace zorvelan {
 
@@ -25,7 +26,7 @@ class LineJudge {
   // ends in is dropped if no byte follows it.
   void Feed(std::string_view bytes);
   [[nodiscard]] JudgedLine Finish(
-      const TransitionTableType& table = TransitionTable);
+      const AutomatonDefinition& definition = BuiltInDefinition());
 
  private:
   void Take(std::string_view bytes);

@@ -9,17 +9,18 @@
 #include <string_view>
 
 #include "automaton/automaton_core.hpp"
+#include "automaton/automaton_core_definition.hpp"
 
 namespace zorvelan {
 
 // UTF-8 DOT text generated from `table`.
 std::string AutomatonGraphText(
-    const TransitionTableType& table = TransitionTable);
+    const AutomatonDefinition& definition = BuiltInDefinition());
 
 // The same graph with the run over `line` (code page 437) drawn in red: the
 // edges taken, labelled with their step numbers, and the node where the run
 // ended, with its value or its error.
-std::string AutomatonPathGraphText(const TransitionTableType& table,
+std::string AutomatonPathGraphText(const AutomatonDefinition& definition,
                                    std::string_view line);
 
 }  // namespace zorvelan

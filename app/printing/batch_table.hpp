@@ -13,6 +13,7 @@
 #include <string>
 
 #include "automaton/automaton_core.hpp"
+#include "automaton/automaton_core_definition.hpp"
 
 namespace zorvelan {
 
@@ -68,9 +69,10 @@ inline constexpr std::size_t kBatchBlockBytes = std::size_t{1} << 16;
 // summary, per input and in total when there are several; CSV has a
 // header row and the rows only. Every block written is checked: at the
 // first that fails, reading stops (kWriteFailed). The caller flushes `out`.
-BatchResult WriteBatchTable(std::span<const BatchInput> inputs,
-                            std::ostream& out, const BatchOptions& options,
-                            const TransitionTableType& table = TransitionTable);
+BatchResult WriteBatchTable(
+    std::span<const BatchInput> inputs, std::ostream& out,
+    const BatchOptions& options,
+    const AutomatonDefinition& definition = BuiltInDefinition());
 
 // Whether every line was accepted; a rejected line, one the field would not
 // take or a system error all count against it.

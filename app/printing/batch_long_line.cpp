@@ -1,9 +1,9 @@
 // The line judged character by character: the input field's rules for
 // each until the first fault, the length for the rest, and the shown
 // characters up to the cut.
-#include "app/batch_long_line.hpp"
+#include "app/printing/batch_long_line.hpp"
 
-#include "app/field_line.hpp"
+#include "app/printing/field_line.hpp"
 
 namespace zorvelan {
 namespace {
@@ -109,7 +109,7 @@ void LineJudge::Unit(const Utf8Step& step, std::string_view bytes) {
   }
 }
 
-JudgedLine LineJudge::Finish(const TransitionTableType& table) {
+JudgedLine LineJudge::Finish(const AutomatonDefinition& definition) {
   // A character cut by the end is as ill-formed as in a whole line.
   if (!pending_.empty()) {
     Unit(DecodeUtf8(pending_), pending_);
@@ -122,7 +122,7 @@ JudgedLine LineJudge::Finish(const TransitionTableType& table) {
     ++shape.width;
   }
   if (shape.characters <= kFieldLength) {
-    judged_.verdict = VerdictForLine(field_, table);
+    judged_.verdict = VerdictForLine(field_, definition);
   } else if (!faulted_) {
     judged_.verdict.kind = BatchVerdictKind::kTooLong;
     judged_.verdict.length = shape.characters;

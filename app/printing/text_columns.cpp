@@ -1,5 +1,5 @@
 // Aligned plain-text columns.
-#include "app/text_columns.hpp"
+#include "app/printing/text_columns.hpp"
 
 #include <algorithm>
 

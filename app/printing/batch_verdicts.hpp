@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "automaton/automaton_core.hpp"
+#include "automaton/automaton_core_definition.hpp"
 #include "platform/utf8.hpp"
 
 namespace zorvelan {
@@ -16,7 +17,7 @@ namespace zorvelan {
 enum class BatchVerdictKind : std::uint8_t {
   kAccepted,
   kRejected,       // with error_code 106 or 201
-  kInternalError,  // a damaged table; the program's own never gives it
+  kInternalError,  // a damaged definition; the program's own never gives it
   // The lines the automaton never sees; together, "no válidas".
   kTooLong,
   kEmpty,  // empty or blanks only: in the program, Enter with it ends it
@@ -36,7 +37,8 @@ struct BatchVerdict {
 
 // `line` is one line of the input without its line ending, in UTF-8.
 [[nodiscard]] BatchVerdict VerdictForLine(
-    std::string_view line, const TransitionTableType& table = TransitionTable);
+    std::string_view line,
+    const AutomatonDefinition& definition = BuiltInDefinition());
 
 // A printable ASCII byte but the help key ";": the field types it as it
 // is, and it shows as it is.
@@ -50,7 +52,8 @@ struct BatchVerdict {
 
 // VerdictForLine of a line that TypesAsItIs, without decoding it.
 [[nodiscard]] BatchVerdict VerdictForTypedLine(
-    std::string_view line, const TransitionTableType& table = TransitionTable);
+    std::string_view line,
+    const AutomatonDefinition& definition = BuiltInDefinition());
 
 // Whether the automaton never saw the line.
 [[nodiscard]] constexpr bool IsNotValid(BatchVerdictKind kind) {

@@ -1,6 +1,6 @@
 // The field is made in place, at the end of the row being built: a row
 // that needs neither quotes nor the guard is left as it was appended.
-#include "app/batch_csv_field.hpp"
+#include "app/printing/batch_csv_field.hpp"
 
 #include <iterator>
 

@@ -1,5 +1,5 @@
 // The input field's rules applied to a line given as UTF-8.
-#include "app/field_line.hpp"
+#include "app/printing/field_line.hpp"
 
 #include <algorithm>
 #include <optional>
