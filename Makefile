@@ -22,6 +22,10 @@ ARGS ?=
 SHELL := /bin/bash
 # The builds' own makes say nothing of the folders they enter.
 MAKEFLAGS += --no-print-directory
+# A new build folder gets Ninja, which compiles every file as soon as it
+# can instead of a library's files only once the libraries below it are
+# built; a folder that CMake already set up keeps what it has.
+CMAKE_GENERATOR_FOR = $$([ -f $(1)/CMakeCache.txt ] || ! command -v ninja >/dev/null || echo -G Ninja)
 
 .PHONY: all deps build build-asan run test test-plain test-asan fuzz bench deb format clean
 .PHONY: deps-web configure-web web build-web-tests test-web bench-web
@@ -32,13 +36,14 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) $(call CMAKE_GENERATOR_FOR,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j$(JOBS)
 
 # The sanitizer build is for the tests: no benchmarks, whose figures would
 # be the sanitizers' own.
 build-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZORVELAN_SANITIZE=ON \
+	@cmake -S . -B $(ASAN_BUILD) $(call CMAKE_GENERATOR_FOR,$(ASAN_BUILD)) \
+		-DCMAKE_BUILD_TYPE=Debug -DZORVELAN_SANITIZE=ON \
 		-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j$(JOBS)
 
@@ -123,7 +128,7 @@ deps-web:
 
 configure-web: deps-web
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) \
-		-DCMAKE_BUILD_TYPE=MinSizeRel \
+		$(call CMAKE_GENERATOR_FOR,$(WEB_BUILD)) -DCMAKE_BUILD_TYPE=MinSizeRel \
 		-DCMAKE_CROSSCOMPILING_EMULATOR="$$(command -v node);--no-experimental-fetch" >/dev/null
 
 web: configure-web
