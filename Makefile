@@ -137,10 +137,12 @@ web: configure-web
 	@echo "The page (serve its folder): $(abspath $(WEB_BUILD))/page/zorvelan.html"
 	@echo "One file, opens from the disk: $(abspath $(WEB_BUILD))/page/zorvelan-portable.html"
 
-# The suite under node and the page in Chromium, from one CTest run.
+# The suite under node and the page in Chromium, from one CTest run. The
+# browser tests' packages are fetched while the build compiles.
 build-web-tests: configure-web
-	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j$(JOBS)
-	@cd tests/browser && npm ci --no-audit --no-fund --loglevel=error
+	@( cd tests/browser && npm ci --no-audit --no-fund --loglevel=error ) & npm=$$!; \
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j$(JOBS); built=$$?; \
+	wait $$npm && exit $$built
 
 test-web: build-web-tests
 	@$(WEB_CTEST)
