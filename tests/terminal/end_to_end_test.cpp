@@ -195,7 +195,11 @@ TEST_P(OneLineTest, ThroughTheAutomaton) {
   const std::string filling = session_->Screen();
   EXPECT_NE(filling.find("\u2588\u2588\u2588"), std::string::npos) << filling;
   EXPECT_NE(filling.find("\u2593\u2593\u2593"), std::string::npos) << filling;
-  ASSERT_TRUE(session_->WaitFor("UN MOMENTO: ", kRun)) << session_->Screen();
+  // The characters' progress line: at the fast pace it stands for less
+  // time than the screen takes to read back.
+  if (pace.real_time) {
+    ASSERT_TRUE(session_->WaitFor("UN MOMENTO: ", kRun)) << session_->Screen();
+  }
   ASSERT_TRUE(session_->WaitFor(" RESULTADOS ", kRun)) << session_->Screen();
   const auto shown = std::chrono::steady_clock::now();
   // The repeat prompt is drawn last.

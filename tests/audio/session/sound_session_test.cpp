@@ -52,10 +52,13 @@ constexpr double kAfterBoxSeconds = 57 * 0.5 / kFastPace;
 constexpr double kEarlySeconds = 0.1;
 constexpr double kSlackSeconds = 2;
 
-// The device's blocks of samples, each played at one frequency.
+// The device's blocks of samples, each played at one frequency, as the
+// speaker asks the device for them.
 constexpr std::size_t kBlock = 256;
-constexpr double kSweepStartBelowHertz = 1500;
-constexpr double kSweepEndAboveHertz = 2500;
+// How far a sweep rises over the blocks that play it: from 440 Hz to
+// 3520 Hz in 31 ms at the fast pace, so by well over this however late
+// the device's thread asks for its blocks; no other cue rises this far.
+constexpr double kSweepRiseHertz = 1000;
 
 // The frequency at which each of the device's blocks played, 0 for a
 // silent one.
@@ -71,6 +74,38 @@ std::vector<double> BlockHertz(const std::vector<std::int16_t>& samples) {
         silent ? 0 : testing::HertzOver(samples, kRate, block, block + kBlock));
   }
   return hertz;
+}
+
+// Only a sweep sounds above this: the OK tone is 450 Hz, a character's
+// tone below 1000 Hz.
+constexpr double kAboveOtherCuesHertz = 1500;
+// Two blocks at one frequency may measure this far apart.
+constexpr double kMeasureHertz = 100;
+
+// The rising sweeps among the blocks: each run of sounding blocks that
+// does not fall (a silent block between two does not end it, as the gap
+// after a sweep may fall inside one block or none) and rises by a sweep's
+// height at least.
+int RisingSweeps(const std::vector<double>& block_hertz) {
+  int sweeps = 0;
+  double run_low = 0;
+  double last = 0;
+  bool counted = false;
+  for (const double hertz : block_hertz) {
+    if (hertz == 0) {
+      continue;
+    }
+    if (run_low == 0 || hertz < last - kMeasureHertz) {
+      run_low = hertz;
+      counted = false;
+    }
+    last = hertz;
+    if (!counted && hertz - run_low >= kSweepRiseHertz) {
+      ++sweeps;
+      counted = true;
+    }
+  }
+  return sweeps;
 }
 
 double SecondsBetween(Clock::time_point from, Clock::time_point to) {
@@ -160,37 +195,36 @@ TEST_P(SoundSessionTest, ARejectedLineWithItsAlarm) {
     // The file holds the session's cues: the OK tones at 450 Hz and the
     // alarm's three rising sweeps. At the fast pace a sweep (31 ms) is a
     // few of the device's blocks, and the gap after it (2.5 ms) may fall
-    // between two, so each sweep is told by its blocks' frequencies: from
-    // low to high, then low again for the next.
+    // between two, so each sweep is told by its blocks' frequencies.
     const auto samples = ReadSamples(dir_ / "sound.raw");
-    int sweeps = 0;
-    bool low = false;
+    const std::vector<double> block_hertz = BlockHertz(samples);
     std::string heard;
-    for (const double hertz : BlockHertz(samples)) {
+    for (const double hertz : block_hertz) {
       heard += std::to_string(static_cast<int>(hertz)) + " ";
-      if (hertz == 0) {
-        continue;
-      }
-      if (hertz < kSweepStartBelowHertz) {
-        low = true;
-      } else if (hertz > kSweepEndAboveHertz && low) {
-        ++sweeps;
-        low = false;
+    }
+    // An OK tone (5 ms) sounds for a block or two, on its own. The error
+    // box's comes after the alarm, when the device is open and asleep, and
+    // sounds at once. The About box's is the run's first tone, which opens
+    // the device, and at this pace the opening may outlast it (the library
+    // test hears it whole at the program's own pace).
+    std::size_t after_alarm = 0;
+    for (std::size_t block = 0; block < block_hertz.size(); ++block) {
+      if (block_hertz[block] > kAboveOtherCuesHertz) {
+        after_alarm = (block + 1) * kBlock;
       }
     }
-    // An OK tone (5 ms) sounds for a block or two, on its own: the device
-    // has gone to sleep before it, in the wait for the user.
-    int ok_tones = 0;
+    int ok_tones_before = 0;
+    int ok_tones_after = 0;
     for (const auto& s : testing::SoundingStretches(samples)) {
       if (s.length() <= 2 * kBlock &&
           std::abs(testing::HertzOver(samples, kRate, s.begin, s.end) - 450) <
               10) {
-        ++ok_tones;
+        ++(s.begin >= after_alarm ? ok_tones_after : ok_tones_before);
       }
     }
-    EXPECT_EQ(sweeps, 3) << heard;
-    EXPECT_EQ(ok_tones, 2) << "the About box's OK and the error box's\n"
-                           << heard;
+    EXPECT_EQ(RisingSweeps(block_hertz), 3) << heard;
+    EXPECT_EQ(ok_tones_after, 1) << "the error box's OK\n" << heard;
+    EXPECT_LE(ok_tones_before, 1) << "the About box's OK\n" << heard;
   }
 }
 
