@@ -1,9 +1,10 @@
 # make run: build the program alone (no tests, no GoogleTest) and start it
 # in this terminal; `make run ARGS=--silencio` passes options to it.
-# make test: build, then run every test twice: a plain build and one under
-# AddressSanitizer and UndefinedBehaviorSanitizer (the fuzzers' saved inputs
-# among them); then the test suite built for the browser under node, and the
-# page in headless Chromium.
+# make test: every test, in three builds: a plain one, the test suite built
+# for the browser under node with the page in headless Chromium, and one
+# under AddressSanitizer and UndefinedBehaviorSanitizer (the fuzzers' saved
+# inputs among them). Each build's tests run while the next one compiles.
+# make test-plain, test-web, test-asan: one build and its tests.
 # make web: build the page (WebAssembly) and say where it is.
 # make fuzz: build the fuzzers with clang and run each for FUZZ_SECONDS.
 # make deb: the Debian package zorvelan_2.0-1_amd64.deb, in build-deb/.
@@ -22,9 +23,13 @@ ARGS ?=
 SHELL := /bin/bash
 # The builds' own makes say nothing of the folders they enter.
 MAKEFLAGS += --no-print-directory
+# A new build folder gets Ninja, which compiles every file as soon as it
+# can instead of a library's files only once the libraries below it are
+# built; a folder that CMake already set up keeps what it has.
+CMAKE_GENERATOR_FOR = $$([ -f $(1)/CMakeCache.txt ] || ! command -v ninja >/dev/null || echo -G Ninja)
 
 .PHONY: all deps build build-asan run test test-plain test-asan fuzz bench deb format clean
-.PHONY: deps-web configure-web web test-web bench-web
+.PHONY: deps-web configure-web web build-web-tests test-web bench-web
 # Without this, `make help` would take the help/ folder for a target that
 # is already made.
 .PHONY: help
@@ -35,11 +40,15 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) $(call CMAKE_GENERATOR_FOR,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j$(JOBS)
 
+# The sanitizer build is for the tests: no benchmarks, whose figures would
+# be the sanitizers' own.
 build-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZORVELAN_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) $(call CMAKE_GENERATOR_FOR,$(ASAN_BUILD)) \
+		-DCMAKE_BUILD_TYPE=Debug -DZORVELAN_SANITIZE=ON \
+		-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j$(JOBS)
 
 # The program alone, quietly: one line says when it is being built, and the
@@ -55,14 +64,43 @@ run:
 		|| { cat $(RUN_BUILD)/build.log; exit 1; }
 	@$(RUN_BUILD)/app/zorvelan $(ARGS)
 
+# How each build's tests are run: CTest in the build's folder, with the
+# sanitizers' settings in their build.
+PLAIN_CTEST := cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+ASAN_CTEST := cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
+WEB_CTEST := cd $(WEB_BUILD) && ctest --output-on-failure -j$(JOBS)
+
 test-plain: build
-	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	@$(PLAIN_CTEST)
 
 test-asan: build-asan
-	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-		ctest --output-on-failure -j$(JOBS)
+	@$(ASAN_CTEST)
 
-test: test-plain test-asan test-web
+# The builds one after another, each build's tests started in the
+# background as soon as it is built, while the next one compiles: most of
+# them wait on a terminal, a timer or the browser, so the processors go to
+# the compiler meanwhile. Each CTest run writes ctest.log in its build's
+# folder; the logs are shown in order once every run has ended, and the
+# target fails if a build or a run did.
+test: build
+	@( $(PLAIN_CTEST) ) >$(BUILD)/ctest.log 2>&1 & plain=$$!; \
+	web=""; asan=""; built=0; \
+	if $(MAKE) build-web-tests; then \
+		( $(WEB_CTEST) ) >$(WEB_BUILD)/ctest.log 2>&1 & web=$$!; \
+		if $(MAKE) build-asan; then \
+			( $(ASAN_CTEST) ) >$(ASAN_BUILD)/ctest.log 2>&1 & asan=$$!; \
+			built=1; \
+		fi; \
+	fi; \
+	status=0; \
+	for run in "$$plain $(BUILD)" "$$web $(WEB_BUILD)" "$$asan $(ASAN_BUILD)"; do \
+		set -- $$run; [ $$# -eq 2 ] || continue; \
+		wait $$1 || status=1; \
+		echo "== The tests in $$2/"; cat $$2/ctest.log; \
+	done; \
+	[ $$built -eq 1 ] || { echo "make test: a build failed; its tests did not run" >&2; status=1; }; \
+	exit $$status
 
 # Each fuzzer starts from its saved inputs and keeps what it finds in the
 # fuzz build; an input that fails a check is saved among the inputs in
@@ -94,7 +132,7 @@ deps-web:
 
 configure-web: deps-web
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) \
-		-DCMAKE_BUILD_TYPE=MinSizeRel \
+		$(call CMAKE_GENERATOR_FOR,$(WEB_BUILD)) -DCMAKE_BUILD_TYPE=MinSizeRel \
 		-DCMAKE_CROSSCOMPILING_EMULATOR="$$(command -v node);--no-experimental-fetch" >/dev/null
 
 web: configure-web
@@ -103,11 +141,15 @@ web: configure-web
 	@echo "One file, opens from the disk: $(abspath $(WEB_BUILD))/page/zorvelan-portable.html"
 	@echo "The page (serve its folder): $(abspath $(WEB_BUILD))/page/zorvelan.html"
 
-# The suite under node and the page in Chromium, from one CTest run.
-test-web: configure-web
-	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j$(JOBS)
-	@cd tests/browser && npm ci --no-audit --no-fund --loglevel=error
-	@cd $(WEB_BUILD) && ctest --output-on-failure -j$(JOBS)
+# The suite under node and the page in Chromium, from one CTest run. The
+# browser tests' packages are fetched while the build compiles.
+build-web-tests: configure-web
+	@( cd tests/browser && npm ci --no-audit --no-fund --loglevel=error ) & npm=$$!; \
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j$(JOBS); built=$$?; \
+	wait $$npm && exit $$built
+
+test-web: build-web-tests
+	@$(WEB_CTEST)
 
 bench-web: web
 	@cd tests/browser && npm ci --no-audit --no-fund --loglevel=error
@@ -150,6 +192,7 @@ help:
 	@echo "make deps-web       installs what the browser's build needs"
 	@echo "make configure-web  configures the browser's build in $(WEB_BUILD)/"
 	@echo "make web            builds the page (WebAssembly) and says where it is"
+	@echo "make build-web-tests builds the page and the suite for the browser, and the browser tests' packages"
 	@echo "make test-web       the suite under node and the page in headless Chromium"
 	@echo "make bench-web      builds the page and measures it"
 	@echo "make help           this list"

@@ -1,7 +1,8 @@
 // The built zorvelan in a real terminal (tmux, 80 x 25), driven as a user
-// drives it: the About box, the banner, the help, a line run with its real
-// pacing, the mouse, a terminal too small, NO_COLOR, signals and the
-// terminal going away; each time the terminal is given back as it was.
+// drives it: the About box, the banner, the help, a line run in real time
+// and at the fast pace, the mouse, a terminal too small, NO_COLOR, signals
+// and the terminal going away; each time the terminal is given back as it
+// was.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -37,11 +38,12 @@ class EndToEndTest : public testing::ProgramTest {
   // Starts a shell in a terminal of `columns` x `rows` that sets the
   // terminal's modes with `stty` (the user's own, when not the defaults),
   // notes them, waits for the go, runs the program with `env` added to its
-  // environment, and notes how it ended and the modes again. A hang-up
-  // does not end the shell before it has noted the exit code, and once the
-  // program has ended the shell waits for the terminal to go.
+  // environment and `options` after its name, and notes how it ended and
+  // the modes again. A hang-up does not end the shell before it has noted
+  // the exit code, and once the program has ended the shell waits for the
+  // terminal to go.
   void Start(const std::string& env = "", int columns = 80, int rows = 25,
-             const std::string& stty = "") {
+             const std::string& stty = "", const std::string& options = "") {
     testing::StartUp start_up;
     start_up.before = "trap true HUP\n";
     if (!stty.empty()) {
@@ -50,8 +52,8 @@ class EndToEndTest : public testing::ProgramTest {
     start_up.before += "stty -a > before.txt\n";
     start_up.command =
         "env -u NO_COLOR LC_ALL=C.UTF-8 " + env +
-        " sh -c 'echo $$ > pid.tmp; mv pid.tmp pid.txt; exec \"$0\"' '" +
-        std::string(kBinary) + "'";
+        " sh -c 'echo $$ > pid.tmp; mv pid.tmp pid.txt; exec \"$0\" \"$@\"' '" +
+        std::string(kBinary) + "' " + options;
     start_up.after = "stty -a > after.tmp 2>&1; mv after.tmp after.txt\n";
     start_up.idle = "exec cat > /dev/null";
     ASSERT_TRUE(Launch(start_up, columns, rows));
@@ -160,8 +162,27 @@ TEST_F(EndToEndTest, KeysTypedDuringTheBannerAreKept) {
   ExpectTerminalGivenBack();
 }
 
-TEST_F(EndToEndTest, OneLineThroughTheAutomaton) {
-  Start();
+// A pace for the run of a line: the program's own, in real time, or the
+// fast one (--rapido), every wait a tenth as long.
+struct Pace {
+  const char* name;
+  const char* option;  // after the program's name
+  int divisor;
+  bool real_time;
+  friend void PrintTo(const Pace& pace, std::ostream* out) {
+    *out << pace.name;
+  }
+};
+
+class OneLineTest : public EndToEndTest,
+                    public ::testing::WithParamInterface<Pace> {};
+
+TEST_P(OneLineTest, ThroughTheAutomaton) {
+  const Pace& pace = GetParam();
+  if (pace.real_time && !ZORVELAN_REAL_TIME_TESTS) {
+    GTEST_SKIP() << "the real-time pacing is checked in the plain build";
+  }
+  Start("", 80, 25, "", pace.option);
   ToTheInputField();
   session_->Literal("12");
   ASSERT_TRUE(WaitForCursorAt(40)) << session_->Screen();  // after the 2
@@ -170,11 +191,15 @@ TEST_F(EndToEndTest, OneLineThroughTheAutomaton) {
   ASSERT_TRUE(session_->WaitFor("Automata en Operaci\u00f3n", kShort))
       << session_->Screen();
   // The bar fills one block every 500 ms: after a few seconds some of it.
-  std::this_thread::sleep_for(seconds(4));
+  std::this_thread::sleep_for(milliseconds(4'000) / pace.divisor);
   const std::string filling = session_->Screen();
   EXPECT_NE(filling.find("\u2588\u2588\u2588"), std::string::npos) << filling;
   EXPECT_NE(filling.find("\u2593\u2593\u2593"), std::string::npos) << filling;
-  ASSERT_TRUE(session_->WaitFor("UN MOMENTO: ", kRun)) << session_->Screen();
+  // The characters' progress line: at the fast pace it stands for less
+  // time than the screen takes to read back.
+  if (pace.real_time) {
+    ASSERT_TRUE(session_->WaitFor("UN MOMENTO: ", kRun)) << session_->Screen();
+  }
   ASSERT_TRUE(session_->WaitFor(" RESULTADOS ", kRun)) << session_->Screen();
   const auto shown = std::chrono::steady_clock::now();
   // The repeat prompt is drawn last.
@@ -184,15 +209,27 @@ TEST_F(EndToEndTest, OneLineThroughTheAutomaton) {
   EXPECT_NE(session_->Screen().find("Repetir la Operaci\u00f3n? [S/N]"),
             std::string::npos);
   // The pacing is the program's: 15 s of bar, 3 characters, 28.5 s of bar.
-  EXPECT_GE(shown - entered, seconds(43));
+  EXPECT_GE(shown - entered, milliseconds(43'000) / pace.divisor);
 
   session_->Keys({"n"});
   EXPECT_EQ(ExitCode(), 0);
-  EXPECT_TRUE(std::regex_search(
-      session_->Screen(), std::regex("Tiempo Transcurrido: 00:00:[4-9][0-9]")))
+  // At least the run: 43 s in real time, 4.3 s at the fast pace.
+  const std::string elapsed =
+      pace.real_time ? "00:00:[4-9][0-9]" : "00:00:(0[4-9]|[1-9][0-9])";
+  EXPECT_TRUE(std::regex_search(session_->Screen(),
+                                std::regex("Tiempo Transcurrido: " + elapsed)))
       << session_->Screen();
   ExpectTerminalGivenBack();
 }
+
+// The real-time run is the one check of the program's own pacing in a real
+// terminal, in the plain build only; the fast one runs in every build.
+INSTANTIATE_TEST_SUITE_P(Paces, OneLineTest,
+                         ::testing::Values(Pace{"RealTime", "", 1, true},
+                                           Pace{"Fast", "--rapido", 10, false}),
+                         [](const auto& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(EndToEndTest, SigtermMidAnimationGivesTheTerminalBack) {
   Start();

@@ -24,6 +24,7 @@
 
 #include "platform/program_end.hpp"
 #include "tests/terminal/pseudo_terminal.hpp"
+#include "tests/terminal/scoped_environment.hpp"
 
 namespace zorvelan {
 namespace {
@@ -32,9 +33,16 @@ using std::chrono::milliseconds;
 using std::chrono::seconds;
 using testing::OwnWriteCalls;
 using testing::PseudoTerminal;
+using testing::ScopedEnvironment;
 
 // Waits long enough for the terminal's side to have read what was sent.
 constexpr int kOutputWaitMs = 2000;
+
+// The user's side as these tests mean it: a UTF-8 locale, which the guard
+// takes from the environment, and colours wanted; whatever the caller's.
+ScopedEnvironment::Settings UserEnvironment() {
+  return {{"LC_ALL", "C.UTF-8"}, {"NO_COLOR", std::nullopt}};
+}
 
 // `sent` sets graphic rendition `n` (5 blink, 7 reverse), alone or among
 // others as terminfo's sgr string combines them.
@@ -93,6 +101,8 @@ class TerminalDeviceTest : public ::testing::Test {
     return keys;
   }
 
+  // First in, last out: the guard gives the locale back before this goes.
+  ScopedEnvironment environment_{UserEnvironment()};
   PseudoTerminal terminal_{kColumns, kRows};
   termios modes_before_{};
   std::string opening_;  // what the guard and the first frame sent
@@ -596,6 +606,8 @@ TEST_F(TerminalDeviceTest, TerminalWithoutMouseReadsNoButtons) {
 
 // A setup that fails halfway undoes what it did and says why.
 TEST(TerminalGuardTest, UnknownTerminalTypeUndoesTheSetup) {
+  // A locale the guard would take, so that giving it back shows.
+  const ScopedEnvironment environment(UserEnvironment());
   PseudoTerminal terminal(kColumns, kRows);
   ASSERT_TRUE(terminal.ok());
   termios before{};

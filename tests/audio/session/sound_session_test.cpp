@@ -2,7 +2,8 @@
 // line and its error box, once with its sound written to a file, once with
 // no audio device at all, and once without the audio library. All behave
 // and pace the same; without sound the alarm rings the terminal's bell
-// once, and nothing about sound is ever printed.
+// once, and nothing about sound is ever printed. They run at the program's
+// fast pace, which shortens the waits and the sounds alike.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -34,16 +35,78 @@ using testing::ReadSamples;
 constexpr const char* kBinary = ZORVELAN_BINARY;
 constexpr int kRate = 48'000;
 
+// The program runs at its fast pace (--rapido): every wait a tenth as long,
+// the run and its sounds alike, so that the line takes seconds instead of
+// most of a minute. The real-time pacing is the end-to-end test's.
+constexpr double kFastPace = 10;
 // Generous: CI machines are slow, and the sanitizer build slower.
 constexpr auto kShort = seconds(15);
-constexpr auto kLong = seconds(90);
+constexpr auto kLong = seconds(30);
 // The run's pacing: 30 bar cells before the first character, the
 // character's pause and tone, and all 57 cells once the box is closed.
-constexpr double kBeforeBoxSeconds = 30 * 0.5 + 0.1 + 0.05;
-constexpr double kAfterBoxSeconds = 57 * 0.5;
-// What a slow machine may add; a speaker call that took a millisecond
-// would add nine seconds to the alarm alone.
-constexpr double kSlackSeconds = 5;
+constexpr double kBeforeBoxSeconds = (30 * 0.5 + 0.1 + 0.05) / kFastPace;
+constexpr double kAfterBoxSeconds = 57 * 0.5 / kFastPace;
+// A pacing read off the screen may begin a little after the program saw
+// the key, and a slow machine adds to it; a speaker call that took a
+// millisecond would add nine seconds to the alarm alone.
+constexpr double kEarlySeconds = 0.1;
+constexpr double kSlackSeconds = 2;
+
+// The device's blocks of samples, each played at one frequency, as the
+// speaker asks the device for them.
+constexpr std::size_t kBlock = 256;
+// How far a sweep rises over the blocks that play it: from 440 Hz to
+// 3520 Hz in 31 ms at the fast pace, so by well over this however late
+// the device's thread asks for its blocks; no other cue rises this far.
+constexpr double kSweepRiseHertz = 1000;
+
+// The frequency at which each of the device's blocks played, 0 for a
+// silent one.
+std::vector<double> BlockHertz(const std::vector<std::int16_t>& samples) {
+  std::vector<double> hertz;
+  for (std::size_t block = 0; block + kBlock <= samples.size();
+       block += kBlock) {
+    const bool silent = std::all_of(
+        samples.begin() + static_cast<std::ptrdiff_t>(block),
+        samples.begin() + static_cast<std::ptrdiff_t>(block + kBlock),
+        [](std::int16_t sample) { return sample == 0; });
+    hertz.push_back(
+        silent ? 0 : testing::HertzOver(samples, kRate, block, block + kBlock));
+  }
+  return hertz;
+}
+
+// Only a sweep sounds above this: the OK tone is 450 Hz, a character's
+// tone below 1000 Hz.
+constexpr double kAboveOtherCuesHertz = 1500;
+// Two blocks at one frequency may measure this far apart.
+constexpr double kMeasureHertz = 100;
+
+// The rising sweeps among the blocks: each run of sounding blocks that
+// does not fall (a silent block between two does not end it, as the gap
+// after a sweep may fall inside one block or none) and rises by a sweep's
+// height at least.
+int RisingSweeps(const std::vector<double>& block_hertz) {
+  int sweeps = 0;
+  double run_low = 0;
+  double last = 0;
+  bool counted = false;
+  for (const double hertz : block_hertz) {
+    if (hertz == 0) {
+      continue;
+    }
+    if (run_low == 0 || hertz < last - kMeasureHertz) {
+      run_low = hertz;
+      counted = false;
+    }
+    last = hertz;
+    if (!counted && hertz - run_low >= kSweepRiseHertz) {
+      ++sweeps;
+      counted = true;
+    }
+  }
+  return sweeps;
+}
 
 double SecondsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double>(to - from).count();
@@ -72,7 +135,7 @@ class SoundSessionTest : public testing::ProgramTest,
         (dir_ / "bells.txt").string() + "\"'\n";
     start_up.command =
         testing::SoundEnvironment(dir_, GetParam().driver, GetParam().library) +
-        "'" + kBinary + "'";
+        "'" + kBinary + "' --rapido";
     ASSERT_TRUE(Launch(start_up));
     Go();
   }
@@ -99,12 +162,12 @@ TEST_P(SoundSessionTest, ARejectedLineWithItsAlarm) {
   ASSERT_TRUE(session_->WaitFor(" MENSAJE DE ERROR ", kLong))
       << session_->Screen();
   const double before_box = SecondsBetween(entered, Clock::now());
-  EXPECT_GE(before_box, kBeforeBoxSeconds - 0.5);
+  EXPECT_GE(before_box, kBeforeBoxSeconds - kEarlySeconds);
   EXPECT_LE(before_box, kBeforeBoxSeconds + kSlackSeconds);
 
-  // Three sweeps of about a third of a second each.
+  // The alarm's bell, where there is one, and time for a bell too many.
   const int bells_expected = GetParam().device ? 0 : 1;
-  testing::PollUntil([&] { return Bells() >= 1; }, seconds(3));
+  testing::PollUntil([&] { return Bells() >= bells_expected; }, seconds(3));
   std::this_thread::sleep_for(seconds(1));
   EXPECT_EQ(Bells(), bells_expected) << "one alarm";
 
@@ -113,7 +176,7 @@ TEST_P(SoundSessionTest, ARejectedLineWithItsAlarm) {
   ASSERT_TRUE(session_->WaitFor("Repetir la Operaci\u00f3n? [S/N]", kLong))
       << session_->Screen();
   const double after_box = SecondsBetween(closed, Clock::now());
-  EXPECT_GE(after_box, kAfterBoxSeconds - 0.5);
+  EXPECT_GE(after_box, kAfterBoxSeconds - kEarlySeconds);
   EXPECT_LE(after_box, kAfterBoxSeconds + kSlackSeconds);
 
   session_->Keys({"n"});
@@ -130,29 +193,38 @@ TEST_P(SoundSessionTest, ARejectedLineWithItsAlarm) {
 
   if (GetParam().device) {
     // The file holds the session's cues: the OK tones at 450 Hz and the
-    // alarm's three rising sweeps.
+    // alarm's three rising sweeps. At the fast pace a sweep (31 ms) is a
+    // few of the device's blocks, and the gap after it (2.5 ms) may fall
+    // between two, so each sweep is told by its blocks' frequencies.
     const auto samples = ReadSamples(dir_ / "sound.raw");
-    int sweeps = 0;
-    int ok_tones = 0;
-    for (const auto& s : testing::SoundingStretches(samples)) {
-      const double ms = testing::Milliseconds(s.length(), kRate);
-      const std::size_t ends = testing::SamplesIn(10, kRate);
-      if (ms > 200 && ms < 1000) {
-        ++sweeps;
-        // A sweep (308 ms) ends its stretch; the character's tone may run
-        // straight into the first one, the box between drawn in no time.
-        const std::size_t sweep = s.end - testing::SamplesIn(300, kRate);
-        EXPECT_LT(testing::HertzOver(samples, kRate, sweep, sweep + ends), 800);
-        EXPECT_GT(testing::HertzOver(samples, kRate, s.end - ends, s.end),
-                  3000);
-      } else if (ms > 30 && ms < 70 &&
-                 std::abs(testing::HertzOver(samples, kRate, s.begin, s.end) -
-                          450) < 10) {
-        ++ok_tones;
+    const std::vector<double> block_hertz = BlockHertz(samples);
+    std::string heard;
+    for (const double hertz : block_hertz) {
+      heard += std::to_string(static_cast<int>(hertz)) + " ";
+    }
+    // An OK tone (5 ms) sounds for a block or two, on its own. The error
+    // box's comes after the alarm, when the device is open and asleep, and
+    // sounds at once. The About box's is the run's first tone, which opens
+    // the device, and at this pace the opening may outlast it (the library
+    // test hears it whole at the program's own pace).
+    std::size_t after_alarm = 0;
+    for (std::size_t block = 0; block < block_hertz.size(); ++block) {
+      if (block_hertz[block] > kAboveOtherCuesHertz) {
+        after_alarm = (block + 1) * kBlock;
       }
     }
-    EXPECT_EQ(sweeps, 3);
-    EXPECT_EQ(ok_tones, 2) << "the About box's OK and the error box's";
+    int ok_tones_before = 0;
+    int ok_tones_after = 0;
+    for (const auto& s : testing::SoundingStretches(samples)) {
+      if (s.length() <= 2 * kBlock &&
+          std::abs(testing::HertzOver(samples, kRate, s.begin, s.end) - 450) <
+              10) {
+        ++(s.begin >= after_alarm ? ok_tones_after : ok_tones_before);
+      }
+    }
+    EXPECT_EQ(RisingSweeps(block_hertz), 3) << heard;
+    EXPECT_EQ(ok_tones_after, 1) << "the error box's OK\n" << heard;
+    EXPECT_LE(ok_tones_before, 1) << "the About box's OK\n" << heard;
   }
 }
 
