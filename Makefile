@@ -192,7 +192,7 @@ help:
 	@echo "make deps-web       installs what the browser's build needs"
 	@echo "make configure-web  configures the browser's build in $(WEB_BUILD)/"
 	@echo "make web            builds the page (WebAssembly) and says where it is"
-	@echo "make build-web-tests builds the page and the suite for the browser, and the browser tests' packages"
+	@echo "make build-web-tests  builds the page, the suite for the browser, its packages"
 	@echo "make test-web       the suite under node and the page in headless Chromium"
 	@echo "make bench-web      builds the page and measures it"
 	@echo "make help           this list"
