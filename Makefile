@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make run: build the program alone (no tests, no GoogleTest) and start it
 # in this terminal; `make run ARGS=--silencio` passes options to it.
 # make test: every test, in three builds: a plain one, the test suite built

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The inputs of --lote are all opened before the first row, so that a
 // misspelt name among several costs no half-written table.
 #include "app/batch_command.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --lote as the command line runs it: its FICHERO operands opened (none, or
 // "-", is standard input), every one that cannot be read reported before a
 // row is written, an input that is also the output refused, and the

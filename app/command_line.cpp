@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's answers to its options. The parser sorts the
 // arguments; the messages are written here in Spanish rather than taken
 // from the parser, which words its own in English.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: help, version, the interactive modes (silent, step by
 // step, fast), and the automaton shown as a
 // table, a trace and a graph. Everything but the interactive program itself

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CLI11 told what the option table holds. Its help and its messages are not
 // used: the command line words its own in Spanish.
 #include "app/command_line_parser.hpp"

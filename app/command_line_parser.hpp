@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's arguments sorted into options, their values and the
 // operands, by CLI11. Only this file's source includes the parser's header,
 // which is slow to compile; everything else reads the plain values here.

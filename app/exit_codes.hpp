@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exit codes the program ends with, for the terminal's command line and
 // the page alike: the page reads them without the command line's parser.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zorvelan executable: the program on the terminal it was started in.
 // The terminal is given back before anything is printed on it.
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's spine: the modules' start-up in order, the About box, the
 // banner and main window, the main loop (input, run, result, repeat) and the
 // way out that gives the screen back as the program found it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens the main program draws itself: the title banner, the main
 // window with its input prompt, and the two result windows with the repeat
 // prompt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's options, one row each: the names the command line's parser
 // takes, the names the usage and the messages show, the value and what it
 // does, and the name the page's address gives it. The command line's parser,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's options: the interactive program's own (--pasos, --rapido,
 // --silencio), named without their dashes in the page's address, as in
 // zorvelan.html?pasos&rapido, and read from the program's option table. A

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program on a platform: start-up, the About box, the main screens
 // and the main loop, to one of its ways out.
 #pragma once

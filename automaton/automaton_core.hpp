@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integer automaton: a constant transition table over six character
 // classes and four states that reads a line one character at a time and
 // either accepts it as a signed integer of magnitude at most 32767, with its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own automaton as a definition, and the check of what every
 // definition keeps.
 #include "automaton/automaton_core_definition.hpp"

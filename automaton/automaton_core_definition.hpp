@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An automaton as data: its states, the class of every character, and for
 // each state and class the entry that says what a step does and where it
 // leads. The program's own integer automaton is one such definition, built

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automaton core's step and whole-line scan, defined inline so that a
 // loop over many lines (--lote, the benchmarks) runs the scan without a call
 // and the compiler keeps the run in registers. Included at the end of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automaton at work on the screen: a run over a line typed in the input
 // field, slow and visible, with a progress bar, a countdown, a tone per
 // character and the numbered error box where the line is rejected.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run screen's input field: what the user left it with, a line for the
 // automaton, the help key or the way out, as one value for the main loop to
 // act on.

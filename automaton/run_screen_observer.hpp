@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whoever watches a run of the automaton on the run screen beside the
 // student: told before the first character is read and after each one, it
 // may draw below the run window and wait for keys there. The step-by-step

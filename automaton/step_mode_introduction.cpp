@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The introduction's words sit in one table, a line per row of the window,
 // so that they can be read, and fitted to 80 x 25, in one place.
 #include "automaton/step_mode_introduction.hpp"

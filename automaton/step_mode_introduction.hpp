@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step mode's introduction: a window, shown once before the first line,
 // that tells what the student is about to watch (the automaton's classes,
 // its states, the table that decides every step) and which keys move the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step-by-step panel, composed in the run window's colours and written
 // into the cells; a screen image taken before it takes it away again.
 #include "automaton/step_panel.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step-by-step panel of the run screen: a band over rows 21 to 25 that
 // shows, for each character the automaton reads, the line with that
 // character marked, its number and its position, its class, the state

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step-by-step panel as a watcher of the run: it stops before each
 // character until the student moves the run on (Esc lets the rest go at the
 // normal pace), shows every step in the band below the run window, and

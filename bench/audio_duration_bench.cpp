@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the automaton screen's tones sound on the audio speaker, against
 // what the calls asked for: eleven characters, each a 100 ms pause and a
 // 50 ms tone at the run screen's own pseudo-random frequencies, played in

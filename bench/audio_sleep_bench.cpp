@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio speaker between cues and at its first tone, through the audio
 // library's file-writing driver: how often a silent open speaker's threads
 // wake (with the device's thread left running, as the library's own pause

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --lote against grep and wc: all read the same generated file of ten
 // million lines (numbers, blanks, signs, a few letters, some too long for
 // the field), written under the build folder so that every command reads

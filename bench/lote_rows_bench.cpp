@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times --lote's engine in-process over a million generated lines held in
 // memory, its output thrown away: on one thread (the row writer's own cost)
 // and on every core, so that the two can be compared without the disk.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times ScanInteger against the standard library's integer parser on one
 // fixed set of typed lines, and prints how the two compare per line.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a failed check does: says which, then aborts, which libFuzzer takes
 // as a crash and saves the input, and which fails the replay.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzzers' way of reading choices off the front of an input: a byte, a
 // number, a flag, then the rest as data. Plain, so that a harness builds
 // under any compiler and its saved inputs replay without libFuzzer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key decoder fed any bytes: the same keys and mouse reports whether
 // the bytes come whole or split at random places, and every key well
 // formed (a 0 always followed by its scan code, nothing left waiting once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line editor fed any keys: while it edits, the field keeps its width,
 // the cursor stays inside it (or just past its last character) and never
 // past the used part, and nothing stands after the used part; the text it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzzer's harness over saved inputs without libFuzzer: every file
 // in the folders (or the files) given. A failed check aborts, so the test
 // fails with the input's name printed before it.

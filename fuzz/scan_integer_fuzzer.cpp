@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automaton's scan of any line the field could hold, held against the
 // second recognizer written from the grammar: the same value, error code,
 // error position and blank count, and never an internal error.

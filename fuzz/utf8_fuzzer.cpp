@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The UTF-8 decoder on any bytes, held against the standard's definition
 // written out a second way: every character it takes is the shortest
 // encoding of a scalar value (no surrogate, nothing past U+10FFFF), every

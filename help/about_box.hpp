@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box shown at start-up: the program's title, version and credit
 // lines, closed by its OK button.
 #pragma once

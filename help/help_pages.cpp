@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help: four pages in one full-width window and a bibliography window
 // over the last page, paged with PageDown and PageUp (or Q and I) and left
 // with Esc, which gives the screen back as it was.

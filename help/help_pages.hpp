@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pages (four pages about finite-state automata and a
 // bibliography page) and the help module's start-up.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wording of the help pages and of the bibliography. Page 1 says why
 // the finite-state automaton is a powerful way to solve problems, page 2
 // where it is used (compilers, decoders of transmissions, a Morse monitor),

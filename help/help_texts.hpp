@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the help: the four pages about finite-state automata and the
 // bibliography window, in code page 437.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line editor on the screen: the field drawn in its colours, the cursor
 // at the edit position in the shape of the mode, keys read until one of them
 // ends the editing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input field's rules, for the editor that types into it and for a line
 // given outside it (a command line's LÍNEA) alike: how many characters the
 // field holds, and which plain keys type themselves rather than edit, end

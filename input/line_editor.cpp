@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing of one field, key by key, without the screen: what each key
 // does to the text, the edit position, the used length and the mode.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-line field editor: insert and overwrite, word moves, and the three
 // ways out (Enter, Esc, the help key), as a pure value driven by key codes;
 // EditLine (edit_line.hpp) puts it on the screen.

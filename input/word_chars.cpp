@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The characters that make up a word for Ctrl-Left and Ctrl-Right: digits,
 // letters and the accented letters of Spanish words.
 #include "input/word_chars.hpp"

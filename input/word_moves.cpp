@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl-Right and Ctrl-Left: scans over the field for the next or the
 // previous word. Positions are 1-based.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl-Right and Ctrl-Left: the next and the previous word of the field.
 #pragma once
 

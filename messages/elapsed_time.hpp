@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the program ran: the start stamp taken at start-up and the line
 // "Tiempo Transcurrido: HH:MM:SS.FF" written on every way out.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbered error box: one message from the message table in a framed
 // box in the error colours, an alarm, and an OK button that answers to keys
 // and to the mouse. The screen is given back exactly as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message table of the error box: the standard entries (a centred title
 // and up to three explanation lines filling the box's 59 inner columns), the
 // free entries with lines of their own, and the default line. Every line is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbered messages of the error box: for every code the lines that fill
 // the box, each at its own column and row, in code page 437.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two ways out that do not come back, the heap-overflow screen and the
 // fatal exit, and the start-up of the module that holds the line editor.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thin wrappers over the mouse driver, shared by the error box and the
 // About box.
 #pragma once

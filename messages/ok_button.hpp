@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The green OK button of the error box and the About box: eleven blanks in
 // a framed box with "OK" in its middle, the wait until it is chosen with a
 // key or the mouse, and the press-and-release that follows.

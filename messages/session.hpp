@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run of the program as the layers from messages up see it: the
 // toolkit's context, with the heap-overflow screen as the way out of a
 // screen save, and the state the messages layer keeps for the whole run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker's two cues: a tone of a given length, and the rising alarm
 // sweep. Both hold the program while they sound and leave the speaker off.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A heap of a fixed number of bytes, as the program's run-time gives it:
 // first fit over a free list, neighbours merged on release. Pure logic.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console: an output window on the 80 x 25 text screen, a current
 // attribute, a cursor, console text output, the keyboard, waits, the speaker
 // and the text mode. The same for every back end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code page 437: the glyph of every byte as a Unicode code point, and the
 // `_cp437` literal that turns the program's UTF-8 source texts into the bytes
 // the screen cells hold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seam between the program and a machine to run it on. A back end (the
 // headless machine of the tests, the real terminal) implements Device; the
 // console and machine services build everything else on top of it, the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The descriptors are read and written with read(2) and write(2) so that
 // errno is known at the failure: the standard library's file streams keep
 // only that something failed.

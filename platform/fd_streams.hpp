@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Standard streams over the process's file descriptors that remember why a
 // read or a write failed, so that a failed write to a full disk, a closed
 // standard output or a pipe whose reader is gone reaches the caller as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a file for reading with open(2), so that the reason it cannot be
 // opened is the system's own error number.
 #include "platform/input_file.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A named file opened for reading, for the command line's options that read
 // one, or the system's error number when it cannot be.
 #pragma once

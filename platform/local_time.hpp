@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's local time of day as the DOS clock call gives it, for the
 // back ends that run on a real clock.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The machine services beside the console: the video page and mode byte,
 // the mouse driver, the cursor's scan lines, the clock, the break checks, the
 // bounded heap, the fixed random sequence, and the calls that end the run.

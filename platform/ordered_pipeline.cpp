@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ordered pipeline over oneTBB's parallel_pipeline, whose first and
 // last filters run serially in order; the browser's build has no threads
 // and runs the plain loop alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Work cut into items and done on several threads, with the items read
 // and written one at a time, in the order they were read. The caller owns
 // the items, as a ring of slots: the pipeline says which slot each stage

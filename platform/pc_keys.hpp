@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PC's key codes as KeyRead gives them: one byte for a key with a
 // character code, or 0 and then the key's scan code for one without. The
 // program upper-cases every code and compares it with letters, so some scan

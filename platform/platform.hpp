@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the program may use of the machine it runs on: the console and
 // the machine services over one back end. Passed down by reference.
 #pragma once

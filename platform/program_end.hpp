@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's calls that never return (its exits and the restart) unwind
 // to the entry point as a ProgramEnd, so that a test can run the whole
 // program in-process and read how it ended.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker a real back end plays the program's tones on: a square wave
 // whose frequency changes at once, or silence. SilentSpeaker is for machines
 // without sound, and for running quietly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One row per error a file, a pipe or a terminal can give a line tool; the
 // texts are short, lower case, and read after a colon.
 #include "platform/system_error_text.hpp"

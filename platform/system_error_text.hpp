@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's error numbers put into Spanish, from a table of our own, so
 // that a message names the reason whatever locales the machine has.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one UTF-8 decoder and encoder. Decoding is strict, as the
 // Unicode standard requires (its table of well-formed byte sequences): an
 // overlong form, a surrogate (U+D800..U+DFFF), a code point past U+10FFFF, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deadlines for the program's waits on a monotonic clock. Waits that follow
 // one another closely are laid end to end, each starting where the last one
 // was due to end, so the time spent drawing between them and each sleep's

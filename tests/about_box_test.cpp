@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: its texts and colours, the OK button's keys and mouse, the
 // press animation, and the screen given back.
 #include "help/about_box.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own automaton as a definition: its classes, entries and next
 // states against the constant table and the steps the core takes, its names
 // against the step panel's, and the checks of a well-formed definition.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the integer automaton: its edge cases, the road of a line step by
 // step, a second recognizer over many lines, and damaged tables.
 #include "automaton/automaton_core.hpp"

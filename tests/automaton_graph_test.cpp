@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the automaton's graph that --grafo prints: every state and class
 // once from the table, the shared rejection and range edges, the path's
 // title, and the graph and a line's path rendered by Graphviz.

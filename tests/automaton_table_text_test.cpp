@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the transition table's text that --tabla prints: every cell of
 // the program's table.
 #include "app/printing/automaton_table_text.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the trace that --traza prints: its rows step by step, where they
 // end, and the position it shows.
 #include "app/printing/automaton_trace.hpp"

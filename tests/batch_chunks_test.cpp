@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of --lote's chunks: every line of the input in exactly one chunk,
 // numbered in order, however the blocks cut it; a byte order mark skipped
 // at the start only; a long line judged instead of kept, so that a chunk

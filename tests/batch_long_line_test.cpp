@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the line judged as it is read: whatever pieces its bytes come
 // in, it gives what the whole line gives, and it keeps none of a long line
 // but its start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the rows' parts that the tables of whole inputs would show only
 // at rare lines: a row's number counted up past each power of ten.
 #include "app/printing/batch_rows.hpp"

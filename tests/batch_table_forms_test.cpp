@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of what --lote's rows show: the CSV guarded against formulas and
 // in its spreadsheet form, the table of several inputs with a file column
 // and a summary for each, a byte order mark skipped, control characters

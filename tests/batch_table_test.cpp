@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of --lote: the table and the CSV of a fixture file holding every
 // kind of line, the exit codes, standard input, lines that cross a block or
 // a failing read, and CSV that a reader of RFC 4180 takes back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of --lote on several threads and of its failures: the rows are the
 // one-thread run's byte for byte on any number of threads, a failed write
 // stops the reading, and a failed read names its input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bounded heap: first fit, free total against the largest block, and
 // neighbours merged on release.
 #include "platform/bounded_heap.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's keyboard events as PC key codes: every key the program reads,
 // the accented letters of code page 437, the modifiers that make a key the
 // browser's own, and the keys that have no code.

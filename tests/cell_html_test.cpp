@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rows of cells as the page's HTML: runs of one attribute as spans with the
 // colour classes, glyphs of code page 437 escaped where HTML needs it, wide
 // glyphs and frame lines in cells of their own, the last column included.

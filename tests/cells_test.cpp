@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Direct cell writes and screen images on the headless machine.
 #include "toolkit/cells.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's reads and writes: a failed write in every printing
 // mode, a failed read of standard input, names the system refuses, an
 // input that is also the output, an exhausted heap, and the FICHERO

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the command line: command lines against exit codes and their key
 // lines, the trace and --lote against the whole program on the headless
 // machine, and the table, the graph and the trace generated from the table

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console over the headless machine: cursor output with wrap, scroll and
 // the four control codes, the window, the attribute operations and the
 // start-up rules.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thin console wrappers: WaitEnter's dropped codes, MoveTo's low bytes,
 // Pause's milliseconds.
 #include "toolkit/console_wrappers.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cursor's look from the scan lines the program sets: hidden by bit 5
 // of the start line, a block from the upper half down, else an underline,
 // on the colour lines (0..7) and the monochrome ones (0..13).

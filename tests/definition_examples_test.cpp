@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The examples' table forms against the verdicts written beside them: each
 // line of NAME.lineas accepted or rejected as NAME.esperado says.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's one step loop on definitions read from the examples: a plain
 // automaton accepts at the end marker in an accepting state and rejects at a
 // missing entry, watched step by step or not, and the program's own

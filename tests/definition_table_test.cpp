@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table form: what the writer prints reads back to the same automaton
 // (every example, the program's own), the examples are written as the writer
 // prints them, the quoting of the characters the form itself uses, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the text page's layout that every back end shares: where a cell
 // lies in the page, and the blank page they all start with.
 #include "platform/device.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Display state: colour or monochrome, the cursor's scan lines, the error
 // colours and the break checks.
 #include "toolkit/display_state.hpp"

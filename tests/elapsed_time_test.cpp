@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The elapsed-time line: formatting, rounding, midnight, and the report.
 #include "messages/elapsed_time.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbered error box: its screen, the alarm, the OK button's keys and
 // mouse, the press animation and its pauses, and the screen given back.
 #include "messages/error_box.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the error box's message table: the layout of the standard
 // entries, the given texts, the lines that entries share, the free entries
 // and the default.

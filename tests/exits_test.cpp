@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fatal exit and the heap-overflow screen.
 #include "messages/exits.hpp"
 

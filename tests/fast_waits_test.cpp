@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast mode on the whole program: every wait, the alarm sweeps' steps
 // and the tones included, lasts a tenth as long, and nothing else changes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The streams over descriptors: a write that fails on a full disk, a closed
 // descriptor or a pipe without a reader leaves the stream bad and names the
 // system's error; a read that fails marks the stream bad however it was

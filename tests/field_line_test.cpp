@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of a line taken as the input field takes it: from UTF-8 to code
 // page 437, within the field's length, with only the keys it types.
 #include "app/printing/field_line.hpp"

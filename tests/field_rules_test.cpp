@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the input field's rules: its length, and which plain keys type
 // themselves, in the editor and in a line given on the command line.
 #include "input/field_rules.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless machine itself: scripted keys in order, the polls that let
 // time run on, the mouse at virtual times, the clock and the end of a script.
 #include "platform/headless/headless_machine.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the help pages: their texts (each page's subject, no option or
 // key named, lines inside the frame), and on the headless machine the layout
 // and colours of each page, paging with PageDown/PageUp and their letters,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The examples' two forms are one automaton: the JFLAP file and the table
 // give the same verdict on every line of up to six characters over their
 // alphabet, and the JFLAP file the verdicts written beside the example.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JFLAP reader: a small file read into states, classes and entries, the
 // names it keeps and the ones it cannot, and a located Spanish error for
 // each fault, from its fixture file.

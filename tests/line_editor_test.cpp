@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the line editor: the editing key by key, the word moves and their
 // word characters, random key runs against the editor's invariants, and the
 // field on the headless machine's screen.

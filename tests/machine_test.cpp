@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The machine's own services: its random numbers.
 #include "platform/machine.hpp"
 

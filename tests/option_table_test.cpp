@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the option table that the command line and the page read: a
 // name is found only whole, and each row's value kind matches how the
 // usage shows it.

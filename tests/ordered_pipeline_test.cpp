@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the ordered pipeline: every item written once, in the order
 // read, on any number of threads, and no slot read again before it is
 // written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's options from its address's query string: the names the page
 // knows, however the browser encoded them, and the one line that a name it
 // does not know stops the page with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One key read as one value: the codes KeyRead gives, joined into keys, and
 // the letter a prompt that compares codes with letters sees in each.
 #include "toolkit/pc_key.hpp"

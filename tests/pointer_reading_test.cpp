@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer over the page's screen as the mouse driver reads it: the cell
 // under it in multiples of 8 whatever the screen's drawn size, kept on the
 // screen past its edges, and only the left and right buttons.

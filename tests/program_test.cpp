@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program on the headless machine, from start-up to its ways out.
 #include "app/program.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The README against the program and the manual page: its sample of
 // --ayuda is the program's output, and its table of exit codes lists the
 // codes the manual page explains.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run screen's input field as the main loop reads it: the keys that give
 // a line to run, the help key and the way out, and what each leaves on the
 // screen.

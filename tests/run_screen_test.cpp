@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automaton's run screen on its own: the input field's help and
 // leaving, the window, the bar, the countdown, the pauses and tones per
 // character, and the system-error box for a bad table entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen in words, as the page's live region says it: the whole program
 // on the headless machine, its cells read every 50 virtual milliseconds, and
 // each moment said once, in the order a student meets them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tone and the alarm sweep, as the headless machine's speaker records
 // them in virtual time.
 #include "messages/sound_cues.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step mode's introduction on the whole program: the window over the
 // main window, cell for cell, once, before the first line; the keys that
 // close it and those it drops; the screen as the default program has it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step-by-step mode on the whole program: the panel below the main
 // window, cell for cell, for each character read; the keys that move it on;
 // the error box and the result window standing clear of it; the quick fill

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's errors in Spanish, from the program's own table: the same
 // words whatever the locale, and the number only for an error it lacks.
 #include "platform/system_error_text.hpp"

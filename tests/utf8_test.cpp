@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the UTF-8 decoder: the edges of every well-formed byte range, the
 // Unicode standard's ill-formed sequences taken one maximal subpart at a
 // time, sequences cut short, and the code page 437 conversions built on it.

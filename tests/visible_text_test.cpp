@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Echoed text with every control character made visible, so that a name or
 // an option a terminal would obey is shown instead.
 #include "app/printing/visible_text.hpp"

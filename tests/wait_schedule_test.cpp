@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WaitSchedule: short waits laid end to end do not drift; a wait after a
 // long gap is not cut short.
 #include "platform/wait_schedule.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Framed windows, the title banner and button boxes, cell for cell and in
 // virtual milliseconds.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two-line title banner: the lines slide in from the left edge of their
 // place one column per step, then the frame and the shadow are laid piece by
 // piece, each step followed by the same pause.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sliding two-line title banner in its frame, with a paced reveal.
 #pragma once
 

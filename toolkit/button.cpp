@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Framed one-line button boxes, drawn at once after a fit test that keeps
 // every cell, the shadow included, on the screen.
 #include "toolkit/button.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Framed one-line button boxes, in the double frame, drawn at once.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Direct writes into the screen cells and whole-screen images on the heap.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PC's sixteen text colours; an attribute is foreground + 16 x
 // background.
 #pragma once

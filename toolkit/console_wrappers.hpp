@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thin console wrappers the program calls: each is one console call,
 // or, for WaitEnter, one call repeated.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display state (monochrome or colour, the text mode, the cursor's scan
 // lines, the error colours), set up by the toolkit's start-up, and the break
 // checks that the toolkit switches off again and again.

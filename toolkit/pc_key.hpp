@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One key of the PC's keyboard as one value: KeyRead gives a key with a
 // character code as that code, and a key without one as 0 and then its scan
 // code; ReadPcKey joins the two so that no caller pairs them itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's context for one run of the program: the platform, the
 // display state with its built-in initial values, and where a screen save
 // that finds too little heap hands over. The layers above keep their own

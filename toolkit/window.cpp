@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Framed windows: frame, paced fill, centred title, and the shadow traced as
 // one stroke along the bottom and up the left side.
 #include "toolkit/window.hpp"

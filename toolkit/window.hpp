@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Framed windows with a paced fill and a shadow, and the frame styles that
 // the banner and the buttons draw with too.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the browser's back end (platform/browser/page_calls):
 // it queues the keyboard's and the mouse's events for the program, paints
 // the rows of HTML it is handed, places the cursor, sounds and records the

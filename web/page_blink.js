@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The blinking of the cursor and of blinking text, at the PC's rates, by a
 // mark that a timer turns on and off: a few style recalculations a second,
 // where a CSS animation would recalculate the page's style at every frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's timers for the program's sleeps and its waits for input: kept
 // in a small dedicated worker, whose message wakes the page when one is
 // due. A hidden tab's own timers are held to one a second, and later one a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's program: the whole program on the browser's back end, with the
 // options its address names (the page hands over its query string as the
 // one argument). When it ends, the page says in one line how: the exit code

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's text input and its keys for touch screens, outside the 80 x 25
 // grid. A phone's on-screen keyboard, an input method or a dead key (´ then
 // a) gives text with no key press of its own: the input takes it from its

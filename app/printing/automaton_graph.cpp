@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automaton as a DOT graph, each edge read from the definition's
 // entries, and a line's path over it from the one step loop.
 #include "app/printing/automaton_graph.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of --grafo: the automaton as a Graphviz DOT graph, with a node per
 // state (the accepting ones drawn double), a node per way a run ends, and an
 // edge per state and character class labelled with its action (a state's

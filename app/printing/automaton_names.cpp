@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names of the automaton's parts for the command line, and where each of
 // the definition's entries leads.
 #include "app/printing/automaton_names.hpp"

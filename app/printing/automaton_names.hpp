@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automaton as the command line describes it: Spanish names for its
 // states, character classes and actions, and where each entry of its
 // definition leads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transition table as text, read from the automaton's definition: the
 // entries the program runs, with the definition's names and meanings.
 #include "app/printing/automaton_table_text.hpp"

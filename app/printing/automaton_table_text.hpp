@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of --tabla: the transition table as an aligned plain-text table,
 // states by character classes, each cell the action and the next state.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A traced run: the same steps the run screen takes, printed one per row.
 #include "app/printing/automaton_trace.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of --traza: the automaton run over one line without the screens
 // or the waits, a row per step, then the result as the screens word it.
 #pragma once

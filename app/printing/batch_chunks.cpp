@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each block is read after the start of the line the block before cut;
 // the whole lines read are handed out a chunk's worth at a time before the
 // next block is read, and what follows the last line end is kept for the

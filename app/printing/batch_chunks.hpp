@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --lote's input cut into chunks of whole lines: read in blocks (never
 // mapped, so standard input and pipes read the same way), a byte order
 // mark at the start skipped, and a line too long to be kept judged as it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field is made in place, at the end of the row being built: a row
 // that needs neither quotes nor the guard is left as it was appended.
 #include "app/printing/batch_csv_field.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One field of --lote's CSV: quoted as RFC 4180 asks, and guarded against
 // the spreadsheets that would run a field as a formula.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line judged character by character: the input field's rules for
 // each until the first fault, the length for the rest, and the shown
 // characters up to the cut.

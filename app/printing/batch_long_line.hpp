@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line of --lote judged as its bytes arrive, in a few hundred bytes
 // whatever its length: a line longer than a block (or with no end, as
 // /dev/zero gives) is judged without being held. It gives what the whole

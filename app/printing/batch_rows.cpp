@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each row is appended straight to the chunk's text: no cell is built on
 // its own, since a run of ten million lines makes every copy count.
 #include "app/printing/batch_rows.hpp"

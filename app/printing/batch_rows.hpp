@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of --lote's table and CSV, and the text table's summary: pure
 // formatting into a string, shared by every thread that formats a chunk.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table: its header, then each input through the ordered pipeline
 // (chunks read in turn, their rows formatted on several threads, their text
 // written in the order read), then the summaries.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --lote: the verdict on every line of one or more inputs (files or
 // standard input), as an aligned table with a summary or as CSV. Each input
 // is read in blocks and cut into chunks of whole lines, the chunks' rows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One line of --lote: the input field's rules, then the automaton.
 #include "app/printing/batch_verdicts.hpp"
 

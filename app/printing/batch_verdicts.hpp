@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verdict of --lote on one line of its input: the line taken as the
 // input field would take it, then run through ScanInteger, or the reason
 // the field could not have taken it.

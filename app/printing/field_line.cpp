@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input field's rules applied to a line given as UTF-8.
 #include "app/printing/field_line.hpp"
 

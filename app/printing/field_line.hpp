@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line given on the command line taken as the input field would take it:
 // UTF-8 turned into code page 437, no more than the field's ten characters,
 // only keys the field types, and the trailing blanks dropped as Enter drops

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Aligned plain-text columns.
 #include "app/printing/text_columns.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain-text tables for the command line: rows of UTF-8 cells laid out in
 // aligned columns, counting characters rather than bytes.
 #pragma once

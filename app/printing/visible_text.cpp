@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Echoed names shown so that what a terminal would obey is seen instead.
 #include "app/printing/visible_text.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text that came from outside (a file name, an unknown option) made safe to
 // echo on a terminal: nothing in it can move the cursor, start an escape
 // sequence or turn the direction of the text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs of neighbouring bytes.
 #include "automaton/files/character_runs.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A set of code page 437 bytes as runs of neighbours, so that a class is
 // written "0-9" rather than ten characters, in a class's name as in a file.
 #pragma once

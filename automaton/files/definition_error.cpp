@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Positions in a file's text, for the readers' errors.
 #include "automaton/files/definition_error.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a reader of an automaton file gives: the definition, or where the
 // file is wrong and why.
 #pragma once

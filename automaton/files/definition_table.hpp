@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table form of an automaton: a plain-text file in Spanish that a
 // teacher writes by hand and that the program prints, so that what it prints
 // reads back to the same automaton. UTF-8; every character in it must have

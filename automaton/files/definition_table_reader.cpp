@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table form read back: the lines before "tabla:" gathered first, so
 // that they may come in any order, then checked and resolved name by name,
 // each error at the word it is about.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table form as the program prints it: the same lines a teacher writes,
 // with names and cells in aligned columns.
 #include <algorithm>

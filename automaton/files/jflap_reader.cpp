@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JFLAP reader: the XML tree walked for its states and transitions, the
 // transitions grouped into classes by the columns they make.
 #include "automaton/files/jflap_reader.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An automaton from a JFLAP file (.jff) of type "fa": its states (id, name,
 // initial, final) and its transitions (from, to, one character read), read
 // with pugixml. Positions and every other element are left aside. The

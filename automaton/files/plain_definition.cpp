@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain definition that both readers build.
 #include "automaton/files/plain_definition.hpp"
 

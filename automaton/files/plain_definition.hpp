@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both file readers gather of a plain automaton, and the definition
 // made of it: the end marker's class added last, its entries taken from the
 // accepting states, and every other entry a move.

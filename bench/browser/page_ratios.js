@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page measured as ratios, in one run, each printed with its aim: the
 // whole page's size gzipped; the time from a key press to the changed cell
 // in the page; the run of " -12" over the waits it prescribes; the tab's

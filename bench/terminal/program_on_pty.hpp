@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program started on a pseudo-terminal of its own, for the benchmarks
 // that measure it from outside: what it sends, and what it costs the
 // machine, read from /proc (processor time, wake-ups, memory, write calls)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A headless machine that keeps what the screen shows each time time is
 // about to pass (a wait not zero, a key or mouse poll, a key read, a tone,
 // the bell):

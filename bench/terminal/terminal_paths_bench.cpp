@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real terminal's hot paths: decoding a burst of input, finding the
 // changed cells of a frame, and presenting a frame to a terminal.
 #include <benchmark/benchmark.h>

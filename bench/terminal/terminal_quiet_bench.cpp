@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How quiet the program is on a real terminal, measured beside `less` (and
 // `dialog`, where installed) on pseudo-terminals of the same harness:
 // wake-ups a second and processor time over wall time while each waits for

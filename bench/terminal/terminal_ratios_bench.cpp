@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real terminal measured as ratios: wall time of a scripted session
 // over the sum of the waits it prescribes; bytes sent to the terminal over
 // what a full repaint of every frame sends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where there is no sound, an alarm still needs a cue: the terminal's bell,
 // once per alarm. This tells, from the speaker's calls and the times they
 // are made, when an alarm starts. An alarm's sweep is a run of frequency

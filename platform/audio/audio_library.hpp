@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio library, loaded at run time when the first tone is to sound,
 // so that a program that never sounds (running silently, printing the
 // table, the trace or its version) never maps it and the dozens of

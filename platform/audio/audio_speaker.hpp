@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker on the computer's audio device: the program's tones as a
 // square wave, through the audio library's audio subsystem alone. The
 // library is loaded and the device opened at the first tone, so a program

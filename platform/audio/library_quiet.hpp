@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the audio libraries from disturbing the program's terminal. The
 // screen is the terminal itself, so nothing they say may reach standard
 // error; and the threads they start must leave the program's signals

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program's thread and the audio device's thread share: the
 // frequency the speaker sounds (0 for off), handed over in lock-free atomics,
 // and the wave that the device's thread renders from it. The program sets

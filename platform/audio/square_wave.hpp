@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker's wave, sample by sample: a square wave whose frequency may
 // change between any two blocks of samples without a break in the wave (the
 // phase carries on), as the PC's timer-driven speaker behaves. Pure.

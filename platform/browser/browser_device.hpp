@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser as the program's machine: the 80 x 25 cells painted into the
 // page as rows of text, the cursor, the keyboard and the mouse from the
 // page's events, the clock, waits that sleep while the browser goes on, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's keyboard events as the PC's keyboard gives them: one key press
 // (KeyboardEvent.key and .code with the modifiers held) becomes a character
 // code, or 0 and a scan code, or nothing for a key the PC program never

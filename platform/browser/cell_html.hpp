@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A row of cells as the page shows it: HTML text, so that the screen can be
 // selected, read aloud and read back by tests. Each run of one attribute is
 // a span whose classes name the PC colours ("f14 b4": yellow on red, "k":

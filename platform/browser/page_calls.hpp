@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calls between the browser's back end and the page's script
 // (web/page.js). The page queues the keyboard's and the mouse's events and
 // keeps the speaker's record; the back end takes the events, hands over the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's speaker: a square wave through Web Audio, which the page's
 // script starts on the first key or click, as browsers require.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse driver's reading for a pointer over the page's screen: the
 // button bits (1 left, 2 right) and the cell under the pointer in the
 // driver's pixels, 8 to a cell. The page gives the pointer's offset from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the screen shows, in words, for a student who cannot see it: the
 // page's live region says it to a screen reader. Read off the 80 x 25
 // cells alone, as a sighted student reads them: the topmost window by its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless machine: a Device held wholly in memory, with a virtual clock
 // that a wait advances at once. A test sets the starting picture, the video
 // mode byte and the time of day, schedules keys and mouse states at virtual

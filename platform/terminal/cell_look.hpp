@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a cell's attribute byte looks on a terminal: the PC's 16 foreground
 // and 8 background colours with the top bit as blink, the same on a terminal
 // of 8 colours (bright foregrounds as bold), or as a monochrome display

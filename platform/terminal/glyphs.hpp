@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each code page 437 byte is drawn as on a terminal. On a UTF-8
 // terminal: its Unicode glyph, the pictures of the control codes included,
 // so no byte of cell content ever reaches the terminal as a control. In a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns what a terminal sends for the keyboard and the mouse into the PC
 // keyboard's codes and the mouse driver's button states. Pure: it is fed the
 // bytes as they arrive and told how long the input has been quiet; it never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The escape sequences that terminals send for keys without a character
 // code, and the PC keys (platform/pc_keys.hpp) they stand for. The decoder
 // reads these tables; every terminal we serve sends one of the forms below

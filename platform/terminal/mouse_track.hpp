@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse as the driver's state call reads it, kept from the terminal's
 // reports. The program polls the state; a click made between two polls
 // would be lost if only the latest report counted, so changes of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the terminal shows, remembered so that presenting a frame sends only
 // the cells that changed since the last one. After start and after a resize
 // the terminal's picture is unknown and every cell is sent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a terminal too small for the program's 80 x 25 screen shows instead,
 // in Spanish, broken into lines that fit its width.
 #pragma once

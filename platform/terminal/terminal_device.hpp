@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real terminal as the program's machine: the 80 x 25 cells drawn at
 // the top-left of the alternate screen, the cursor, the keyboard and the
 // mouse as the PC gives them, the clock and paced waits. Three parts do the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one owner of the real terminal. Each mode it turns on registers the
 // step that undoes it, and the steps run in reverse when the guard goes: a
 // setup that fails halfway undoes only what it did, and every way out of the

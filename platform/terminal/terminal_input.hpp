@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal's input, read by one reader: it owns the descriptor's reading
 // side, the KeyDecoder, the PC keys not yet read and the mouse's state. It
 // waits for the terminal's bytes (and for nothing else but a signal), reads

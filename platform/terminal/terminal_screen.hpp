@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's screen on the terminal, through ncurses: it owns what the
 // terminal was last sent (ShownScreen), the glyph for each code page 437
 // code, the colour pairs, and the cursor's place and look (the shape through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal's size, asked of the terminal itself after every wait (a
 // resize's signal ends the wait) and passed on to ncurses, and whether the
 // program's 80 x 25 screen fits in it. The size is all this owns: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looks a terminal type up in the terminfo database, keeping nothing, so
 // that an unknown type is refused before ncurses sets anything up; and tells
 // a string capability the terminal has from one it lacks.

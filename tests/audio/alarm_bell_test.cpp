@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When an alarm starts, told from the speaker's calls and their times: once
 // per alarm, however many sweeps it has, and never for a tone.
 #include "platform/audio/alarm_bell.hpp"

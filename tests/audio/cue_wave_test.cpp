@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's cues, with their exact timing from the headless machine,
 // rendered by the audio speaker's voice and measured from the samples: the
 // tone's frequency and length, the silence of a tone the speaker cannot

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's cues played in real time on the audio speaker through the
 // audio library's file-writing driver, read back from the file and measured
 // from the samples alone: frequencies, levels, and lengths counted in the

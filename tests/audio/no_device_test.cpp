@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Without an audio device, or without the audio library itself, the
 // speaker is silent and harmless, and each alarm rings the terminal's bell
 // once instead; with one, the bell stays quiet. A fatal signal's handler can

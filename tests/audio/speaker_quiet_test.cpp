@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio speaker keeps off the program's terminal: nothing on standard
 // error whichever driver opens (a machine without sound makes the sound
 // system complain there), no signal handlers of the audio library's own,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the audio thread renders from the frequency the program set: each
 // block at the frequency standing when it is asked for, silence once
 // stopped, and silence for good once silenced for the way out; and how the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker's wave: its frequency, its levels, how a tone starts, and the
 // phase carried on when the frequency changes or the wave is rendered in
 // blocks.

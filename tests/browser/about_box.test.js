@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page served from 127.0.0.1: it loads with no error and no failed
 // request, shows the About box, and a mouse click on OK closes it; then the
 // main screen, whose picture goes into docs/.

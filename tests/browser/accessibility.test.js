@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page for a screen reader: the grid hidden from it, the text input a
 // labelled text box, the OK button a button, and a polite live region that
 // says in Spanish what the screen shows as a line is run (the prompt, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard in the input field and the help pages: typing with the
 // editing keys, F1, paging and Esc, and Esc again as the way out, with the
 // exit code and the elapsed-time line the page reports.

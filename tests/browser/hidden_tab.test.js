@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A silent run while the student looks at another tab: the browser holds a
 // hidden tab's timers to one a second, but the run of a line ends when its
 // waits say, within 1 %, as it does in front.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's edges: zorvelan.html opened from the disk says why it cannot
 // run there and points to the one-file page; leaving the page while the
 // program runs asks first, and not once it has ended; the rows fall on

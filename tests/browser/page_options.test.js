@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options in the page's address: ?pasos&rapido brings the step mode's
 // introduction, then the step panel in rows 21 to 25 a tenth as late, and
 // Space moves it on; ?silencio&rapido

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the browser tests share: Chromium found and started headless with a
 // profile of its own, the page served from 127.0.0.1 by a tiny server, and
 // the screen read back from the page as rows of text, as the C++ tests read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-file page opened straight from the disk, alone in a folder of its
 // own as a teacher would copy it: no request fails, the About box closes
 // with Enter and the main screen comes up; the options in its address reach

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page quiet while it waits, and its sound without clicks: at the input
 // field the cursor blinks at the PC's rate with a few style recalculations a
 // second, not one a frame; and an alarm sweep is one oscillator whose

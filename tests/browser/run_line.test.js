@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole line through the automaton, " 3 2", as a student would run it:
 // the run screen (its picture goes into docs/), the error box, the result
 // window with the position, the repeat prompt and the way out; and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page on a phone, held upright and turned: a tap brings up the text
 // input, text comes through the input's own events (an on-screen keyboard,
 // a dead key's composition), every touch key gives the PC key it names, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The zorvelan executable under what a shell can do to it: a full disk, a
 # closed standard output or input, a pipe whose reader is gone with SIGPIPE
 # ignored, standard input a directory, the input appended to itself, names

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the #include lines of source files and reports every one that goes
 // against the layer rules: an include up or across the layers, one into no
 // layer, an outside-world header outside the platform, and a file that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layer check: small trees with one include each that show what it
 // catches and what it lets through, a fixture tree on disk, and the
 // program's own sources, which must keep the layers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's layers, the one place that says which folder may include
 // which: app -> help, run screen -> messages, input -> toolkit -> platform,
 // with the automaton core on its own. The libraries' target_link_libraries

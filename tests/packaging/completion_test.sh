@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The bash completion, sourced into bash as bash-completion would load it,
 # alone and after bash-completion itself: what COMPREPLY holds for a few
 # command lines, and that every option of the program's --ayuda completes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, made by CPack from this build into a scratch folder:
 # its name and control fields (Depends as dpkg-shlibdeps found them, the
 # audio library recommended when it is not linked, a description that tells

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make help` lists every target the Makefile declares, one line each that
 # fits a terminal, and names no target the Makefile lacks; it needs nothing
 # built or installed first.

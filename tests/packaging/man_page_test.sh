@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual page: groff and man render it without a single warning, it has
 # every section a reader looks for, its OPCIONES describe every option that
 # the program's --ayuda lists, and its header names the program's version.

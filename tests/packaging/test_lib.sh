@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the packaging tests. `fail MESSAGE` counts a failure and says
 # why; `finish MESSAGE` ends the test, saying MESSAGE when nothing failed.
 failures=0

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The box-drawing glyphs of code page 437 (179..218) as the arms that leave
 // the cell's centre: none, a single line or a double line on each side.
 #pragma once

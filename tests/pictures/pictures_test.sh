@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The pictures in docs/ are the program's screens as it draws them now:
 # made again into a scratch folder, they must equal the committed ones.
 # Usage: pictures_test.sh PICTURE_PROGRAM DOCS_FOLDER

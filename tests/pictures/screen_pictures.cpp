@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the README's pictures of the program: the main screen and the run
 // screen, taken from the whole program on the headless machine at chosen
 // virtual times, as SVG files in the folder given.

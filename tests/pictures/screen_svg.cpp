@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders a screen of cells as SVG: backgrounds as runs of rectangles, text
 // as runs of glyphs placed cell by cell, and the block, shade and frame
 // glyphs as shapes.

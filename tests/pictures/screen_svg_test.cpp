@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SVG picture of a screen: colours, glyphs, escaping and shapes of
 // single cells on an otherwise blank screen.
 #include "tests/pictures/screen_svg.hpp"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/install-deps on machines of a few kinds, none of which installs
 # anything: a PATH of its own holds bash and grep, and stand-ins for id,
 # dpkg-query, apt-get and (on some) sudo. The stand-ins say who the user

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automaton examples and fixture files as the tests read them: whole
 // files, and the lines and verdicts that go with an example.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the tests of the command line and of the texts it prints (the
 // trace, the table, the graph): a command line run on strings, and those
 // texts read back into lines, cells and edges.

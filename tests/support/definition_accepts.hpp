@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reference run of an automaton definition over a whole line, written
 // straight from the definition's rules, for tests to hold the file readers'
 // output and the program's own automaton against. Not the program's step

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program on a headless machine: set the starting picture and the
 // script on `machine`, then Run.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A recursive-descent-style scanner for signed integer lines, independent of
 // the table-driven automaton.
 #include "tests/support/reference_integer_recognizer.hpp"

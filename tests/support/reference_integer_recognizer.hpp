@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second recognizer of the automaton's integer lines, written as a plain
 // scanner over the grammar rather than from the transition table, for tests
 // to hold the automaton against.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screens as text for test output: 25 rows of UTF-8, and the cells whose
 // attributes differ between two screens.
 #pragma once

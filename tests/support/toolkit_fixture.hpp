@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A session (the toolkit and the messages layer's state) on a fresh
 // headless machine, for tests of everything that draws.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alt and Ctrl-Alt with letters in the input field, in a real terminal
 // (tmux, 80 x 25): the terminal sends ESC and the letter or its control
 // byte, and none of them is the Esc key that ends the program, nor a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cell looks: the PC's colours on terminals of 16 and 8 colours, blink, the
 // shadow's dark grey, and the monochrome display's decoding.
 #include "platform/terminal/cell_look.hpp"

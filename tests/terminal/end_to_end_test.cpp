@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built zorvelan in a real terminal (tmux, 80 x 25), driven as a user
 // drives it: the About box, the banner, the help, a line run in real time
 // and at the fast pace, the mouse, a terminal too small, NO_COLOR, signals

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fixture for the end-to-end tests of the terminal's seams (keys, job
 // control, the way out): the built program at its fast pace and silent, in
 // a real terminal (tmux) of a chosen type and size, with nothing of the

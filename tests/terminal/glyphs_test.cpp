@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Glyphs: every code drawn as its code page 437 glyph (checked against the
 // published mapping), never as a control; the line-drawing fallback.
 #include "platform/terminal/glyphs.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Job control in a real terminal (tmux, 80 x 25): a stop sent from outside
 // gives the terminal back before the program stops, and a continue takes it
 // again with the whole screen sent anew, also after a stop the program

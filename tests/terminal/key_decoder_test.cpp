@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KeyDecoder: what xterm, tmux, VTE and the Linux console send, fed whole,
 // split across reads and byte by byte; the lone Esc; mouse reports.
 #include "platform/terminal/key_decoder.hpp"

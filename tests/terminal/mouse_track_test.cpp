@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MouseTrack: the driver's pixels, and button changes seen one per poll.
 #include "platform/terminal/mouse_track.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The way out on a terminal without an alternate screen (TERM=vt100) in a
 // real terminal (tmux): the program's last picture stays, with its
 // elapsed-time line on row 25 once, and the shell goes on below it, in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fixture for tests that run the built program in a real terminal
 // (TmuxSession) through a start-up script in a scratch folder of its own.
 // The script runs some set-up lines, says "ready" and waits for a line,

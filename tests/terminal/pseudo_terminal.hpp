@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pseudo-terminal for tests and benchmarks that run the terminal device
 // in-process: the device gets the terminal side; the test writes what the
 // user types to the other side and reads back everything sent to it.

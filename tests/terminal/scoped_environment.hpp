@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Environment variables set or removed for as long as an object lives, and
 // put back as the caller had them afterwards: a test of the terminal states
 // the locale and the settings it means instead of taking the caller's (a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ShownScreen: only the cells that changed are sent; everything after start
 // and after the picture is lost.
 #include "platform/terminal/screen_diff.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SizeNotice: the Spanish notice of a terminal too small, fitted to it.
 #include "platform/terminal/size_notice.hpp"
 

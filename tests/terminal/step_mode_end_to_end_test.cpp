@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built zorvelan with --pasos --rapido in a real terminal (tmux, 80 x
 // 25): the step mode's introduction, the step panel below the main window,
 // one step per Space over " 3 2", the rejection in the student's words, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TerminalDevice on a pseudo-terminal, in-process: what it sends for the
 // cells and the cursor, the keys and the mouse it reads, the modes it gives
 // back, and the end of the program when the terminal goes away.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real terminal for end-to-end tests: a detached tmux server on a socket
 // of its own, one session of a chosen size, keys sent with send-keys and
 // the screen read with capture-pane. Needs no terminal of its own, so it

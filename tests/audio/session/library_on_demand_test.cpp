@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which shared objects the built zorvelan loads, from the dynamic loader's
 // own account of each object it starts (LD_DEBUG=libs, written to files):
 // the executable needs no audio library to start; the options that print

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built zorvelan in a real terminal (tmux, 80 x 25), through a rejected
 // line and its error box, once with its sound written to a file, once with
 // no audio device at all, and once without the audio library. All behave

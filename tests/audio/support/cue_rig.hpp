@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's sound cues (the real Tone and AlarmSweep, through the
 // console, which drops what the speaker cannot sound) played on a speaker
 // given to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio library's file-writing driver, pointed at a file of this test's
 // own: what the speaker plays is written there, block after block, as the
 // driver's thread paces itself to about real time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound libraries' own leaks on their way to failing where there is no
 // sound (the sound-server client keeps an output handle of the sound
 // system's): not the speaker's, so the leak checker is told to pass them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker's calls, as the headless machine records them in virtual
 // time, played through the audio speaker's own voice with each call placed
 // at its exact sample: the wave the audio thread would render if it were

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the sound tests start the program: in the C.UTF-8 locale with its
 // colours, on a chosen driver of the audio library, with the sound that the
 // file-writing driver renders in a file, and with or without the library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A machine whose only real part is its speaker: the program's cues run on
 // it through the console and reach a Speaker given to it, with waits either
 // held in real time (for a speaker that plays as time passes) or passed at

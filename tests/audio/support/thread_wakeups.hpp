@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How often the process's other threads (the audio library's) have run, from
 // the kernel's account of each: every switch to or from a thread is one
 // wake-up or one preemption. A sleeping thread adds nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a rendered wave back: its runs of one level, its stretches of
 // sound between silences, and its frequency from the level changes.
 #pragma once
