@@ -8,10 +8,10 @@
 #include <cassert>
 
 #ifndef __EMSCRIPTEN__
+#include <oneapi/tbb/global_control.h>
+#include <oneapi/tbb/info.h>
 #include <oneapi/tbb/parallel_pipeline.h>
 #include <oneapi/tbb/task_arena.h>
-
-#include <thread>
 #endif
 
 namespace zorvelan {
@@ -34,7 +34,9 @@ unsigned PipelineThreads(unsigned requested) {
   if (requested != 0) {
     return requested;
   }
-  return std::max(1u, std::thread::hardware_concurrency());
+  // The cores this process may run on (its affinity mask, a container's
+  // limit), not the machine's: more would only wait for each other.
+  return static_cast<unsigned>(std::max(1, tbb::info::default_concurrency()));
 #endif
 }
 
@@ -47,6 +49,11 @@ void RunOrderedPipeline(unsigned threads, std::size_t slots,
     // item k is read only once item k - slots has left the last filter,
     // which takes the items in order: its slot is free again.
     std::size_t next = 0;
+    // Threads asked for beyond the cores the process may use are given all
+    // the same, instead of the library warning on standard error that it
+    // holds them back.
+    const tbb::global_control allowed(
+        tbb::global_control::max_allowed_parallelism, threads);
     tbb::task_arena arena(static_cast<int>(threads));
     arena.execute([&] {
       tbb::parallel_pipeline(

@@ -105,6 +105,20 @@ for row in "${orders[@]}"; do
   [ "$(rows_of)" = "$rows" ] || fail "$line: rows \"$(rows_of)\", expected \"$rows\""
 done
 
+# Held to one core (a container's limit, taskset), every thread count
+# still gives the table and nothing on standard error.
+if command -v taskset >/dev/null && taskset -c 0 true 2>/dev/null; then
+  seq 1 20000 >muchas.txt
+  "$binary" --lote muchas.txt --hilos 1 >one.out 2>err
+  for threads in "" "--hilos 2" "--hilos 8"; do
+    # shellcheck disable=SC2086
+    taskset -c 0 "$binary" --lote muchas.txt $threads >out 2>err
+    rc=$?
+    expect "one core, threads ${threads:-of the machine}" 0 "" -
+    cmp -s out one.out || fail "one core, threads ${threads:-of the machine}: another table"
+  done
+fi
+
 "$binary" $'--\e[31mrojo' >out 2>err
 rc=$?
 expect "an unknown option with an ESC" 2 '^zorvelan: opción desconocida: «--←\[31mrojo»$' ""

@@ -29,7 +29,7 @@ while IFS= read -r -d '' file; do
     *.cpp | *.hpp | *.js) [[ "$head" == '//'* ]] || continue ;;
     *) [[ "$head" == '#'* || "$head" == '<!doctype'* || "$head" == "'\\\""* ]] || continue ;;
   esac
-  lines=$(printf '%s\n' "$head" | head -3)
+  lines=$(head -n 3 "$file")
   [[ "$lines" == *"$tag"* ]] || fail "no licence line in ${file#"$source_dir"/}"
 done < <(find "$source_dir" \
   \( -path "$source_dir/build*" -o -path "$source_dir/.git" \
