@@ -15,18 +15,13 @@
 #include "platform/cp437.hpp"
 #include "tests/support/automaton_files.hpp"
 #include "tests/support/definition_accepts.hpp"
+#include "tests/support/definition_reads.hpp"
 
 namespace zorvelan {
 namespace {
 
 AutomatonDefinition Read(const std::string& text) {
-  DefinitionRead read = ReadDefinitionTable(text);
-  if (const auto* error = std::get_if<DefinitionError>(&read)) {
-    ADD_FAILURE() << error->line << ":" << error->column << ": "
-                  << error->message;
-    return {};
-  }
-  return std::get<AutomatonDefinition>(read);
+  return testing::DefinitionOrFailure(ReadDefinitionTable(text));
 }
 
 // The file less its comments and blank lines: what the writer prints.
@@ -122,11 +117,8 @@ TEST(DefinitionTableTest, AByteOrderMarkIsSkipped) {
   const std::string text =
       testing::FileText(testing::ExamplePath("identificadores.txt"));
   EXPECT_EQ(Read(bom + text), Read(text));
-  const DefinitionRead read = ReadDefinitionTable(bom + "estado: q0\n");
-  const auto* error = std::get_if<DefinitionError>(&read);
-  ASSERT_NE(error, nullptr);
-  EXPECT_EQ(error->line, 1);
-  EXPECT_EQ(error->column, 1);
+  testing::ExpectLocatedError(ReadDefinitionTable(bom + "estado: q0\n"),
+                              "after the mark", 1, 1, "");
 }
 
 TEST(DefinitionTableTest, RunsOfCharactersOfThreeOrMore) {
@@ -179,13 +171,8 @@ TEST(DefinitionTableTest, EachFaultIsLocatedAndSaidInSpanish) {
   for (const Row& row : rows) {
     const std::string text = testing::FileText(testing::FixturePath(row.file));
     ASSERT_FALSE(text.empty()) << row.file;
-    const DefinitionRead read = ReadDefinitionTable(text);
-    const auto* error = std::get_if<DefinitionError>(&read);
-    ASSERT_NE(error, nullptr) << row.file;
-    EXPECT_EQ(error->line, row.line) << row.file << ": " << error->message;
-    EXPECT_EQ(error->column, row.column) << row.file << ": " << error->message;
-    EXPECT_NE(error->message.find(row.says), std::string::npos)
-        << row.file << ": " << error->message;
+    testing::ExpectLocatedError(ReadDefinitionTable(text), row.file, row.line,
+                                row.column, row.says);
   }
 }
 
@@ -217,13 +204,8 @@ TEST(DefinitionTableTest, FaultsOfFormAreLocated) {
   };
   // clang-format on
   for (const Row& row : rows) {
-    const DefinitionRead read = ReadDefinitionTable(row.text);
-    const auto* error = std::get_if<DefinitionError>(&read);
-    ASSERT_NE(error, nullptr) << row.name;
-    EXPECT_EQ(error->line, row.line) << row.name << ": " << error->message;
-    EXPECT_EQ(error->column, row.column) << row.name << ": " << error->message;
-    EXPECT_NE(error->message.find(row.says), std::string::npos)
-        << row.name << ": " << error->message;
+    testing::ExpectLocatedError(ReadDefinitionTable(row.text), row.name,
+                                row.line, row.column, row.says);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/cp437.hpp"
 #include "tests/support/automaton_files.hpp"
 #include "tests/support/definition_accepts.hpp"
+#include "tests/support/definition_reads.hpp"
 
 namespace zorvelan {
 namespace {
@@ -27,13 +28,8 @@ const std::array<std::string, 3> kBothForms = {
 AutomatonDefinition ReadBoth(const std::string& name, bool jflap) {
   const std::string text =
       testing::FileText(testing::ExamplePath(name + (jflap ? ".jff" : ".txt")));
-  DefinitionRead read = jflap ? ReadJflap(text) : ReadDefinitionTable(text);
-  if (const auto* error = std::get_if<DefinitionError>(&read)) {
-    ADD_FAILURE() << name << ":" << error->line << ":" << error->column << ": "
-                  << error->message;
-    return {};
-  }
-  return std::get<AutomatonDefinition>(read);
+  return testing::DefinitionOrFailure(
+      jflap ? ReadJflap(text) : ReadDefinitionTable(text), name);
 }
 
 // The first and last character of every set the two forms' classes cut out

@@ -12,6 +12,7 @@
 #include "automaton/files/definition_table.hpp"
 #include "tests/support/automaton_files.hpp"
 #include "tests/support/definition_accepts.hpp"
+#include "tests/support/definition_reads.hpp"
 
 namespace zorvelan {
 namespace {
@@ -23,13 +24,7 @@ std::string Jflap(const std::string& automaton) {
 }
 
 AutomatonDefinition Read(const std::string& text) {
-  DefinitionRead read = ReadJflap(text);
-  if (const auto* error = std::get_if<DefinitionError>(&read)) {
-    ADD_FAILURE() << error->line << ":" << error->column << ": "
-                  << error->message;
-    return {};
-  }
-  return std::get<AutomatonDefinition>(read);
+  return testing::DefinitionOrFailure(ReadJflap(text));
 }
 
 // a* b: the a's and the b in classes of their own, the rest in "otro", the
@@ -153,13 +148,8 @@ TEST(JflapReaderTest, EachFaultIsLocatedAndSaidInSpanish) {
   for (const Row& row : rows) {
     const std::string text = testing::FileText(testing::FixturePath(row.file));
     ASSERT_FALSE(text.empty()) << row.file;
-    const DefinitionRead read = ReadJflap(text);
-    const auto* error = std::get_if<DefinitionError>(&read);
-    ASSERT_NE(error, nullptr) << row.file;
-    EXPECT_EQ(error->line, row.line) << row.file << ": " << error->message;
-    EXPECT_EQ(error->column, row.column) << row.file << ": " << error->message;
-    EXPECT_NE(error->message.find(row.says), std::string::npos)
-        << row.file << ": " << error->message;
+    testing::ExpectLocatedError(ReadJflap(text), row.file, row.line, row.column,
+                                row.says);
   }
 }
 
@@ -186,11 +176,7 @@ TEST(JflapReaderTest, FaultsOfAFileThatIsNotAnAutomaton) {
        "sale de un estado no declarado: «5»"},
   };
   for (const Row& row : rows) {
-    const DefinitionRead read = ReadJflap(row.text);
-    const auto* error = std::get_if<DefinitionError>(&read);
-    ASSERT_NE(error, nullptr) << row.name;
-    EXPECT_NE(error->message.find(row.says), std::string::npos)
-        << row.name << ": " << error->message;
+    testing::ExpectErrorSaying(ReadJflap(row.text), row.name, row.says);
   }
 }
 
