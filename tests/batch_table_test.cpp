@@ -15,6 +15,8 @@
 
 #include "app/command_line.hpp"
 #include "app/printing/batch_verdicts.hpp"
+#include "tests/support/automaton_files.hpp"
+#include "tests/support/command_line_run.hpp"
 
 namespace zorvelan {
 namespace {
@@ -23,34 +25,9 @@ using namespace std::string_literals;
 
 const std::string kFixture = ZORVELAN_TEST_DATA_DIR "/lote.txt";
 
-struct Invocation {
-  int exit_code = -1;
-  std::string out;
-  std::string err;
-};
-
-// The command line with `input` as its standard input.
-Invocation Invoke(const std::vector<std::string>& args,
-                  const std::string& input = "") {
-  std::vector<const char*> argv = {"zorvelan"};
-  for (const std::string& arg : args) {
-    argv.push_back(arg.c_str());
-  }
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const CommandLineDecision decision = HandleCommandLine(
-      static_cast<int>(argv.size()), argv.data(), in, out, err);
-  EXPECT_FALSE(decision.run_interactive);
-  return {decision.exit_code, out.str(), err.str()};
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using Invocation = testing::CommandLineRun;
+using testing::FileText;
+using testing::RunWithInput;
 
 // The fixture: accepted lines, both rejections (with blanks before the
 // fault, so that the position shown differs from the index), a line too
@@ -116,14 +93,14 @@ BatchResult RunBatch(std::istream& in, std::ostream& out,
 }
 
 TEST(BatchTableTest, FixtureAsText) {
-  const Invocation got = Invoke({"--lote", kFixture});
+  const Invocation got = RunWithInput({"--lote", kFixture});
   EXPECT_EQ(got.out, kFixtureTable);
   EXPECT_EQ(got.err, "");
   EXPECT_EQ(got.exit_code, kExitRejected);
 }
 
 TEST(BatchTableTest, FixtureAsCsv) {
-  const Invocation got = Invoke({"--lote", kFixture, "--csv"});
+  const Invocation got = RunWithInput({"--lote", kFixture, "--csv"});
   EXPECT_EQ(got.out, kFixtureCsv);
   EXPECT_EQ(got.err, "");
   EXPECT_EQ(got.exit_code, kExitRejected);
@@ -131,14 +108,14 @@ TEST(BatchTableTest, FixtureAsCsv) {
 
 // Standard input, named "-" or not named, gives what the file gives.
 TEST(BatchTableTest, StandardInputWithAndWithoutADash) {
-  const std::string fixture = ReadBytes(kFixture);
+  const std::string fixture = FileText(kFixture);
   ASSERT_FALSE(fixture.empty());
   for (const auto& args : {std::vector<std::string>{"--lote", "-"},
                            std::vector<std::string>{"--lote"},
                            std::vector<std::string>{"--csv", "--lote"}}) {
     const bool csv = args.front() == "--csv";
     SCOPED_TRACE(args.front() + " " + args.back());
-    const Invocation got = Invoke(args, fixture);
+    const Invocation got = RunWithInput(args, fixture);
     EXPECT_EQ(got.out, csv ? kFixtureCsv : kFixtureTable);
     EXPECT_EQ(got.exit_code, kExitRejected);
   }
@@ -183,7 +160,7 @@ std::vector<std::vector<std::string>> ParseCsv(std::string_view text) {
 }
 
 TEST(BatchTableTest, CsvReadsBackToTheLinesOfTheFile) {
-  const std::string fixture = ReadBytes(kFixture);
+  const std::string fixture = FileText(kFixture);
   std::vector<std::string> lines;
   std::istringstream in(fixture);
   for (std::string line; std::getline(in, line);) {
@@ -192,7 +169,8 @@ TEST(BatchTableTest, CsvReadsBackToTheLinesOfTheFile) {
     }
     lines.push_back(line);
   }
-  const auto records = ParseCsv(Invoke({"--lote", kFixture, "--csv"}).out);
+  const auto records =
+      ParseCsv(RunWithInput({"--lote", kFixture, "--csv"}).out);
   ASSERT_EQ(records.size(), lines.size() + 1);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     SCOPED_TRACE("line " + std::to_string(i + 1));
@@ -263,7 +241,7 @@ TEST(BatchTableTest, ExitCodes) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const Invocation got = Invoke({"--lote"}, row.input);
+    const Invocation got = RunWithInput({"--lote"}, row.input);
     EXPECT_EQ(got.exit_code, row.exit_code);
     EXPECT_NE(got.out.find("\n" + row.summary_line + "\n"), std::string::npos)
         << got.out;
@@ -292,7 +270,7 @@ TEST(BatchTableTest, FilesThatCannotBeRead) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const Invocation got = Invoke(row.args, "1\n");
+    const Invocation got = RunWithInput(row.args, "1\n");
     EXPECT_EQ(got.exit_code, kExitUsage);
     EXPECT_EQ(got.err, row.err);
     EXPECT_EQ(got.out, "");
@@ -397,7 +375,7 @@ TEST(BatchTableTest, OptionsThatDoNotGo) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const Invocation got = Invoke(row.args, "1\n");
+    const Invocation got = RunWithInput(row.args, "1\n");
     EXPECT_EQ(got.exit_code, kExitUsage);
     EXPECT_EQ(got.err.substr(0, got.err.find('\n')), row.first_err_line);
     EXPECT_EQ(got.out, "");

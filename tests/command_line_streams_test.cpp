@@ -19,53 +19,17 @@
 #include "app/command_line.hpp"
 #include "app/command_line_parser.hpp"
 #include "platform/fd_streams.hpp"
+#include "tests/support/automaton_files.hpp"
+#include "tests/support/command_line_run.hpp"
 #include "tests/support/scratch_folder.hpp"
 
 namespace zorvelan {
 namespace {
 
-struct Invocation {
-  int exit_code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::vector<const char*> Argv(const std::vector<std::string>& args) {
-  std::vector<const char*> argv = {"zorvelan"};
-  for (const std::string& arg : args) {
-    argv.push_back(arg.c_str());
-  }
-  return argv;
-}
-
-// The command line writing to `out`, with `in` as its standard input.
-int RunCommandLine(const std::vector<std::string>& args, std::istream& in,
-                   std::ostream& out, std::string& err) {
-  const std::vector<const char*> argv = Argv(args);
-  std::ostringstream err_stream;
-  const CommandLineDecision decision = HandleCommandLine(
-      static_cast<int>(argv.size()), argv.data(), in, out, err_stream);
-  EXPECT_FALSE(decision.run_interactive);
-  err = err_stream.str();
-  return decision.exit_code;
-}
-
-Invocation Invoke(const std::vector<std::string>& args,
-                  const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out;
-  Invocation got;
-  got.exit_code = RunCommandLine(args, in, out, got.err);
-  got.out = out.str();
-  return got;
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using Invocation = testing::CommandLineRun;
+using testing::FileText;
+using testing::RunCommandLine;
+using testing::RunWithInput;
 
 // One command line for each printing mode.
 const std::vector<std::vector<std::string>> kPrintingModes = {
@@ -218,7 +182,7 @@ TEST(CommandLineReadsTest, NamesTheSystemRefusesGiveTheirReason) {
   }
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const Invocation got = Invoke({"--lote", row.file}, "1\n");
+    const Invocation got = RunWithInput({"--lote", row.file}, "1\n");
     EXPECT_EQ(got.exit_code, kExitUsage);
     EXPECT_EQ(got.err,
               "zorvelan: --lote: «" + row.file + "»: " + row.reason + "\n");
@@ -229,8 +193,8 @@ TEST(CommandLineReadsTest, NamesTheSystemRefusesGiveTheirReason) {
 TEST(CommandLineReadsTest, EveryNameThatCannotBeReadIsReportedAndNoRow) {
   const testing::ScratchFolder scratch;
   const std::string good = scratch.File("bien.txt", "1\n");
-  const Invocation got =
-      Invoke({"--lote", scratch.path() + "/a", good, scratch.path() + "/b"});
+  const Invocation got = RunWithInput(
+      {"--lote", scratch.path() + "/a", good, scratch.path() + "/b"});
   EXPECT_EQ(got.exit_code, kExitUsage);
   EXPECT_EQ(got.err, "zorvelan: --lote: «" + scratch.path() +
                          "/a»: no existe\nzorvelan: --lote: «" +
@@ -278,7 +242,7 @@ TEST(CommandLineReadsTest, AnInputThatIsAlsoTheOutputIsRefused) {
         kExitUsage);
     EXPECT_EQ(err, row.err);
     close(append);
-    EXPECT_EQ(ReadBytes(path), "1\n2\n") << "nothing written";
+    EXPECT_EQ(FileText(path), "1\n2\n") << "nothing written";
   }
 }
 
@@ -332,7 +296,7 @@ TEST(CommandLineOperandsTest, FilesAreTakenWhereverTheyStand) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const Invocation got = Invoke(row.args, row.input);
+    const Invocation got = RunWithInput(row.args, row.input);
     EXPECT_EQ(got.exit_code, row.exit_code);
     EXPECT_EQ(got.err, "");
     std::size_t at = 0;
@@ -412,7 +376,7 @@ TEST(CommandLineOperandsTest, MessagesQuoteWhatWasGivenAndShowItsControls) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const Invocation got = Invoke(row.args, "1\n");
+    const Invocation got = RunWithInput(row.args, "1\n");
     EXPECT_EQ(got.exit_code, kExitUsage);
     EXPECT_EQ(got.err.substr(0, got.err.find('\n')), row.first_err_line);
     EXPECT_EQ(got.out, "");
