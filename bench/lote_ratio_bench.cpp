@@ -27,6 +27,8 @@
 #include <string_view>
 #include <thread>
 
+#include "input/field_rules.hpp"
+
 extern char** environ;
 
 namespace {
@@ -36,7 +38,7 @@ using std::chrono::steady_clock;
 constexpr const char* kBinary = ZORVELAN_BINARY;
 constexpr const char* kBuildDir = ZORVELAN_BENCH_DIR;
 constexpr std::size_t kLineCount = 10'000'000;
-constexpr std::size_t kFieldLength = 10;
+using zorvelan::kFieldLength;
 constexpr int kRuns = 3;  // the best of these is kept for each command
 constexpr auto kZeroTime = std::chrono::seconds(10);
 

@@ -18,12 +18,12 @@
 
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
+#include "input/field_rules.hpp"
 
 namespace zorvelan {
 namespace {
 
 constexpr std::size_t kLineCount = 4096;
-constexpr std::size_t kFieldLength = 10;  // what the input field holds
 constexpr int kLargestMagnitude = 32767;
 
 // Lines such as a user types into the field: mostly numbers, some with
