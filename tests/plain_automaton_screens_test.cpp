@@ -107,6 +107,16 @@ void ExpectSameOutside(const VideoPage& expected, const VideoPage& actual,
   }
 }
 
+// The same pace: every wait at the same virtual time for as long.
+void ExpectSameWaits(const std::vector<HeadlessMachine::WaitRecord>& expected,
+                     const std::vector<HeadlessMachine::WaitRecord>& actual) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(actual[i].at_us, expected[i].at_us) << "wait " << i;
+    ASSERT_EQ(actual[i].microseconds, expected[i].microseconds) << "wait " << i;
+  }
+}
+
 // The main window with the automaton's name where the range stands and a
 // prompt for a line of the same width; the field where it was, one blank
 // after the colon; everything else as the built-in program draws it.
@@ -187,7 +197,7 @@ TEST(PlainRunTest, RejectionBoxAndResultAsTheBuiltInOnesWithTheReason) {
   // The same waits and tones, the alarm's sweeps and the OK's tone among
   // them.
   EXPECT_EQ(plain.f.machine.SpeakerLog(), built_in.f.machine.SpeakerLog());
-  EXPECT_EQ(plain.f.machine.Waits().size(), built_in.f.machine.Waits().size());
+  ExpectSameWaits(built_in.f.machine.Waits(), plain.f.machine.Waits());
 
   const std::vector<std::string> result =
       ScreenRows(plain.f.machine.Snapshot(result_up));
@@ -246,6 +256,7 @@ TEST(PlainRunTest, AcceptedLineWindow) {
   ExpectSameOutside(built_in.f.machine.Snapshot(result_up),
                     plain.f.machine.Snapshot(result_up), {9, 10, 11, 12});
   EXPECT_EQ(plain.f.machine.SpeakerLog(), built_in.f.machine.SpeakerLog());
+  ExpectSameWaits(built_in.f.machine.Waits(), plain.f.machine.Waits());
 }
 
 // The step mode: Enter closes the introduction, the line is typed, and
