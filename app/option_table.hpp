@@ -25,9 +25,8 @@ enum class OptionId : std::size_t {
   kCsv,
   kSheet,
   kThreads,
-  kAutomaton,
 };
-inline constexpr std::size_t kOptionCount = 13;
+inline constexpr std::size_t kOptionCount = 12;
 
 enum class OptionValue : std::uint8_t {
   kNone,      // a flag
@@ -75,9 +74,6 @@ inline constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
      "con --lote, CSV con «;» y BOM para una hoja de cálculo", ""},
     {"--hilos", "--hilos", OptionValue::kRequired, "N",
      "con --lote, N hilos (sin ella, todos los núcleos)", ""},
-    {"--automata", "--automata", OptionValue::kRequired, "FICHERO",
-     "usa el autómata de FICHERO (JFLAP .jff o tabla) en lugar del propio",
-     "automata"},
 }};
 // clang-format on
 

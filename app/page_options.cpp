@@ -17,10 +17,13 @@ namespace zorvelan {
 namespace {
 
 constexpr char kSeparator = '&';
-constexpr char kValueSign = '=';
-// What the page's address gives an option with a value: a name, not the
-// command line's file.
-constexpr std::string_view kPageValueName = "NOMBRE";
+// ?automata=NOMBRE, the one option of the page with a value: the name of
+// a file beside the page, where the command line's --automata takes any
+// file. Taken before the option table's rows, so that a row that names it
+// for the page leaves it as it is.
+constexpr std::string_view kAutomatonPageName = "automata";
+constexpr std::string_view kAutomatonValuePrefix = "automata=";
+constexpr std::string_view kAutomatonShown = "automata=NOMBRE";
 constexpr char kEscape = '%';
 constexpr std::size_t kEscapeLength = 3;  // %XX
 constexpr unsigned kHexBase = 16;
@@ -74,42 +77,30 @@ bool IsAutomatonName(std::string_view name) {
 
 std::string Unknown(std::string_view part);
 
-std::optional<std::string> TakeValue(const OptionEntry& option,
-                                     std::string_view value,
-                                     PageOptions& options) {
-  switch (IdOf(option)) {
-    case OptionId::kAutomaton:
-      if (!IsAutomatonName(value)) {
-        return "El nombre de autómata «" + Utf8Replacing(value) +
-               "» no vale: la página solo toma letras sin tilde, dígitos, «_» "
-               "y «-», como en automata=identificadores.";
-      }
-      options.automaton_name = value;
-      return std::nullopt;
-    default:
-      // A row that gives the page a name and a value must be taken here.
-      assert(false);
-      return Unknown(option.page_names);
+std::optional<std::string> TakeAutomaton(std::string_view name,
+                                         PageOptions& options) {
+  if (!IsAutomatonName(name)) {
+    return "El nombre de autómata «" + Utf8Replacing(name) +
+           "» no vale: la página solo toma letras sin tilde, dígitos, «_» "
+           "y «-», como en automata=identificadores.";
   }
+  options.automaton_name = name;
+  return std::nullopt;
 }
 
 // The option of the address's part `part`, taken; the refusal's line when
 // the page does not know it or its value does not do.
 std::optional<std::string> Take(std::string_view part, PageOptions& options) {
-  const std::size_t sign = part.find(kValueSign);
-  if (sign != std::string_view::npos) {
-    const OptionEntry* option = PageOption(part.substr(0, sign));
-    if (option != nullptr && option->value == OptionValue::kRequired) {
-      return TakeValue(*option, part.substr(sign + 1), options);
-    }
+  if (part.starts_with(kAutomatonValuePrefix)) {
+    return TakeAutomaton(part.substr(kAutomatonValuePrefix.size()), options);
+  }
+  if (part == kAutomatonPageName) {
+    return "La opción «" + std::string(part) + "» lleva un valor: «" +
+           std::string(kAutomatonShown) + "».";
   }
   const OptionEntry* option = PageOption(part);
   if (option == nullptr) {
     return Unknown(part);
-  }
-  if (option->value == OptionValue::kRequired) {
-    return "La opción «" + std::string(part) + "» lleva un valor: «" +
-           std::string(part) + "=" + std::string(kPageValueName) + "».";
   }
   switch (IdOf(*option)) {
     case OptionId::kSteps:
@@ -129,17 +120,14 @@ std::optional<std::string> Take(std::string_view part, PageOptions& options) {
   return std::nullopt;
 }
 
-// The names the page knows, each by its first spelling and with its value,
-// in alphabetical order: "automata=FICHERO, pasos, rapido y silencio".
+// The names the page knows, each by its first spelling, in alphabetical
+// order: "automata=NOMBRE, pasos, rapido y silencio".
 std::string KnownNames() {
-  std::vector<std::string> names;
+  std::vector<std::string_view> names = {kAutomatonShown};
   for (const OptionEntry& option : kOptions) {
-    if (!option.page_names.empty()) {
-      std::string name(
-          option.page_names.substr(0, option.page_names.find(',')));
-      if (option.value == OptionValue::kRequired) {
-        name += "=" + std::string(kPageValueName);
-      }
+    const std::string_view name =
+        option.page_names.substr(0, option.page_names.find(','));
+    if (!name.empty() && name != kAutomatonPageName) {
       names.push_back(name);
     }
   }
