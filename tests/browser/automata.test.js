@@ -117,23 +117,41 @@ test('a bad JFLAP file chosen: refused at its line, the program goes on',
   assert.equal(await page.evaluate(() => window.zorvelan.end), null);
 });
 
-test('a table file dropped on the page: the program starts again on it',
-     {timeout: 60000}, async () => {
-  const page = await rig.OpenPage(held.chromium.browser, `${held.server.url}?rapido`);
-  await PastTheAboutBox(page);
-  const text = fs.readFileSync(path.join(kExamples, 'binarios_multiplos_de_3.txt'), 'utf8');
-  await page.evaluate((text) => {
+// An example's file dropped on the page as a file manager drops it.
+function Drop(page, name) {
+  const text = fs.readFileSync(path.join(kExamples, name), 'utf8');
+  return page.evaluate((name, text) => {
     const files = new DataTransfer();
-    files.items.add(new File([text], 'binarios_multiplos_de_3.txt', {type: 'text/plain'}));
+    files.items.add(new File([text], name));
     for (const type of ['dragover', 'drop']) {
       document.body.dispatchEvent(new DragEvent(type, {dataTransfer: files, bubbles: true,
                                                        cancelable: true}));
     }
-  }, text);
+  }, name, text);
+}
+
+test('a table file dropped on the page: the program starts again on it',
+     {timeout: 60000}, async () => {
+  const page = await rig.OpenPage(held.chromium.browser, `${held.server.url}?rapido`);
+  await PastTheAboutBox(page);
+  await Drop(page, 'binarios_multiplos_de_3.txt');
   await WaitForLoadLine(page, 'Autómata: binarios_multiplos_de_3.txt. El programa empieza con él.');
   assert.equal(await page.evaluate(() => document.body.dataset.automata),
                'binarios_multiplos_de_3.txt');
   // Started again: the About box first.
+  await rig.WaitForText(page, 19, '║    OK     ║');
+  assert.equal(await page.evaluate(() => window.zorvelan.end), null);
+
+  // In the middle of a run, between two of its waits, a JFLAP file.
+  await page.keyboard.press('Enter');
+  await rig.WaitForText(page, 14, 'INTRODUCE');
+  await page.keyboard.type('110');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(
+      () => document.getElementById('pantalla').textContent.includes('UN MOMENTO'),
+      {timeout: 30000, polling: 20});
+  await Drop(page, 'identificadores.jff');
+  await WaitForLoadLine(page, 'Autómata: identificadores.jff. El programa empieza con él.');
   await rig.WaitForText(page, 19, '║    OK     ║');
   assert.equal(await page.evaluate(() => window.zorvelan.end), null);
   assert.deepEqual(page.problems, []);
