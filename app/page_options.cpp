@@ -1,8 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's options read from the query string, by the option table.
 #include "app/page_options.hpp"
 
 #include <algorithm>
 #include <cassert>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/option_table.hpp"
@@ -12,6 +17,13 @@ namespace zorvelan {
 namespace {
 
 constexpr char kSeparator = '&';
+// ?automata=NOMBRE, the one option of the page with a value: the name of
+// a file beside the page, where the command line's --automata takes any
+// file. Taken before the option table's rows, so that a row that names it
+// for the page leaves it as it is.
+constexpr std::string_view kAutomatonPageName = "automata";
+constexpr std::string_view kAutomatonValuePrefix = "automata=";
+constexpr std::string_view kAutomatonShown = "automata=NOMBRE";
 constexpr char kEscape = '%';
 constexpr std::size_t kEscapeLength = 3;  // %XX
 constexpr unsigned kHexBase = 16;
@@ -56,11 +68,39 @@ const OptionEntry* PageOption(std::string_view name) {
   return nullptr;
 }
 
-// False for a name the page does not know.
-bool Take(std::string_view name, PageOptions& options) {
-  const OptionEntry* option = PageOption(name);
+bool IsAutomatonName(std::string_view name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           (c >= '0' && c <= '9') || c == '_' || c == '-';
+  });
+}
+
+std::string Unknown(std::string_view part);
+
+std::optional<std::string> TakeAutomaton(std::string_view name,
+                                         PageOptions& options) {
+  if (!IsAutomatonName(name)) {
+    return "El nombre de autómata «" + Utf8Replacing(name) +
+           "» no vale: la página solo toma letras sin tilde, dígitos, «_» "
+           "y «-», como en automata=identificadores.";
+  }
+  options.automaton_name = name;
+  return std::nullopt;
+}
+
+// The option of the address's part `part`, taken; the refusal's line when
+// the page does not know it or its value does not do.
+std::optional<std::string> Take(std::string_view part, PageOptions& options) {
+  if (part.starts_with(kAutomatonValuePrefix)) {
+    return TakeAutomaton(part.substr(kAutomatonValuePrefix.size()), options);
+  }
+  if (part == kAutomatonPageName) {
+    return "La opción «" + std::string(part) + "» lleva un valor: «" +
+           std::string(kAutomatonShown) + "».";
+  }
+  const OptionEntry* option = PageOption(part);
   if (option == nullptr) {
-    return false;
+    return Unknown(part);
   }
   switch (IdOf(*option)) {
     case OptionId::kSteps:
@@ -75,18 +115,20 @@ bool Take(std::string_view name, PageOptions& options) {
     default:
       // A row that gives the page a name must be taken here.
       assert(false);
-      return false;
+      return Unknown(part);
   }
-  return true;
+  return std::nullopt;
 }
 
 // The names the page knows, each by its first spelling, in alphabetical
-// order: "pasos, rapido y silencio".
+// order: "automata=NOMBRE, pasos, rapido y silencio".
 std::string KnownNames() {
-  std::vector<std::string_view> names;
+  std::vector<std::string_view> names = {kAutomatonShown};
   for (const OptionEntry& option : kOptions) {
-    if (!option.page_names.empty()) {
-      names.push_back(option.page_names.substr(0, option.page_names.find(',')));
+    const std::string_view name =
+        option.page_names.substr(0, option.page_names.find(','));
+    if (!name.empty() && name != kAutomatonPageName) {
+      names.push_back(name);
     }
   }
   std::sort(names.begin(), names.end());
@@ -100,6 +142,11 @@ std::string KnownNames() {
   return text;
 }
 
+std::string Unknown(std::string_view part) {
+  return "La página no conoce la opción «" + Utf8Replacing(part) +
+         "»; conoce " + KnownNames() + ".";
+}
+
 }  // namespace
 
 PageOptions PageOptionsFromQuery(std::string_view query) {
@@ -111,9 +158,11 @@ PageOptions PageOptionsFromQuery(std::string_view query) {
     const std::size_t end = query.find(kSeparator);
     const std::string name = PercentDecoded(query.substr(0, end));
     query.remove_prefix(end == std::string_view::npos ? query.size() : end + 1);
-    if (!name.empty() && !Take(name, options)) {
-      options.refusal = "La página no conoce la opción «" +
-                        Utf8Replacing(name) + "»; conoce " + KnownNames() + ".";
+    if (name.empty()) {
+      continue;
+    }
+    if (std::optional<std::string> refusal = Take(name, options)) {
+      options.refusal = std::move(*refusal);
       return options;
     }
   }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's options: the interactive program's own (--pasos, --rapido,
 // --silencio), named without their dashes in the page's address, as in
-// zorvelan.html?pasos&rapido, and read from the program's option table. A
+// zorvelan.html?pasos&rapido, and the automaton to load from beside the
+// page, ?automata=NOMBRE; read from the program's option table. A
 // teacher types them into the address bar, so a name the page does not know
 // stops it with a line that says so, rather than running without the option the
 // class was meant to see.
@@ -18,6 +19,11 @@ struct PageOptions {
   ProgramOptions program;
   // The speaker makes no sound (as --silencio).
   bool silent = false;
+  // ?automata=NOMBRE: the automaton the page fetches from its automatas/
+  // folder, NOMBRE.jff or NOMBRE.txt, in place of the built-in one; empty
+  // for the built-in one. Only letters, digits, "_" and "-" (ASCII), so
+  // that the name is a file's name in that folder and nothing else.
+  std::string automaton_name;
   // Empty when every name was known; otherwise the page's one line in
   // place of the program (UTF-8, in Spanish): the name it does not know and
   // the ones it does.
@@ -26,7 +32,8 @@ struct PageOptions {
 
 // The options of the query string `query` (with or without its leading
 // "?"): names separated by "&", each percent-decoded; empty ones are
-// skipped. rápido is also taken for rapido.
+// skipped. rápido is also taken for rapido. An option with a value takes it
+// after "=", as in automata=reales.
 [[nodiscard]] PageOptions PageOptionsFromQuery(std::string_view query);
 
 }  // namespace zorvelan

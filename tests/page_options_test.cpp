@@ -73,10 +73,67 @@ TEST(PageOptionsTest, ANameItDoesNotKnowIsRefusedByName) {
   for (const Unknown& unknown : kUnknown) {
     SCOPED_TRACE(unknown.query);
     const PageOptions options = PageOptionsFromQuery(unknown.query);
-    EXPECT_EQ(options.refusal, "La página no conoce la opción «" +
-                                   std::string(unknown.shown) +
-                                   "»; conoce pasos, rapido y silencio.");
+    EXPECT_EQ(options.refusal,
+              "La página no conoce la opción «" + std::string(unknown.shown) +
+                  "»; conoce automata=NOMBRE, pasos, rapido y silencio.");
   }
+}
+
+TEST(PageOptionsTest, TakesTheNameOfAnAutomatonBesideThePage) {
+  struct Row {
+    std::string_view query;
+    std::string_view name;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {"?automata=identificadores",        "identificadores"},
+      {"?pasos&automata=reales&rapido",    "reales"},
+      {"?automata=Mi_automata-2",          "Mi_automata-2"},
+      {"?automata=a&automata=b",           "b"},  // the last one
+      {"?automata%3Dreales",               "reales"},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.query);
+    const PageOptions options = PageOptionsFromQuery(row.query);
+    EXPECT_EQ(options.refusal, "");
+    EXPECT_EQ(options.automaton_name, row.name);
+  }
+  EXPECT_TRUE(PageOptionsFromQuery("?rapido").automaton_name.empty());
+}
+
+// A name that could lead anywhere but to a file of the automatas/ folder
+// is refused, and nothing is fetched.
+TEST(PageOptionsTest, AnAutomatonsNameOfOtherCharactersIsRefused) {
+  struct Row {
+    std::string_view query;
+    std::string_view refusal;
+  };
+  const std::string kNotAName = "» no vale: la página solo toma letras";
+  // clang-format off
+  const Row rows[] = {
+      {"?automata=../secreto",       "«../secreto"},
+      {"?automata=%2E%2E%2Fsecreto", "«../secreto"},
+      {"?automata=a/b",              "«a/b"},
+      {"?automata=a.jff",            "«a.jff"},
+      {"?automata=",                 "«"},
+      {"?automata=a%00b",            "«a"},
+      {"?automata=se%C3%B1al",       "«señal"},
+      {"?automata=https://x.es/a",   "«https://x.es/a"},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.query);
+    const PageOptions options = PageOptionsFromQuery(row.query);
+    EXPECT_EQ(options.automaton_name, "");
+    EXPECT_TRUE(options.refusal.starts_with("El nombre de autómata " +
+                                            std::string(row.refusal)))
+        << options.refusal;
+    EXPECT_NE(options.refusal.find(kNotAName), std::string::npos)
+        << options.refusal;
+  }
+  EXPECT_EQ(PageOptionsFromQuery("?automata").refusal,
+            "La opción «automata» lleva un valor: «automata=NOMBRE».");
 }
 
 }  // namespace

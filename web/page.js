@@ -4,7 +4,8 @@
 // the rows of HTML it is handed, places the cursor, sounds and records the
 // speaker's tones, says how the program ended, and gives the page's extras
 // outside the 80 x 25 grid: the screen in words for a screen reader, the
-// text input and the touch keys, the way to start again. Everything the
+// text input and the touch keys, the way to start again, a teacher's
+// automaton chosen or dropped (page_automata.js). Everything the
 // program decides is in the program; this only moves events and pictures.
 // The address's query string (?pasos&rapido) is the program's one argument.
 Module.arguments = [location.search];
@@ -151,9 +152,12 @@ Module.zv = (() => {
   // Keys that bring text through the text input instead: a dead key's
   // accent, an input method's or an on-screen keyboard's unnamed key.
   const kTextComing = new Set(['Dead', 'Process', 'Unidentified', 'Compose']);
+  const chooser = document.getElementById('fichero');
   document.addEventListener('keydown', (event) => {
     startAudio();
     if (event.isComposing || kTextComing.has(event.key) || browsersKey(event)) return;
+    // Intro or Space on the automaton's chooser opens it.
+    if (event.target === chooser && (event.key === 'Enter' || event.key === ' ')) return;
     event.preventDefault();
     queueKey(event);
   });
@@ -191,7 +195,8 @@ Module.zv = (() => {
   }
   // The page's own controls outside the grid are not the program's mouse.
   function ownControl(event) {
-    return event.target instanceof Element && event.target.closest('button, input, a');
+    return event.target instanceof Element &&
+           event.target.closest('button, input, a, label');
   }
   document.addEventListener('mousedown', (event) => {
     startAudio();
@@ -249,7 +254,13 @@ Module.zv = (() => {
     if (hertz) audio.oscillator = square(hertz, 0);
   }
 
-  return {
+  const automata = Module.zvAutomata({
+    chooser, shown: document.getElementById('carga'),
+    running: () => !Module.zv.end, wakeUp,
+  });
+
+  return Object.assign(automata, {
+    fit,
     tones,
     bells: 0,
     // The sum of the waits the program has asked for, in milliseconds.
@@ -328,6 +339,6 @@ Module.zv = (() => {
       restartButton.hidden = false;
       fit();
     },
-  };
+  });
 })();
 window.zorvelan = Module.zv;

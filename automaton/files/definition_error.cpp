@@ -6,12 +6,12 @@
 
 namespace zorvelan {
 
-TextPosition PositionAt(std::string_view text, std::size_t offset) {
-  TextPosition position;
-  const std::size_t end = std::min(offset, text.size());
-  // A byte order mark first takes no column.
-  const std::size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-  for (std::size_t at = start; at < end; ++at) {
+namespace {
+
+// Moves `position` over the bytes of `text` from `from` to `to`.
+void Advance(std::string_view text, std::size_t from, std::size_t to,
+             TextPosition& position) {
+  for (std::size_t at = from; at < to; ++at) {
     const auto byte = static_cast<unsigned char>(text[at]);
     if (byte == '\n') {
       ++position.line;
@@ -21,7 +21,33 @@ TextPosition PositionAt(std::string_view text, std::size_t offset) {
       ++position.column;
     }
   }
+}
+
+// A byte order mark first takes no column.
+std::size_t TextStart(std::string_view text) {
+  return text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+}
+
+}  // namespace
+
+TextPosition PositionAt(std::string_view text, std::size_t offset) {
+  TextPosition position;
+  Advance(text, TextStart(text), std::min(offset, text.size()), position);
   return position;
+}
+
+std::vector<TextPosition> PositionsAt(std::string_view text,
+                                      std::span<const std::size_t> offsets) {
+  std::vector<TextPosition> positions;
+  TextPosition position;
+  std::size_t at = TextStart(text);
+  for (const std::size_t offset : offsets) {
+    const std::size_t end = std::max(at, std::min(offset, text.size()));
+    Advance(text, at, end, position);
+    at = end;
+    positions.push_back(position);
+  }
+  return positions;
 }
 
 }  // namespace zorvelan

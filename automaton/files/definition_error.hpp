@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "automaton/automaton_core_definition.hpp"
 
@@ -35,5 +37,9 @@ struct TextPosition {
 // `text`; past the end, the position just after the last character.
 [[nodiscard]] TextPosition PositionAt(std::string_view text,
                                       std::size_t offset);
+// PositionAt of each of `offsets`, which go up, in one pass over the text
+// (a file's thousand transitions each at its place).
+[[nodiscard]] std::vector<TextPosition> PositionsAt(
+    std::string_view text, std::span<const std::size_t> offsets);
 
 }  // namespace zorvelan

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <span>
+#include <utility>
 
 #include "platform/browser/browser_keys.hpp"
 #include "platform/browser/cell_html.hpp"
@@ -21,8 +22,10 @@ std::chrono::nanoseconds SinceEpoch() {
 
 }  // namespace
 
-BrowserDevice::BrowserDevice(Speaker& speaker)
-    : video_mode_(kColourMode), speaker_(speaker) {
+BrowserDevice::BrowserDevice(Speaker& speaker, FileTaker take_file)
+    : video_mode_(kColourMode),
+      speaker_(speaker),
+      take_file_(std::move(take_file)) {
   // The program finds the page blank (video_) and the cursor at the
   // top-left.
   Paint();
@@ -84,6 +87,9 @@ void BrowserDevice::Wait(std::uint32_t microseconds) {
         std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
     page::Sleep(static_cast<std::uint32_t>(left.count()));
   }
+  // A file chosen during a run is taken as soon as the wait is over, not at
+  // the next read of a key; the wait's length stays the program's.
+  TakeFiles();
 }
 
 void BrowserDevice::SpeakerOn(std::uint16_t hertz) { speaker_.On(hertz); }
@@ -119,7 +125,16 @@ void BrowserDevice::Paint() {
   }
 }
 
+void BrowserDevice::TakeFiles() {
+  if (take_file_) {
+    while (const auto file = page::TakeFile()) {
+      take_file_(*file);
+    }
+  }
+}
+
 void BrowserDevice::TakeKeys() {
+  TakeFiles();
   while (const auto queued = page::TakeKey()) {
     const PcKeyCodes codes = PcKeyCodesOf(queued->Event());
     keys_.insert(keys_.end(), codes.bytes().begin(), codes.bytes().end());

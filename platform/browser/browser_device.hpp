@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 
+#include "platform/browser/page_calls.hpp"
 #include "platform/browser/screen_narration.hpp"
 #include "platform/cursor_look.hpp"
 #include "platform/device.hpp"
@@ -27,9 +29,16 @@ class BrowserDevice final : public Device {
   // idle tab less often.
   static constexpr double kPollWaitMs = 200;
 
+  // What the entry point does with an automaton's file the student chose
+  // or dropped on the page: it may end the program (a ProgramEnd) to start
+  // it again with that automaton.
+  using FileTaker = std::function<void(const page::PageFile&)>;
+
   // The device makes every call to `speaker`, which must outlive it: the
-  // page's, or a silent one for running quietly.
-  explicit BrowserDevice(Speaker& speaker);
+  // page's, or a silent one for running quietly. A file the page queues
+  // goes to `take_file` at the next read or wait; without one it stays
+  // queued.
+  explicit BrowserDevice(Speaker& speaker, FileTaker take_file = {});
   ~BrowserDevice() override;
   BrowserDevice(const BrowserDevice&) = delete;
   BrowserDevice& operator=(const BrowserDevice&) = delete;
@@ -60,8 +69,11 @@ class BrowserDevice final : public Device {
   void Paint();
 
  private:
-  // Moves the page's queued key presses into keys_ as PC codes.
+  // Moves the page's queued key presses into keys_ as PC codes, after
+  // TakeFiles.
   void TakeKeys();
+  // Hands the files the page queued to take_file_.
+  void TakeFiles();
 
   // The page starts blank.
   VideoPage video_ = BlankPage();
@@ -76,6 +88,7 @@ class BrowserDevice final : public Device {
   ScreenNarrator narrator_;
   WaitSchedule schedule_;
   Speaker& speaker_;
+  FileTaker take_file_;
 };
 
 }  // namespace zorvelan

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <array>
+#include <cstddef>
 
 // The page's side of each call is in web/page.js, as Module.zv.
 // clang-format off
@@ -42,6 +43,24 @@ EM_JS(void, zv_ended, (int exit_code, int restart, const char* line, int size), 
 EM_JS(void, zv_refused, (int exit_code, const char* line, int size), {
   Module.zv.refused(exit_code, UTF8ToString(line, size));
 });
+EM_JS(int, zv_take_file, (), {
+  return Module.zv.takeFile();
+});
+EM_ASYNC_JS(int, zv_fetch_automaton, (const char* name, int size), {
+  return await Module.zv.fetchAutomaton(UTF8ToString(name, size));
+});
+EM_JS(int, zv_handed_size, (int field), {
+  return Module.zv.handedSize(field);
+});
+EM_JS(void, zv_handed_copy, (int field, char* out), {
+  Module.zv.handedCopy(field, out);
+});
+EM_JS(void, zv_automaton_loaded, (const char* name, int size), {
+  Module.zv.automatonLoaded(UTF8ToString(name, size));
+});
+EM_JS(void, zv_automaton_refused, (const char* line, int size), {
+  Module.zv.automatonRefused(UTF8ToString(line, size));
+});
 // clang-format on
 
 namespace zorvelan::page {
@@ -57,7 +76,42 @@ constexpr int kNameBytes = 64;  // the longest key name is far shorter
 
 enum PointerField { kX, kY, kWidth, kHeight, kButtons, kFields };
 
+// The fields of the file the page has handed over, by number.
+enum FileField { kName, kBytes, kForm };
+
+std::string HandedField(FileField field) {
+  std::string bytes(static_cast<std::size_t>(zv_handed_size(field)), '\0');
+  zv_handed_copy(field, bytes.data());
+  return bytes;
+}
+
+PageFile HandedFile() {
+  return PageFile{HandedField(kName), HandedField(kBytes), HandedField(kForm)};
+}
+
 }  // namespace
+
+std::optional<PageFile> TakeFile() {
+  if (zv_take_file() == 0) {
+    return std::nullopt;
+  }
+  return HandedFile();
+}
+
+std::optional<PageFile> FetchAutomaton(std::string_view name) {
+  if (zv_fetch_automaton(name.data(), static_cast<int>(name.size())) == 0) {
+    return std::nullopt;
+  }
+  return HandedFile();
+}
+
+void AutomatonLoaded(std::string_view file_name) {
+  zv_automaton_loaded(file_name.data(), static_cast<int>(file_name.size()));
+}
+
+void AutomatonRefused(std::string_view line) {
+  zv_automaton_refused(line.data(), static_cast<int>(line.size()));
+}
 
 std::optional<QueuedKey> TakeKey() {
   std::array<char, kNameBytes> key{};

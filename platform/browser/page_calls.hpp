@@ -32,6 +32,25 @@ struct QueuedKey {
   }
 };
 
+// An automaton's file as the page hands it over: its name, its bytes, and
+// for an XML file the form of what the browser's parser found in it
+// (automaton/files/jflap_page_form.hpp).
+struct PageFile {
+  std::string name;
+  std::string bytes;
+  std::string form;
+};
+
+// The oldest file the student chose or dropped on the page, if any.
+[[nodiscard]] std::optional<PageFile> TakeFile();
+// Sleeps while the page fetches automatas/NAME.jff, or else
+// automatas/NAME.txt, from beside it; none when neither comes.
+[[nodiscard]] std::optional<PageFile> FetchAutomaton(std::string_view name);
+// The program now runs the automaton of `file_name`, or could not take a
+// file's: `line` says why. The page shows it and says it to a screen reader.
+void AutomatonLoaded(std::string_view file_name);
+void AutomatonRefused(std::string_view line);
+
 // The oldest key press the page has queued, if any.
 [[nodiscard]] std::optional<QueuedKey> TakeKey();
 [[nodiscard]] PointerOnScreen Pointer();

@@ -34,14 +34,22 @@ const kContentTypes = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
+  '.jff': 'application/xml',
+  '.txt': 'text/plain; charset=utf-8',
 };
 
-// Serves the page's folder on 127.0.0.1 at a free port.
+// Serves the page's folder, and its automatas/ beside the page, on
+// 127.0.0.1 at a free port; every request is in `requests`.
 async function ServePage(folder = kPageFolder) {
+  const requests = [];
   const server = http.createServer((request, response) => {
-    const name = path.basename(new URL(request.url, 'http://x').pathname);
-    const file = path.join(folder, name);
-    if (!name || !fs.existsSync(file)) {
+    const pathname = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    requests.push(pathname);
+    const name = path.basename(pathname);
+    const inAutomata = path.dirname(pathname) === '/automatas';
+    const file = path.join(folder, inAutomata ? 'automatas' : '', name);
+    if (!name || (path.dirname(pathname) !== '/' && !inAutomata) ||
+        !fs.existsSync(file)) {
       response.writeHead(404).end();
       return;
     }
@@ -54,6 +62,7 @@ async function ServePage(folder = kPageFolder) {
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/zorvelan.html`,
+    requests,
     close: () => new Promise((resolve) => server.close(resolve)),
   };
 }

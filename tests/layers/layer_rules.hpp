@@ -52,7 +52,8 @@ inline constexpr std::array<LayerRule, 16> kLayerRules = {{
     // pipeline.
     {"printing",       "app/printing/",            "automaton_core messages input platform"},
     {"app",            "app/",
-     "printing help run_screen automaton_core messages input toolkit platform"},
+     "printing help run_screen automaton_files automaton_core messages input "
+     "toolkit platform"},
     // The executable: the program on the real terminal and speaker.
     {"entry",          "app/main.cpp",
      "app printing help run_screen automaton_core messages input toolkit "

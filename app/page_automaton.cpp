@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's automaton files read, and their faults said as the page says
+// them.
+#include "app/page_automaton.hpp"
+
+#include "automaton/files/definition_table.hpp"
+#include "automaton/files/jflap_page_form.hpp"
+#include "platform/utf8.hpp"
+
+namespace zorvelan {
+
+bool IsXmlText(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) {
+    text.remove_prefix(3);
+  }
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && text[first] == '<';
+}
+
+PageAutomatonRead ReadPageAutomaton(const PageAutomatonFile& file) {
+  const DefinitionRead read = IsXmlText(file.text)
+                                  ? ReadJflapPageForm(file.text, file.form)
+                                  : ReadDefinitionTable(file.text);
+  if (const auto* definition = std::get_if<AutomatonDefinition>(&read)) {
+    return *definition;
+  }
+  const DefinitionError& error = std::get<DefinitionError>(read);
+  std::string where = Utf8Replacing(file.name);
+  if (error.line == 0) {
+    where += ", línea desconocida";
+  } else {
+    where += ", línea " + std::to_string(error.line);
+    if (error.column > 0) {
+      where += ", columna " + std::to_string(error.column);
+    }
+  }
+  return where + ": " + error.message;
+}
+
+std::string NoPageAutomatonText(std::string_view name) {
+  const std::string file = "automatas/" + std::string(name);
+  return "No se encontró el autómata «" + std::string(name) + "»: ni " + file +
+         ".jff ni " + file + ".txt junto a la página.";
+}
+
+}  // namespace zorvelan

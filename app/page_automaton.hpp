@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A teacher's automaton on the page: the file the page fetched (from its
+// ?automata=NOMBRE) or the student chose or dropped, read by its content
+// (a JFLAP file through the page's form of what the browser's XML parser
+// found, jflap_page_form.hpp; otherwise the table form), and what the page
+// says, in Spanish, when it cannot be used.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "automaton/automaton_core_definition.hpp"
+
+namespace zorvelan {
+
+struct PageAutomatonFile {
+  std::string name;  // the file's name, UTF-8, as the page shows it
+  std::string text;  // its bytes
+  std::string form;  // for an XML file, what the page's parser found
+};
+
+// The definition, or the line the page shows: the file's name, the line
+// (and column) where the reader gave them, and what is wrong, in UTF-8.
+using PageAutomatonRead = std::variant<AutomatonDefinition, std::string>;
+
+// Whether `text` is XML rather than the table form: its first character
+// that is not blank (after a byte order mark) is "<". The page's script
+// asks the same of a file before it parses it.
+[[nodiscard]] bool IsXmlText(std::string_view text);
+
+[[nodiscard]] PageAutomatonRead ReadPageAutomaton(
+    const PageAutomatonFile& file);
+
+// The page's line when ?automata=NOMBRE finds neither file beside it.
+[[nodiscard]] std::string NoPageAutomatonText(std::string_view name);
+
+}  // namespace zorvelan

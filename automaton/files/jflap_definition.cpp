@@ -1,0 +1,304 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A JFLAP document's definition: its states checked and named, its
+// transitions checked and grouped into classes by the columns they make.
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "automaton/files/character_runs.hpp"
+#include "automaton/files/jflap_document.hpp"
+#include "automaton/files/plain_definition.hpp"
+#include "platform/cp437.hpp"
+#include "platform/utf8.hpp"
+
+namespace zorvelan {
+namespace {
+
+// Thrown inside the reading only, and caught at its door: the first error
+// found ends it.
+struct Stop {
+  DefinitionError error;
+};
+
+[[noreturn]] void Fail(JflapPlace place, std::string message) {
+  throw Stop{
+      {place.line, place.line == 0 ? 0 : place.column, std::move(message)}};
+}
+
+// An element's text less the blanks around it, which a file written by
+// hand may have; a transition's character is read untrimmed.
+std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) {
+    return "";
+  }
+  return std::string(
+      text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
+}
+
+class JflapDefinition {
+ public:
+  explicit JflapDefinition(const JflapDocument& document)
+      : document_(document) {}
+
+  DefinitionRead Make() {
+    try {
+      CheckType();
+      ReadStates();
+      ReadTransitions();
+      return MakePlainDefinition(Classes());
+    } catch (const Stop& stop) {
+      return stop.error;
+    }
+  }
+
+ private:
+  void CheckType() const {
+    if (document_.root != "structure") {
+      Fail(document_.root_place,
+           "no es un fichero de JFLAP: falta el elemento <structure>");
+    }
+    if (!document_.type) {
+      Fail(document_.root_place, "falta el tipo del autómata: <type>fa</type>");
+    }
+    const std::string type = Trimmed(*document_.type);
+    if (type != "fa") {
+      Fail(document_.type_place,
+           "el autómata es de tipo «" + type +
+               "»; se leen autómatas finitos, de tipo «fa»");
+    }
+  }
+
+  void ReadStates() {
+    bool initial = false;
+    for (const JflapState& state : document_.states) {
+      if (!state.id) {
+        Fail(state.place, "un estado sin el atributo id");
+      }
+      if (ids_.contains(*state.id)) {
+        Fail(state.place, "dos estados con el id «" + *state.id + "»");
+      }
+      if (states_.size() == kMaxDefinitionStates) {
+        Fail(state.place, "más de " + std::to_string(kMaxDefinitionStates) +
+                              " estados: la pantalla no los puede mostrar");
+      }
+      if (state.initial) {
+        if (initial) {
+          Fail(state.place,
+               "hay más de un estado inicial; un autómata "
+               "determinista tiene uno");
+        }
+        initial = true;
+        start_ = static_cast<std::uint8_t>(states_.size());
+      }
+      ids_[*state.id] = static_cast<std::uint8_t>(states_.size());
+      states_.push_back({state.name, "", state.final});
+      state_ids_.push_back(*state.id);
+    }
+    if (states_.empty()) {
+      Fail(document_.automaton_place, "el autómata no tiene ningún estado");
+    }
+    if (!initial) {
+      Fail(document_.automaton_place, "ningún estado es inicial (<initial/>)");
+    }
+    // Names the table form can write and no two states share; "q" and the
+    // id otherwise.
+    std::map<std::string, int> uses;
+    for (DefinitionState& state : states_) {
+      const std::optional<std::string> name = Cp437FromUtf8(state.name);
+      state.name = name && IsValidName(state.name) ? *name : "";
+      ++uses[state.name];
+    }
+    for (std::size_t s = 0; s < states_.size(); ++s) {
+      if (states_[s].name.empty() || uses[states_[s].name] > 1) {
+        states_[s].name = "q" + state_ids_[s];
+      }
+    }
+  }
+
+  std::uint8_t StateOf(const JflapTransition& transition,
+                       const std::string& end_text, bool from) const {
+    const std::string id = Trimmed(end_text);
+    const auto found = ids_.find(id);
+    if (found == ids_.end()) {
+      Fail(transition.place, "la transición " +
+                                 std::string(from ? "sale de" : "llega a") +
+                                 " un estado no declarado: «" + id + "»");
+    }
+    return found->second;
+  }
+
+  void ReadTransitions() {
+    for (std::size_t t = 0; t < document_.transitions.size(); ++t) {
+      const JflapTransition& transition = document_.transitions[t];
+      const std::uint8_t from = StateOf(transition, transition.from, true);
+      const std::uint8_t to = StateOf(transition, transition.to, false);
+      const std::string& read = transition.read;
+      if (read.empty()) {
+        Fail(transition.place,
+             "una transición con la cadena vacía; un autómata "
+             "determinista lee un carácter en cada paso");
+      }
+      const Utf8Step step = DecodeUtf8(read);
+      if (step.result != Utf8Result::kCharacter) {
+        Fail(transition.place, "la transición lee algo que no es texto UTF-8");
+      }
+      if (step.length != read.size()) {
+        Fail(transition.place,
+             "la transición lee «" + read +
+                 "», más de un carácter; se lee uno en cada paso");
+      }
+      const std::optional<std::uint8_t> byte =
+          Cp437FromCodePoint(step.code_point);
+      if (!byte) {
+        Fail(transition.place, "el carácter «" + Utf8Replacing(read) +
+                                   "» no está en la página de códigos 437");
+      }
+      auto& next = next_[{from, *byte}];
+      if (next && *next != to) {
+        Fail(transition.place, "no es determinista: desde «" +
+                                   Utf8FromCp437(states_[from].name) +
+                                   "» hay dos transiciones con «" + read + "»");
+      }
+      next = to;
+      if (!read_[*byte]) {
+        first_reading_[*byte] = t;
+      }
+      read_[*byte] = true;
+    }
+  }
+
+  // Each character's column: its next state in every state.
+  std::vector<std::optional<std::uint8_t>> Column(std::uint8_t byte) const {
+    std::vector<std::optional<std::uint8_t>> column;
+    for (std::size_t s = 0; s < states_.size(); ++s) {
+      const auto found = next_.find({static_cast<std::uint8_t>(s), byte});
+      column.push_back(found == next_.end() ? std::nullopt : found->second);
+    }
+    return column;
+  }
+
+  static std::string NameOf(const std::bitset<256>& bytes) {
+    std::string name;
+    const auto glyph = [](std::uint8_t byte) -> std::string {
+      // Characters a name cannot hold, spelled out.
+      switch (byte) {
+        case ' ':
+          return "espacio";
+        case '#':
+          return "almohadilla";
+        case '=':
+          return "igual";
+        case ':':
+          return "dos_puntos";
+        default:
+          return std::string(1, static_cast<char>(byte));
+      }
+    };
+    for (const CharacterRun& run : CharacterRuns(bytes)) {
+      if (!name.empty()) {
+        name += ',';
+      }
+      name += glyph(run.first);
+      if (run.last != run.first) {
+        name += "-" + glyph(run.last);
+      }
+    }
+    return name == "-" ? "guion" : name;
+  }
+
+  PlainAutomaton Classes() const {
+    PlainAutomaton automaton;
+    automaton.states = states_;
+    automaton.start_state = start_;
+    std::map<std::vector<std::optional<std::uint8_t>>, std::bitset<256>>
+        by_column;
+    std::vector<std::vector<std::optional<std::uint8_t>>> order;
+    for (std::size_t code = 1; code < 256; ++code) {
+      if (!read_[code]) {
+        continue;
+      }
+      const auto column = Column(static_cast<std::uint8_t>(code));
+      if (!by_column.contains(column)) {
+        order.push_back(column);
+      }
+      by_column[column][code] = true;
+    }
+    const bool rest = read_.count() < 255;
+    // The end marker's class and the rest's come on top of those read.
+    const std::size_t room = kMaxDefinitionClasses - 1 - (rest ? 1 : 0);
+    if (order.size() > room) {
+      const std::bitset<256>& over = by_column.at(order[room]);
+      std::size_t first = 1;
+      while (!over[first]) {
+        ++first;
+      }
+      Fail(document_.transitions[first_reading_[first]].place,
+           "el autómata necesita " +
+               std::to_string(order.size() + kMaxDefinitionClasses - room) +
+               " clases de caracteres, «fin» y «otro» contadas, y la "
+               "pantalla muestra " +
+               std::to_string(kMaxDefinitionClasses) +
+               " como mucho; esta transición lee la primera que no cabe");
+    }
+    for (const auto& column : order) {
+      const std::bitset<256>& bytes = by_column.at(column);
+      automaton.class_names.push_back(NameOf(bytes));
+      for (std::size_t code = 1; code < 256; ++code) {
+        if (bytes[code]) {
+          automaton.class_of[code] =
+              static_cast<std::uint8_t>(automaton.class_names.size() - 1);
+        }
+      }
+      automaton.next_states.insert(automaton.next_states.end(), column.begin(),
+                                   column.end());
+    }
+    // next_states went in class by class; the definition wants them state
+    // by state.
+    const std::size_t named = automaton.class_names.size();
+    if (rest) {
+      automaton.class_names.emplace_back(kRestClassName);
+      for (std::size_t code = 1; code < 256; ++code) {
+        if (!read_[code]) {
+          automaton.class_of[code] = static_cast<std::uint8_t>(named);
+        }
+      }
+    }
+    const std::size_t classes_now = automaton.class_names.size();
+    std::vector<std::optional<std::uint8_t>> next(states_.size() * classes_now);
+    for (std::size_t c = 0; c < named; ++c) {
+      for (std::size_t s = 0; s < states_.size(); ++s) {
+        next[s * classes_now + c] =
+            automaton.next_states[c * states_.size() + s];
+      }
+    }
+    automaton.next_states = next;
+    return automaton;
+  }
+
+  const JflapDocument& document_;
+  std::vector<DefinitionState> states_;
+  std::vector<std::string> state_ids_;
+  std::map<std::string, std::uint8_t> ids_;
+  std::uint8_t start_ = 0;
+  std::map<std::pair<std::uint8_t, std::uint8_t>, std::optional<std::uint8_t>>
+      next_;
+  std::bitset<256> read_;
+  // The first transition that reads each character, for the errors.
+  std::array<std::size_t, 256> first_reading_{};
+};
+
+}  // namespace
+
+DefinitionRead DefinitionFromJflap(const JflapDocument& document) {
+  return JflapDefinition(document).Make();
+}
+
+}  // namespace zorvelan
