@@ -87,6 +87,10 @@ class BatchRows {
   bool byte_order_mark_;
   std::size_t file_width_;
   const AutomatonDefinition& definition_;
+  // A teacher's automaton: lines taken whole, rejections in words.
+  bool plain_;
+  // Its reasons, by state, twice: on a character, then at the end.
+  std::vector<std::string> plain_reasons_;
   std::string invalid_number_title_;
   std::string out_of_range_title_;
   std::vector<std::string> tails_;  // by TailKey
