@@ -80,7 +80,7 @@ inline constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
      "con --lote, N hilos (sin ella, todos los núcleos)", ""},
     // Goes with every other option: it changes the automaton they use.
     {"--automata", "--automata", OptionValue::kRequired, "FICHERO",
-     "usa el autómata de FICHERO (JFLAP .jff o tabla) en vez del propio", ""},
+     "usa el autómata de FICHERO (.jff o tabla), no el propio", ""},
 }};
 // clang-format on
 
