@@ -278,8 +278,8 @@ void BatchRows::AppendCells(std::string& out, std::string_view file_cell,
     out += '"';
     Pad(out, shape.width + 2, kLineWidth);
   }
-  if (const std::size_t key = TailKey(verdict, shape); key < tails_.size()) {
-    out += tails_[key];
+  if (const std::string* tail = CachedTail(verdict, shape)) {
+    out += *tail;
   } else {
     AppendTail(out, verdict, shape);
   }
@@ -325,14 +325,43 @@ void BatchRows::AppendPlainTextRow(std::string& out, const RowNumber& number,
     out.append(start, end);
     return;
   }
-  if (const std::size_t key = TailKey(verdict, {});
-      key < tails_.size() && tails_[key].size() <= kTail) {
-    end = std::copy(tails_[key].begin(), tails_[key].end(), end);
+  const std::string* tail = CachedTail(verdict, {});
+  if (tail != nullptr && tail->size() <= kTail) {
+    end = std::copy(tail->begin(), tail->end(), end);
     out.append(start, end);
     return;
   }
   out.append(start, end);
-  AppendTail(out, verdict, {});
+  if (tail != nullptr) {
+    out += *tail;
+  } else {
+    AppendTail(out, verdict, {});
+  }
+}
+
+const std::string* BatchRows::CachedTail(const BatchVerdict& verdict,
+                                         const ShownLine& shape) const {
+  if (plain_) {
+    // A teacher's automaton's rejections, by where they stopped and the
+    // position, for lines shown whole.
+    if (verdict.kind == BatchVerdictKind::kRejected) {
+      const std::size_t key = PlainTailKey(verdict);
+      return !shape.cut && key < plain_tails_.size() ? &plain_tails_[key]
+                                                     : nullptr;
+    }
+  }
+  const std::size_t key = TailKey(verdict, shape);
+  return key < tails_.size() ? &tails_[key] : nullptr;
+}
+
+std::size_t BatchRows::PlainTailKey(const BatchVerdict& verdict) const {
+  constexpr std::size_t kPositions = kFieldLength + 1;
+  if (verdict.position >= kPositions) {
+    return std::size_t(-1);
+  }
+  return ((verdict.at_end ? definition_.states.size() : 0) + verdict.state) *
+             kPositions +
+         verdict.position;
 }
 
 // The few tails that most rows end in, by a key: a rejection by its code
@@ -405,6 +434,21 @@ void BatchRows::FillTails() {
     const std::size_t key = TailKey(verdict, {});
     assert(key < tails_.size() && tails_[key].empty());
     AppendTail(tails_[key], verdict, {});
+  }
+  if (!plain_) {
+    return;
+  }
+  plain_tails_.resize(2 * definition_.states.size() * (kFieldLength + 1));
+  for (const bool at_end : {false, true}) {
+    for (std::size_t s = 0; s < definition_.states.size(); ++s) {
+      for (std::uint16_t position = 0; position <= kFieldLength; ++position) {
+        const BatchVerdict verdict{.kind = BatchVerdictKind::kRejected,
+                                   .position = position,
+                                   .state = static_cast<std::uint8_t>(s),
+                                   .at_end = at_end};
+        AppendTail(plain_tails_[PlainTailKey(verdict)], verdict, {});
+      }
+    }
   }
 }
 

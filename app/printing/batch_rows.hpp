@@ -76,6 +76,10 @@ class BatchRows {
                           std::string_view line) const;
   [[nodiscard]] static std::size_t TailKey(const BatchVerdict& verdict,
                                            const ShownLine& shape);
+  [[nodiscard]] std::size_t PlainTailKey(const BatchVerdict& verdict) const;
+  // The tail made beforehand for a row like this one, if there is one.
+  [[nodiscard]] const std::string* CachedTail(const BatchVerdict& verdict,
+                                              const ShownLine& shape) const;
   void FillTails();
   void AppendTail(std::string& out, const BatchVerdict& verdict,
                   const ShownLine& shape) const;
@@ -93,7 +97,8 @@ class BatchRows {
   std::vector<std::string> plain_reasons_;
   std::string invalid_number_title_;
   std::string out_of_range_title_;
-  std::vector<std::string> tails_;  // by TailKey
+  std::vector<std::string> tails_;        // by TailKey
+  std::vector<std::string> plain_tails_;  // by PlainTailKey
 };
 
 }  // namespace zorvelan
