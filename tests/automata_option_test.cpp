@@ -464,6 +464,39 @@ TEST(AutomataOptionTest, GraphOfALoadedAutomaton) {
       << accepted.out;
 }
 
+// A loaded automaton's names may hold quotes and backslashes, which the
+// DOT labels escape.
+TEST(AutomataOptionTest, GraphEscapesTheNamesItIsGiven) {
+  const auto graph = RunWithInput(
+      {"--automata", FixturePath("tabla_comillas.txt"), "--grafo", "cc"});
+  EXPECT_EQ(graph.exit_code, kExitOk) << graph.err;
+  for (const std::string part :
+       {"  q0 [label=\"Di\\\"jo\", shape=circle];\n",
+        "  q1 [label=\"Ba\\\\ja\", shape=doublecircle];\n",
+        "  q0 -> q1 [label=\"\\\"c\\\"\\npaso 1\", color=red",
+        "en el estado Ba\\\\ja\", shape=box, color=red"}) {
+    EXPECT_NE(graph.out.find(part), std::string::npos) << part << "\n"
+                                                       << graph.out;
+  }
+}
+
+// Rows on several threads are the one thread's, byte for byte.
+TEST(AutomataOptionTest, BatchOnSeveralThreadsIsTheOneThreadsTable) {
+  std::string input;
+  for (int i = 0; i < 20000; ++i) {
+    input += (i % 3 == 0 ? "v" : "") + std::to_string(i) +
+             (i % 7 == 0 ? " \n" : "\n");
+  }
+  const std::string file = ExamplePath("identificadores.txt");
+  const auto one =
+      RunWithInput({"--automata", file, "--lote", "--hilos", "1"}, input);
+  const auto four =
+      RunWithInput({"--automata", file, "--lote", "--hilos", "4"}, input);
+  EXPECT_EQ(one.exit_code, kExitRejected);
+  EXPECT_NE(one.out.find("Aceptadas: "), std::string::npos);
+  EXPECT_EQ(four.out, one.out);
+}
+
 // --lote's table for a teacher's automaton: the verdict and, for a
 // rejection, its reason and position; no value; lines up to the core's
 // longest.
