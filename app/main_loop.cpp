@@ -52,9 +52,13 @@ void Program::Run() {
   DrawTitleBanner(session_);
   HideCursor(session_);
   SaveScreen(session_, main_image_);
-  DrawMainWindow(session_);
+  if (RunsPlainAutomaton()) {
+    DrawMainWindow(session_, run_options_.automaton_name);
+  } else {
+    DrawMainWindow(session_);
+  }
   if (run_options_.step_by_step) {
-    ShowStepModeIntroduction(session_);
+    ShowStepModeIntroduction(session_, definition_);
   }
   MainLoop();
 }
@@ -99,10 +103,15 @@ std::uint8_t Program::RunAndShowResult(std::string_view input_text) {
   // that its shadow leaves the panel's top row alone.
   const std::int16_t rows_up = step_panel ? kResultRowsUpOverStepPanel : 0;
   std::uint8_t answer_key = 0;
-  if (error_position != 0) {
-    answer_key = ShowErrorResult(
-        session_, ShownPosition(error_position, outcome.blank_count),
-        input_text, rows_up);
+  const std::uint16_t shown_position =
+      ShownPosition(error_position, outcome.blank_count);
+  if (RunsPlainAutomaton()) {
+    answer_key =
+        error_position != 0
+            ? ShowStoppedResult(session_, shown_position, input_text, rows_up)
+            : ShowAcceptedResult(session_, rows_up);
+  } else if (error_position != 0) {
+    answer_key = ShowErrorResult(session_, shown_position, input_text, rows_up);
   } else {
     answer_key = ShowValueResult(session_, result_value, rows_up);
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "automaton/automaton_core.hpp"
@@ -23,6 +24,9 @@ struct RunScreenOptions {
   // times quicker than the pace in force: the student has seen the run by
   // then and only waits for the result.
   std::uint32_t final_fill_speed_up = 1;
+  // A loaded automaton's name (code page 437), which the main window shows
+  // in place of the built-in automaton's range.
+  std::string automaton_name{};
 };
 
 class Program final {
@@ -42,6 +46,10 @@ class Program final {
   // returns the answer at the repeat prompt.
   std::uint8_t RunAndShowResult(std::string_view input_text);
   [[noreturn]] void LeaveProgram(bool main_window_shown);
+  // A loaded automaton only accepts or rejects: its screens give no value.
+  bool RunsPlainAutomaton() const {
+    return definition_.kind == AutomatonKind::kPlain;
+  }
 
   Session session_;
   RunScreenOptions run_options_;

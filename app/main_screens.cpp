@@ -1,5 +1,6 @@
 #include "app/main_screens.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/pc_keys.hpp"
@@ -15,6 +16,10 @@ namespace zorvelan {
 namespace {
 
 constexpr std::int16_t kBannerDelayMs = 15;
+// The legend above the input field runs from column 17 to the window's
+// right frame, at column 70.
+constexpr std::int16_t kLegendColumn = 17;
+constexpr std::size_t kLegendWidth = 70 - kLegendColumn;
 
 std::uint8_t AskRepeat(Toolkit& tk) {
   // Every other key is dropped without a sound; a scan code counts as the
@@ -53,40 +58,87 @@ void DrawTitleBanner(Toolkit& tk) {
              " ZORVELAN [Ver: 2.0] "_cp437, kBannerCredit);
 }
 
-void DrawMainWindow(Toolkit& tk) {
+namespace {
+
+// The main window with `legend` above the input field and `prompt`, as
+// wide as the built-in one, on its button.
+void DrawMainWindowWith(Toolkit& tk, std::string_view legend,
+                        std::string_view prompt) {
   DrawWindow(tk, 8, 9, 70, 19, kBlack, kCyan, true, 0, ' ', 2,
              " Automata de Estados Finitos "_cp437);
   WriteAt(tk, 10, 19, kBlack, kCyan, "[Esc]");
   WriteAt(tk, 59, 19, kBlack, kCyan, "[F1] Ayuda");
-  WriteAt(tk, 17, 12, kBlack, kCyan,
-          "Rango de Enteros en Pascal=[-32767..32767]");
+  WriteAt(tk, kLegendColumn, 12, kBlack, kCyan, legend);
   SetColors(tk, kWhite, kBlack);
-  DrawButton(tk, 18, 14, kBlack, kLightGrey,
-             "INTRODUCE UN ENTERO:             ", true);
+  DrawButton(tk, 18, 14, kBlack, kLightGrey, prompt, true);
+}
+
+// The window where a rejected line stopped: `label` then the position and
+// the line as typed.
+std::uint8_t ShowPositionResult(Toolkit& tk, std::string_view label,
+                                std::uint16_t shown_position,
+                                std::string_view input_text,
+                                std::int16_t rows_up) {
+  ScreenImage image;
+  SaveScreen(tk, image);
+  DrawResultWindow(tk, rows_up);
+  std::string text(label);
+  text += std::to_string(shown_position);
+  text += " -> ";
+  text += input_text;
+  DrawButton(tk, 10, Up(10, rows_up), kBlack, kLightGrey, text, true);
+  return RepeatPrompt(tk, image, rows_up);
+}
+
+// The window of an accepted line, `label` on its button.
+std::uint8_t ShowAcceptanceResult(Toolkit& tk, std::string_view label,
+                                  std::int16_t rows_up) {
+  ScreenImage image;
+  SaveScreen(tk, image);
+  DrawResultWindow(tk, rows_up);
+  DrawButton(tk, 20, Up(10, rows_up), kBlack, kLightGrey, label, true);
+  return RepeatPrompt(tk, image, rows_up);
+}
+
+}  // namespace
+
+void DrawMainWindow(Toolkit& tk) {
+  DrawMainWindowWith(tk, "Rango de Enteros en Pascal=[-32767..32767]",
+                     "INTRODUCE UN ENTERO:             ");
+}
+
+void DrawMainWindow(Toolkit& tk, std::string_view automaton_name) {
+  std::string legend("Autómata: "_cp437);
+  legend += automaton_name;
+  legend.resize(std::min(legend.size(), kLegendWidth));
+  // The built-in prompt's width: the field stands one blank after the
+  // colon, inside the run of blanks.
+  DrawMainWindowWith(tk, legend, "INTRODUCE UNA LINEA:             ");
 }
 
 std::uint8_t ShowErrorResult(Toolkit& tk, std::uint16_t shown_position,
                              std::string_view input_text,
                              std::int16_t rows_up) {
-  ScreenImage image;
-  SaveScreen(tk, image);
-  DrawResultWindow(tk, rows_up);
-  std::string label = "EL ERROR OCURRIO EN LA POSICION: ";
-  label += std::to_string(shown_position);
-  label += " -> ";
-  label += input_text;
-  DrawButton(tk, 10, Up(10, rows_up), kBlack, kLightGrey, label, true);
-  return RepeatPrompt(tk, image, rows_up);
+  return ShowPositionResult(tk,
+                            "EL ERROR OCURRIO EN LA POSICION: ", shown_position,
+                            input_text, rows_up);
 }
 
 std::uint8_t ShowValueResult(Toolkit& tk, std::int16_t value,
                              std::int16_t rows_up) {
-  ScreenImage image;
-  SaveScreen(tk, image);
-  DrawResultWindow(tk, rows_up);
-  DrawButton(tk, 20, Up(10, rows_up), kBlack, kLightGrey,
-             "EL VALOR ES: " + std::to_string(value), true);
-  return RepeatPrompt(tk, image, rows_up);
+  return ShowAcceptanceResult(tk, "EL VALOR ES: " + std::to_string(value),
+                              rows_up);
+}
+
+std::uint8_t ShowStoppedResult(Toolkit& tk, std::uint16_t shown_position,
+                               std::string_view input_text,
+                               std::int16_t rows_up) {
+  return ShowPositionResult(tk, "EL AUTOMATA SE DETUVO EN LA POSICION: ",
+                            shown_position, input_text, rows_up);
+}
+
+std::uint8_t ShowAcceptedResult(Toolkit& tk, std::int16_t rows_up) {
+  return ShowAcceptanceResult(tk, "LA LINEA ES ACEPTADA", rows_up);
 }
 
 }  // namespace zorvelan

@@ -18,6 +18,10 @@ inline constexpr std::string_view kBannerCredit =
 
 void DrawTitleBanner(Toolkit& tk);
 void DrawMainWindow(Toolkit& tk);
+// The same window for a loaded automaton, which reads any line rather than
+// an integer: its name (code page 437, cut to the window) where the range
+// stands, and a prompt for a line.
+void DrawMainWindow(Toolkit& tk, std::string_view automaton_name);
 
 // Each shows its window, waits at the repeat prompt, removes the window and
 // returns the answer: 'S', 'N' or 27 (Esc). `rows_up` lifts the window and
@@ -28,5 +32,11 @@ std::uint8_t ShowErrorResult(Toolkit& tk, std::uint16_t shown_position,
                              std::int16_t rows_up = 0);
 std::uint8_t ShowValueResult(Toolkit& tk, std::int16_t value,
                              std::int16_t rows_up = 0);
+// The same two windows for a loaded automaton, which gives no value: where
+// it stopped, and that the line is accepted.
+std::uint8_t ShowStoppedResult(Toolkit& tk, std::uint16_t shown_position,
+                               std::string_view input_text,
+                               std::int16_t rows_up = 0);
+std::uint8_t ShowAcceptedResult(Toolkit& tk, std::int16_t rows_up = 0);
 
 }  // namespace zorvelan

@@ -11,7 +11,8 @@ ProgramResult RunProgram(Platform& platform, const ProgramOptions& options,
   platform.console.SetWaitDivisor(options.fast ? kFastWaitDivisor : 1);
   Program program(platform,
                   RunScreenOptions{.step_by_step = options.step_by_step,
-                                   .final_fill_speed_up = kFastWaitDivisor},
+                                   .final_fill_speed_up = kFastWaitDivisor,
+                                   .automaton_name = options.automaton_name},
                   definition);
   ProgramResult result;
   try {

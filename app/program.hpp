@@ -29,6 +29,8 @@ struct ProgramOptions {
   bool step_by_step = false;
   // Every wait lasts a tenth as long, for demonstrations.
   bool fast = false;
+  // The name the main window gives a loaded automaton (code page 437).
+  std::string automaton_name{};
 };
 
 // How much shorter every wait is in the fast mode.

@@ -5,10 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "automaton/automaton_core_rejection.hpp"
 #include "messages/error_box.hpp"
 #include "messages/exits.hpp"
 #include "messages/session.hpp"
 #include "messages/sound_cues.hpp"
+#include "messages/worded_message.hpp"
 #include "platform/cp437.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/colours.hpp"
@@ -98,9 +100,31 @@ void DrawRunWindow(Session& session) {
   FillBar(session, kFirstFillCells);
 }
 
+// A rejection's error box: the numbered message of the integer automaton,
+// or, for a plain one, which has no numbers, the reason in words.
+void ShowRejection(Session& session, const AutomatonDefinition& definition,
+                   const StepRecord& step, std::int16_t rows_up) {
+  if (definition.kind != AutomatonKind::kPlain) {
+    ShowErrorMessage(session, static_cast<std::int16_t>(step.error_code),
+                     rows_up);
+    return;
+  }
+  std::string reason = PlainRejectionReason(definition, step);
+  // A sentence in the box: the reason's first letter (plain ASCII) in
+  // capitals and a full stop.
+  if (reason.front() >= 'a' && reason.front() <= 'z') {
+    reason.front() = static_cast<char>(reason.front() - 'a' + 'A');
+  }
+  reason += '.';
+  const WordedMessage message =
+      LayOutWordedMessage("Línea Rechazada"_cp437, reason);
+  ShowErrorMessage(session, message.Lines(), rows_up);
+}
+
 // One character read: its pause, percentage and tone, the observer's turn,
 // and a rejection's error box.
-void ShowStep(Session& session, const StepRecord& step, const AutomatonRun& run,
+void ShowStep(Session& session, const AutomatonDefinition& definition,
+              const StepRecord& step, const AutomatonRun& run,
               const BlankCounters& blanks, double total,
               RunObserver& observer) {
   ShowProgress(session, run.remaining_count, total);
@@ -109,8 +133,7 @@ void ShowStep(Session& session, const StepRecord& step, const AutomatonRun& run,
   }
   observer.AfterStep(session, step, run, blanks);
   if (step.done && step.error_code != 0) {
-    ShowErrorMessage(session, static_cast<std::int16_t>(step.error_code),
-                     observer.ErrorBoxRowsUp());
+    ShowRejection(session, definition, step, observer.ErrorBoxRowsUp());
   }
 }
 
@@ -142,7 +165,8 @@ ScanOutcome RunAutomaton(Session& session, std::string_view line,
   observer.BeforeFirstStep(session, run);
   RunSteps(run, blanks, definition,
            [&](const StepRecord& step, const AutomatonRun& stepped) {
-             ShowStep(session, step, stepped, blanks, total, observer);
+             ShowStep(session, definition, step, stepped, blanks, total,
+                      observer);
            });
   const bool rejected = run.error_code != 0;
   const ScanOutcome outcome{

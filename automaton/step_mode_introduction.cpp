@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
+#include "messages/worded_message.hpp"
 #include "platform/cp437.hpp"
 #include "platform/pc_keys.hpp"
 #include "toolkit/cells.hpp"
@@ -33,13 +35,20 @@ constexpr std::uint8_t kForeground = kWhite;
 constexpr std::uint8_t kBackground = kBlue;
 constexpr std::uint8_t kHeadingForeground = kYellow;
 
-struct IntroductionLine {
+// The window's rows for text, and their width up to the frame's blank.
+constexpr std::size_t kTextRows = kBottom - 1 - kFirstTextRow;
+constexpr std::size_t kTextWidth = kRight - 2 - kTextColumn + 1;
+
+constexpr std::string_view kClosingLine =
+    "Espacio/Intro: siguiente carácter      Esc: el resto sin detenerse"_cp437;
+
+struct BuiltInLine {
   std::string_view text;
   bool heading;
 };
 
 // clang-format off
-constexpr std::array<IntroductionLine, 19> kLines = {{
+constexpr std::array<BuiltInLine, 19> kLines = {{
     {"Este autómata lee la línea carácter a carácter y, tras el último, una"_cp437, false},
     {"marca de fin, para decidir si es un entero entre -32767 y 32767."_cp437, false},
     {"", false},
@@ -58,12 +67,51 @@ constexpr std::array<IntroductionLine, 19> kLines = {{
     {"da la acción: saltar, tomar el signo, acumular, pasar a la cola,"_cp437, false},
     {"aceptar o rechazar. La posición de un error no cuenta los blancos."_cp437, false},
     {"", false},
-    {"Espacio/Intro: siguiente carácter      Esc: el resto sin detenerse"_cp437, true},
+    {kClosingLine, true},
 }};
 // clang-format on
 
-static_assert(kFirstTextRow + static_cast<int>(kLines.size()) <= kBottom - 1,
+static_assert(kLines.size() <= kTextRows,
               "the introduction's lines stay inside its frame");
+
+// Room for the names of the classes and of the states: what the window's
+// other rows leave.
+constexpr std::size_t kClassNameRows = 2;
+constexpr std::size_t kStateNameRows = 3;
+constexpr std::string_view kIndent = "  ";
+// Counts in words, as the built-in text has them, up to the limits of a
+// definition.
+// clang-format off
+constexpr std::array<std::string_view, 17> kCountWords = {
+    "cero", "una", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho",
+    "nueve", "diez", "once", "doce", "trece", "catorce", "quince",
+    "dieciséis"_cp437};
+// clang-format on
+
+std::string CountWord(std::size_t count, bool feminine) {
+  if (count >= kCountWords.size()) {
+    return std::to_string(count);
+  }
+  if (count == 1 && !feminine) {
+    return "un";
+  }
+  return std::string(kCountWords[count]);
+}
+
+// `names` joined by commas, in indented lines of the window's width, at
+// most `rows` of them.
+void AddNames(std::vector<IntroductionLine>& lines, const std::string& names,
+              std::size_t rows) {
+  std::vector<std::string> wrapped =
+      WrapWords(names, kTextWidth - kIndent.size());
+  wrapped.resize(std::min(wrapped.size(), rows));
+  for (const std::string& line : wrapped) {
+    lines.push_back({std::string(kIndent) + line, false});
+  }
+}
+
+void WaitForEnterOrEsc(Toolkit& tk);
+void ShowLines(Toolkit& tk, std::span<const IntroductionLine> lines);
 
 void WaitForEnterOrEsc(Toolkit& tk) {
   while (true) {
@@ -74,24 +122,95 @@ void WaitForEnterOrEsc(Toolkit& tk) {
   }
 }
 
-}  // namespace
-
-void ShowStepModeIntroduction(Toolkit& tk) {
+void ShowLines(Toolkit& tk, std::span<const IntroductionLine> lines) {
   ScreenImage beneath;
   HideCursor(tk);
   SaveScreen(tk, beneath);
   DrawWindow(tk, kLeft, kTop, kRight, kBottom, kForeground, kBackground, true,
              0, ' ', 2, " El autómata, paso a paso "_cp437);
-  for (std::size_t i = 0; i < kLines.size(); ++i) {
-    const IntroductionLine& line = kLines[i];
+  for (std::size_t i = 0; i < lines.size() && i < kTextRows; ++i) {
+    const IntroductionLine& line = lines[i];
     WriteAt(tk, kTextColumn, static_cast<std::int16_t>(kFirstTextRow + i),
             line.heading ? kHeadingForeground : kForeground, kBackground,
-            line.text);
+            std::string_view(line.text).substr(0, kTextWidth));
   }
   WriteAt(tk, kCloseColumn, kBottom, kForeground, kBackground,
           " Intro/Esc: empezar ");
   WaitForEnterOrEsc(tk);
   RestoreScreen(tk, beneath);
+}
+
+}  // namespace
+
+void ShowStepModeIntroduction(Toolkit& tk) {
+  std::vector<IntroductionLine> lines;
+  for (const BuiltInLine& line : kLines) {
+    lines.push_back({std::string(line.text), line.heading});
+  }
+  ShowLines(tk, lines);
+}
+
+void ShowStepModeIntroduction(Toolkit& tk,
+                              const AutomatonDefinition& definition) {
+  if (definition.kind == AutomatonKind::kPlain) {
+    ShowLines(tk, PlainIntroductionLines(definition));
+  } else {
+    ShowStepModeIntroduction(tk);
+  }
+}
+
+std::vector<IntroductionLine> PlainIntroductionLines(
+    const AutomatonDefinition& definition) {
+  std::vector<IntroductionLine> lines = {
+      {std::string("Este autómata lee la línea carácter a carácter y, tras el "
+                   "último, una"_cp437)},
+      {std::string(
+          "marca de fin, para decidir si la acepta o la rechaza."_cp437)},
+      {},
+  };
+  const std::size_t classes = definition.ClassCount();
+  lines.push_back({std::string("Cada carácter es de una de "_cp437) +
+                       CountWord(classes, true) +
+                       (classes == 1 ? " clase:" : " clases:"),
+                   true});
+  std::string class_names;
+  for (std::size_t c = 0; c < classes; ++c) {
+    class_names += (c == 0 ? "" : ", ") + definition.class_names[c];
+    if (c == definition.EndClass()) {
+      class_names += " (la marca tras el último)"_cp437;
+    }
+  }
+  AddNames(lines, class_names, kClassNameRows);
+  lines.push_back({});
+  const std::size_t states = definition.states.size();
+  lines.push_back({std::string("El autómata está siempre en uno de "_cp437) +
+                       CountWord(states, false) +
+                       (states == 1 ? " estado" : " estados") +
+                       "; empieza en " +
+                       definition.states[definition.start_state].name + ":",
+                   true});
+  std::string state_names;
+  for (std::size_t s = 0; s < states; ++s) {
+    state_names += (s == 0 ? "" : ", ") + definition.states[s].name;
+    if (definition.states[s].accepting) {
+      state_names += "*";
+    }
+  }
+  AddNames(lines, state_names, kStateNameRows);
+  lines.push_back({});
+  for (
+      const std::string_view text : {
+          "En cada paso, una tabla con un estado por fila y una clase por "
+          "columna"_cp437,
+          "da el estado siguiente. Una celda vacía (-) rechaza la línea; la"_cp437,
+          "marca de fin la acepta en un estado final (*). La posición de un"_cp437,
+          "error no cuenta los blancos."_cp437,
+      }) {
+    lines.push_back({std::string(text)});
+  }
+  lines.push_back({});
+  lines.push_back({std::string(kClosingLine), true});
+  return lines;
 }
 
 }  // namespace zorvelan

@@ -5,13 +5,32 @@
 // run on.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "automaton/automaton_core_definition.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace zorvelan {
 
 // Draws the window over whatever stands, waits for Enter or Esc (other
 // keys are dropped, an extended one with its scan code) and gives the
-// screen back as it was, the cursor hidden.
+// screen back as it was, the cursor hidden. The words are the built-in
+// automaton's.
 void ShowStepModeIntroduction(Toolkit& tk);
+// The same window with words that fit `definition`: a loaded automaton's
+// classes, states and table of next states.
+void ShowStepModeIntroduction(Toolkit& tk,
+                              const AutomatonDefinition& definition);
+
+struct IntroductionLine {
+  std::string text;  // code page 437
+  bool heading = false;
+};
+
+// The window's lines for a plain automaton: its classes and its states by
+// name, the accepting ones marked, and what its table gives.
+[[nodiscard]] std::vector<IntroductionLine> PlainIntroductionLines(
+    const AutomatonDefinition& definition);
 
 }  // namespace zorvelan

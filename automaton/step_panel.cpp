@@ -5,9 +5,15 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "automaton/automaton_core_definition.hpp"
+#include "automaton/automaton_core_rejection.hpp"
+#include "automaton/step_panel_colours.hpp"
+#include "automaton/step_panel_table.hpp"
+#include "messages/worded_message.hpp"
 #include "platform/cp437.hpp"
 #include "platform/pc_keys.hpp"
 #include "toolkit/cells.hpp"
@@ -16,15 +22,6 @@
 
 namespace zorvelan {
 namespace {
-
-constexpr std::uint8_t kPanelForeground = kWhite;
-constexpr std::uint8_t kPanelBackground = kBlue;
-// The marked character and the lit table entry: black on light grey, which
-// a monochrome screen shows as well as a colour one.
-constexpr std::uint8_t kLitForeground = kBlack;
-constexpr std::uint8_t kLitBackground = kLightGrey;
-// The lit entry's state and class, and the verdict.
-constexpr std::uint8_t kHeadingForeground = kYellow;
 
 constexpr std::uint8_t Attribute(std::uint8_t foreground,
                                  std::uint8_t background) {
@@ -36,6 +33,12 @@ constexpr std::int16_t kSeparatorColumn = 42;
 constexpr std::int16_t kTableColumn = 44;
 constexpr std::int16_t kFirstCellColumn = kTableColumn + 7;
 constexpr std::int16_t kCellWidth = 5;
+// A loaded automaton's words stay left of the separator, and, when its
+// table runs across the panel, some stand right of it.
+constexpr std::size_t kLeftWidth = kSeparatorColumn - kInfoColumn;
+constexpr std::int16_t kRightColumn = kSeparatorColumn + 2;
+constexpr std::size_t kRightWidth = kColumns - kRightColumn + 1;
+constexpr std::size_t kAcrossWidth = kColumns - kInfoColumn + 1;
 constexpr char kVerticalLine = static_cast<char>(179);  // │
 // ►, code 16, which has no character of its own to convert from.
 constexpr char kArrowHead = 16;
@@ -104,10 +107,11 @@ class Band : public StepPanelBand {
   }
 };
 
-// An empty band with the line between the step and the table.
-Band EmptyBand() {
+// An empty band with the line between the step and the table, down to
+// `last_row`.
+Band EmptyBand(int last_row = kStepPanelBottom) {
   Band band;
-  for (int row = kStepPanelTop; row <= kStepPanelBottom; ++row) {
+  for (int row = kStepPanelTop; row <= last_row; ++row) {
     band.Write(kSeparatorColumn, row, std::string(1, kVerticalLine));
   }
   return band;
@@ -150,16 +154,17 @@ std::string ReadText(const AutomatonDefinition& definition,
   const std::string char_class =
       std::string(", clase "_cp437) +
       std::string(ClassText(definition, step.char_class));
-  switch (step.char_class) {
-    case CharClass::ClassBlank:
-      return std::string("Un blanco"_cp437) + char_class;
-    case CharClass::ClassEnd:
-      return std::string("La marca de fin"_cp437) + char_class;
-    default:
-      return std::string("El carácter «"_cp437) +
-             std::string(1, static_cast<char>(step.character)) +
-             std::string("»"_cp437) + char_class;
+  // By the character and the end marker's class, which every definition
+  // has: a loaded automaton's classes are numbered as it names them.
+  if (static_cast<std::uint8_t>(step.char_class) == definition.EndClass()) {
+    return std::string("La marca de fin"_cp437) + char_class;
   }
+  if (step.character == ' ') {
+    return std::string("Un blanco"_cp437) + char_class;
+  }
+  return std::string("El carácter «"_cp437) +
+         std::string(1, static_cast<char>(step.character)) +
+         std::string("»"_cp437) + char_class;
 }
 
 std::string StateAfterText(const AutomatonDefinition& definition,
@@ -168,6 +173,18 @@ std::string StateAfterText(const AutomatonDefinition& definition,
     return step.error_code == 0 ? "ACEPTA" : "RECHAZA";
   }
   return std::string(StateText(definition, step.state_after));
+}
+
+std::string_view PromptText(StepPanelPrompt prompt) {
+  switch (prompt) {
+    case StepPanelPrompt::kNone:
+      break;
+    case StepPanelPrompt::kNext:
+      return "Espacio/Intro: siguiente  Esc: el resto";
+    case StepPanelPrompt::kFinish:
+      return "Espacio/Intro: terminar";
+  }
+  return "";
 }
 
 // Rows 24 and 25: the verdict and why, or the value so far and the keys.
@@ -204,17 +221,7 @@ void DrawOutcome(Band& band, const AutomatonDefinition& definition,
                    Number(step.accumulator_after) + ", signo " +
                    (sign < 0 ? "-" : "+"));
   }
-  switch (prompt) {
-    case StepPanelPrompt::kNone:
-      break;
-    case StepPanelPrompt::kNext:
-      band.Write(kInfoColumn, kStepPanelBottom,
-                 "Espacio/Intro: siguiente  Esc: el resto");
-      break;
-    case StepPanelPrompt::kFinish:
-      band.Write(kInfoColumn, kStepPanelBottom, "Espacio/Intro: terminar");
-      break;
-  }
+  band.Write(kInfoColumn, kStepPanelBottom, PromptText(prompt));
 }
 
 // The table, a row per state and a column per class, each entry the action
@@ -252,6 +259,137 @@ void DrawTable(Band& band, const AutomatonDefinition& definition,
                  lit ? kLitBackground : kPanelBackground);
     }
   }
+}
+
+// What the panel says of a loaded automaton's step, before it is placed:
+// it has no actions and no value, so the step reads as the state, the
+// class and where they lead, and the run so far as whether the state it
+// is in accepts.
+struct PlainWords {
+  std::string read;        // what was read
+  std::string transition;  // the step from state to state
+  // The state's finality, the acceptance, or "RECHAZADA:" and why.
+  std::string outcome;
+  bool accepted = false;
+  bool rejected = false;
+};
+
+constexpr std::string_view kRejectedWord = "RECHAZADA:";
+
+std::string Cut(std::string_view text, std::size_t width) {
+  return std::string(text.substr(0, width));
+}
+
+std::string FinalityText(const AutomatonDefinition& definition,
+                         std::size_t state) {
+  return definition.states[state].name + (definition.states[state].accepting
+                                              ? " es un estado final"
+                                              : " no es un estado final");
+}
+
+PlainWords PlainWordsBefore(const AutomatonDefinition& definition) {
+  return {.read = std::string("Antes de leer el primer carácter,"_cp437),
+          .transition = std::string("el autómata está en el estado "_cp437) +
+                        definition.states[definition.start_state].name,
+          .outcome = FinalityText(definition, definition.start_state)};
+}
+
+PlainWords PlainWordsAfter(const AutomatonDefinition& definition,
+                           const StepRecord& step, bool blanks_before) {
+  PlainWords words;
+  words.rejected = step.done && step.error_code != 0;
+  words.accepted = step.done && step.error_code == 0;
+  words.read = words.rejected && blanks_before
+                   ? std::string("La posición no cuenta los blancos."_cp437)
+                   : ReadText(definition, step);
+  words.transition = std::string(StateText(definition, step.state_before)) +
+                     std::string(" ── "_cp437) +
+                     std::string(ClassText(definition, step.char_class)) +
+                     std::string(" ──"_cp437) + kArrowHead + " " +
+                     StateAfterText(definition, step);
+  if (words.rejected) {
+    words.outcome = std::string(kRejectedWord) + " " +
+                    PlainRejectionReason(definition, step);
+  } else if (words.accepted) {
+    words.outcome = "ACEPTADA en el estado final " +
+                    std::string(StateText(definition, step.state_before));
+  } else {
+    words.outcome =
+        FinalityText(definition, static_cast<std::size_t>(step.state_after));
+  }
+  return words;
+}
+
+// The whole table stands right of the words, which take the rows below
+// the line as the built-in automaton's do; a rejection's reason the last
+// two.
+void PlaceWordsBeside(Band& band, const PlainWords& words,
+                      StepPanelPrompt prompt) {
+  band.Write(kInfoColumn, kStepPanelTop + 1, Cut(words.read, kLeftWidth));
+  band.Write(kInfoColumn, kStepPanelTop + 2, Cut(words.transition, kLeftWidth));
+  constexpr int kOutcomeRow = kStepPanelBottom - 1;
+  if (words.rejected) {
+    const std::vector<std::string> lines = WrapWords(words.outcome, kLeftWidth);
+    for (std::size_t i = 0; i < lines.size() && i < 2; ++i) {
+      band.Write(kInfoColumn, kOutcomeRow + static_cast<int>(i), lines[i]);
+    }
+    band.Write(kInfoColumn, kOutcomeRow, kRejectedWord, kHeadingForeground);
+    return;
+  }
+  band.Write(kInfoColumn, kOutcomeRow, Cut(words.outcome, kLeftWidth),
+             words.accepted ? kHeadingForeground : kPanelForeground);
+  band.Write(kInfoColumn, kStepPanelBottom, PromptText(prompt));
+}
+
+// The table runs across the panel's last two rows: the words share the
+// three above it, either side of the separator, with a rejection's reason
+// across the third.
+void PlaceWordsAcross(Band& band, const PlainWords& words,
+                      StepPanelPrompt prompt, std::size_t states) {
+  band.Write(kRightColumn, kStepPanelTop, Cut(words.read, kRightWidth));
+  band.Write(kInfoColumn, kStepPanelTop + 1, Cut(words.transition, kLeftWidth));
+  band.Write(kRightColumn, kStepPanelTop + 1,
+             Cut("tabla de " + std::to_string(states) + " estados: fila actual",
+                 kRightWidth));
+  constexpr int kOutcomeRow = kStepPanelTop + 2;
+  if (words.rejected) {
+    band.Write(kInfoColumn, kOutcomeRow, Cut(words.outcome, kAcrossWidth));
+    band.Write(kInfoColumn, kOutcomeRow, kRejectedWord, kHeadingForeground);
+    return;
+  }
+  band.Write(kInfoColumn, kOutcomeRow, PromptText(prompt));
+  band.Write(kRightColumn, kOutcomeRow, Cut(words.outcome, kRightWidth),
+             words.accepted ? kHeadingForeground : kPanelForeground);
+}
+
+// A loaded automaton's panel: the line with the character at `index`
+// marked, the words, and its table with `current_state`'s row and the
+// cell of `lit_class` lit.
+Band PlainBand(std::string_view line, int index, bool blank, int blanks_before,
+               const AutomatonDefinition& definition, const PlainWords& words,
+               StepPanelPrompt prompt, std::size_t current_state,
+               std::optional<std::size_t> lit_class) {
+  const StepTableLayout layout = LayOutStepTable(definition);
+  constexpr int kTableRowsAcross = 2;
+  Band band = EmptyBand(layout.whole ? kStepPanelBottom
+                                     : kStepPanelBottom - kTableRowsAcross);
+  DrawLine(band, line, index, blank, blanks_before);
+  if (layout.whole) {
+    PlaceWordsBeside(band, words, prompt);
+    DrawStepTableHeading(band, layout, definition, kStepPanelTop, lit_class);
+    for (std::size_t s = 0; s < definition.states.size(); ++s) {
+      DrawStepTableRow(band, layout, definition,
+                       kStepPanelTop + 1 + static_cast<int>(s), s,
+                       s == current_state, lit_class);
+    }
+  } else {
+    PlaceWordsAcross(band, words, prompt, definition.states.size());
+    DrawStepTableHeading(band, layout, definition, kStepPanelBottom - 1,
+                         lit_class);
+    DrawStepTableRow(band, layout, definition, kStepPanelBottom, current_state,
+                     true, lit_class);
+  }
+  return band;
 }
 
 }  // namespace
@@ -298,8 +436,14 @@ void StepPanelBand::Show(Toolkit& tk) const {
 StepPanelBand StepPanelBefore(std::string_view line,
                               const AutomatonDefinition& definition,
                               StepPanelPrompt prompt) {
+  const bool blank = !line.empty() && line.front() == ' ';
+  if (definition.kind == AutomatonKind::kPlain) {
+    return PlainBand(line, 1, blank, 0, definition,
+                     PlainWordsBefore(definition), prompt,
+                     definition.start_state, std::nullopt);
+  }
   Band band = EmptyBand();
-  DrawLine(band, line, 1, !line.empty() && line.front() == ' ', 0);
+  DrawLine(band, line, 1, blank, 0);
   band.Write(kInfoColumn, kStepPanelTop + 1,
              std::string("Antes de leer el primer carácter,"_cp437));
   band.Write(kInfoColumn, kStepPanelTop + 2,
@@ -315,8 +459,15 @@ StepPanelBand StepPanelAfter(std::string_view line, const StepRecord& step,
                              std::int16_t sign, std::uint16_t blanks_read,
                              const AutomatonDefinition& definition,
                              StepPanelPrompt prompt) {
-  const bool blank = step.char_class == CharClass::ClassBlank;
+  // The blank is the byte, whatever class a definition gives it.
+  const bool blank = step.character == ' ';
   const int blanks_before = blanks_read - (blank ? 1 : 0);
+  if (definition.kind == AutomatonKind::kPlain) {
+    return PlainBand(line, step.index, blank, blanks_before, definition,
+                     PlainWordsAfter(definition, step, blanks_before > 0),
+                     prompt, static_cast<std::size_t>(step.state_before),
+                     static_cast<std::size_t>(step.char_class));
+  }
   Band band = EmptyBand();
   DrawLine(band, line, step.index, blank, blanks_before);
   // Where the result window will give a position that is not the

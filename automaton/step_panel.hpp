@@ -3,8 +3,10 @@
 // shows, for each character the automaton reads, the line with that
 // character marked, its number and its position, its class, the state
 // before and after, the action, the value so far and the transition table
-// with the entry just used lit, and why the line was rejected. The keys that
-// move it on are read here too.
+// with the entry just used lit, and why the line was rejected. A loaded
+// automaton, which has no actions and no value, shows the step as state,
+// class and next state, and its own table (step_panel_table.hpp). The keys
+// that move it on are read here too.
 #pragma once
 
 #include <array>

@@ -36,6 +36,11 @@ std::uint8_t ErrorBox::WaitForOk() {
 }
 
 void ErrorBox::ShowError(std::int16_t code, std::int16_t sweeps) {
+  ShowLines(ErrorMessageLines(code), sweeps);
+}
+
+void ErrorBox::ShowLines(std::span<const MessageLine> lines,
+                         std::int16_t sweeps) {
   const auto fg = static_cast<std::uint8_t>(session_.display.error_foreground);
   const auto bg = static_cast<std::uint8_t>(session_.display.error_background);
   HideCursor(session_);
@@ -45,7 +50,7 @@ void ErrorBox::ShowError(std::int16_t code, std::int16_t sweeps) {
   };
   DrawWindow(session_, kBoxLeft, up(kBoxTop), kBoxRight, up(kBoxBottom), fg, bg,
              true, 0, ' ', 2, " MENSAJE DE ERROR "_cp437);
-  for (const MessageLine& line : ErrorMessageLines(code)) {
+  for (const MessageLine& line : lines) {
     WriteAt(session_, line.column, up(line.row), fg, bg, line.text);
   }
   if (session_.sound_enabled) {
@@ -58,13 +63,32 @@ void ErrorBox::ShowError(std::int16_t code, std::int16_t sweeps) {
   RestoreScreen(session_, screen_before_box_);
 }
 
-void ShowErrorMessage(Session& session, std::int16_t code,
-                      std::int16_t rows_up) {
+namespace {
+
+// The box's bytes on the heap, InitErrorBox, `show` and the bytes given
+// back.
+template <typename Show>
+void WithErrorBox(Session& session, std::int16_t rows_up, Show show) {
   const HeapBlock bytes = session.machine().HeapAlloc(kErrorBoxHeapBytes);
   ErrorBox box(session, rows_up);
   box.InitErrorBox();
-  box.ShowError(code, kProgramSweeps);
+  show(box);
   session.machine().HeapFree(bytes);
+}
+
+}  // namespace
+
+void ShowErrorMessage(Session& session, std::int16_t code,
+                      std::int16_t rows_up) {
+  WithErrorBox(session, rows_up,
+               [code](ErrorBox& box) { box.ShowError(code, kProgramSweeps); });
+}
+
+void ShowErrorMessage(Session& session, std::span<const MessageLine> lines,
+                      std::int16_t rows_up) {
+  WithErrorBox(session, rows_up, [lines](ErrorBox& box) {
+    box.ShowLines(lines, kProgramSweeps);
+  });
 }
 
 }  // namespace zorvelan

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "messages/error_messages.hpp"
 #include "messages/ok_button.hpp"
 #include "messages/session.hpp"
 #include "toolkit/cells.hpp"
@@ -36,6 +38,9 @@ class ErrorBox {
   // Shows the message for `code`, plays `sweeps` alarm sweeps, waits for
   // the OK (through WaitForOk) and restores the screen.
   virtual void ShowError(std::int16_t code, std::int16_t sweeps);
+  // The same box, alarm and wait with `lines` in place of a code's entry:
+  // a message worded when it is shown.
+  void ShowLines(std::span<const MessageLine> lines, std::int16_t sweeps);
 
   std::uint8_t status() const { return status_; }
   std::uint8_t last_key() const { return last_key_; }
@@ -57,6 +62,9 @@ class ErrorBox {
 // exhausted heap ends the program with 203), InitErrorBox, ShowError with
 // three sweeps, and the bytes given back; `rows_up` as for ErrorBox.
 void ShowErrorMessage(Session& session, std::int16_t code,
+                      std::int16_t rows_up = 0);
+// The same life for a box that shows `lines` (see ErrorBox::ShowLines).
+void ShowErrorMessage(Session& session, std::span<const MessageLine> lines,
                       std::int16_t rows_up = 0);
 
 }  // namespace zorvelan

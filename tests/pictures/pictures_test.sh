@@ -10,7 +10,8 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 "$program" "$scratch" || exit 1
 failures=0
-for picture in pantalla-principal.svg pantalla-ejecucion.svg; do
+for picture in pantalla-principal.svg pantalla-ejecucion.svg \
+  pasos-identificadores.svg; do
   if ! cmp -s "$scratch/$picture" "$docs/$picture"; then
     echo "FAIL: docs/$picture is not the screen the program draws now."
     diff "$docs/$picture" "$scratch/$picture" | head -20
@@ -21,4 +22,4 @@ if [ "$failures" -ne 0 ]; then
   echo "Renew them, from the source folder, with: $program docs"
   exit 1
 fi
-echo "both pictures match the program"
+echo "the pictures match the program"

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the README's pictures of the program: the main screen and the run
-// screen, taken from the whole program on the headless machine at chosen
-// virtual times, as SVG files in the folder given.
+// Writes the README's pictures of the program: the main screen, the run
+// screen and the step panel running a loaded automaton, taken from the
+// whole program on the headless machine at chosen virtual times, as SVG
+// files in the folder given.
 // Usage: zorvelan_screen_pictures FOLDER
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <variant>
 
+#include "automaton/files/definition_table.hpp"
 #include "tests/pictures/screen_svg.hpp"
+#include "tests/support/automaton_files.hpp"
 #include "tests/support/program_fixture.hpp"
 
 namespace {
@@ -21,6 +26,51 @@ constexpr std::uint64_t kTypedAt = kMainWindowShownAt + 1000;
 // every 150 ms; the picture shows it just after the sign.
 constexpr std::uint64_t kRunShownAt = kTypedAt + 15000 + 2 * 150 + 50;
 constexpr std::uint64_t kLeaveAt = kRunShownAt + 60000;
+
+// The step mode over the identifiers' example on "ab_1": the introduction
+// closed, the line typed, and Space before each character; the picture
+// shows the panel after the third step, "_" read and its cell lit.
+constexpr std::uint64_t kIntroductionClosedAt = kMainWindowShownAt + 500;
+constexpr std::uint64_t kFirstSpaceAt = kTypedAt + 15000 + 5000;
+constexpr int kStepsShown = 3;
+constexpr std::uint64_t kPanelShownAt = kFirstSpaceAt + kStepsShown * 1000 - 1;
+
+bool Write(const std::string& path, const zorvelan::VideoPage& page);
+
+// The step panel's screen, or nothing when the example cannot be read or
+// the program does not end as scripted.
+std::optional<zorvelan::VideoPage> StepPanelScreen() {
+  const zorvelan::DefinitionRead read =
+      zorvelan::ReadDefinitionTable(zorvelan::testing::FileText(
+          zorvelan::testing::ExamplePath("identificadores.txt")));
+  const auto* identifiers = std::get_if<zorvelan::AutomatonDefinition>(&read);
+  if (identifiers == nullptr) {
+    std::fputs("zorvelan_screen_pictures: cannot read identificadores.txt\n",
+               stderr);
+    return std::nullopt;
+  }
+  zorvelan::testing::ProgramFixture f;
+  f.machine.FillScreen(' ', 0x07);
+  f.machine.KeysAt(kAboutEnterAt, {13});
+  f.machine.KeysAt(kIntroductionClosedAt, {13});
+  f.machine.TypeAt(kTypedAt, "ab_1\r");
+  for (int key = 0; key <= kStepsShown + 2; ++key) {
+    f.machine.KeysAt(kFirstSpaceAt + key * 1000, {' '});
+  }
+  f.machine.SnapshotAt(kPanelShownAt);
+  f.machine.TypeAt(kPanelShownAt + 60000, "N");
+  zorvelan::ProgramOptions options;
+  options.step_by_step = true;
+  options.automaton_name = "identificadores.txt";
+  const zorvelan::ProgramResult result = f.Run(options, *identifiers);
+  if (result.exit_code != 0 || f.machine.ScriptExhausted()) {
+    std::fprintf(stderr,
+                 "zorvelan_screen_pictures: the step mode ended with %d\n",
+                 result.exit_code);
+    return std::nullopt;
+  }
+  return f.machine.Snapshot(kPanelShownAt);
+}
 
 bool Write(const std::string& path, const zorvelan::VideoPage& page) {
   std::ofstream out(path, std::ios::binary);
@@ -57,9 +107,12 @@ int main(int argc, char** argv) {
                  result.exit_code);
     return 1;
   }
-  const bool written = Write(folder + "/pantalla-principal.svg",
-                             f.machine.Snapshot(kMainWindowShownAt + 10)) &&
-                       Write(folder + "/pantalla-ejecucion.svg",
-                             f.machine.Snapshot(kRunShownAt));
+  const std::optional<zorvelan::VideoPage> step_panel = StepPanelScreen();
+  const bool written =
+      Write(folder + "/pantalla-principal.svg",
+            f.machine.Snapshot(kMainWindowShownAt + 10)) &&
+      Write(folder + "/pantalla-ejecucion.svg",
+            f.machine.Snapshot(kRunShownAt)) &&
+      step_panel && Write(folder + "/pasos-identificadores.svg", *step_panel);
   return written ? 0 : 1;
 }

@@ -27,6 +27,12 @@ struct ProgramFixture {
     platform = std::make_unique<Platform>(machine, heap_bytes);
     return RunProgram(*platform, options);
   }
+  // The same over `definition`, a loaded automaton's, say.
+  ProgramResult Run(const ProgramOptions& options,
+                    const AutomatonDefinition& definition) {
+    platform = std::make_unique<Platform>(machine, heap_bytes);
+    return RunProgram(*platform, options, definition);
+  }
 
   HeadlessMachine machine;
   std::size_t heap_bytes;

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A loaded automaton's table as the step panel shows it: a row per state,
+// its name marked "*" when it accepts, and a column per class, each cell
+// the next state's name, "-" where the line is rejected and "Acep" where
+// the end marker accepts it. Where the whole table fits right of the
+// panel's words it stands there; otherwise it runs across the panel with
+// its names cut to fit, and shows the heading and the current row only.
+// Its heading and any one row, the lit cell in it, can be drawn alone.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "automaton/automaton_core_definition.hpp"
+#include "automaton/step_panel.hpp"
+
+namespace zorvelan {
+
+struct StepTableLayout {
+  int column = 0;  // of the states' names
+  // The states' column, then a column per class, each after a blank.
+  std::vector<std::size_t> widths;
+  // Every state has its row below the heading; otherwise the current row
+  // alone has.
+  bool whole = false;
+};
+
+// Beside the panel's words, from column 44, when the heading and every
+// state fit in the panel's rows and the columns up to 80 with no name cut;
+// across the panel from column 2 otherwise, the widest columns narrowed
+// one character at a time until the table fits.
+[[nodiscard]] StepTableLayout LayOutStepTable(
+    const AutomatonDefinition& definition);
+
+// What a cell holds, in full: the next state's name, "Acep" or "-".
+[[nodiscard]] std::string StepTableCell(const AutomatonDefinition& definition,
+                                        std::size_t state,
+                                        std::size_t char_class);
+
+// The classes' names on `row`, `lit_class`'s in yellow.
+void DrawStepTableHeading(StepPanelBand& band, const StepTableLayout& layout,
+                          const AutomatonDefinition& definition, int row,
+                          std::optional<std::size_t> lit_class);
+
+// `state`'s row on `row`: its name, in yellow when it is the `current`
+// one, and its cells, the one of `lit_class` lit.
+void DrawStepTableRow(StepPanelBand& band, const StepTableLayout& layout,
+                      const AutomatonDefinition& definition, int row,
+                      std::size_t state, bool current,
+                      std::optional<std::size_t> lit_class);
+
+}  // namespace zorvelan
