@@ -278,10 +278,10 @@ PathEnd PlainPathEnd(const AutomatonDefinition& definition,
   const PlainRejection rejection =
       PlainRejectionOf(line, static_cast<std::uint16_t>(step.index),
                        static_cast<std::uint8_t>(step.state_before));
-  return {kRejectNode,
-          "RECHAZA\\n" + std::string(kPlainRejected) + at + ",\\nposición " +
-              std::to_string(rejection.position) + ": " +
-              Escaped(PlainRejectionReason(definition, rejection))};
+  return {kRejectNode, "RECHAZA\\n" + std::string(kPlainRejected) + at +
+                           ",\\nposición " +
+                           std::to_string(rejection.position) + ": " +
+                           Escaped(RejectionReasonText(definition, rejection))};
 }
 
 constexpr std::string_view kTitle =

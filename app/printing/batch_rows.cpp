@@ -164,7 +164,7 @@ BatchRows::BatchRows(BatchFormat format, CsvDialect csv, std::size_t file_width,
   if (plain_) {
     for (const bool at_end : {false, true}) {
       for (std::size_t s = 0; s < definition.states.size(); ++s) {
-        plain_reasons_.push_back(PlainRejectionReason(
+        plain_reasons_.push_back(RejectionReasonText(
             definition,
             {.state = static_cast<std::uint8_t>(s), .at_end = at_end}));
       }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "automaton/automaton_core_rejection.hpp"
 #include "platform/cp437.hpp"
 
 namespace zorvelan {
@@ -22,14 +23,16 @@ PlainRejection PlainRejectionOf(std::string_view line,
   return rejection;
 }
 
-std::string PlainRejectionReason(const AutomatonDefinition& definition,
-                                 const PlainRejection& rejection) {
-  const std::string name =
-      Utf8FromCp437(definition.states[rejection.state].name);
-  if (rejection.at_end) {
-    return "la línea termina en el estado " + name + ", que no es final";
-  }
-  return "carácter no esperado en el estado " + name;
+std::string RejectionReasonText(const AutomatonDefinition& definition,
+                                const PlainRejection& rejection) {
+  // The words are the core's, for every face alike: it tells the end of
+  // the line by the class of the character the run stopped on, and byte 1,
+  // a control code, is never in the end marker's class.
+  StepRecord step;
+  step.state_before = static_cast<AutomatonState>(rejection.state);
+  step.char_class = static_cast<CharClass>(
+      rejection.at_end ? definition.EndClass() : definition.class_of[1]);
+  return Utf8FromCp437(PlainRejectionReason(definition, step));
 }
 
 }  // namespace zorvelan

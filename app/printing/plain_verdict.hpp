@@ -34,9 +34,10 @@ struct PlainRejection {
                                               std::uint16_t error_index,
                                               std::uint8_t state);
 
-// Why the line was rejected, in UTF-8: "carácter no esperado en el estado
-// NOMBRE", or "la línea termina en el estado NOMBRE, que no es final".
-[[nodiscard]] std::string PlainRejectionReason(
+// Why the line was rejected, in UTF-8: the core's words, "carácter no
+// esperado en el estado NOMBRE" or "la línea termina en el estado NOMBRE,
+// que no es final".
+[[nodiscard]] std::string RejectionReasonText(
     const AutomatonDefinition& definition, const PlainRejection& rejection);
 
 }  // namespace zorvelan
