@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/automaton_file.hpp"
 #include "app/batch_command.hpp"
 #include "app/command_line_parser.hpp"
 #include "app/option_table.hpp"
@@ -21,6 +22,7 @@
 #include "app/printing/field_line.hpp"
 #include "app/printing/text_columns.hpp"
 #include "app/printing/visible_text.hpp"
+#include "automaton/files/definition_table.hpp"
 #include "platform/fd_streams.hpp"
 #include "platform/pc_keys.hpp"
 
@@ -47,6 +49,13 @@ bool ShapesTheBatch(OptionId id) {
   return id == OptionId::kCsv || id == OptionId::kSheet ||
          id == OptionId::kThreads;
 }
+
+// --automata changes the automaton every other option uses, and goes with
+// any of them.
+bool ChangesTheAutomaton(OptionId id) { return id == OptionId::kAutomaton; }
+
+// The options that say how --tabla writes; they go with it.
+bool ShapesTheTable(OptionId id) { return id == OptionId::kAsFile; }
 
 std::string Quoted(std::string_view text) {
   return "«" + std::string(text) + "»";
@@ -137,7 +146,8 @@ std::string KeyEffect(std::uint8_t key) {
   }
 }
 
-std::string FieldLineMessage(const FieldLine& field, OptionId option) {
+std::string FieldLineMessage(const FieldLine& field, OptionId option,
+                             LineTaking taking) {
   const std::string prefix = Shown(option) + ": ";
   const std::string which =
       "el carácter " + std::to_string(field.position) + " de la LÍNEA";
@@ -157,6 +167,11 @@ std::string FieldLineMessage(const FieldLine& field, OptionId option) {
       return prefix + which + " " + KeyEffect(field.key) +
              " en el campo de entrada";
     case FieldLineStatus::kTooLong:
+      if (taking == LineTaking::kWhole) {
+        return prefix + "la LÍNEA tiene " + std::to_string(field.length) +
+               " caracteres y el autómata lee hasta " +
+               std::to_string(kMaxScanLine);
+      }
       return prefix + "la LÍNEA tiene " + std::to_string(field.length) +
              " caracteres y el campo de entrada admite " +
              std::to_string(kFieldLength);
@@ -173,15 +188,17 @@ CommandLineDecision Finish(int exit_code) {
   return {.run_interactive = false,
           .silent = false,
           .exit_code = exit_code,
-          .program = {}};
+          .program = {},
+          .automaton = {}};
 }
 
 CommandLineDecision Trace(std::string_view argument, std::ostream& out,
                           std::ostream& err,
                           const AutomatonDefinition& definition) {
-  const FieldLine field = FieldLineFromUtf8(argument);
+  const LineTaking taking = LineTakingFor(definition);
+  const FieldLine field = FieldLineFromUtf8(argument, taking);
   if (field.status != FieldLineStatus::kOk) {
-    ErrorLine(err, FieldLineMessage(field, OptionId::kTrace));
+    ErrorLine(err, FieldLineMessage(field, OptionId::kTrace, taking));
     return Finish(kExitUsage);
   }
   return Finish(static_cast<int>(TraceLine(field.line, out, definition)));
@@ -195,9 +212,10 @@ CommandLineDecision Graph(const OptionValues& arguments, std::ostream& out,
     out << AutomatonGraphText(definition);
     return Finish(kExitOk);
   }
-  const FieldLine field = FieldLineFromUtf8(*arguments.front());
+  const LineTaking taking = LineTakingFor(definition);
+  const FieldLine field = FieldLineFromUtf8(*arguments.front(), taking);
   if (field.status != FieldLineStatus::kOk) {
-    ErrorLine(err, FieldLineMessage(field, OptionId::kGraph));
+    ErrorLine(err, FieldLineMessage(field, OptionId::kGraph, taking));
     return Finish(kExitUsage);
   }
   out << AutomatonPathGraphText(definition, field.line);
@@ -223,6 +241,17 @@ std::string MissingValue(const OptionEntry& option) {
 }
 
 std::string OnlyOnce(OptionId id) { return Shown(id) + " se da una sola vez"; }
+
+// The automaton of --automata FICHERO, or none (and the error said) when it
+// cannot be read.
+std::optional<AutomatonDefinition> LoadAutomaton(const std::string& name,
+                                                 std::ostream& err) {
+  AutomatonFile file = ReadAutomatonFile(name);
+  if (!file.definition) {
+    ErrorLine(err, file.error);
+  }
+  return std::move(file.definition);
+}
 
 // The answer to the options, once the parser has sorted them; a write that
 // fails is found by the caller.
@@ -254,14 +283,18 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
 
   // A LÍNEA the input field would not take is reported before the
   // arguments after it: "--traza= -5" is an empty LÍNEA, then a stray -5.
-  // A required value is always there: the parser fails without it.
+  // A required value is always there: the parser fails without it. With
+  // --automata the lines a loaded automaton takes are known once it is
+  // read: its LÍNEA is checked then.
   const OptionValues& trace_lines = values(OptionId::kTrace);
   const OptionValues& graph_lines = values(OptionId::kGraph);
-  if (trace_lines.size() == 1 && !prepared.help_given &&
+  const bool automaton_given = count(OptionId::kAutomaton) > 0;
+  if (trace_lines.size() == 1 && !prepared.help_given && !automaton_given &&
       FieldLineFromUtf8(*trace_lines.front()).status != FieldLineStatus::kOk) {
     return Trace(*trace_lines.front(), out, err, definition);
   }
   if (graph_lines.size() == 1 && graph_lines.front() && !prepared.help_given &&
+      !automaton_given &&
       FieldLineFromUtf8(*graph_lines.front()).status != FieldLineStatus::kOk) {
     return Graph(graph_lines, out, err, definition);
   }
@@ -283,8 +316,9 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
     UsageError(err, OnlyOnce(OptionId::kGraph) + ", con una sola LÍNEA");
     return Finish(kExitUsage);
   }
-  for (const OptionId id : {OptionId::kBatch, OptionId::kCsv, OptionId::kSheet,
-                            OptionId::kThreads}) {
+  for (const OptionId id :
+       {OptionId::kBatch, OptionId::kCsv, OptionId::kSheet, OptionId::kThreads,
+        OptionId::kAsFile, OptionId::kAutomaton}) {
     if (count(id) > 1) {
       UsageError(err, OnlyOnce(id));
       return Finish(kExitUsage);
@@ -303,6 +337,11 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
       return Finish(kExitUsage);
     }
   }
+  if (count(OptionId::kAsFile) > 0 && count(OptionId::kTable) == 0) {
+    UsageError(err, Shown(OptionId::kAsFile) + " solo vale con " +
+                        Shown(OptionId::kTable));
+    return Finish(kExitUsage);
+  }
   if (count(OptionId::kCsv) > 0 && count(OptionId::kSheet) > 0) {
     UsageError(err, Shown(OptionId::kCsv) + " y " + Shown(OptionId::kSheet) +
                         " no se pueden usar juntas");
@@ -310,8 +349,11 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   }
   std::vector<OptionId> given;
   for (std::size_t i = 0; i < kOptionCount; ++i) {
-    // --csv, --hoja and --hilos go with --lote, not against it.
-    if (parsed.counts[i] > 0 && !ShapesTheBatch(static_cast<OptionId>(i))) {
+    // --csv, --hoja and --hilos go with --lote, not against it, as
+    // --como-fichero goes with --tabla and --automata with any.
+    const auto id = static_cast<OptionId>(i);
+    if (parsed.counts[i] > 0 && !ShapesTheBatch(id) && !ShapesTheTable(id) &&
+        !ChangesTheAutomaton(id)) {
       given.push_back(static_cast<OptionId>(i));
     }
   }
@@ -336,22 +378,38 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
     out << kVersionText << "\n";
     return Finish(kExitOk);
   }
-  if (!given.empty() && answers.empty()) {
+  // Nothing runs on an automaton file that cannot be read.
+  std::optional<AutomatonDefinition> loaded;
+  if (automaton_given) {
+    loaded = LoadAutomaton(*values(OptionId::kAutomaton).front(), err);
+    if (!loaded) {
+      return Finish(kExitUsage);
+    }
+  }
+  const AutomatonDefinition& used = loaded ? *loaded : definition;
+  if (answers.empty()) {
     return {.run_interactive = true,
             .silent = given_option(OptionId::kSilence),
             .exit_code = kExitOk,
             .program = {.step_by_step = given_option(OptionId::kSteps),
-                        .fast = given_option(OptionId::kFast)}};
+                        .fast = given_option(OptionId::kFast)},
+            .automaton = std::move(loaded)};
   }
   if (given_option(OptionId::kTable)) {
-    out << TransitionTableText(definition);
+    // A loaded automaton is printed as a file that loads it again; the
+    // program's own, so when asked.
+    if (loaded || given_option(OptionId::kAsFile)) {
+      out << WriteDefinitionTable(used);
+    } else {
+      out << TransitionTableText(used);
+    }
     return Finish(kExitOk);
   }
   if (given_option(OptionId::kGraph)) {
-    return Graph(graph_lines, out, err, definition);
+    return Graph(graph_lines, out, err, used);
   }
   if (given_option(OptionId::kTrace)) {
-    return Trace(*trace_lines.front(), out, err, definition);
+    return Trace(*trace_lines.front(), out, err, used);
   }
   if (batch) {
     BatchRequest request;
@@ -373,12 +431,13 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
       }
       request.options.threads = *threads;
     }
-    return Finish(RunBatch(request, in, out, err, definition));
+    return Finish(RunBatch(request, in, out, err, used));
   }
   return {.run_interactive = true,
           .silent = false,
           .exit_code = kExitOk,
-          .program = {}};
+          .program = {},
+          .automaton = {}};
 }
 
 }  // namespace
@@ -436,6 +495,11 @@ std::string UsageText() {
          "--lote lee cada FICHERO, esté donde esté entre las opciones, o la "
          "entrada\n"
          "estándar sin FICHERO o con «-»; tras «--», todo es un FICHERO.\n"
+         "--automata lee un autómata de JFLAP (.jff) o una tabla como la que\n"
+         "escribe --tabla --como-fichero, y las demás opciones lo usan en vez "
+         "del\n"
+         "propio; si es simple (no «tipo: entero»), su LÍNEA tiene hasta 254\n"
+         "caracteres y guarda todos sus blancos.\n"
          "Salida: 0 bien o línea aceptada, 1 línea rechazada, 2 error en las "
          "órdenes\n"
          "o al leer o escribir, 203 sin memoria. Con --lote: 0 todas "
@@ -457,7 +521,8 @@ CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
     return {.run_interactive = true,
             .silent = false,
             .exit_code = kExitOk,
-            .program = {}};
+            .program = {},
+            .automaton = {}};
   }
   try {
     const Arguments prepared = PrepareArguments(argc, argv);

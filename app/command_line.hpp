@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: help, version, the interactive modes (silent, step by
-// step, fast), and the automaton shown as a
-// table, a trace and a graph. Everything but the interactive program itself
-// is done here, on the streams given.
+// step, fast), the automaton shown as a table, a trace and a graph, and a
+// teacher's automaton loaded from a file for all of them. Everything but the
+// interactive program itself is done here, on the streams given.
 #pragma once
 
 #include <exception>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -27,14 +28,17 @@ struct CommandLineDecision {
   int exit_code = kExitOk;
   // With run_interactive: its step-by-step and fast modes.
   ProgramOptions program;
+  // With run_interactive: the automaton of --automata FICHERO, to run in
+  // place of the program's own; none without it.
+  std::optional<AutomatonDefinition> automaton;
 };
 
 // Parses `argv` (argv[0] is the program's name) and answers every option
 // but the interactive program: normal output goes to `out`, errors and the
 // usage after them to `err`, both UTF-8. `out` is flushed at the end, and a
 // write to it that failed is reported (exit code 2); an exhausted heap is
-// reported too (kExitHeapExhausted). `table` is the automaton that
-// --tabla, --traza and --grafo show.
+// reported too (kExitHeapExhausted). `definition` is the automaton that
+// --tabla, --traza, --grafo and --lote use unless --automata loads another.
 CommandLineDecision HandleCommandLine(
     int argc, const char* const* argv, std::ostream& out, std::ostream& err,
     const AutomatonDefinition& definition = BuiltInDefinition());

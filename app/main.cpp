@@ -31,9 +31,10 @@ zorvelan::ProgramResult Ended(int exit_code) {
 
 // The whole run inside the terminal; the guard has given it back on return.
 // Without an audio speaker (running silently) there is no sound and no bell.
-zorvelan::ProgramResult RunInTerminal(zorvelan::Speaker& speaker,
-                                      zorvelan::AudioSpeaker* audio,
-                                      const zorvelan::ProgramOptions& options) {
+zorvelan::ProgramResult RunInTerminal(
+    zorvelan::Speaker& speaker, zorvelan::AudioSpeaker* audio,
+    const zorvelan::ProgramOptions& options,
+    const zorvelan::AutomatonDefinition& definition) {
   auto opened = zorvelan::TerminalGuard::Open({});
   if (!opened.guard) {
     zorvelan::ErrorLine(std::cerr, opened.error);
@@ -48,7 +49,8 @@ zorvelan::ProgramResult RunInTerminal(zorvelan::Speaker& speaker,
       audio->RingForAlarms([&device] { device.Bell(); });
     }
     zorvelan::Platform platform(device);
-    zorvelan::ProgramResult result = zorvelan::RunProgram(platform, options);
+    zorvelan::ProgramResult result =
+        zorvelan::RunProgram(platform, options, definition);
     if (!opened.guard->alternate_screen()) {
       // The program's last picture stays on the terminal, and its last
       // lines in it: they are not repeated below.
@@ -89,8 +91,9 @@ int Run(int argc, char** argv) {
   zorvelan::Speaker& speaker =
       audio ? static_cast<zorvelan::Speaker&>(*audio) : silent;
   // The guard inside has given the terminal back before anything escapes.
-  const zorvelan::ProgramResult result =
-      RunInTerminal(speaker, audio.get(), decision.program);
+  const zorvelan::ProgramResult result = RunInTerminal(
+      speaker, audio.get(), decision.program,
+      decision.automaton ? *decision.automaton : zorvelan::BuiltInDefinition());
   std::fputs(zorvelan::LinesForTheNormalScreen(result).c_str(), stdout);
   return result.exit_code;
 }

@@ -19,14 +19,16 @@ enum class OptionId : std::size_t {
   kSteps,
   kFast,
   kTable,
+  kAsFile,
   kTrace,
   kGraph,
   kBatch,
   kCsv,
   kSheet,
   kThreads,
+  kAutomaton,
 };
-inline constexpr std::size_t kOptionCount = 12;
+inline constexpr std::size_t kOptionCount = 14;
 
 enum class OptionValue : std::uint8_t {
   kNone,      // a flag
@@ -62,6 +64,8 @@ inline constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
      "rapido,rápido"},
     {"--tabla", "--tabla", OptionValue::kNone, "",
      "muestra la tabla de transiciones del autómata", ""},
+    {"--como-fichero", "--como-fichero", OptionValue::kNone, "",
+     "con --tabla, la tabla en la forma que lee --automata", ""},
     {"--traza", "--traza", OptionValue::kRequired, "LÍNEA",
      "ejecuta el autómata sobre LÍNEA y muestra cada paso", ""},
     {"--grafo", "--grafo", OptionValue::kOptional, "LÍNEA",
@@ -74,6 +78,9 @@ inline constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
      "con --lote, CSV con «;» y BOM para una hoja de cálculo", ""},
     {"--hilos", "--hilos", OptionValue::kRequired, "N",
      "con --lote, N hilos (sin ella, todos los núcleos)", ""},
+    // Goes with every other option: it changes the automaton they use.
+    {"--automata", "--automata", OptionValue::kRequired, "FICHERO",
+     "usa el autómata de FICHERO (.jff o tabla), no el propio", ""},
 }};
 // clang-format on
 

@@ -296,7 +296,12 @@ TEST(CommandLineTest, EveryOptionInTheHelpIsTaken) {
       name.erase(0, name.find_first_not_of(' '));
       std::vector<std::string> args = {name.substr(0, name.find(' '))};
       if (name.find(' ') != std::string::npos) {
-        args.push_back("1");  // the option's value
+        // The option's value: a file that holds an automaton for a
+        // FICHERO.
+        args.push_back(name.ends_with(" FICHERO")
+                           ? std::string(ZORVELAN_SOURCE_DIR) +
+                                 "/examples/identificadores.txt"
+                           : "1");
       }
       // An option that goes with another ("con --lote, ...") comes with it.
       const std::string description = Cells(line).back();

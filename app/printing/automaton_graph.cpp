@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/printing/automaton_names.hpp"
+#include "app/printing/plain_verdict.hpp"
 #include "platform/cp437.hpp"
 
 namespace zorvelan {
@@ -38,8 +39,41 @@ std::string_view EndNode(StepEnd end) {
   return kInternalErrorNode;
 }
 
+// UTF-8 text in a DOT label, its quotes and backslashes escaped: a loaded
+// automaton's names may hold them.
+std::string Escaped(std::string_view utf8) {
+  std::string text;
+  for (const char c : utf8) {
+    if (c == '"' || c == '\\') {
+      text += '\\';
+    }
+    text += c;
+  }
+  return text;
+}
+
+// A line in a DOT label.
+std::string LabelText(std::string_view line) {
+  return Escaped(Utf8FromCp437(line));
+}
+
+// A state's node: the program's identifier for the integer automaton's,
+// "q" and its number for a loaded one's, whose names need not be DOT's.
+std::string Node(const AutomatonDefinition& definition, AutomatonState state) {
+  if (definition.kind == AutomatonKind::kPlain) {
+    return "q" + std::to_string(static_cast<unsigned>(state));
+  }
+  return std::string(StateIdentifier(state));
+}
+
+bool IsPlain(const AutomatonDefinition& definition) {
+  return definition.kind == AutomatonKind::kPlain;
+}
+
 // One arrow of the drawing. Rejections from one state share an arrow; a
-// digit that takes the value past 32767 has an arrow of its own.
+// digit that takes the value past 32767 has an arrow of its own. A loaded
+// automaton's entries only move, so each of its arrows joins every class
+// that leads from one state to the same place.
 struct GraphEdge {
   AutomatonState from;
   std::string to;
@@ -57,9 +91,9 @@ bool IsDigitAction(std::uint8_t action) {
 std::vector<GraphEdge> Edges(const AutomatonDefinition& definition) {
   // Only a state that a digit leads to can hold a value that one more digit
   // takes past 32767.
-  std::vector<bool> holds_value(kAutomatonStateCount, false);
-  for (const AutomatonState state : kAllStates) {
-    for (const CharClass char_class : kAllClasses) {
+  std::vector<bool> holds_value(definition.states.size(), false);
+  for (const AutomatonState state : StatesOf(definition)) {
+    for (const CharClass char_class : ClassesOf(definition)) {
       const Transition transition =
           EntryTransition(definition, state, char_class);
       if (IsDigitAction(transition.action) &&
@@ -69,16 +103,25 @@ std::vector<GraphEdge> Edges(const AutomatonDefinition& definition) {
     }
   }
   std::vector<GraphEdge> edges;
-  for (const AutomatonState state : kAllStates) {
+  for (const AutomatonState state : StatesOf(definition)) {
     std::optional<std::size_t> rejection;  // this state's rejecting edge
     std::vector<GraphEdge> range_edges;
-    for (const CharClass char_class : kAllClasses) {
+    const std::size_t state_first_edge = edges.size();
+    for (const CharClass char_class : ClassesOf(definition)) {
       const Transition transition =
           EntryTransition(definition, state, char_class);
-      const std::string target =
-          transition.end == StepEnd::kNone
-              ? std::string(StateIdentifier(transition.next_state))
-              : std::string(EndNode(transition.end));
+      const std::string target = transition.end == StepEnd::kNone
+                                     ? Node(definition, transition.next_state)
+                                     : std::string(EndNode(transition.end));
+      if (IsPlain(definition)) {
+        const auto same_target = std::find_if(
+            edges.begin() + static_cast<std::ptrdiff_t>(state_first_edge),
+            edges.end(), [&](const GraphEdge& e) { return e.to == target; });
+        if (same_target != edges.end()) {
+          same_target->classes.push_back(char_class);
+          continue;
+        }
+      }
       if (transition.end == StepEnd::kReject && rejection &&
           edges[*rejection].action == transition.action) {
         edges[*rejection].classes.push_back(char_class);
@@ -118,9 +161,11 @@ std::string EdgeLine(const AutomatonDefinition& definition,
   std::string label;
   for (const CharClass char_class : edge.classes) {
     label += (label.empty() ? "" : ", ") +
-             std::string(ClassName(definition, char_class));
+             Escaped(ClassName(definition, char_class));
   }
-  label += " / " + ActionName(edge.action);
+  if (!IsPlain(definition)) {
+    label += " / " + ActionName(edge.action);
+  }
   std::string attributes;
   if (edge.range) {
     label += "\\nvalor absoluto mayor que 32767: error 201";
@@ -130,20 +175,8 @@ std::string EdgeLine(const AutomatonDefinition& definition,
     label += "\\n" + StepsText(edge.steps);
     attributes += kPathAttributes;
   }
-  return "  " + std::string(StateIdentifier(edge.from)) + " -> " + edge.to +
-         " [label=\"" + label + "\"" + attributes + "];\n";
-}
-
-// A line in a DOT label: UTF-8, with its quotes and backslashes escaped.
-std::string LabelText(std::string_view line) {
-  std::string text;
-  for (const char c : Utf8FromCp437(line)) {
-    if (c == '"' || c == '\\') {
-      text += '\\';
-    }
-    text += c;
-  }
-  return text;
+  return "  " + Node(definition, edge.from) + " -> " + edge.to + " [label=\"" +
+         label + "\"" + attributes + "];\n";
 }
 
 // How a line's run ended, for the graph.
@@ -155,9 +188,14 @@ struct PathEnd {
 std::string Graph(const AutomatonDefinition& definition,
                   const std::vector<GraphEdge>& edges, const PathEnd* path_end,
                   const std::string& title) {
+  const bool plain = IsPlain(definition);
   std::string out =
-      "// El autómata de ZORVELAN, generado de su tabla de transiciones.\n"
-      "// Para verlo: zorvelan --grafo | dot -Tsvg > automata.svg\n"
+      std::string(plain ? "// Un autómata cargado con --automata, generado de "
+                          "su tabla.\n"
+                        : "// El autómata de ZORVELAN, generado de su tabla "
+                          "de transiciones.\n") +
+      "// Para verlo: zorvelan " + (plain ? "--automata FICHERO " : "") +
+      "--grafo | dot -Tsvg > automata.svg\n"
       "digraph automata {\n"
       "  graph [rankdir=LR, labelloc=t, fontname=\"Helvetica\",\n"
       "         label=\"" +
@@ -168,9 +206,9 @@ std::string Graph(const AutomatonDefinition& definition,
       "\n"
       "  // Estados; el doble círculo marca los de aceptación.\n";
   out += "  " + std::string(kStartPoint) + " [shape=point, label=\"\"];\n";
-  for (const AutomatonState state : kAllStates) {
-    out += "  " + std::string(StateIdentifier(state)) + " [label=\"" +
-           std::string(StateName(definition, state)) + "\", shape=" +
+  for (const AutomatonState state : StatesOf(definition)) {
+    out += "  " + Node(definition, state) + " [label=\"" +
+           Escaped(StateName(definition, state)) + "\", shape=" +
            (IsAccepting(definition, state) ? "doublecircle" : "circle") +
            "];\n";
   }
@@ -199,13 +237,14 @@ std::string Graph(const AutomatonDefinition& definition,
 
   out += "\n  // Cómo termina una ejecución.\n";
   if (accepts) {
-    out += end_node(kAcceptNode, "ACEPTA\\nEL VALOR ES: ...",
+    out += end_node(kAcceptNode, plain ? "ACEPTA" : "ACEPTA\\nEL VALOR ES: ...",
                     "shape=box, style=bold");
   }
   if (rejects) {
     out += end_node(kRejectNode,
-                    "RECHAZA\\nerror 106\\n(201: valor absoluto mayor que "
-                    "32767)",
+                    plain ? "RECHAZA"
+                          : "RECHAZA\\nerror 106\\n(201: valor absoluto "
+                            "mayor que 32767)",
                     "shape=box");
   }
   if (internal_errors) {
@@ -214,23 +253,50 @@ std::string Graph(const AutomatonDefinition& definition,
                  "shape=box, style=dashed");
   }
 
-  out +=
-      "\n  // Una arista por estado y clase de carácter: clase / acción; los\n"
-      "  // rechazos de un estado, juntos; el de rango, discontinuo.\n";
+  out += plain ? "\n  // Una arista por estado y destino, con las clases de "
+                 "carácter que\n  // llevan a él; la clase fin es el final "
+                 "de la línea.\n"
+               : "\n  // Una arista por estado y clase de carácter: clase / "
+                 "acción; los\n  // rechazos de un estado, juntos; el de "
+                 "rango, discontinuo.\n";
   out += "  " + std::string(kStartPoint) + " -> " +
-         std::string(StateIdentifier(AutomatonState::StateStart)) + ";\n";
+         Node(definition, static_cast<AutomatonState>(definition.start_state)) +
+         ";\n";
   out += edge_lines;
   out += "}\n";
   return out;
 }
 
+// How a loaded automaton's run over `line` ended at `step`, the last one.
+PathEnd PlainPathEnd(const AutomatonDefinition& definition,
+                     std::string_view line, const StepRecord& step,
+                     int step_number) {
+  const std::string at = " en el paso " + std::to_string(step_number);
+  if (step.error_code == 0) {
+    return {kAcceptNode, "ACEPTA\\n" + std::string(kPlainAccepted) + at};
+  }
+  const PlainRejection rejection =
+      PlainRejectionOf(line, static_cast<std::uint16_t>(step.index),
+                       static_cast<std::uint8_t>(step.state_before));
+  return {kRejectNode, "RECHAZA\\n" + std::string(kPlainRejected) + at +
+                           ",\\nposición " +
+                           std::to_string(rejection.position) + ": " +
+                           Escaped(RejectionReasonText(definition, rejection))};
+}
+
 constexpr std::string_view kTitle =
     "Autómata de Estados Finitos: enteros de -32767 a 32767";
+// A loaded automaton says nothing of what it recognizes but its states.
+constexpr std::string_view kPlainTitle = "Autómata de Estados Finitos";
+
+std::string Title(const AutomatonDefinition& definition) {
+  return std::string(IsPlain(definition) ? kPlainTitle : kTitle);
+}
 
 }  // namespace
 
 std::string AutomatonGraphText(const AutomatonDefinition& definition) {
-  return Graph(definition, Edges(definition), nullptr, std::string(kTitle));
+  return Graph(definition, Edges(definition), nullptr, Title(definition));
 }
 
 std::string AutomatonPathGraphText(const AutomatonDefinition& definition,
@@ -258,6 +324,8 @@ std::string AutomatonPathGraphText(const AutomatonDefinition& definition,
         if (step.internal_error) {
           path_end = {kInternalErrorNode, "ERROR DEL SISTEMA\\nen el paso " +
                                               std::to_string(step_number)};
+        } else if (step.done && IsPlain(definition)) {
+          path_end = PlainPathEnd(definition, line, step, step_number);
         } else if (step.done && step.error_code == 0) {
           path_end = {kAcceptNode,
                       "ACEPTA\\nEL VALOR ES: " +
@@ -269,7 +337,7 @@ std::string AutomatonPathGraphText(const AutomatonDefinition& definition,
         }
       });
   const std::string title =
-      std::string(kTitle) + "\\nCamino de \\\"" + LabelText(line) + "\\\" en " +
+      Title(definition) + "\\nCamino de \\\"" + LabelText(line) + "\\\" en " +
       std::to_string(step_number) + (step_number == 1 ? " paso" : " pasos");
   return Graph(definition, edges, &path_end, title);
 }

@@ -74,8 +74,24 @@ Transition EntryTransition(const AutomatonDefinition& definition,
           static_cast<AutomatonState>(entry->next_state)};
 }
 
+std::vector<AutomatonState> StatesOf(const AutomatonDefinition& definition) {
+  std::vector<AutomatonState> states;
+  for (std::size_t s = 0; s < definition.states.size(); ++s) {
+    states.push_back(static_cast<AutomatonState>(s));
+  }
+  return states;
+}
+
+std::vector<CharClass> ClassesOf(const AutomatonDefinition& definition) {
+  std::vector<CharClass> classes;
+  for (std::size_t c = 0; c < definition.ClassCount(); ++c) {
+    classes.push_back(static_cast<CharClass>(c));
+  }
+  return classes;
+}
+
 bool IsAccepting(const AutomatonDefinition& definition, AutomatonState state) {
-  for (const CharClass char_class : kAllClasses) {
+  for (const CharClass char_class : ClassesOf(definition)) {
     if (EntryTransition(definition, state, char_class).end ==
         StepEnd::kAccept) {
       return true;

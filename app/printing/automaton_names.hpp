@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
@@ -48,6 +49,10 @@ Transition EntryTransition(const AutomatonDefinition& definition,
 
 // A state is accepting when some class accepts the line from it.
 bool IsAccepting(const AutomatonDefinition& definition, AutomatonState state);
+
+// The definition's states and classes, in order.
+std::vector<AutomatonState> StatesOf(const AutomatonDefinition& definition);
+std::vector<CharClass> ClassesOf(const AutomatonDefinition& definition);
 
 // What ends a run: "ACEPTA", "RECHAZA", "ERROR"; empty for kNone.
 std::string_view EndName(StepEnd end);

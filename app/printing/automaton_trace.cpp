@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/printing/automaton_names.hpp"
+#include "app/printing/plain_verdict.hpp"
 #include "app/printing/text_columns.hpp"
 #include "messages/error_messages.hpp"
 #include "platform/cp437.hpp"
@@ -38,6 +39,55 @@ std::string ShownCharacter(std::uint8_t character) {
 
 std::string Whole(double value) { return std::to_string(std::lround(value)); }
 
+// The blanks left out of the position, when there were any.
+void WriteBlankRule(std::ostream& out, std::uint16_t error_index,
+                    std::uint16_t shown) {
+  const auto blanks = static_cast<std::uint16_t>(error_index - shown);
+  if (blanks > 0) {
+    out << "La posición no cuenta los blancos: " << error_index << " - "
+        << blanks << (blanks == 1 ? " blanco" : " blancos") << " = " << shown
+        << ".\n";
+  }
+}
+
+// A teacher's automaton only accepts or rejects: its rows have no action,
+// which is a move in every entry, and no value.
+TraceOutcome TracePlainLine(std::string_view line, std::ostream& out,
+                            const AutomatonDefinition& definition) {
+  std::vector<std::vector<std::string>> rows = {
+      {"pos", "carácter", "clase", "estado", "nuevo estado"}};
+  AutomatonRun run = StartRun(line);
+  BlankCounters counters;
+  RunSteps(
+      run, counters, definition,
+      [&](const StepRecord& step, const AutomatonRun&) {
+        std::string after(StateName(definition, step.state_after));
+        if (step.done) {
+          after = EndName(step.error_code == 0 ? StepEnd::kAccept
+                                               : StepEnd::kReject);
+        }
+        rows.push_back(
+            {std::to_string(step.index), ShownCharacter(step.character),
+             std::string(ClassName(definition, step.char_class)),
+             std::string(StateName(definition, step.state_before)), after});
+      });
+  out << FormatColumns(rows, {Align::kRight}, kGap) << "\n";
+  const std::string state = StateName(definition, run.state);
+  if (run.error_code == 0) {
+    out << kPlainAccepted << ": la línea termina en el estado " << state
+        << ", que es final\n";
+    return TraceOutcome::kAccepted;
+  }
+  const PlainRejection rejection = PlainRejectionOf(
+      line, run.error_index, static_cast<std::uint8_t>(run.state));
+  WriteBlankRule(out, run.error_index, rejection.position);
+  out << kPlainRejected << ": " << RejectionReasonText(definition, rejection)
+      << "\n";
+  out << "posición: " << rejection.position << " -> " << Utf8FromCp437(line)
+      << "\n";
+  return TraceOutcome::kRejected;
+}
+
 }  // namespace
 
 TraceOutcome TraceLine(std::string_view line, std::ostream& out,
@@ -45,7 +95,9 @@ TraceOutcome TraceLine(std::string_view line, std::ostream& out,
   out << "Traza del autómata sobre \"" << Utf8FromCp437(line) << "\" ("
       << line.size() << (line.size() == 1 ? " carácter" : " caracteres")
       << " y la marca de fin).\n\n";
-
+  if (definition.kind == AutomatonKind::kPlain) {
+    return TracePlainLine(line, out, definition);
+  }
   std::vector<std::vector<std::string>> rows = {{"pos", "carácter", "clase",
                                                  "estado", "acción",
                                                  "nuevo estado", "valor"}};
@@ -92,12 +144,7 @@ TraceOutcome TraceLine(std::string_view line, std::ostream& out,
   }
   const std::uint16_t shown =
       ShownPosition(run.error_index, counters.blank_count);
-  if (counters.blank_count > 0) {
-    out << "La posición no cuenta los blancos: " << run.error_index << " - "
-        << counters.blank_count
-        << (counters.blank_count == 1 ? " blanco" : " blancos") << " = "
-        << shown << ".\n";
-  }
+  WriteBlankRule(out, run.error_index, shown);
   const auto code = static_cast<std::int16_t>(run.error_code);
   out << "ERROR " << run.error_code << ": "
       << Utf8FromCp437(ErrorMessageTitle(code)) << "\n";

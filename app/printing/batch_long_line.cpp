@@ -82,7 +82,9 @@ void LineJudge::Unit(const Utf8Step& step, std::string_view bytes) {
     judged_.shape.width +=
         AppendShownCharacter(judged_.shown, step, bytes.substr(0, step.length));
   }
-  if (index <= kFieldLength) {
+  // Up to one more than any automaton takes: a teacher's takes lines of
+  // up to kMaxScanLine characters, the field ten.
+  if (index <= kMaxScanLine) {
     field_ += bytes.substr(0, step.length);
   }
   if (faulted_) {
@@ -122,7 +124,7 @@ JudgedLine LineJudge::Finish(const AutomatonDefinition& definition) {
     judged_.shown += kCutMark;
     ++shape.width;
   }
-  if (shape.characters <= kFieldLength) {
+  if (shape.characters <= LongestLine(LineTakingFor(definition))) {
     judged_.verdict = VerdictForLine(field_, definition);
   } else if (!faulted_) {
     judged_.verdict.kind = BatchVerdictKind::kTooLong;

@@ -35,7 +35,7 @@ class LineJudge {
 
   JudgedLine judged_;
   std::string field_;     // the bytes of its first characters, up to the
-                          // field's length and one more
+                          // longest line and one more
   std::string pending_;   // the start of a character the bytes cut
   bool held_cr_ = false;  // a CR that may be the line ending's
   bool faulted_ = false;

@@ -12,6 +12,7 @@
 
 #include "app/printing/batch_csv_field.hpp"
 #include "app/printing/field_line.hpp"
+#include "app/printing/plain_verdict.hpp"
 #include "app/printing/text_columns.hpp"
 #include "messages/error_messages.hpp"
 #include "platform/cp437.hpp"
@@ -157,8 +158,18 @@ BatchRows::BatchRows(BatchFormat format, CsvDialect csv, std::size_t file_width,
       byte_order_mark_(csv == CsvDialect::kSpreadsheetEs),
       file_width_(file_width),
       definition_(definition),
+      plain_(definition.kind == AutomatonKind::kPlain),
       invalid_number_title_(ErrorText(kInvalidNumberCode)),
       out_of_range_title_(ErrorText(kRangeErrorCode)) {
+  if (plain_) {
+    for (const bool at_end : {false, true}) {
+      for (std::size_t s = 0; s < definition.states.size(); ++s) {
+        plain_reasons_.push_back(RejectionReasonText(
+            definition,
+            {.state = static_cast<std::uint8_t>(s), .at_end = at_end}));
+      }
+    }
+  }
   FillTails();
 }
 
@@ -197,7 +208,7 @@ void BatchRows::AppendHeader(std::string& out) const {
   out += kGap;
   AppendPadded(out, "veredicto", kVerdictWidth);
   out += kGap;
-  AppendPadded(out, "valor o error", kResultWidth);
+  AppendPadded(out, plain_ ? "motivo" : "valor o error", kResultWidth);
   out += kGap;
   out += "posición\n";
 }
@@ -267,8 +278,8 @@ void BatchRows::AppendCells(std::string& out, std::string_view file_cell,
     out += '"';
     Pad(out, shape.width + 2, kLineWidth);
   }
-  if (const std::size_t key = TailKey(verdict, shape); key < tails_.size()) {
-    out += tails_[key];
+  if (const std::string* tail = CachedTail(verdict, shape)) {
+    out += *tail;
   } else {
     AppendTail(out, verdict, shape);
   }
@@ -300,20 +311,57 @@ void BatchRows::AppendPlainTextRow(std::string& out, const RowNumber& number,
     end = std::fill_n(end, kLineWidth - line.size() - 2, ' ');
   }
   if (verdict.kind == BatchVerdictKind::kAccepted) {
+    if (plain_) {
+      // No value: the verdict ends the row.
+      constexpr std::string_view kAcceptedCell = "  ACEPTA";
+      end = std::copy(kAcceptedCell.begin(), kAcceptedCell.end(), end);
+      *end++ = '\n';
+      out.append(start, end);
+      return;
+    }
     end = std::copy(kAcceptedCells.begin(), kAcceptedCells.end(), end);
     end = std::to_chars(end, row.data() + row.size(), verdict.value).ptr;
     *end++ = '\n';
     out.append(start, end);
     return;
   }
-  if (const std::size_t key = TailKey(verdict, {});
-      key < tails_.size() && tails_[key].size() <= kTail) {
-    end = std::copy(tails_[key].begin(), tails_[key].end(), end);
+  const std::string* tail = CachedTail(verdict, {});
+  if (tail != nullptr && tail->size() <= kTail) {
+    end = std::copy(tail->begin(), tail->end(), end);
     out.append(start, end);
     return;
   }
   out.append(start, end);
-  AppendTail(out, verdict, {});
+  if (tail != nullptr) {
+    out += *tail;
+  } else {
+    AppendTail(out, verdict, {});
+  }
+}
+
+const std::string* BatchRows::CachedTail(const BatchVerdict& verdict,
+                                         const ShownLine& shape) const {
+  if (plain_) {
+    // A teacher's automaton's rejections, by where they stopped and the
+    // position, for lines shown whole.
+    if (verdict.kind == BatchVerdictKind::kRejected) {
+      const std::size_t key = PlainTailKey(verdict);
+      return !shape.cut && key < plain_tails_.size() ? &plain_tails_[key]
+                                                     : nullptr;
+    }
+  }
+  const std::size_t key = TailKey(verdict, shape);
+  return key < tails_.size() ? &tails_[key] : nullptr;
+}
+
+std::size_t BatchRows::PlainTailKey(const BatchVerdict& verdict) const {
+  constexpr std::size_t kPositions = kFieldLength + 1;
+  if (verdict.position >= kPositions) {
+    return std::size_t(-1);
+  }
+  return ((verdict.at_end ? definition_.states.size() : 0) + verdict.state) *
+             kPositions +
+         verdict.position;
 }
 
 // The few tails that most rows end in, by a key: a rejection by its code
@@ -329,6 +377,7 @@ std::size_t BatchRows::TailKey(const BatchVerdict& verdict,
   }
   switch (verdict.kind) {
     case BatchVerdictKind::kRejected:
+      // A plain automaton's rejections (code 0) are made row by row.
       if (verdict.position >= kPositions) {
         return kNone;
       }
@@ -386,6 +435,21 @@ void BatchRows::FillTails() {
     assert(key < tails_.size() && tails_[key].empty());
     AppendTail(tails_[key], verdict, {});
   }
+  if (!plain_) {
+    return;
+  }
+  plain_tails_.resize(2 * definition_.states.size() * (kFieldLength + 1));
+  for (const bool at_end : {false, true}) {
+    for (std::size_t s = 0; s < definition_.states.size(); ++s) {
+      for (std::uint16_t position = 0; position <= kFieldLength; ++position) {
+        const BatchVerdict verdict{.kind = BatchVerdictKind::kRejected,
+                                   .position = position,
+                                   .state = static_cast<std::uint8_t>(s),
+                                   .at_end = at_end};
+        AppendTail(plain_tails_[PlainTailKey(verdict)], verdict, {});
+      }
+    }
+  }
 }
 
 // Every cell after the line's.
@@ -400,11 +464,11 @@ void BatchRows::AppendTail(std::string& out, const BatchVerdict& verdict,
     out += separator_;
     out += VerdictText(verdict.kind);
     out += separator_;
-    if (verdict.kind == BatchVerdictKind::kAccepted) {
+    if (verdict.kind == BatchVerdictKind::kAccepted && !plain_) {
       AppendNumber(out, verdict.value);
     }
     out += separator_;
-    if (verdict.kind == BatchVerdictKind::kRejected) {
+    if (verdict.kind == BatchVerdictKind::kRejected && !plain_) {
       AppendNumber(out, verdict.error_code);
     }
     out += separator_;
@@ -423,6 +487,11 @@ void BatchRows::AppendTail(std::string& out, const BatchVerdict& verdict,
   out += kGap;
   const std::string_view verdict_text = VerdictText(verdict.kind);
   out += verdict_text;
+  if (plain_ && verdict.kind == BatchVerdictKind::kAccepted) {
+    // No value: the verdict ends the row.
+    out += '\n';
+    return;
+  }
   // Each verdict is one character per byte but "NO VÁLIDA", whose Á takes
   // two bytes and is the column's widest.
   Pad(out, verdict_text.size(), kVerdictWidth);
@@ -431,7 +500,7 @@ void BatchRows::AppendTail(std::string& out, const BatchVerdict& verdict,
   if (verdict.kind == BatchVerdictKind::kAccepted) {
     AppendNumber(out, verdict.value);
   } else {
-    if (verdict.kind == BatchVerdictKind::kRejected) {
+    if (verdict.kind == BatchVerdictKind::kRejected && !plain_) {
       AppendNumber(out, verdict.error_code);
       out += ' ';
     }
@@ -457,7 +526,10 @@ void BatchRows::AppendReason(std::string& out, const BatchVerdict& verdict,
     case BatchVerdictKind::kAccepted:
       return;
     case BatchVerdictKind::kRejected:
-      if (verdict.error_code == kInvalidNumberCode) {
+      if (plain_) {
+        out += plain_reasons_[(verdict.at_end ? definition_.states.size() : 0) +
+                              verdict.state];
+      } else if (verdict.error_code == kInvalidNumberCode) {
         out += invalid_number_title_;
       } else if (verdict.error_code == kRangeErrorCode) {
         out += out_of_range_title_;
@@ -471,6 +543,11 @@ void BatchRows::AppendReason(std::string& out, const BatchVerdict& verdict,
     case BatchVerdictKind::kTooLong:
       out += "tiene ";
       AppendNumber(out, verdict.length);
+      if (plain_) {
+        out += " caracteres; el autómata lee hasta ";
+        AppendNumber(out, kMaxScanLine);
+        return;
+      }
       out += " caracteres; el campo admite ";
       AppendNumber(out, kFieldLength);
       // It says the length already.
@@ -503,15 +580,23 @@ void BatchRows::AppendSummary(std::string& out, const BatchCounts& counts,
   }
   AppendSummaryLine(out, indent, "Líneas", counts.lines);
   AppendSummaryLine(out, indent, "Aceptadas", counts.accepted);
-  AppendSummaryLine(out, indent, "Rechazadas por el error 106",
-                    counts.invalid_number);
-  AppendSummaryLine(out, indent, "Rechazadas por el error 201",
-                    counts.out_of_range);
+  if (plain_) {
+    // A teacher's automaton rejects without a number.
+    AppendSummaryLine(out, indent, "Rechazadas",
+                      counts.invalid_number + counts.out_of_range);
+  } else {
+    AppendSummaryLine(out, indent, "Rechazadas por el error 106",
+                      counts.invalid_number);
+    AppendSummaryLine(out, indent, "Rechazadas por el error 201",
+                      counts.out_of_range);
+  }
   if (counts.internal_errors > 0) {
     AppendSummaryLine(out, indent, "Rechazadas por ERROR DEL SISTEMA",
                       counts.internal_errors);
   }
-  AppendSummaryLine(out, indent, "No válidas (el campo de entrada no las toma)",
+  AppendSummaryLine(out, indent,
+                    plain_ ? "No válidas (el autómata no las lee)"
+                           : "No válidas (el campo de entrada no las toma)",
                     counts.not_valid);
 }
 

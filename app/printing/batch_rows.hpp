@@ -76,6 +76,10 @@ class BatchRows {
                           std::string_view line) const;
   [[nodiscard]] static std::size_t TailKey(const BatchVerdict& verdict,
                                            const ShownLine& shape);
+  [[nodiscard]] std::size_t PlainTailKey(const BatchVerdict& verdict) const;
+  // The tail made beforehand for a row like this one, if there is one.
+  [[nodiscard]] const std::string* CachedTail(const BatchVerdict& verdict,
+                                              const ShownLine& shape) const;
   void FillTails();
   void AppendTail(std::string& out, const BatchVerdict& verdict,
                   const ShownLine& shape) const;
@@ -87,9 +91,14 @@ class BatchRows {
   bool byte_order_mark_;
   std::size_t file_width_;
   const AutomatonDefinition& definition_;
+  // A teacher's automaton: lines taken whole, rejections in words.
+  bool plain_;
+  // Its reasons, by state, twice: on a character, then at the end.
+  std::vector<std::string> plain_reasons_;
   std::string invalid_number_title_;
   std::string out_of_range_title_;
-  std::vector<std::string> tails_;  // by TailKey
+  std::vector<std::string> tails_;        // by TailKey
+  std::vector<std::string> plain_tails_;  // by PlainTailKey
 };
 
 }  // namespace zorvelan

@@ -3,6 +3,7 @@
 #include "app/printing/batch_verdicts.hpp"
 
 #include "app/printing/field_line.hpp"
+#include "app/printing/plain_verdict.hpp"
 #include "platform/cp437.hpp"
 #include "platform/utf8.hpp"
 
@@ -25,6 +26,23 @@ constexpr bool IsBidiControl(char32_t c) {
 BatchVerdict VerdictForFieldLine(std::string_view field_line,
                                  const AutomatonDefinition& definition) {
   BatchVerdict verdict;
+  if (definition.kind == AutomatonKind::kPlain) {
+    AutomatonRun run = StartRun(field_line);
+    BlankCounters counters;
+    RunSteps(run, counters, definition);
+    if (!run.done) {
+      verdict.kind = BatchVerdictKind::kInternalError;
+      verdict.position = static_cast<std::uint16_t>(run.index);
+    } else if (run.error_code != 0) {
+      const PlainRejection rejection = PlainRejectionOf(
+          field_line, run.error_index, static_cast<std::uint8_t>(run.state));
+      verdict.kind = BatchVerdictKind::kRejected;
+      verdict.position = rejection.position;
+      verdict.state = rejection.state;
+      verdict.at_end = rejection.at_end;
+    }
+    return verdict;
+  }
   const ScanOutcome outcome = ScanInteger(field_line, definition);
   if (outcome.internal_error) {
     verdict.kind = BatchVerdictKind::kInternalError;
@@ -53,10 +71,14 @@ bool TypesAsItIs(std::string_view line) {
 BatchVerdict VerdictForTypedLine(std::string_view line,
                                  const AutomatonDefinition& definition) {
   BatchVerdict verdict;
-  if (line.size() > kFieldLength) {
+  const LineTaking taking = LineTakingFor(definition);
+  if (line.size() > LongestLine(taking)) {
     verdict.kind = BatchVerdictKind::kTooLong;
     verdict.length = line.size();
     return verdict;
+  }
+  if (taking == LineTaking::kWhole) {
+    return VerdictForFieldLine(line, definition);
   }
   while (!line.empty() && line.back() == ' ') {
     line.remove_suffix(1);
@@ -76,7 +98,7 @@ BatchVerdict VerdictForLine(std::string_view line,
   if (TypesAsItIs(line)) {
     return VerdictForTypedLine(line, definition);
   }
-  const FieldLine field = FieldLineFromUtf8(line);
+  const FieldLine field = FieldLineFromUtf8(line, LineTakingFor(definition));
   BatchVerdict verdict;
   verdict.char_position = field.position;
   verdict.length = field.length;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The verdict of --lote on one line of its input: the line taken as the
-// input field would take it, then run through ScanInteger, or the reason
-// the field could not have taken it.
+// input field would take it (a teacher's automaton takes it whole, up to
+// the core's longest line), then run through the automaton, or the reason
+// it could not have been taken.
 #pragma once
 
 #include <cstddef>
@@ -17,7 +18,9 @@ namespace zorvelan {
 
 enum class BatchVerdictKind : std::uint8_t {
   kAccepted,
-  kRejected,       // with error_code 106 or 201
+  // With error_code 106 or 201; a teacher's automaton's with error_code 0,
+  // in `state`, at the end of the line or not.
+  kRejected,
   kInternalError,  // a damaged definition; the program's own never gives it
   // The lines the automaton never sees; together, "no válidas".
   kTooLong,
@@ -32,6 +35,8 @@ struct BatchVerdict {
   std::int16_t value = 0;         // when accepted
   std::uint16_t error_code = 0;   // when rejected
   std::uint16_t position = 0;     // when rejected: ShownPosition
+  std::uint8_t state = 0;         // when a plain automaton rejected
+  bool at_end = false;            // the same, at the end of the line
   std::size_t char_position = 0;  // 1-based character at fault, when one is
   std::size_t length = 0;         // characters given, for kTooLong
 };

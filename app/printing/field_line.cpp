@@ -50,7 +50,7 @@ bool IsPrintableAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), IsPrintableAsciiByte);
 }
 
-FieldLine FieldLineFromUtf8(std::string_view utf8) {
+FieldLine FieldLineFromUtf8(std::string_view utf8, LineTaking taking) {
   FieldLine result;
   std::string line;
   std::size_t count = 0;
@@ -87,9 +87,13 @@ FieldLine FieldLineFromUtf8(std::string_view utf8) {
   result.character.clear();
   // The field holds ten characters whatever they are: an eleventh, even a
   // blank that Enter would drop, could not be typed.
-  if (line.size() > kFieldLength) {
+  if (line.size() > LongestLine(taking)) {
     result.status = FieldLineStatus::kTooLong;
     result.length = line.size();
+    return result;
+  }
+  if (taking == LineTaking::kWhole) {
+    result.line = line;
     return result;
   }
   while (!line.empty() && line.back() == ' ') {

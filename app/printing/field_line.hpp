@@ -2,7 +2,8 @@
 // A line given on the command line taken as the input field would take it:
 // UTF-8 turned into code page 437, no more than the field's ten characters,
 // only keys the field types, and the trailing blanks dropped as Enter drops
-// them.
+// them. A teacher's automaton takes its lines whole instead: the same keys,
+// up to the core's longest line, every blank kept.
 #pragma once
 
 #include <cstddef>
@@ -10,9 +11,27 @@
 #include <string>
 #include <string_view>
 
+#include "automaton/automaton_core.hpp"
+#include "automaton/automaton_core_definition.hpp"
 #include "input/field_rules.hpp"
 
 namespace zorvelan {
+
+enum class LineTaking : std::uint8_t {
+  kAsTheField,  // the program's integer automaton
+  kWhole,       // a plain automaton: a line is what it is, blanks and all
+};
+
+[[nodiscard]] constexpr LineTaking LineTakingFor(
+    const AutomatonDefinition& definition) {
+  return definition.kind == AutomatonKind::kPlain ? LineTaking::kWhole
+                                                  : LineTaking::kAsTheField;
+}
+
+// The most characters a line may have.
+[[nodiscard]] constexpr std::size_t LongestLine(LineTaking taking) {
+  return taking == LineTaking::kWhole ? kMaxScanLine : kFieldLength;
+}
 
 enum class FieldLineStatus : std::uint8_t {
   kOk,
@@ -20,7 +39,7 @@ enum class FieldLineStatus : std::uint8_t {
   kNoCp437Code,  // a character code page 437 has no byte for
   kNotTyped,     // a key that edits or ends the line instead of typing
   kTooLong,
-  kEmpty,  // nothing left once the trailing blanks are dropped
+  kEmpty,  // nothing left once the trailing blanks are dropped (field only)
 };
 
 struct FieldLine {
@@ -32,7 +51,8 @@ struct FieldLine {
   std::size_t length = 0;    // characters given, for kTooLong
 };
 
-[[nodiscard]] FieldLine FieldLineFromUtf8(std::string_view utf8);
+[[nodiscard]] FieldLine FieldLineFromUtf8(
+    std::string_view utf8, LineTaking taking = LineTaking::kAsTheField);
 
 // Every byte is printable ASCII (blank to "~"): the text is the same in
 // UTF-8 and in code page 437, and needs no decoding.

@@ -51,6 +51,7 @@ inline constexpr std::array<LayerRule, 16> kLayerRules = {{
     // platform the pure code page 437 and UTF-8 maps and the ordered
     // pipeline.
     {"printing",       "app/printing/",            "automaton_core messages input platform"},
+    // It reads a teacher's automaton with the files' readers.
     {"app",            "app/",
      "printing help run_screen automaton_files automaton_core messages input "
      "toolkit platform"},

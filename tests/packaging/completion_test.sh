@@ -36,8 +36,11 @@ complete_line() {
 cases=(
   "options starting --t|zorvelan --t|--tabla --traza"
   "one option|zorvelan --sil|--silencio"
-  "the long help and its short form|zorvelan -|$(printf '%s\n' -h --ayuda --help --version --silencio --tabla --traza --grafo --pasos --rapido --lote --csv --hoja --hilos | sort | paste -sd' ')"
+  "the long help and its short form|zorvelan -|$(printf '%s\n' -h --ayuda --help --version --silencio --tabla --traza --grafo --pasos --rapido --lote --csv --hoja --hilos --como-fichero --automata | sort | paste -sd' ')"
   "no option matches|zorvelan --x|"
+  "file names after --automata|zorvelan --automata |lineas.txt lista.csv notas"
+  "a file name begun after --automata|zorvelan --automata lis|lista.csv"
+  "options after the FICHERO of --automata|zorvelan --automata lista.csv --tr|--traza"
   "file names after --lote|zorvelan --lote |lineas.txt lista.csv notas"
   "a file name begun after --lote|zorvelan --lote li|lineas.txt lista.csv"
   "nothing for the LÍNEA of --traza|zorvelan --traza |"

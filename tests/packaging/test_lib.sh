@@ -21,5 +21,5 @@ new_scratch() {
 # --ayuda lists.
 options_of() {
   "$1" --ayuda | sed -nE 's/^  (-[^ ]+( [^ ]+)*) {2,}.*/\1/p' |
-    grep -oE -- '(^|[ ,])--?[a-z]+' | tr -d ' ,' | sort -u
+    grep -oE -- '(^|[ ,])--?[a-z]+(-[a-z]+)*' | tr -d ' ,' | sort -u
 }

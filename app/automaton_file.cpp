@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An automaton file read whole through the platform's file streams, then
+// handed to the reader of its form.
+#include "app/automaton_file.hpp"
+
+#include <istream>
+#include <variant>
+
+#include "automaton/files/definition_table.hpp"
+#include "platform/fd_streams.hpp"
+#include "platform/input_file.hpp"
+#include "platform/system_error_text.hpp"
+#if !defined(__EMSCRIPTEN__)
+#include "automaton/files/jflap_reader.hpp"
+#endif
+
+namespace zorvelan {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kReadBytes = std::size_t{1} << 16;
+
+// "FICHERO:LÍNEA:COLUMNA: ", the column left out where it is not known.
+std::string Place(const std::string& name, const DefinitionError& error) {
+  std::string place = name + ":" + std::to_string(error.line);
+  if (error.column > 0) {
+    place += ":" + std::to_string(error.column);
+  }
+  return place + ": ";
+}
+
+}  // namespace
+
+bool IsXmlText(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) {
+    text.remove_prefix(kByteOrderMark.size());
+  }
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && text[first] == '<';
+}
+
+DefinitionRead ReadAutomatonText(std::string_view text) {
+  if (!IsXmlText(text)) {
+    return ReadDefinitionTable(text);
+  }
+#if defined(__EMSCRIPTEN__)
+  // The browser's build has no XML library; the page reads these files
+  // with the browser's own parser.
+  return DefinitionError{
+      .line = 1,
+      .column = 0,
+      .message = "esta versión del programa no lee ficheros de JFLAP"};
+#else
+  return ReadJflap(text);
+#endif
+}
+
+AutomatonFile ReadAutomatonFile(const std::string& name) {
+  AutomatonFile file;
+  if (name.empty()) {
+    file.error = "el nombre del FICHERO está vacío";
+    return file;
+  }
+  InputFile input = OpenInputFile(name);
+  if (!input.stream) {
+    file.error = name + ": " + SystemErrorText(input.error);
+    return file;
+  }
+  std::string text;
+  std::string block(kReadBytes, '\0');
+  while (*input.stream) {
+    input.stream->read(block.data(), static_cast<std::streamsize>(kReadBytes));
+    text.append(block.data(), static_cast<std::size_t>(input.stream->gcount()));
+    if (text.size() > kMaxAutomatonFileBytes) {
+      file.error = name + ": pasa de " +
+                   std::to_string(kMaxAutomatonFileBytes >> 20) +
+                   " MiB, más de lo que ocupa un autómata";
+      return file;
+    }
+  }
+  if (input.stream->bad()) {
+    file.error = name + ": error de lectura: " + StreamErrorText(*input.stream);
+    return file;
+  }
+  DefinitionRead read = ReadAutomatonText(text);
+  if (auto* error = std::get_if<DefinitionError>(&read)) {
+    file.error = Place(name, *error) + error->message;
+    return file;
+  }
+  file.definition = std::move(std::get<AutomatonDefinition>(read));
+  return file;
+}
+
+}  // namespace zorvelan

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The automaton of --automata FICHERO: the file read through the platform,
+// its form told by its content (a JFLAP file is XML, the table form is
+// not), and what is wrong with it put as the command line says it,
+// "FICHERO:LÍNEA:COLUMNA: qué está mal".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "automaton/automaton_core_definition.hpp"
+#include "automaton/files/definition_error.hpp"
+
+namespace zorvelan {
+
+// The largest file taken: sixteen states with a transition on every
+// character each come to a few hundred kilobytes of XML.
+inline constexpr std::size_t kMaxAutomatonFileBytes = std::size_t{4} << 20;
+
+// Whether `text` is XML, which a table never is: its first character that
+// is not a blank, a line ending or a byte order mark is "<".
+[[nodiscard]] bool IsXmlText(std::string_view text);
+
+// The automaton `text` describes, read by the reader of its form.
+[[nodiscard]] DefinitionRead ReadAutomatonText(std::string_view text);
+
+struct AutomatonFile {
+  std::optional<AutomatonDefinition> definition;
+  // When there is no definition: what is wrong, after the file's name, in
+  // Spanish and UTF-8, without the program's name.
+  std::string error;
+};
+
+// Reads the file `name` and the automaton in it.
+[[nodiscard]] AutomatonFile ReadAutomatonFile(const std::string& name);
+
+}  // namespace zorvelan
