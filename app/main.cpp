@@ -54,6 +54,7 @@ zorvelan::ProgramResult RunInTerminal(zorvelan::Speaker& speaker,
       // lines in it: they are not repeated below.
       result.elapsed_line.clear();
       result.fatal_message.clear();
+      result.practice_total.clear();
     }
     return result;
   } catch (const zorvelan::ProgramEnd& end) {

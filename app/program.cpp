@@ -11,7 +11,9 @@ ProgramResult RunProgram(Platform& platform, const ProgramOptions& options,
   platform.console.SetWaitDivisor(options.fast ? kFastWaitDivisor : 1);
   Program program(platform,
                   RunScreenOptions{.step_by_step = options.step_by_step,
-                                   .final_fill_speed_up = kFastWaitDivisor},
+                                   .final_fill_speed_up = kFastWaitDivisor,
+                                   .practice = options.practice,
+                                   .report_path = options.report_path},
                   definition);
   ProgramResult result;
   try {
@@ -22,13 +24,14 @@ ProgramResult RunProgram(Platform& platform, const ProgramOptions& options,
   }
   result.elapsed_line = program.session().clock.last_line;
   result.fatal_message = program.session().fatal_message;
+  result.practice_total = program.practice_total_line();
   return result;
 }
 
 std::string LinesForTheNormalScreen(const ProgramResult& result) {
   std::string lines;
   for (const std::string* line :
-       {&result.fatal_message, &result.elapsed_line}) {
+       {&result.fatal_message, &result.elapsed_line, &result.practice_total}) {
     if (!line->empty()) {
       lines += Utf8FromCp437(*line) + "\n";
     }
