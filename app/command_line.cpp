@@ -37,8 +37,11 @@ constexpr unsigned kMostThreads = 1024;
 // together, and with nothing else.
 bool ShapesTheInteractiveRun(OptionId id) {
   return id == OptionId::kSilence || id == OptionId::kSteps ||
-         id == OptionId::kFast;
+         id == OptionId::kFast || id == OptionId::kPractice;
 }
+
+// The options that say how the practice runs; they go with it.
+bool ShapesThePractice(OptionId id) { return id == OptionId::kReport; }
 
 std::string Shown(OptionId id) { return std::string(Entry(id).shown_names); }
 
@@ -284,7 +287,7 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
     return Finish(kExitUsage);
   }
   for (const OptionId id : {OptionId::kBatch, OptionId::kCsv, OptionId::kSheet,
-                            OptionId::kThreads}) {
+                            OptionId::kThreads, OptionId::kReport}) {
     if (count(id) > 1) {
       UsageError(err, OnlyOnce(id));
       return Finish(kExitUsage);
@@ -303,6 +306,16 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
       return Finish(kExitUsage);
     }
   }
+  if (count(OptionId::kReport) > 0 && count(OptionId::kPractice) == 0) {
+    UsageError(err, Shown(OptionId::kReport) + " solo vale con " +
+                        Shown(OptionId::kPractice));
+    return Finish(kExitUsage);
+  }
+  if (count(OptionId::kReport) > 0 &&
+      values(OptionId::kReport).front()->empty()) {
+    UsageError(err, Shown(OptionId::kReport) + ": el FICHERO está vacío");
+    return Finish(kExitUsage);
+  }
   if (count(OptionId::kCsv) > 0 && count(OptionId::kSheet) > 0) {
     UsageError(err, Shown(OptionId::kCsv) + " y " + Shown(OptionId::kSheet) +
                         " no se pueden usar juntas");
@@ -310,8 +323,10 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   }
   std::vector<OptionId> given;
   for (std::size_t i = 0; i < kOptionCount; ++i) {
-    // --csv, --hoja and --hilos go with --lote, not against it.
-    if (parsed.counts[i] > 0 && !ShapesTheBatch(static_cast<OptionId>(i))) {
+    // --csv, --hoja and --hilos go with --lote, not against it, and
+    // --informe with --practica.
+    if (parsed.counts[i] > 0 && !ShapesTheBatch(static_cast<OptionId>(i)) &&
+        !ShapesThePractice(static_cast<OptionId>(i))) {
       given.push_back(static_cast<OptionId>(i));
     }
   }
@@ -341,7 +356,11 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
             .silent = given_option(OptionId::kSilence),
             .exit_code = kExitOk,
             .program = {.step_by_step = given_option(OptionId::kSteps),
-                        .fast = given_option(OptionId::kFast)}};
+                        .fast = given_option(OptionId::kFast),
+                        .practice = given_option(OptionId::kPractice),
+                        .report_path = given_option(OptionId::kReport)
+                                           ? *values(OptionId::kReport).front()
+                                           : std::string()}};
   }
   if (given_option(OptionId::kTable)) {
     out << TransitionTableText(definition);
@@ -432,7 +451,10 @@ std::string UsageText() {
          "LÍNEA es el argumento que sigue a --traza, tal como se escribiría en "
          "el\n"
          "campo de entrada (hasta 10 caracteres); con --grafo, su camino se\n"
-         "dibuja sobre el grafo. --silencio, --pasos y --rapido van juntas.\n"
+         "dibuja sobre el grafo. --silencio, --pasos, --rapido y --practica "
+         "van\n"
+         "juntas; --informe, con --practica, crea FICHERO si falta y nunca lo "
+         "vacía.\n"
          "--lote lee cada FICHERO, esté donde esté entre las opciones, o la "
          "entrada\n"
          "estándar sin FICHERO o con «-»; tras «--», todo es un FICHERO.\n"

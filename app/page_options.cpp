@@ -69,6 +69,9 @@ bool Take(std::string_view name, PageOptions& options) {
     case OptionId::kFast:
       options.program.fast = true;
       break;
+    case OptionId::kPractice:
+      options.program.practice = true;
+      break;
     case OptionId::kSilence:
       options.silent = true;
       break;

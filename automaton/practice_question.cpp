@@ -17,6 +17,8 @@ constexpr std::size_t kDigitKeys = 9;  // "1" to "9", then letters
 constexpr char kAcceptsKey = 'S';
 constexpr char kRejectsKey = 'N';
 constexpr std::string_view kChoiceGap = "  ";
+// A label cut shorter than this names nothing; the keys alone are shown.
+constexpr std::size_t kShortestLabel = 3;
 
 std::string_view StateName(const AutomatonDefinition& definition,
                            std::uint8_t state) {
@@ -211,25 +213,35 @@ std::vector<std::string> ChoiceRows(const std::vector<PracticeChoice>& choices,
   for (const PracticeChoice& choice : choices) {
     longest = std::max(longest, choice.label.size());
   }
-  for (std::size_t cut = longest; cut > 0; --cut) {
+  const auto lay_out = [&](std::size_t gap, std::size_t cut) {
     std::vector<std::string> laid_out(1);
     for (const PracticeChoice& choice : choices) {
       const std::string item =
-          std::string(1, choice.key) + " " + choice.label.substr(0, cut);
+          std::string(1, choice.key) +
+          (cut == 0 ? "" : " " + choice.label.substr(0, cut));
       std::string& last = laid_out.back();
       if (last.empty()) {
         last = item;
-      } else if (last.size() + kChoiceGap.size() + item.size() <= width) {
-        last += std::string(kChoiceGap) + item;
+      } else if (last.size() + gap + item.size() <= width) {
+        last += std::string(gap, ' ') + item;
       } else {
         laid_out.push_back(item);
       }
     }
-    if (laid_out.size() <= rows) {
-      return laid_out;
+    return laid_out;
+  };
+  for (const std::size_t gap : {kChoiceGap.size(), std::size_t{1}}) {
+    for (std::size_t cut = longest; cut >= kShortestLabel && cut > 0; --cut) {
+      std::vector<std::string> laid_out = lay_out(gap, cut);
+      if (laid_out.size() <= rows) {
+        return laid_out;
+      }
     }
   }
-  return {};
+  // Too many to name: the keys alone, in the table's order.
+  std::vector<std::string> keys = lay_out(1, 0);
+  keys.resize(std::min(keys.size(), rows));
+  return keys;
 }
 
 }  // namespace zorvelan

@@ -101,7 +101,8 @@ struct PracticeChoice {
 
 // The choices as the panel lists them, "1 Inicio  2 Signo", in at most
 // `rows` rows of `width`: with the labels whole where they fit, else each
-// cut to the longest length that lets them all fit.
+// cut to the longest length that lets them all fit, down to three
+// characters; past that, the keys alone, in the table's order.
 [[nodiscard]] std::vector<std::string> ChoiceRows(
     const std::vector<PracticeChoice>& choices, std::size_t width,
     std::size_t rows);

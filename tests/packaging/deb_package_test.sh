@@ -53,6 +53,7 @@ declare -A described=(
   [--traza]="traza de una línea" [--grafo]="grafo de Graphviz"
   [--lote]="cada línea de un fichero" [--csv]="CSV"
   [--hoja]="hoja de cálculo en español" [--hilos]="varios hilos"
+  [--practica]="prediga cada paso" [--informe]="informe en CSV"
 )
 description=$(field Description | tr -s ' \n' '  ')
 while read -r option; do
