@@ -242,5 +242,74 @@ TEST(PracticeTest, EscReadsTheRestWithoutAsking) {
   EXPECT_EQ(testing::ToUtf8(result.practice_total),
             "Práctica: 1 línea, 1 de 1 paso acertado");
 }
+
+// "12" with one of its three steps answered wrong, the second.
+const std::vector<std::uint8_t> kOneWrong = {
+    '4', '3', '4', '4', pc_key::kSpace, '6', pc_key::kSpace};
+
+TEST(PracticeReportFileTest, RowsAreAppendedUnderOneHeader) {
+  testing::ScratchFolder folder;
+  const std::string report = folder.path() + "/clase.csv";
+  PracticeRun first("12", kOneWrong);
+  EXPECT_EQ(first.Run(BuiltInDefinition(), report).exit_code, 0);
+  const std::string header =
+      "fecha y hora,línea,veredicto,pasos,aciertos,primer fallo\r\n";
+  // The headless machine's fixed date and its virtual time of day.
+  const std::string row = "2026-03-02T10:00:34,\"12\",aceptada,3,2,2\r\n";
+  EXPECT_EQ(testing::FileText(report), header + row);
+
+  // Another session appends, without a second header, and never truncates.
+  PracticeRun second("1a", {'4', '3', '7'}, "\rN");
+  EXPECT_EQ(second.Run(BuiltInDefinition(), report).exit_code, 0);
+  EXPECT_EQ(testing::FileText(report),
+            header + row + "2026-03-02T10:00:41,\"1a\",rechazada,2,2,\r\n");
+}
+
+TEST(PracticeReportFileTest, AFileWithTextGetsNoHeader) {
+  testing::ScratchFolder folder;
+  const std::string report = folder.File("notas.csv", "ya estaba\r\n");
+  PracticeRun run("12", kOneWrong);
+  EXPECT_EQ(run.Run(BuiltInDefinition(), report).exit_code, 0);
+  EXPECT_EQ(testing::FileText(report),
+            "ya estaba\r\n2026-03-02T10:00:34,\"12\",aceptada,3,2,2\r\n");
+}
+
+// A write that fails is told in the error box, over the panel, and the
+// practice goes on to the result and the next line.
+TEST(PracticeReportFileTest, AFailedWriteIsToldAndThePracticeGoesOn) {
+  // clang-format off
+  const struct {
+    const char* name;
+    std::string path;
+    std::string title;
+  } kCases[] = {
+      {"FullDisk",     "/dev/full",                 "Error De Escritura En El Disco"},
+      {"NoSuchFolder", "/no/existe/aqui/notas.csv", "Encaminamiento No Encontrado"},
+  };
+  // clang-format on
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    // Enter closes the box; then another line, and its result.
+    PracticeRun run("12", kOneWrong, "\rS");
+    const std::uint64_t next_line_at = run.after_at + 5000;
+    run.f.machine.TypeAt(next_line_at, "7\r");
+    run.f.machine.KeysAt(next_line_at + 30000, {pc_key::kEsc});
+    const std::uint64_t answered_at = next_line_at + 60000;
+    run.f.machine.SnapshotAt(answered_at - 1);
+    run.f.machine.TypeAt(answered_at, "\rN");
+    const ProgramResult result = run.Run(BuiltInDefinition(), c.path);
+    EXPECT_EQ(result.exit_code, 0);
+    const std::string box = testing::DescribeScreen(run.AfterTheRun());
+    EXPECT_NE(box.find(c.title), std::string::npos) << box;
+    EXPECT_NE(box.find("Esta línea: 2 de 3 pasos acertados"), std::string::npos)
+        << box;
+    // The second line's box, then its result.
+    const std::string second =
+        testing::DescribeScreen(run.f.machine.Snapshot(answered_at - 1));
+    EXPECT_NE(second.find(c.title), std::string::npos) << second;
+    EXPECT_EQ(testing::ToUtf8(result.practice_total),
+              "Práctica: 2 líneas, 2 de 3 pasos acertados");
+  }
+}
 }  // namespace
 }  // namespace zorvelan
