@@ -141,9 +141,15 @@ void PracticeObserver::AfterStep(Session& session, const StepRecord& step,
     Show(session, PracticeMarkBand(definition_, view, *answer, mark, kFinish));
     (void)WaitForNextStep(session);
   }
-  Show(session, PracticeMarkBand(
-                    definition_, view, *answer, mark,
-                    std::string("Esta línea: "_cp437) + LineMarkText(tally_)));
+  // The table led on; the range check stopped the line.
+  std::optional<std::string> reason;
+  if (step.error_code == kRangeErrorCode) {
+    reason = RangeReasonText(step.accumulated);
+  }
+  Show(session,
+       PracticeMarkBand(
+           definition_, view, *answer, mark,
+           std::string("Esta línea: "_cp437) + LineMarkText(tally_), reason));
 }
 
 // The bar's image and the run's were taken before the panel: it is drawn

@@ -104,7 +104,8 @@ StepPanelBand PracticeQuestionBand(const AutomatonDefinition& definition,
 StepPanelBand PracticeMarkBand(const AutomatonDefinition& definition,
                                const PracticeStepView& view,
                                const StepPrediction& answer, PracticeMark mark,
-                               std::string_view footer) {
+                               std::string_view footer,
+                               const std::optional<std::string>& reason) {
   StepPanelBand band = LineBand(view);
   std::string heading;
   switch (mark) {
@@ -120,12 +121,13 @@ StepPanelBand PracticeMarkBand(const AutomatonDefinition& definition,
   WriteText(band, kQuestionRow,
             heading + PredictionText(definition, view.state, answer),
             mark == PracticeMark::kNotAsked ? kWhite : kYellow);
-  const std::vector<std::string> reason =
-      WrapWords(ReasonText(definition, view.state, view.character,
-                           view.char_class, answer),
+  const std::vector<std::string> reason_rows =
+      WrapWords(reason ? *reason
+                       : ReasonText(definition, view.state, view.character,
+                                    view.char_class, answer),
                 kTextWidth, kReasonRows);
-  for (std::size_t r = 0; r < reason.size(); ++r) {
-    WriteText(band, kReasonRow + static_cast<int>(r), reason[r]);
+  for (std::size_t r = 0; r < reason_rows.size(); ++r) {
+    WriteText(band, kReasonRow + static_cast<int>(r), reason_rows[r]);
   }
   WriteText(band, kStepPanelBottom, footer);
   const auto lit_class = static_cast<CharClass>(view.char_class);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,8 +53,11 @@ enum class PracticeMark : std::uint8_t {
 };
 
 // The mark with the table's answer, its entry lit and the reason below.
+// `reason` in place of the table's, where the step did more than the
+// table says.
 [[nodiscard]] StepPanelBand PracticeMarkBand(
     const AutomatonDefinition& definition, const PracticeStepView& view,
-    const StepPrediction& answer, PracticeMark mark, std::string_view footer);
+    const StepPrediction& answer, PracticeMark mark, std::string_view footer,
+    const std::optional<std::string>& reason = std::nullopt);
 
 }  // namespace zorvelan

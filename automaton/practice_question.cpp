@@ -180,6 +180,12 @@ std::string ReasonText(const AutomatonDefinition& definition,
          std::string(" la tabla rechaza la línea."_cp437);
 }
 
+std::string RangeReasonText(std::int32_t magnitude) {
+  return "Acumular da " + std::to_string(magnitude) + ", que pasa de " +
+         std::to_string(kLargestMagnitude) +
+         std::string(": la línea se rechaza con el error 201."_cp437);
+}
+
 std::vector<std::string> WrapWords(std::string_view text, std::size_t width,
                                    std::size_t rows) {
   std::vector<std::string> wrapped;

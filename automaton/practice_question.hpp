@@ -93,6 +93,11 @@ struct PracticeChoice {
                                      std::uint8_t char_class,
                                      const StepPrediction& prediction);
 
+// Why a digit the table leads on with rejects the line all the same: the
+// integer automaton's range check. "Acumular da 40000, que pasa de 32767:
+// la línea se rechaza con el error 201."
+[[nodiscard]] std::string RangeReasonText(std::int32_t magnitude);
+
 // `text` in rows of at most `width` characters, broken between words (a
 // word longer than a row is cut); at most `rows` rows, the rest dropped.
 [[nodiscard]] std::vector<std::string> WrapWords(std::string_view text,

@@ -243,6 +243,23 @@ TEST(PracticeTest, EscReadsTheRestWithoutAsking) {
             "Práctica: 1 línea, 1 de 1 paso acertado");
 }
 
+// A digit past 32767: the table's answer is right, and the panel says why
+// the line is rejected all the same, under the error box.
+TEST(PracticeTest, TheRangeCheckIsExplained) {
+  std::vector<std::uint8_t> keys;
+  for (int digit = 0; digit < 5; ++digit) {
+    keys.insert(keys.end(), {'4', '3'});
+  }
+  keys.push_back(pc_key::kEnter);  // the error box's OK
+  PracticeRun run("40000", keys);
+  EXPECT_EQ(run.Run().exit_code, 0);
+  const std::vector<std::string> panel = LeftHalves(PanelText(run.Waiting(10)));
+  EXPECT_EQ(panel[1], " ¡Bien! Dígitos ── Acumular ──► Dígitos  ");
+  EXPECT_EQ(panel[2], " Acumular da 40000, que pasa de 32767: la");
+  EXPECT_EQ(panel[3], " línea se rechaza con el error 201.      ");
+  EXPECT_EQ(panel[4], " Esta línea: 5 de 5 pasos acertados      ");
+}
+
 // "12" with one of its three steps answered wrong, the second.
 const std::vector<std::uint8_t> kOneWrong = {
     '4', '3', '4', '4', pc_key::kSpace, '6', pc_key::kSpace};

@@ -2,8 +2,9 @@
 // The page's program: the whole program on the browser's back end, with the
 // options its address names (the page hands over its query string as the
 // one argument). When it ends, the page says in one line how: the exit code
-// and the elapsed-time line; a name among the options that the page does
-// not know keeps the program from starting, and the line says so.
+// and the elapsed-time line, with the practice's total after it; a name
+// among the options that the page does not know keeps the program from
+// starting, and the line says so.
 #include <exception>
 #include <string>
 #include <string_view>
@@ -49,7 +50,12 @@ int main(int argc, char** argv) {
     return zorvelan::kExitUsage;
   }
   const zorvelan::ProgramResult result = RunOnPage(options);
-  zorvelan::page::Ended(result.exit_code, result.restart_requested,
-                        zorvelan::Utf8FromCp437(result.elapsed_line));
+  // The practice's total follows the elapsed time, as on the program's
+  // last row.
+  std::string ended_line = zorvelan::Utf8FromCp437(result.elapsed_line);
+  if (!result.practice_total.empty()) {
+    ended_line += "  " + zorvelan::Utf8FromCp437(result.practice_total);
+  }
+  zorvelan::page::Ended(result.exit_code, result.restart_requested, ended_line);
   return result.exit_code;
 }
