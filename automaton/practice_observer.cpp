@@ -119,11 +119,16 @@ void PracticeObserver::AfterStep(Session& session, const StepRecord& step,
   const std::optional<StepPrediction> answer =
       answered ? std::optional<StepPrediction>(answered->answer)
                : TablePrediction(definition_, view.state, view.char_class);
+  // A step read without asking is shown as the step panel shows it; so is
+  // the last one where the table has no answer to give (a damaged entry
+  // stops the run before that).
+  if (!answer || (!step.done && !answered)) {
+    Show(session, StepPanelAfter(run.line, step, run.sign, blanks.blank_count,
+                                 definition_, StepPanelPrompt::kNone));
+    return;
+  }
   if (!step.done) {
-    if (!answered || !answer) {
-      Show(session, StepPanelAfter(run.line, step, run.sign, blanks.blank_count,
-                                   definition_, StepPanelPrompt::kNone));
-    } else if (!answered->right) {
+    if (!answered->right) {
       // The reason is read before the next question takes its place.
       Show(session, PracticeMarkBand(definition_, view, *answer,
                                      PracticeMark::kWrong, kGoOn));
