@@ -17,7 +17,6 @@
 namespace zorvelan {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kReadBytes = std::size_t{1} << 16;
 
 // "FICHERO:LÍNEA:COLUMNA: ", the column left out where it is not known.
@@ -30,14 +29,6 @@ std::string Place(const std::string& name, const DefinitionError& error) {
 }
 
 }  // namespace
-
-bool IsXmlText(std::string_view text) {
-  if (text.starts_with(kByteOrderMark)) {
-    text.remove_prefix(kByteOrderMark.size());
-  }
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  return first != std::string_view::npos && text[first] == '<';
-}
 
 DefinitionRead ReadAutomatonText(std::string_view text) {
   if (!IsXmlText(text)) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "automaton/automaton_core_definition.hpp"
+#include "automaton/files/automaton_text_form.hpp"
 #include "automaton/files/definition_error.hpp"
 
 namespace zorvelan {
@@ -17,10 +18,6 @@ namespace zorvelan {
 // The largest file taken: sixteen states with a transition on every
 // character each come to a few hundred kilobytes of XML.
 inline constexpr std::size_t kMaxAutomatonFileBytes = std::size_t{4} << 20;
-
-// Whether `text` is XML, which a table never is: its first character that
-// is not a blank, a line ending or a byte order mark is "<".
-[[nodiscard]] bool IsXmlText(std::string_view text);
 
 // The automaton `text` describes, read by the reader of its form.
 [[nodiscard]] DefinitionRead ReadAutomatonText(std::string_view text);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/automaton_file.hpp"
+#include "app/automaton_title.hpp"
 #include "app/batch_command.hpp"
 #include "app/command_line_parser.hpp"
 #include "app/option_table.hpp"
@@ -39,8 +40,11 @@ constexpr unsigned kMostThreads = 1024;
 // together, and with nothing else.
 bool ShapesTheInteractiveRun(OptionId id) {
   return id == OptionId::kSilence || id == OptionId::kSteps ||
-         id == OptionId::kFast;
+         id == OptionId::kFast || id == OptionId::kPractice;
 }
+
+// The options that say how the practice runs; they go with it.
+bool ShapesThePractice(OptionId id) { return id == OptionId::kReport; }
 
 std::string Shown(OptionId id) { return std::string(Entry(id).shown_names); }
 
@@ -318,7 +322,7 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   }
   for (const OptionId id :
        {OptionId::kBatch, OptionId::kCsv, OptionId::kSheet, OptionId::kThreads,
-        OptionId::kAsFile, OptionId::kAutomaton}) {
+        OptionId::kAsFile, OptionId::kAutomaton, OptionId::kReport}) {
     if (count(id) > 1) {
       UsageError(err, OnlyOnce(id));
       return Finish(kExitUsage);
@@ -342,6 +346,16 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
                         Shown(OptionId::kTable));
     return Finish(kExitUsage);
   }
+  if (count(OptionId::kReport) > 0 && count(OptionId::kPractice) == 0) {
+    UsageError(err, Shown(OptionId::kReport) + " solo vale con " +
+                        Shown(OptionId::kPractice));
+    return Finish(kExitUsage);
+  }
+  if (count(OptionId::kReport) > 0 &&
+      values(OptionId::kReport).front()->empty()) {
+    UsageError(err, Shown(OptionId::kReport) + ": el FICHERO está vacío");
+    return Finish(kExitUsage);
+  }
   if (count(OptionId::kCsv) > 0 && count(OptionId::kSheet) > 0) {
     UsageError(err, Shown(OptionId::kCsv) + " y " + Shown(OptionId::kSheet) +
                         " no se pueden usar juntas");
@@ -350,10 +364,11 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   std::vector<OptionId> given;
   for (std::size_t i = 0; i < kOptionCount; ++i) {
     // --csv, --hoja and --hilos go with --lote, not against it, as
-    // --como-fichero goes with --tabla and --automata with any.
+    // --como-fichero goes with --tabla, --informe with --practica and
+    // --automata with any.
     const auto id = static_cast<OptionId>(i);
     if (parsed.counts[i] > 0 && !ShapesTheBatch(id) && !ShapesTheTable(id) &&
-        !ChangesTheAutomaton(id)) {
+        !ChangesTheAutomaton(id) && !ShapesThePractice(id)) {
       given.push_back(static_cast<OptionId>(i));
     }
   }
@@ -392,7 +407,16 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
             .silent = given_option(OptionId::kSilence),
             .exit_code = kExitOk,
             .program = {.step_by_step = given_option(OptionId::kSteps),
-                        .fast = given_option(OptionId::kFast)},
+                        .fast = given_option(OptionId::kFast),
+                        .automaton_name =
+                            automaton_given
+                                ? AutomatonTitle(
+                                      *values(OptionId::kAutomaton).front())
+                                : std::string(),
+                        .practice = given_option(OptionId::kPractice),
+                        .report_path = given_option(OptionId::kReport)
+                                           ? *values(OptionId::kReport).front()
+                                           : std::string()},
             .automaton = std::move(loaded)};
   }
   if (given_option(OptionId::kTable)) {
@@ -491,7 +515,10 @@ std::string UsageText() {
          "LÍNEA es el argumento que sigue a --traza, tal como se escribiría en "
          "el\n"
          "campo de entrada (hasta 10 caracteres); con --grafo, su camino se\n"
-         "dibuja sobre el grafo. --silencio, --pasos y --rapido van juntas.\n"
+         "dibuja sobre el grafo. --silencio, --pasos, --rapido y --practica "
+         "van\n"
+         "juntas; --informe, con --practica, crea FICHERO si falta y nunca lo "
+         "vacía.\n"
          "--lote lee cada FICHERO, esté donde esté entre las opciones, o la "
          "entrada\n"
          "estándar sin FICHERO o con «-»; tras «--», todo es un FICHERO.\n"

@@ -56,6 +56,7 @@ zorvelan::ProgramResult RunInTerminal(
       // lines in it: they are not repeated below.
       result.elapsed_line.clear();
       result.fatal_message.clear();
+      result.practice_total.clear();
     }
     return result;
   } catch (const zorvelan::ProgramEnd& end) {

@@ -3,6 +3,9 @@
 #include <optional>
 
 #include "app/main_screens.hpp"
+#include "app/practice_report.hpp"
+#include "app/printing/plain_verdict.hpp"
+#include "automaton/practice_observer.hpp"
 #include "automaton/run_screen.hpp"
 #include "automaton/run_screen_field.hpp"
 #include "automaton/step_mode_introduction.hpp"
@@ -12,7 +15,9 @@
 #include "help/help_pages.hpp"
 #include "input/field_rules.hpp"
 #include "messages/elapsed_time.hpp"
+#include "messages/error_box.hpp"
 #include "messages/exits.hpp"
+#include "platform/append_file.hpp"
 #include "platform/pc_keys.hpp"
 #include "toolkit/console_wrappers.hpp"
 #include "toolkit/display_state.hpp"
@@ -22,6 +27,13 @@ namespace {
 
 constexpr InputField kInputField{39, 14, 15, 1, kFieldLength};
 constexpr std::uint16_t kAfterAboutMs = 500;
+// The practice's total stands on the last row beside the elapsed-time line,
+// after a gap, and short of the last column, whose character would scroll
+// the screen.
+constexpr std::string_view kTotalGap = "  ";
+constexpr std::size_t kElapsedLineLength = 32;
+constexpr std::size_t kTotalRoom =
+    kColumns - kElapsedLineLength - kTotalGap.size() - 1;
 
 }  // namespace
 
@@ -57,7 +69,8 @@ void Program::Run() {
   } else {
     DrawMainWindow(session_);
   }
-  if (run_options_.step_by_step) {
+  // The practice's panel names its own keys.
+  if (run_options_.step_by_step && !run_options_.practice) {
     ShowStepModeIntroduction(session_, definition_);
   }
   MainLoop();
@@ -86,25 +99,40 @@ void Program::MainLoop() {
 
 std::uint8_t Program::RunAndShowResult(std::string_view input_text) {
   std::optional<StepPanelObserver> step_panel;
-  if (run_options_.step_by_step) {
+  std::optional<PracticeObserver> practice;
+  if (run_options_.practice) {
+    practice.emplace(definition_, run_options_.final_fill_speed_up);
+  } else if (run_options_.step_by_step) {
     step_panel.emplace(definition_, run_options_.final_fill_speed_up);
   }
   UnwatchedRun unwatched;
-  RunObserver& observer =
-      step_panel ? static_cast<RunObserver&>(*step_panel) : unwatched;
+  RunObserver& observer = practice     ? static_cast<RunObserver&>(*practice)
+                          : step_panel ? static_cast<RunObserver&>(*step_panel)
+                                       : unwatched;
   const ScanOutcome outcome =
       RunAutomaton(session_, input_text, definition_, observer);
   const std::int16_t result_value = outcome.value;
   const std::uint16_t error_position = outcome.error_index;
+  if (practice) {
+    practice_tally_.Add(practice->tally());
+    if (!run_options_.report_path.empty()) {
+      WriteReportRow(input_text, outcome, practice->tally());
+    }
+  }
 
   Normal(session_);
   HideCursor(session_);
   // Step by step the panel is still up, and the window stands higher so
   // that its shadow leaves the panel's top row alone.
-  const std::int16_t rows_up = step_panel ? kResultRowsUpOverStepPanel : 0;
+  const std::int16_t rows_up =
+      step_panel || practice ? kResultRowsUpOverStepPanel : 0;
   std::uint8_t answer_key = 0;
+  // A plain automaton may stop on a blank, which the integer one never
+  // does; its position is counted as the printouts count it.
   const std::uint16_t shown_position =
-      ShownPosition(error_position, outcome.blank_count);
+      RunsPlainAutomaton()
+          ? PlainRejectionOf(input_text, error_position, 0).position
+          : ShownPosition(error_position, outcome.blank_count);
   if (RunsPlainAutomaton()) {
     answer_key =
         error_position != 0
@@ -118,7 +146,27 @@ std::uint8_t Program::RunAndShowResult(std::string_view input_text) {
   if (step_panel) {
     step_panel->TakeAway(session_);
   }
+  if (practice) {
+    practice->TakeAway(session_);
+  }
   return answer_key;
+}
+
+void Program::WriteReportRow(std::string_view input_text,
+                             const ScanOutcome& outcome,
+                             const PracticeTally& tally) {
+  const PracticeReportRow row{.date = session_.machine().DateRead(),
+                              .time = session_.machine().ClockRead(),
+                              .line = std::string(input_text),
+                              .accepted = outcome.error_index == 0,
+                              .tally = tally};
+  const int error =
+      AppendToFile(run_options_.report_path, PracticeReportHeader(),
+                   PracticeReportRowText(row));
+  if (error != 0) {
+    ShowErrorMessage(session_, ReportErrorMessageCode(error),
+                     kErrorBoxRowsUpOverStepPanel);
+  }
 }
 
 void Program::LeaveProgram(bool main_window_shown) {
@@ -132,6 +180,11 @@ void Program::LeaveProgram(bool main_window_shown) {
   SetCursorShape(session_, 'P');
   session_.console().CursorTo(1, 25);
   ReportElapsedTime(session_);
+  if (run_options_.practice) {
+    practice_total_line_ = SessionTotalText(practice_tally_);
+    session_.console().ConsoleWrite(std::string(kTotalGap) +
+                                    practice_total_line_.substr(0, kTotalRoom));
+  }
   session_.machine().Terminate(0);
 }
 

@@ -10,6 +10,7 @@
 
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
+#include "automaton/practice_tally.hpp"
 #include "messages/session.hpp"
 #include "platform/platform.hpp"
 #include "toolkit/cells.hpp"
@@ -27,6 +28,10 @@ struct RunScreenOptions {
   // A loaded automaton's name (code page 437), which the main window shows
   // in place of the built-in automaton's range.
   std::string automaton_name{};
+  // Step by step, asking the student for each step and marking the answers.
+  bool practice = false;
+  // With the practice: where a row per line is appended; empty for none.
+  std::string report_path{};
 };
 
 class Program final {
@@ -38,6 +43,11 @@ class Program final {
   [[noreturn]] void Run();
 
   const Session& session() const { return session_; }
+  // The practice's total as the way out wrote it; empty until then, and
+  // without the practice.
+  const std::string& practice_total_line() const {
+    return practice_total_line_;
+  }
 
  private:
   void StartUp();
@@ -45,6 +55,10 @@ class Program final {
   // The visible run over `input_text` and the result window after it;
   // returns the answer at the repeat prompt.
   std::uint8_t RunAndShowResult(std::string_view input_text);
+  // The line's row in the report; a row that cannot be written is told
+  // in the error box, and the practice goes on.
+  void WriteReportRow(std::string_view input_text, const ScanOutcome& outcome,
+                      const PracticeTally& tally);
   [[noreturn]] void LeaveProgram(bool main_window_shown);
   // A loaded automaton only accepts or rejects: its screens give no value.
   bool RunsPlainAutomaton() const {
@@ -57,6 +71,8 @@ class Program final {
   const AutomatonDefinition definition_;
   ScreenImage start_image_;
   ScreenImage main_image_;
+  SessionTally practice_tally_;
+  std::string practice_total_line_;
 };
 
 }  // namespace zorvelan

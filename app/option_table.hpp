@@ -18,6 +18,8 @@ enum class OptionId : std::size_t {
   kSilence,
   kSteps,
   kFast,
+  kPractice,
+  kReport,
   kTable,
   kAsFile,
   kTrace,
@@ -28,7 +30,7 @@ enum class OptionId : std::size_t {
   kThreads,
   kAutomaton,
 };
-inline constexpr std::size_t kOptionCount = 14;
+inline constexpr std::size_t kOptionCount = 16;
 
 enum class OptionValue : std::uint8_t {
   kNone,      // a flag
@@ -62,6 +64,12 @@ inline constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
     {"--rapido", "--rapido", OptionValue::kNone, "",
      "abre el programa con las esperas diez veces más cortas",
      "rapido,rápido"},
+    {"--practica", "--practica", OptionValue::kNone, "",
+     "abre el programa preguntando cada paso y lo califica",
+     "practica,práctica"},
+    // The page has no file to append to.
+    {"--informe", "--informe", OptionValue::kRequired, "FICHERO",
+     "con --practica, añade a FICHERO una fila CSV por línea", ""},
     {"--tabla", "--tabla", OptionValue::kNone, "",
      "muestra la tabla de transiciones del autómata", ""},
     {"--como-fichero", "--como-fichero", OptionValue::kNone, "",

@@ -9,14 +9,6 @@
 
 namespace zorvelan {
 
-bool IsXmlText(std::string_view text) {
-  if (text.starts_with("\xEF\xBB\xBF")) {
-    text.remove_prefix(3);
-  }
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  return first != std::string_view::npos && text[first] == '<';
-}
-
 PageAutomatonRead ReadPageAutomaton(const PageAutomatonFile& file) {
   const DefinitionRead read = IsXmlText(file.text)
                                   ? ReadJflapPageForm(file.text, file.form)

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "automaton/automaton_core_definition.hpp"
+#include "automaton/files/automaton_text_form.hpp"
 
 namespace zorvelan {
 
@@ -23,11 +24,6 @@ struct PageAutomatonFile {
 // The definition, or the line the page shows: the file's name, the line
 // (and column) where the reader gave them, and what is wrong, in UTF-8.
 using PageAutomatonRead = std::variant<AutomatonDefinition, std::string>;
-
-// Whether `text` is XML rather than the table form: its first character
-// that is not blank (after a byte order mark) is "<". The page's script
-// asks the same of a file before it parses it.
-[[nodiscard]] bool IsXmlText(std::string_view text);
 
 [[nodiscard]] PageAutomatonRead ReadPageAutomaton(
     const PageAutomatonFile& file);

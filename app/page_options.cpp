@@ -109,6 +109,9 @@ std::optional<std::string> Take(std::string_view part, PageOptions& options) {
     case OptionId::kFast:
       options.program.fast = true;
       break;
+    case OptionId::kPractice:
+      options.program.practice = true;
+      break;
     case OptionId::kSilence:
       options.silent = true;
       break;

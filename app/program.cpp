@@ -12,7 +12,9 @@ ProgramResult RunProgram(Platform& platform, const ProgramOptions& options,
   Program program(platform,
                   RunScreenOptions{.step_by_step = options.step_by_step,
                                    .final_fill_speed_up = kFastWaitDivisor,
-                                   .automaton_name = options.automaton_name},
+                                   .automaton_name = options.automaton_name,
+                                   .practice = options.practice,
+                                   .report_path = options.report_path},
                   definition);
   ProgramResult result;
   try {
@@ -23,13 +25,14 @@ ProgramResult RunProgram(Platform& platform, const ProgramOptions& options,
   }
   result.elapsed_line = program.session().clock.last_line;
   result.fatal_message = program.session().fatal_message;
+  result.practice_total = program.practice_total_line();
   return result;
 }
 
 std::string LinesForTheNormalScreen(const ProgramResult& result) {
   std::string lines;
   for (const std::string* line :
-       {&result.fatal_message, &result.elapsed_line}) {
+       {&result.fatal_message, &result.elapsed_line, &result.practice_total}) {
     if (!line->empty()) {
       lines += Utf8FromCp437(*line) + "\n";
     }

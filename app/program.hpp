@@ -21,6 +21,9 @@ struct ProgramResult {
   // The message of a fatal exit, written above the elapsed line (code page
   // 437), empty after any other way out.
   std::string fatal_message;
+  // With the practice, its total for the session as written beside the
+  // elapsed line (code page 437); empty without it.
+  std::string practice_total;
 };
 
 // The options of the interactive program beyond the default one.
@@ -31,6 +34,11 @@ struct ProgramOptions {
   bool fast = false;
   // The name the main window gives a loaded automaton (code page 437).
   std::string automaton_name{};
+  // Step by step, the student predicts each step and the panel marks it.
+  bool practice = false;
+  // With the practice: the file that a row per line practised is appended
+  // to; empty for none.
+  std::string report_path{};
 };
 
 // How much shorter every wait is in the fast mode.
@@ -42,8 +50,8 @@ ProgramResult RunProgram(
     const AutomatonDefinition& definition = BuiltInDefinition());
 
 // What a terminal repeats on its normal screen once the program's own
-// screen is gone: the fatal message, then the elapsed line, in UTF-8, one
-// line each.
+// screen is gone: the fatal message, then the elapsed line, then the
+// practice's total, in UTF-8, one line each.
 std::string LinesForTheNormalScreen(const ProgramResult& result);
 
 }  // namespace zorvelan

@@ -163,10 +163,16 @@ ScanOutcome RunAutomaton(Session& session, std::string_view line,
   BlankCounters blanks;
   WriteAt(session, 42, 14, kWhite, kBlue, "UN MOMENTO: 100%     "_cp437);
   observer.BeforeFirstStep(session, run);
+  if (!run.done) {
+    observer.BeforeStep(session, run, blanks);
+  }
   RunSteps(run, blanks, definition,
            [&](const StepRecord& step, const AutomatonRun& stepped) {
              ShowStep(session, definition, step, stepped, blanks, total,
                       observer);
+             if (!stepped.done) {
+               observer.BeforeStep(session, stepped, blanks);
+             }
            });
   const bool rejected = run.error_code != 0;
   const ScanOutcome outcome{

@@ -19,6 +19,11 @@ class RunObserver {
   // The run window stands with its first 30 blocks and "UN MOMENTO: 100%";
   // nothing has been read.
   virtual void BeforeFirstStep(Session& session, const AutomatonRun& run) = 0;
+  // Before each character is read, the first one included, once the run
+  // window shows the steps before it; `blanks` count the blanks read so far.
+  // A watcher that only shows steps leaves it alone.
+  virtual void BeforeStep(Session& /*session*/, const AutomatonRun& /*run*/,
+                          const BlankCounters& /*blanks*/) {}
   // After a character's pause, percentage and tone, before the error box of
   // a rejection. `blanks` count this step's character too.
   virtual void AfterStep(Session& session, const StepRecord& step,

@@ -488,6 +488,30 @@ StepPanelBand StepPanelAfter(std::string_view line, const StepRecord& step,
   return band;
 }
 
+StepPanelBand EmptyStepPanelBand() { return EmptyBand(); }
+
+std::string StepPanelActionCell(std::uint8_t action) {
+  return ActionText(action, true);
+}
+
+// The pieces draw on a copy in the panel's colours, which is copied back.
+void DrawStepPanelLine(StepPanelBand& band, std::string_view line, int index,
+                       bool blank, int blanks_before) {
+  Band drawn;
+  static_cast<StepPanelBand&>(drawn) = band;
+  DrawLine(drawn, line, index, blank, blanks_before);
+  band = drawn;
+}
+
+void DrawStepPanelTable(StepPanelBand& band,
+                        const AutomatonDefinition& definition,
+                        AutomatonState lit_state, const CharClass* lit_class) {
+  Band drawn;
+  static_cast<StepPanelBand&>(drawn) = band;
+  DrawTable(drawn, definition, lit_state, lit_class);
+  band = drawn;
+}
+
 bool WaitForNextStep(Toolkit& tk) {
   while (true) {
     const PcKey key = ReadPcKey(tk.console());

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "automaton/automaton_core.hpp"
@@ -66,6 +67,22 @@ class StepPanelBand {
     std::string_view line, const StepRecord& step, std::int16_t sign,
     std::uint16_t blanks_read, const AutomatonDefinition& definition,
     StepPanelPrompt prompt);
+
+// The panel's pieces, for a watcher that composes a band of its own: an
+// empty band with the line between the step and the table; row 21 with the
+// line, character `index` marked, its number and its position; the table,
+// the entry of `lit_state` and `*lit_class` lit, or only the state's row
+// when `lit_class` is null.
+[[nodiscard]] StepPanelBand EmptyStepPanelBand();
+void DrawStepPanelLine(StepPanelBand& band, std::string_view line, int index,
+                       bool blank, int blanks_before);
+void DrawStepPanelTable(StepPanelBand& band,
+                        const AutomatonDefinition& definition,
+                        AutomatonState lit_state, const CharClass* lit_class);
+
+// An action as the table's cells write it, "Acum"; "?N" for a code that is
+// no action.
+[[nodiscard]] std::string StepPanelActionCell(std::uint8_t action);
 
 // Waits for the student: true for Space or Enter (one more step), false for
 // Esc (the rest without stopping). Other keys are dropped, an extended key

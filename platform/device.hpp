@@ -56,6 +56,15 @@ struct TimeOfDay {
   std::uint16_t hundredths = 0;
 };
 
+// The day, as the DOS date call gives it.
+struct CalendarDate {
+  std::uint16_t year = 2000;
+  std::uint8_t month = 1;  // 1 to 12
+  std::uint8_t day = 1;    // 1 to 31
+
+  friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
+};
+
 struct CursorPlace {
   int column = 1;
   int row = 1;
@@ -99,6 +108,8 @@ class Device {
   virtual MouseReading MouseState() = 0;
 
   virtual TimeOfDay ClockRead() = 0;
+  // Today's date, local, as ClockRead's time of day is.
+  virtual CalendarDate DateRead() = 0;
   // Holds the program for `microseconds`; keys typed meanwhile are kept.
   virtual void Wait(std::uint32_t microseconds) = 0;
 

@@ -17,4 +17,14 @@ TimeOfDay LocalTimeOfDay() {
       static_cast<std::uint16_t>(now.tv_nsec / kNanosecondsPerHundredth)};
 }
 
+CalendarDate LocalDate() {
+  const time_t now = time(nullptr);
+  tm local{};
+  localtime_r(&now, &local);
+  constexpr int kTmYearBase = 1900;
+  return CalendarDate{static_cast<std::uint16_t>(local.tm_year + kTmYearBase),
+                      static_cast<std::uint8_t>(local.tm_mon + 1),
+                      static_cast<std::uint8_t>(local.tm_mday)};
+}
+
 }  // namespace zorvelan

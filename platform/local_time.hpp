@@ -8,5 +8,6 @@
 namespace zorvelan {
 
 [[nodiscard]] TimeOfDay LocalTimeOfDay();
+[[nodiscard]] CalendarDate LocalDate();
 
 }  // namespace zorvelan

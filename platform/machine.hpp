@@ -36,6 +36,7 @@ class Machine {
   }
 
   TimeOfDay ClockRead() { return device_.ClockRead(); }
+  CalendarDate DateRead() { return device_.DateRead(); }
 
   void SetBreakCheck(bool on) { dos_break_check_ = on; }
   void SetConsoleBreakCheck(bool on) { console_break_check_ = on; }

@@ -75,7 +75,7 @@ TEST(PageOptionsTest, ANameItDoesNotKnowIsRefusedByName) {
     const PageOptions options = PageOptionsFromQuery(unknown.query);
     EXPECT_EQ(options.refusal,
               "La página no conoce la opción «" + std::string(unknown.shown) +
-                  "»; conoce automata=NOMBRE, pasos, rapido y silencio.");
+                  "»; conoce automata=NOMBRE, pasos, practica, rapido y silencio.");
   }
 }
 
@@ -134,6 +134,32 @@ TEST(PageOptionsTest, AnAutomatonsNameOfOtherCharactersIsRefused) {
   }
   EXPECT_EQ(PageOptionsFromQuery("?automata").refusal,
             "La opción «automata» lleva un valor: «automata=NOMBRE».");
+}
+
+// The practice's name, as typed with or without its accent; the page has no
+// file for a report to go to, so it does not know "informe".
+TEST(PageOptionsTest, ThePracticeIsNamedAndItsReportIsNot) {
+  // clang-format off
+  const struct {
+    std::string_view query;
+    bool practice;
+    bool fast;
+  } kCases[] = {
+      {"?practica",          true,  false},
+      {"?pr%C3%A1ctica",     true,  false},
+      {"?práctica&rapido",   true,  true},
+      {"?pasos",             false, false},
+  };
+  // clang-format on
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.query);
+    const PageOptions options = PageOptionsFromQuery(c.query);
+    EXPECT_EQ(options.refusal, "");
+    EXPECT_EQ(options.program.practice, c.practice);
+    EXPECT_EQ(options.program.fast, c.fast);
+    EXPECT_EQ(options.program.report_path, "");
+  }
+  EXPECT_NE(PageOptionsFromQuery("?practica&informe").refusal, "");
 }
 
 }  // namespace

@@ -2,12 +2,13 @@
 // The page's program: the whole program on the browser's back end, with the
 // options its address names (the page hands over its query string as the
 // one argument). When it ends, the page says in one line how: the exit code
-// and the elapsed-time line; a name among the options that the page does
-// not know keeps the program from starting, and the line says so, as does
-// an automaton of ?automata=NOMBRE that is not there or cannot be used. An
-// automaton's file chosen or dropped on the page while the program runs
-// starts it again on that automaton; one that cannot be used is refused,
-// and the program goes on with its own.
+// and the elapsed-time line, with the practice's total after it; a name
+// among the options that the page does not know keeps the program from
+// starting, and the line says so, as does an automaton of ?automata=NOMBRE
+// that is not there or cannot be used. An automaton's file chosen or
+// dropped on the page while the program runs starts it again on that
+// automaton; one that cannot be used is refused, and the program goes on
+// with its own.
 #include <exception>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include <variant>
 
 #include "app/exit_codes.hpp"
+#include "app/automaton_title.hpp"
 #include "app/page_automaton.hpp"
 #include "app/page_options.hpp"
 #include "app/program.hpp"
@@ -37,16 +39,20 @@ zorvelan::PageAutomatonRead ReadFile(const zorvelan::page::PageFile& file) {
 zorvelan::ProgramResult RunOnPage(
     const zorvelan::PageOptions& options,
     const zorvelan::AutomatonDefinition& definition,
-    std::optional<zorvelan::AutomatonDefinition>& next) {
+    const std::string& file_name,
+    std::optional<zorvelan::AutomatonDefinition>& next,
+    std::string& next_file_name) {
   zorvelan::PageSpeaker page_speaker;
   zorvelan::SilentSpeaker silent;
-  const auto take_file = [&next](const zorvelan::page::PageFile& file) {
+  const auto take_file = [&next, &next_file_name](
+                             const zorvelan::page::PageFile& file) {
     zorvelan::PageAutomatonRead read = ReadFile(file);
     if (const auto* refusal = std::get_if<std::string>(&read)) {
       zorvelan::page::AutomatonRefused(*refusal);
       return;
     }
     next = std::move(std::get<zorvelan::AutomatonDefinition>(read));
+    next_file_name = file.name;
     zorvelan::page::AutomatonLoaded(file.name);
     throw zorvelan::ProgramEnd{zorvelan::ProgramEnd::Kind::kRestart, 0};
   };
@@ -56,7 +62,11 @@ zorvelan::ProgramResult RunOnPage(
   zorvelan::ProgramResult result;
   try {
     zorvelan::Platform platform(device);
-    result = zorvelan::RunProgram(platform, options.program, definition);
+    zorvelan::ProgramOptions program = options.program;
+    if (!file_name.empty()) {
+      program.automaton_name = zorvelan::AutomatonTitle(file_name);
+    }
+    result = zorvelan::RunProgram(platform, program, definition);
   } catch (const zorvelan::ProgramEnd& end) {
     result.exit_code = end.exit_code;
   } catch (const std::exception&) {
@@ -75,6 +85,7 @@ int main(int argc, char** argv) {
     return zorvelan::kExitUsage;
   }
   zorvelan::AutomatonDefinition definition = zorvelan::BuiltInDefinition();
+  std::string file_name;
   if (!options.automaton_name.empty()) {
     const std::optional<zorvelan::page::PageFile> file =
         zorvelan::page::FetchAutomaton(options.automaton_name);
@@ -86,17 +97,27 @@ int main(int argc, char** argv) {
       return zorvelan::kExitUsage;
     }
     definition = std::move(std::get<zorvelan::AutomatonDefinition>(read));
+    file_name = file->name;
     zorvelan::page::AutomatonLoaded(file->name);
   }
   for (;;) {
     std::optional<zorvelan::AutomatonDefinition> next;
-    const zorvelan::ProgramResult result = RunOnPage(options, definition, next);
+    std::string next_file_name;
+    const zorvelan::ProgramResult result =
+        RunOnPage(options, definition, file_name, next, next_file_name);
     if (next) {
       definition = std::move(*next);
+      file_name = std::move(next_file_name);
       continue;
     }
+    // The practice's total follows the elapsed time, as on the program's
+    // last row.
+    std::string ended_line = zorvelan::Utf8FromCp437(result.elapsed_line);
+    if (!result.practice_total.empty()) {
+      ended_line += "  " + zorvelan::Utf8FromCp437(result.practice_total);
+    }
     zorvelan::page::Ended(result.exit_code, result.restart_requested,
-                          zorvelan::Utf8FromCp437(result.elapsed_line));
+                          ended_line);
     return result.exit_code;
   }
 }

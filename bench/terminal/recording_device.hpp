@@ -49,6 +49,7 @@ class RecordingDevice final : public Device {
   void MousePointer(bool shown) override { machine_.MousePointer(shown); }
   MouseReading MouseState() override;
   TimeOfDay ClockRead() override { return machine_.ClockRead(); }
+  CalendarDate DateRead() override { return machine_.DateRead(); }
   void Wait(std::uint32_t microseconds) override;
   void SpeakerOn(std::uint16_t hertz) override;
   void SpeakerOff() override { machine_.SpeakerOff(); }

@@ -74,6 +74,7 @@ MouseReading BrowserDevice::MouseState() {
 }
 
 TimeOfDay BrowserDevice::ClockRead() { return LocalTimeOfDay(); }
+CalendarDate BrowserDevice::DateRead() { return LocalDate(); }
 
 void BrowserDevice::Wait(std::uint32_t microseconds) {
   page::Waiting(microseconds);

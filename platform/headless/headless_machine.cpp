@@ -28,7 +28,8 @@ HeadlessMachine::HeadlessMachine(Options options)
       cursor_at_start_(options.cursor_at_start),
       cursor_(options.cursor_at_start),
       mouse_installed_(options.mouse_installed),
-      start_time_(options.start_time) {}
+      start_time_(options.start_time),
+      date_(options.date) {}
 
 void HeadlessMachine::FillScreen(std::uint8_t character,
                                  std::uint8_t attribute) {

@@ -27,6 +27,8 @@ class HeadlessMachine final : public Device {
  public:
   struct Options {
     TimeOfDay start_time{10, 0, 0, 0};
+    // The virtual clock is no calendar: the date stays this one.
+    CalendarDate date{2026, 3, 2};
     std::uint8_t video_mode = 3;
     CursorPlace cursor_at_start{1, 1};
     bool mouse_installed = true;
@@ -104,6 +106,7 @@ class HeadlessMachine final : public Device {
   void MousePointer(bool shown) override { pointer_shown_ = shown; }
   MouseReading MouseState() override;
   TimeOfDay ClockRead() override;
+  CalendarDate DateRead() override { return date_; }
   void Wait(std::uint32_t microseconds) override;
   void SpeakerOn(std::uint16_t hertz) override;
   void SpeakerOff() override;
@@ -127,6 +130,7 @@ class HeadlessMachine final : public Device {
   std::uint8_t cursor_end_ = 7;
   bool mouse_installed_;
   TimeOfDay start_time_;
+  CalendarDate date_;
   std::uint64_t now_us_ = 0;
 
   std::deque<ScheduledKey> keys_;  // in time order

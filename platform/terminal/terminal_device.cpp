@@ -69,6 +69,7 @@ MouseReading TerminalDevice::MouseState() {
 }
 
 TimeOfDay TerminalDevice::ClockRead() { return LocalTimeOfDay(); }
+CalendarDate TerminalDevice::DateRead() { return LocalDate(); }
 
 void TerminalDevice::Wait(std::uint32_t microseconds) {
   quiet_poll_ = false;

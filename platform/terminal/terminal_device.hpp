@@ -67,6 +67,7 @@ class TerminalDevice final : public Device {
   void MousePointer(bool) override {}
   MouseReading MouseState() override;
   TimeOfDay ClockRead() override;
+  CalendarDate DateRead() override;
   void Wait(std::uint32_t microseconds) override;
   void SpeakerOn(std::uint16_t hertz) override;
   void SpeakerOff() override;

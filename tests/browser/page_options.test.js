@@ -96,7 +96,7 @@ test('a name the page does not know: no program, and the line says so', async ()
   const end = await rig.WaitForEnd(page);
   assert.equal(end.exitCode, 2);
   assert.equal(end.status,
-               'La página no conoce la opción «rapida»; conoce automata=NOMBRE, pasos, rapido y silencio.');
+               'La página no conoce la opción «rapida»; conoce automata=NOMBRE, pasos, practica, rapido y silencio.');
   const rows = await rig.ScreenRows(page);
   assert.ok(rows.every((row) => row === ' '.repeat(80)), rows.join('\n'));
   assert.deepEqual(page.problems, []);

@@ -54,6 +54,7 @@ declare -A described=(
   [--lote]="cada línea de un fichero" [--csv]="CSV"
   [--hoja]="hoja de cálculo en español" [--hilos]="varios hilos"
   [--automata]="autómata del profesor" [--como-fichero]="forma de fichero"
+  [--practica]="prediga cada paso" [--informe]="informe en CSV"
 )
 description=$(field Description | tr -s ' \n' '  ')
 while read -r option; do

@@ -53,6 +53,7 @@ class SpeakerDevice final : public Device {
   void MousePointer(bool) override {}
   MouseReading MouseState() override { return {}; }
   TimeOfDay ClockRead() override { return {}; }
+  CalendarDate DateRead() override { return {}; }
   // Waits that follow closely are laid end to end, so the sweep's thousands
   // of short steps do not add up each sleep's late wake-up.
   void Wait(std::uint32_t microseconds) override;

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The practice's questions as plain values: what the table says one step
+// does, the keys that answer it, whether an answer is right, and the words
+// that explain the right one. No screen and no keys read; texts are code
+// page 437, as the panel's cells hold them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "automaton/automaton_core.hpp"
+
+namespace zorvelan {
+
+// Where a step leads, as the student predicts it.
+enum class StepGoal : std::uint8_t {
+  kState,    // the run goes on in `state`
+  kAccepts,  // the line is accepted at this step
+  kRejects,  // the line is rejected at this step
+};
+
+struct StepPrediction {
+  // The integer automaton's action; a plain automaton's entries only move,
+  // and the student is not asked for one.
+  std::optional<std::uint8_t> action;
+  StepGoal goal = StepGoal::kState;
+  std::uint8_t state = 0;  // with kState
+
+  friend bool operator==(const StepPrediction&,
+                         const StepPrediction&) = default;
+};
+
+// Whether the student names the action before the state: the integer
+// automaton's steps each do one; a plain automaton's only move.
+[[nodiscard]] bool AsksForAction(const AutomatonDefinition& definition);
+
+// What the table says reading a character of `char_class` does in `state`:
+// its entry's action and next state, acceptance at an accepting entry, and
+// rejection where there is no entry. The range check is the action's own
+// work, not the table's, so a digit past 32767 is predicted as the table
+// has it. Empty for an entry whose code is no action (a damaged table's),
+// which nobody can be asked about.
+[[nodiscard]] std::optional<StepPrediction> TablePrediction(
+    const AutomatonDefinition& definition, std::uint8_t state,
+    std::uint8_t char_class);
+
+// One answer the panel offers: the key, as the panel names it, and what it
+// chooses.
+struct PracticeChoice {
+  char key = 0;
+  std::string label;  // code page 437
+  // The action for an action question; the state, or nothing for an end.
+  std::uint8_t value = 0;
+  StepGoal goal = StepGoal::kState;
+};
+
+// The integer automaton's actions, "1" to "7", with the table's own short
+// names.
+[[nodiscard]] std::vector<PracticeChoice> ActionChoices();
+// The states, "1" to "9" and then "A" to "G", by the definition's names;
+// for a plain automaton, also "S" (the line is accepted) and "N" (it is
+// rejected): the integer automaton's ends are its actions.
+[[nodiscard]] std::vector<PracticeChoice> GoalChoices(
+    const AutomatonDefinition& definition);
+
+// The choice `key` picks among `choices`, lower case as upper; none for a
+// key that picks nothing.
+[[nodiscard]] std::optional<PracticeChoice> ChoiceForKey(
+    const std::vector<PracticeChoice>& choices, std::uint8_t key);
+
+// The step as the panel writes it: "Signo ── Acumular ──► Dígitos", or for
+// a plain automaton "Inicio ──► Ident"; an end is ACEPTA or RECHAZA.
+[[nodiscard]] std::string PredictionText(const AutomatonDefinition& definition,
+                                         std::uint8_t state,
+                                         const StepPrediction& prediction);
+
+// What was read, as a sentence starts: "El carácter «1»", "Un blanco", "La
+// marca de fin".
+[[nodiscard]] std::string CharacterText(std::uint8_t character,
+                                        std::uint8_t char_class,
+                                        const AutomatonDefinition& definition);
+
+// Why the table's answer is the right one, in words: the character's class
+// and where the state's row leads with it, as in "El carácter «3» es de la
+// clase Dígito; en el estado Entero la tabla lleva a Entero." A plain
+// automaton's rejections give the reasons a rejection has everywhere.
+[[nodiscard]] std::string ReasonText(const AutomatonDefinition& definition,
+                                     std::uint8_t state, std::uint8_t character,
+                                     std::uint8_t char_class,
+                                     const StepPrediction& prediction);
+
+// Why a digit the table leads on with rejects the line all the same: the
+// integer automaton's range check. "Acumular da 40000, que pasa de 32767:
+// la línea se rechaza con el error 201."
+[[nodiscard]] std::string RangeReasonText(std::int32_t magnitude);
+
+// `text` in rows of at most `width` characters, broken between words (a
+// word longer than a row is cut); at most `rows` rows, the rest dropped.
+[[nodiscard]] std::vector<std::string> WrapWords(std::string_view text,
+                                                 std::size_t width,
+                                                 std::size_t rows);
+
+// The choices as the panel lists them, "1 Inicio  2 Signo", in at most
+// `rows` rows of `width`: with the labels whole where they fit, else each
+// cut to the longest length that lets them all fit, down to three
+// characters; past that, the keys alone, in the table's order.
+[[nodiscard]] std::vector<std::string> ChoiceRows(
+    const std::vector<PracticeChoice>& choices, std::size_t width,
+    std::size_t rows);
+
+}  // namespace zorvelan

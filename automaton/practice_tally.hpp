@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The practice's marks: the steps asked and answered right on one line, and
+// the session's total, with the words that give them. A step counts when
+// its question was asked: the end of the line is one, and steps read after
+// Esc are not.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zorvelan {
+
+struct PracticeTally {
+  std::uint32_t asked = 0;
+  std::uint32_t right = 0;
+  // The number of the step first answered wrong: the position of its
+  // character in the line, the end of the line one past the last.
+  std::optional<std::uint16_t> first_wrong;
+
+  void Mark(std::uint16_t step, bool answered_right);
+};
+
+struct SessionTally {
+  std::uint32_t lines = 0;
+  std::uint64_t asked = 0;
+  std::uint64_t right = 0;
+
+  void Add(const PracticeTally& line);
+};
+
+// "7 de 9 pasos acertados" (code page 437, as every mark text).
+[[nodiscard]] std::string LineMarkText(const PracticeTally& tally);
+// "Práctica: 2 líneas, 7 de 9 pasos acertados", or "Práctica: ninguna
+// línea" before the first.
+[[nodiscard]] std::string SessionTotalText(const SessionTally& tally);
+
+}  // namespace zorvelan

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The practice on the command line: --practica with the other modes, and
+// --informe only with it, its FICHERO whatever it holds.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.hpp"
+
+namespace zorvelan {
+namespace {
+
+struct Decided {
+  CommandLineDecision decision;
+  std::string err;
+};
+
+Decided Decide(const std::vector<std::string>& args) {
+  std::vector<const char*> argv = {"zorvelan"};
+  for (const std::string& arg : args) {
+    argv.push_back(arg.c_str());
+  }
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  Decided decided{HandleCommandLine(static_cast<int>(argv.size()), argv.data(),
+                                    in, out, err),
+                  ""};
+  decided.err = err.str();
+  EXPECT_EQ(out.str(), "");
+  return decided;
+}
+
+std::string FirstLine(const std::string& text) {
+  return text.substr(0, text.find('\n'));
+}
+
+TEST(PracticeCommandLineTest, ThePracticeAndItsReportStartTheProgram) {
+  // clang-format off
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    bool fast;
+    std::string report;
+  } kCases[] = {
+      {"Alone",            {"--practica"},                            false, ""},
+      {"WithTheFastPace",  {"--rapido", "--practica"},                true,  ""},
+      {"WithAReport",      {"--practica", "--informe", "notas.csv"},  false, "notas.csv"},
+      {"ReportFirst",      {"--informe", "notas.csv", "--practica"},  false, "notas.csv"},
+      {"ReportWithEquals", {"--practica", "--informe=a b.csv"},       false, "a b.csv"},
+      // The argument after --informe is its FICHERO, whatever it holds.
+      {"ReportLikeAnOption", {"--practica", "--informe", "--tabla"},  false, "--tabla"},
+  };
+  // clang-format on
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const Decided got = Decide(c.args);
+    EXPECT_TRUE(got.decision.run_interactive);
+    EXPECT_TRUE(got.decision.program.practice);
+    EXPECT_EQ(got.decision.program.fast, c.fast);
+    EXPECT_EQ(got.decision.program.report_path, c.report);
+    EXPECT_EQ(got.err, "");
+  }
+  EXPECT_FALSE(Decide({"--pasos"}).decision.program.practice);
+}
+
+TEST(PracticeCommandLineTest, AReportWithoutThePracticeIsAUsageError) {
+  // clang-format off
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string first_line;
+  } kCases[] = {
+      {"ReportAlone",     {"--informe", "notas.csv"},
+       "zorvelan: --informe solo vale con --practica"},
+      {"ReportWithSteps", {"--pasos", "--informe", "notas.csv"},
+       "zorvelan: --informe solo vale con --practica"},
+      {"NoFile",          {"--practica", "--informe"},
+       "zorvelan: a --informe le falta el FICHERO"},
+      {"EmptyFile",       {"--practica", "--informe="},
+       "zorvelan: --informe: el FICHERO está vacío"},
+      {"TwoReports",      {"--practica", "--informe", "a", "--informe", "b"},
+       "zorvelan: --informe se da una sola vez"},
+      {"PracticeAndTable", {"--practica", "--tabla"},
+       "zorvelan: --practica y --tabla no se pueden usar juntas"},
+  };
+  // clang-format on
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const Decided got = Decide(c.args);
+    EXPECT_FALSE(got.decision.run_interactive);
+    EXPECT_EQ(got.decision.exit_code, 2);
+    EXPECT_EQ(FirstLine(got.err), c.first_line);
+    EXPECT_NE(got.err.find("Uso: zorvelan"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace zorvelan

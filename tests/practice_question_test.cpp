@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The practice's questions and marks as plain values: the table's answer
+// for a step of the program's automaton and of a teacher's plain one, the
+// keys, the reasons in words, the marks and the report's rows.
+#include "automaton/practice_question.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "app/practice_report.hpp"
+#include "automaton/automaton_core_definition.hpp"
+#include "automaton/files/definition_table.hpp"
+#include "automaton/practice_tally.hpp"
+#include "platform/cp437.hpp"
+#include "tests/support/automaton_files.hpp"
+
+namespace zorvelan {
+namespace {
+
+using testing::ExamplePath;
+using testing::FileText;
+
+AutomatonDefinition Identifiers() {
+  const DefinitionRead read =
+      ReadDefinitionTable(FileText(ExamplePath("identificadores.txt")));
+  EXPECT_TRUE(std::holds_alternative<AutomatonDefinition>(read));
+  return std::holds_alternative<AutomatonDefinition>(read)
+             ? std::get<AutomatonDefinition>(read)
+             : AutomatonDefinition{};
+}
+
+std::uint8_t ClassOf(const AutomatonDefinition& definition, char c) {
+  return definition.class_of[static_cast<std::uint8_t>(c)];
+}
+
+constexpr auto kSigned = static_cast<std::uint8_t>(AutomatonState::StateSigned);
+constexpr auto kStart = static_cast<std::uint8_t>(AutomatonState::StateStart);
+constexpr auto kDigits = static_cast<std::uint8_t>(AutomatonState::StateDigits);
+constexpr auto kAccumulate =
+    static_cast<std::uint8_t>(AutomatonAction::ActDigit);
+constexpr auto kAccept = static_cast<std::uint8_t>(AutomatonAction::ActAccept);
+constexpr auto kReject = static_cast<std::uint8_t>(AutomatonAction::ActReject);
+
+struct PredictionCase {
+  const char* name;
+  bool plain;  // identificadores, else the program's own
+  std::uint8_t state;
+  char character;
+  StepPrediction expected;
+  std::string reason;  // UTF-8
+};
+
+TEST(PracticeQuestionTest, TheTableAnswersEachStepAndSaysWhy) {
+  const AutomatonDefinition built_in = BuiltInDefinition();
+  const AutomatonDefinition plain = Identifiers();
+  // clang-format off
+  const PredictionCase kCases[] = {
+      {"DigitAfterTheSign", false, kSigned, '1',
+       {kAccumulate, StepGoal::kState, kDigits},
+       "El carácter «1» es de la clase Dígito; en Signo la tabla lleva a Dígitos."},
+      // The range check is the action's: the table still leads to Dígitos.
+      {"DigitAfterDigits", false, kDigits, '9',
+       {kAccumulate, StepGoal::kState, kDigits},
+       "El carácter «9» es de la clase Dígito; en Dígitos la tabla lleva a Dígitos."},
+      {"EndAfterDigits", false, kDigits, '\0',
+       {kAccept, StepGoal::kAccepts, 0},
+       "La marca de fin es de la clase Fin; en Dígitos la tabla acepta la línea."},
+      {"EndAtTheStart", false, kStart, '\0',
+       {kReject, StepGoal::kRejects, 0},
+       "La marca de fin es de la clase Fin; en Inicio la tabla rechaza la línea."},
+      {"BlankAtTheStart", false, kStart, ' ',
+       {std::uint8_t{0}, StepGoal::kState, kStart},
+       "Un blanco es de la clase Blanco; en Inicio la tabla lleva a Inicio."},
+      {"PlainLetter", true, 0, 'a',
+       {std::nullopt, StepGoal::kState, 1},
+       "El carácter «a» es de la clase letra; en Inicio la tabla lleva a Ident."},
+      {"PlainDigitFirst", true, 0, '7',
+       {std::nullopt, StepGoal::kRejects, 0},
+       "El carácter «7» es de la clase dígito: carácter no esperado en el estado Inicio."},
+      {"PlainEndInAFinalState", true, 1, '\0',
+       {std::nullopt, StepGoal::kAccepts, 0},
+       "La marca de fin es de la clase fin; Ident es final: la línea se acepta."},
+      {"PlainEndInAStateNotFinal", true, 0, '\0',
+       {std::nullopt, StepGoal::kRejects, 0},
+       "La línea termina en el estado Inicio, que no es final."},
+  };
+  // clang-format on
+  for (const PredictionCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const AutomatonDefinition& definition = c.plain ? plain : built_in;
+    const std::uint8_t char_class = ClassOf(definition, c.character);
+    const std::optional<StepPrediction> got =
+        TablePrediction(definition, c.state, char_class);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(*got, c.expected);
+    EXPECT_EQ(Utf8FromCp437(ReasonText(definition, c.state,
+                                       static_cast<std::uint8_t>(c.character),
+                                       char_class, *got)),
+              c.reason);
+  }
+}
+
+TEST(PracticeQuestionTest, AnEntryThatIsNoActionIsNotAsked) {
+  TransitionTableType damaged = TransitionTable;
+  damaged[0] = 9;
+  EXPECT_FALSE(TablePrediction(DefinitionFromTable(damaged), 0, 0));
+}
+
+TEST(PracticeQuestionTest, KeysPickTheirChoices) {
+  const AutomatonDefinition plain = Identifiers();
+  const std::vector<PracticeChoice> goals = GoalChoices(plain);
+  const std::vector<PracticeChoice> actions = ActionChoices();
+  // clang-format off
+  const struct {
+    const char* name;
+    const std::vector<PracticeChoice>* choices;
+    std::uint8_t key;
+    std::optional<std::string> label;
+  } kCases[] = {
+      {"FirstState",      &goals,   '1', "Inicio"},
+      {"SecondState",     &goals,   '2', "Ident"},
+      {"NoThirdState",    &goals,   '3', std::nullopt},
+      {"Accepts",         &goals,   'S', "acepta"},
+      {"RejectsLower",    &goals,   'n', "rechaza"},
+      {"Accumulate",      &actions, '4', "Acum"},
+      {"Reject",          &actions, '7', "Rech"},
+      {"NoEighthAction",  &actions, '8', std::nullopt},
+      {"NoEndsForActions", &actions, 'S', std::nullopt},
+  };
+  // clang-format on
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<PracticeChoice> got = ChoiceForKey(*c.choices, c.key);
+    ASSERT_EQ(got.has_value(), c.label.has_value());
+    if (got) {
+      EXPECT_EQ(got->label, *c.label);
+    }
+  }
+  // The program's own automaton ends through its actions, not its states.
+  EXPECT_EQ(GoalChoices(BuiltInDefinition()).size(), 4u);
+}
+
+// Sixteen states: keys 1 to 9 and A to G; short names are cut so that
+// every choice fits the panel's two rows of 40, and where three characters
+// a name would not fit, the keys stand alone.
+TEST(PracticeQuestionTest, SixteenStatesFitTwoRows) {
+  AutomatonDefinition many;
+  for (int s = 0; s < 16; ++s) {
+    many.states.push_back({"Estado" + std::to_string(s), "", false});
+  }
+  const std::vector<PracticeChoice> choices = GoalChoices(many);
+  ASSERT_EQ(choices.size(), 18u);
+  EXPECT_EQ(choices[9].key, 'A');
+  EXPECT_EQ(choices[15].key, 'G');
+  const std::vector<std::string> rows = ChoiceRows(choices, 40, 2);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0], "1 2 3 4 5 6 7 8 9 A B C D E F G S N");
+  AutomatonDefinition eight;
+  for (int s = 0; s < 8; ++s) {
+    eight.states.push_back({"Estado" + std::to_string(s), "", false});
+  }
+  EXPECT_EQ(
+      ChoiceRows(GoalChoices(eight), 40, 2),
+      (std::vector<std::string>{"1 Esta  2 Esta  3 Esta  4 Esta  5 Esta",
+                                "6 Esta  7 Esta  8 Esta  S acep  N rech"}));
+  // Four short names keep them whole, on one row.
+  EXPECT_EQ(Utf8FromCp437(
+                ChoiceRows(GoalChoices(BuiltInDefinition()), 40, 2).front()),
+            "1 Inicio  2 Signo  3 Dígitos  4 Cola");
+}
+
+TEST(PracticeQuestionTest, WordsWrapBetweenWords) {
+  EXPECT_EQ(WrapWords("uno dos tres cuatro", 8, 2),
+            (std::vector<std::string>{"uno dos", "tres"}));
+  EXPECT_EQ(WrapWords("abcdefghij k", 4, 3),
+            (std::vector<std::string>{"abcd", "k"}));
+}
+
+TEST(PracticeTallyTest, MarksCountTheQuestionsAsked) {
+  PracticeTally tally;
+  EXPECT_EQ(LineMarkText(tally), "0 de 0 pasos acertados");
+  tally.Mark(1, true);
+  EXPECT_EQ(LineMarkText(tally), "1 de 1 paso acertado");
+  tally.Mark(2, false);
+  tally.Mark(3, true);
+  tally.Mark(4, false);
+  EXPECT_EQ(LineMarkText(tally), "2 de 4 pasos acertados");
+  EXPECT_EQ(tally.first_wrong, std::uint16_t{2});
+
+  SessionTally session;
+  EXPECT_EQ(Utf8FromCp437(SessionTotalText(session)),
+            "Práctica: ninguna línea");
+  session.Add(tally);
+  EXPECT_EQ(Utf8FromCp437(SessionTotalText(session)),
+            "Práctica: 1 línea, 2 de 4 pasos acertados");
+  session.Add(tally);
+  EXPECT_EQ(Utf8FromCp437(SessionTotalText(session)),
+            "Práctica: 2 líneas, 4 de 8 pasos acertados");
+}
+
+TEST(PracticeReportTest, OneRowPerLine) {
+  PracticeTally none_wrong;
+  none_wrong.Mark(1, true);
+  PracticeTally two_wrong;
+  two_wrong.Mark(1, true);
+  two_wrong.Mark(2, false);
+  two_wrong.Mark(3, false);
+  // clang-format off
+  const struct {
+    const char* name;
+    PracticeReportRow row;
+    std::string text;
+  } kCases[] = {
+      {"Accepted", {{2026, 3, 2}, {9, 5, 7, 99}, " -12", true, two_wrong},
+       "2026-03-02T09:05:07,\" -12\",aceptada,3,1,2\r\n"},
+      {"RejectedNoneWrong", {{2026, 12, 31}, {23, 59, 59, 0}, "12a", false, none_wrong},
+       "2026-12-31T23:59:59,\"12a\",rechazada,1,1,\r\n"},
+      {"QuotesDoubled", {{2026, 3, 2}, {10, 0, 0, 0}, "a\"b", false, none_wrong},
+       "2026-03-02T10:00:00,\"a\"\"b\",rechazada,1,1,\r\n"},
+      // A spreadsheet would run it: guarded as --lote guards it.
+      {"FormulaGuarded", {{2026, 3, 2}, {10, 0, 0, 0}, "=1+1", false, none_wrong},
+       "2026-03-02T10:00:00,\"'=1+1\",rechazada,1,1,\r\n"},
+      {"Cp437ToUtf8", {{2026, 3, 2}, {10, 0, 0, 0}, std::string("ñ"_cp437), false, {}},
+       "2026-03-02T10:00:00,\"ñ\",rechazada,0,0,\r\n"},
+  };
+  // clang-format on
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PracticeReportRowText(c.row), c.text);
+  }
+  EXPECT_EQ(PracticeReportHeader(),
+            "fecha y hora,línea,veredicto,pasos,aciertos,primer fallo\r\n");
+}
+
+}  // namespace
+}  // namespace zorvelan

@@ -1,0 +1,332 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The practice on the whole program: the panel's question cell for cell, a
+// right and a wrong answer with their marks, the lit entry and the reason,
+// Esc reading the rest without asking, the line's mark under the result
+// window, the session's total beside the elapsed-time line, and the report's
+// rows, with a write that fails told and the practice going on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/program.hpp"
+#include "automaton/files/definition_table.hpp"
+#include "automaton/step_panel.hpp"
+#include "platform/pc_keys.hpp"
+#include "tests/support/automaton_files.hpp"
+#include "tests/support/program_fixture.hpp"
+#include "tests/support/scratch_folder.hpp"
+#include "tests/support/screen_text.hpp"
+
+namespace zorvelan {
+namespace {
+
+using testing::kAboutEnterAt;
+using testing::kMainWindowShownAt;
+using testing::PageAttr;
+using testing::ProgramFixture;
+using testing::ScreenRows;
+
+constexpr std::uint64_t kTypedAt = kMainWindowShownAt + 1000;
+// The automaton starts reading when the bar's first 30 cells are full.
+constexpr std::uint64_t kReadingFrom = kTypedAt + 30 * 500;
+constexpr std::uint64_t kFirstKeyAt = kReadingFrom + 5000;
+constexpr std::uint64_t kKeyEveryMs = 1000;
+// Past the quick fill of the bar after the last step.
+constexpr std::uint64_t kAfterTheRunMs = 10000;
+
+std::uint64_t KeyTime(int key) { return kFirstKeyAt + key * kKeyEveryMs; }
+
+// The panel's rows 21 to 25 as UTF-8 text.
+std::vector<std::string> PanelText(const VideoPage& page) {
+  const std::vector<std::string> rows = ScreenRows(page);
+  return {rows.begin() + (kStepPanelTop - 1), rows.end()};
+}
+
+// A row's attributes as letters: w white on blue, L lit, y yellow on blue.
+std::string AttributeRow(const VideoPage& page, int row) {
+  std::string letters;
+  for (int column = 1; column <= kColumns; ++column) {
+    switch (PageAttr(page, column, row)) {
+      case 0x1F:
+        letters += 'w';
+        break;
+      case 0x70:
+        letters += 'L';
+        break;
+      case 0x1E:
+        letters += 'y';
+        break;
+      default:
+        letters += '?';
+    }
+  }
+  return letters;
+}
+
+AutomatonDefinition Identifiers() {
+  const DefinitionRead read = ReadDefinitionTable(
+      testing::FileText(testing::ExamplePath("identificadores.txt")));
+  EXPECT_TRUE(std::holds_alternative<AutomatonDefinition>(read));
+  return std::holds_alternative<AutomatonDefinition>(read)
+             ? std::get<AutomatonDefinition>(read)
+             : AutomatonDefinition{};
+}
+
+// The whole program practising `line`: one key at each of `keys`' times,
+// a snapshot just before each, then `after` once the run is over.
+struct PracticeRun {
+  PracticeRun(const std::string& line, const std::vector<std::uint8_t>& keys,
+              const std::string& after = "N") {
+    f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
+    f.machine.TypeAt(kTypedAt, line + "\r");
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      f.machine.SnapshotAt(KeyTime(static_cast<int>(k)) - 1);
+      f.machine.KeysAt(KeyTime(static_cast<int>(k)), {keys[k]});
+    }
+    after_at = KeyTime(static_cast<int>(keys.size())) + kAfterTheRunMs;
+    f.machine.SnapshotAt(after_at - 1);
+    f.machine.TypeAt(after_at, after);
+  }
+
+  ProgramResult Run(const AutomatonDefinition& definition = BuiltInDefinition(),
+                    const std::string& report = "") {
+    f.platform = std::make_unique<Platform>(f.machine, f.heap_bytes);
+    return RunProgram(*f.platform,
+                      {.step_by_step = false,
+                       .fast = false,
+                       .practice = true,
+                       .report_path = report},
+                      definition);
+  }
+
+  // The screen while the program waits for key `key`.
+  const VideoPage& Waiting(int key) const {
+    return f.machine.Snapshot(KeyTime(key) - 1);
+  }
+  const VideoPage& AfterTheRun() const {
+    return f.machine.Snapshot(after_at - 1);
+  }
+
+  ProgramFixture f;
+  std::uint64_t after_at = 0;
+};
+
+// A panel row's left half, up to the line before the table; the table's
+// cells are the step panel's to draw.
+std::string LeftHalf(const std::string& row) {
+  return row.substr(0, row.find("│"));
+}
+
+std::vector<std::string> LeftHalves(const std::vector<std::string>& rows) {
+  std::vector<std::string> halves;
+  for (const std::string& row : rows) {
+    halves.push_back(LeftHalf(row));
+  }
+  return halves;
+}
+
+// The program's own automaton over "12": the action and the state asked
+// for each character, one wrong answer, and the end of the line asked too.
+TEST(PracticeTest, TheBuiltInAutomatonAsksMarksAndExplains) {
+  PracticeRun run("12", {'4', '3',  // Acum ──► Dígitos: right
+                         '4', '4', pc_key::kSpace,  // Acum ──► Cola: wrong
+                         '6', pc_key::kSpace});     // Acep: right
+  const ProgramResult result = run.Run();
+  EXPECT_EQ(result.exit_code, 0);
+
+  // The question, the state's row of the table lit and no entry.
+  EXPECT_EQ(
+      PanelText(run.Waiting(0)),
+      (std::vector<std::string>{" Línea [12         ] n.º 1, posición 1   │    "
+                                "     Blan Más  Men  Díg  Fin  Otro",
+                                " En Inicio, «1»: ¿acción?                │ "
+                                "Inicio  Salt Pos  Neg  Acum Rech Rech",
+                                " 1 Salt  2 Pos  3 Neg  4 Acum  5 FinD    │ "
+                                "Signo   Salt Rech Rech Acum Rech Rech",
+                                " 6 Acep  7 Rech                          │ "
+                                "Dígitos FinD Rech Rech Acum Acep Rech",
+                                " Esc: el resto sin preguntar             │ "
+                                "Cola    Salt Rech Rech Rech Acep Rech"}));
+  EXPECT_EQ(AttributeRow(run.Waiting(0), 22),
+            "wyyyyyyyyyyyyyyyyyyyyyyyywwwwwwwwwwwwwwwwwwyyyyyywwwwwwwwwwwwwwwww"
+            "wwwwwwwwwwwwww");
+  EXPECT_EQ(PanelText(run.Waiting(1))[1],
+            " En Inicio, «1»: Acum ──► ¿estado?       │ Inicio  Salt Pos  Neg  "
+            "Acum Rech Rech");
+  EXPECT_EQ(PanelText(run.Waiting(1))[2],
+            " 1 Inicio  2 Signo  3 Dígitos  4 Cola    │ Signo   Salt Rech Rech "
+            "Acum Rech Rech");
+  // A right answer: marked under the next question, which follows at once.
+  EXPECT_EQ(PanelText(run.Waiting(2))[4],
+            " ¡Bien! Aciertos: 1 de 1  Esc: el resto  │ Cola    Salt Rech Rech "
+            "Rech Acep Rech");
+  // A wrong one: the right answer, its entry lit, and why.
+  EXPECT_EQ(
+      PanelText(run.Waiting(4)),
+      (std::vector<std::string>{" Línea [12         ] n.º 2, posición 2   │    "
+                                "     Blan Más  Men  Díg  Fin  Otro",
+                                " No: Dígitos ── Acumular ──► Dígitos     │ "
+                                "Inicio  Salt Pos  Neg  Acum Rech Rech",
+                                " El carácter «2» es de la clase Dígito;  │ "
+                                "Signo   Salt Rech Rech Acum Rech Rech",
+                                " en Dígitos la tabla lleva a Dígitos.    │ "
+                                "Dígitos FinD Rech Rech Acum Acep Rech",
+                                " Espacio/Intro: seguir  Esc: el resto    │ "
+                                "Cola    Salt Rech Rech Rech Acep Rech"}));
+  EXPECT_EQ(AttributeRow(run.Waiting(4), 24),
+            "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwyyyyyyywwwwwwwwwwwwwwww"
+            "LLLLwwwwwwwwww");
+  EXPECT_EQ(PanelText(run.Waiting(5))[4],
+            " Aciertos: 1 de 2  Esc: el resto         │ Cola    Salt Rech Rech "
+            "Rech Acep Rech");
+  EXPECT_EQ(PanelText(run.Waiting(6))[1],
+            " ¡Bien! Dígitos ── Aceptar ──► ACEPTA    │ Inicio  Salt Pos  Neg  "
+            "Acum Rech Rech");
+
+  // Under the result window, the line's mark.
+  const std::vector<std::string> after = ScreenRows(run.AfterTheRun());
+  EXPECT_NE(after[8].find("EL VALOR ES: 12"), std::string::npos) << after[8];
+  EXPECT_EQ(after[24],
+            " Esta línea: 2 de 3 pasos acertados      │ Cola    Salt Rech Rech "
+            "Rech Acep Rech");
+
+  // On leaving, the session's total beside the elapsed time, and below it
+  // on the terminal's normal screen.
+  EXPECT_EQ(ScreenRows(run.f.machine.Cells())[24],
+            "Tiempo Transcurrido: 00:00:42.25  Práctica: 1 línea, 2 de 3 pasos "
+            "acertados     ");
+  EXPECT_EQ(LinesForTheNormalScreen(result),
+            "Tiempo Transcurrido: 00:00:42.25\n"
+            "Práctica: 1 línea, 2 de 3 pasos acertados\n");
+}
+
+// A teacher's plain automaton asks for the state alone, with the run's
+// ends as keys of their own; a wrong answer where the line is rejected is
+// explained under the error box.
+TEST(PracticeTest, APlainAutomatonAsksForTheStateAlone) {
+  PracticeRun run("a-", {'2',               // Ident: right
+                         'S',               // acepta: wrong, it rejects
+                         pc_key::kEnter});  // the error box's OK
+  const ProgramResult result = run.Run(Identifiers());
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(
+      LeftHalves(PanelText(run.Waiting(0))),
+      (std::vector<std::string>{" Línea [a-         ] n.º 1, posición 1   ",
+                                " En Inicio, «a»: ¿adónde va?             ",
+                                " 1 Inicio  2 Ident  S acepta  N rechaza  ",
+                                "                                         ",
+                                " Esc: el resto sin preguntar             "}));
+  EXPECT_EQ(
+      LeftHalves(PanelText(run.Waiting(2))),
+      (std::vector<std::string>{" Línea [a-         ] n.º 2, posición 2   ",
+                                " No: Ident ──► RECHAZA                   ",
+                                " El carácter «-» es de la clase otro:    ",
+                                " carácter no esperado en el estado Ident.",
+                                " Esta línea: 1 de 2 pasos acertados      "}));
+  EXPECT_EQ(LinesForTheNormalScreen(result).substr(33),
+            "Práctica: 1 línea, 1 de 2 pasos acertados\n");
+}
+
+// Esc at a question reads the rest without asking; the program goes on to
+// the result, and only the questions asked count.
+TEST(PracticeTest, EscReadsTheRestWithoutAsking) {
+  PracticeRun run("12", {'4', '3', pc_key::kEsc});
+  const ProgramResult result = run.Run();
+  EXPECT_EQ(result.exit_code, 0);
+  const std::vector<std::string> after = ScreenRows(run.AfterTheRun());
+  EXPECT_NE(after[8].find("EL VALOR ES: 12"), std::string::npos) << after[8];
+  EXPECT_EQ(LeftHalf(after[21]), " Dígitos ── Aceptar ──► ACEPTA           ");
+  EXPECT_EQ(LeftHalf(after[24]), " Esta línea: 1 de 1 paso acertado        ");
+  EXPECT_EQ(testing::ToUtf8(result.practice_total),
+            "Práctica: 1 línea, 1 de 1 paso acertado");
+}
+
+// A digit past 32767: the table's answer is right, and the panel says why
+// the line is rejected all the same, under the error box.
+TEST(PracticeTest, TheRangeCheckIsExplained) {
+  std::vector<std::uint8_t> keys;
+  for (int digit = 0; digit < 5; ++digit) {
+    keys.insert(keys.end(), {'4', '3'});
+  }
+  keys.push_back(pc_key::kEnter);  // the error box's OK
+  PracticeRun run("40000", keys);
+  EXPECT_EQ(run.Run().exit_code, 0);
+  const std::vector<std::string> panel = LeftHalves(PanelText(run.Waiting(10)));
+  EXPECT_EQ(panel[1], " ¡Bien! Dígitos ── Acumular ──► Dígitos  ");
+  EXPECT_EQ(panel[2], " Acumular da 40000, que pasa de 32767: la");
+  EXPECT_EQ(panel[3], " línea se rechaza con el error 201.      ");
+  EXPECT_EQ(panel[4], " Esta línea: 5 de 5 pasos acertados      ");
+}
+
+// "12" with one of its three steps answered wrong, the second.
+const std::vector<std::uint8_t> kOneWrong = {
+    '4', '3', '4', '4', pc_key::kSpace, '6', pc_key::kSpace};
+
+TEST(PracticeReportFileTest, RowsAreAppendedUnderOneHeader) {
+  testing::ScratchFolder folder;
+  const std::string report = folder.path() + "/clase.csv";
+  PracticeRun first("12", kOneWrong);
+  EXPECT_EQ(first.Run(BuiltInDefinition(), report).exit_code, 0);
+  const std::string header =
+      "fecha y hora,línea,veredicto,pasos,aciertos,primer fallo\r\n";
+  // The headless machine's fixed date and its virtual time of day.
+  const std::string row = "2026-03-02T10:00:34,\"12\",aceptada,3,2,2\r\n";
+  EXPECT_EQ(testing::FileText(report), header + row);
+
+  // Another session appends, without a second header, and never truncates.
+  PracticeRun second("1a", {'4', '3', '7'}, "\rN");
+  EXPECT_EQ(second.Run(BuiltInDefinition(), report).exit_code, 0);
+  EXPECT_EQ(testing::FileText(report),
+            header + row + "2026-03-02T10:00:41,\"1a\",rechazada,2,2,\r\n");
+}
+
+TEST(PracticeReportFileTest, AFileWithTextGetsNoHeader) {
+  testing::ScratchFolder folder;
+  const std::string report = folder.File("notas.csv", "ya estaba\r\n");
+  PracticeRun run("12", kOneWrong);
+  EXPECT_EQ(run.Run(BuiltInDefinition(), report).exit_code, 0);
+  EXPECT_EQ(testing::FileText(report),
+            "ya estaba\r\n2026-03-02T10:00:34,\"12\",aceptada,3,2,2\r\n");
+}
+
+// A write that fails is told in the error box, over the panel, and the
+// practice goes on to the result and the next line.
+TEST(PracticeReportFileTest, AFailedWriteIsToldAndThePracticeGoesOn) {
+  // clang-format off
+  const struct {
+    const char* name;
+    std::string path;
+    std::string title;
+  } kCases[] = {
+      {"FullDisk",     "/dev/full",                 "Error De Escritura En El Disco"},
+      {"NoSuchFolder", "/no/existe/aqui/notas.csv", "Encaminamiento No Encontrado"},
+  };
+  // clang-format on
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    // Enter closes the box; then another line, and its result.
+    PracticeRun run("12", kOneWrong, "\rS");
+    const std::uint64_t next_line_at = run.after_at + 5000;
+    run.f.machine.TypeAt(next_line_at, "7\r");
+    run.f.machine.KeysAt(next_line_at + 30000, {pc_key::kEsc});
+    const std::uint64_t answered_at = next_line_at + 60000;
+    run.f.machine.SnapshotAt(answered_at - 1);
+    run.f.machine.TypeAt(answered_at, "\rN");
+    const ProgramResult result = run.Run(BuiltInDefinition(), c.path);
+    EXPECT_EQ(result.exit_code, 0);
+    const std::string box = testing::DescribeScreen(run.AfterTheRun());
+    EXPECT_NE(box.find(c.title), std::string::npos) << box;
+    EXPECT_NE(box.find("Esta línea: 2 de 3 pasos acertados"), std::string::npos)
+        << box;
+    // The second line's box, then its result.
+    const std::string second =
+        testing::DescribeScreen(run.f.machine.Snapshot(answered_at - 1));
+    EXPECT_NE(second.find(c.title), std::string::npos) << second;
+    EXPECT_EQ(testing::ToUtf8(result.practice_total),
+              "Práctica: 2 líneas, 2 de 3 pasos acertados");
+  }
+}
+}  // namespace
+}  // namespace zorvelan
