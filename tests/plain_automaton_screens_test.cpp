@@ -236,6 +236,33 @@ TEST(PlainRunTest, RejectedAtTheEndOfTheLine) {
             0u);
 }
 
+// A plain automaton may stop on a blank: the blank it stops on is counted,
+// only the blanks before it are not, as the printouts count them.
+TEST(PlainRunTest, StoppedOnABlankCountsThatBlank) {
+  struct Row {
+    const char* line;
+    int steps;  // the characters read, the one it stopped on included
+    const char* result;
+  };
+  const Row rows[] = {
+      {" a", 1, "EL AUTOMATA SE DETUVO EN LA POSICION: 1 ->  a"},
+      {"a b", 2, "EL AUTOMATA SE DETUVO EN LA POSICION: 2 -> a b"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    const std::uint64_t box_up = kReadingFrom + row.steps * kStepMs + 3000;
+    const std::uint64_t box_ok = box_up + 1000;
+    const std::uint64_t result_up = box_ok + 350 + 28500 + 1000;
+    LineRun plain(row.line, box_ok, result_up + 1000);
+    plain.f.machine.SnapshotAt(result_up);
+    EXPECT_EQ(plain.f.Run({}, Identifiers()).exit_code, 0);
+    const std::string result_row =
+        ScreenRows(plain.f.machine.Snapshot(result_up))[9];
+    EXPECT_NE(result_row.find(std::string(row.result) + "║"), std::string::npos)
+        << result_row;
+  }
+}
+
 // An accepted line: the result window says so, with no value.
 TEST(PlainRunTest, AcceptedLineWindow) {
   const std::uint64_t result_up = kReadingFrom + 3 * kStepMs + 28500 + 1000;

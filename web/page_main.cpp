@@ -15,8 +15,8 @@
 #include <string_view>
 #include <variant>
 
-#include "app/exit_codes.hpp"
 #include "app/automaton_title.hpp"
+#include "app/exit_codes.hpp"
 #include "app/page_automaton.hpp"
 #include "app/page_options.hpp"
 #include "app/program.hpp"
@@ -44,18 +44,18 @@ zorvelan::ProgramResult RunOnPage(
     std::string& next_file_name) {
   zorvelan::PageSpeaker page_speaker;
   zorvelan::SilentSpeaker silent;
-  const auto take_file = [&next, &next_file_name](
-                             const zorvelan::page::PageFile& file) {
-    zorvelan::PageAutomatonRead read = ReadFile(file);
-    if (const auto* refusal = std::get_if<std::string>(&read)) {
-      zorvelan::page::AutomatonRefused(*refusal);
-      return;
-    }
-    next = std::move(std::get<zorvelan::AutomatonDefinition>(read));
-    next_file_name = file.name;
-    zorvelan::page::AutomatonLoaded(file.name);
-    throw zorvelan::ProgramEnd{zorvelan::ProgramEnd::Kind::kRestart, 0};
-  };
+  const auto take_file =
+      [&next, &next_file_name](const zorvelan::page::PageFile& file) {
+        zorvelan::PageAutomatonRead read = ReadFile(file);
+        if (const auto* refusal = std::get_if<std::string>(&read)) {
+          zorvelan::page::AutomatonRefused(*refusal);
+          return;
+        }
+        next = std::move(std::get<zorvelan::AutomatonDefinition>(read));
+        next_file_name = file.name;
+        zorvelan::page::AutomatonLoaded(file.name);
+        throw zorvelan::ProgramEnd{zorvelan::ProgramEnd::Kind::kRestart, 0};
+      };
   zorvelan::BrowserDevice device(
       options.silent ? static_cast<zorvelan::Speaker&>(silent) : page_speaker,
       take_file);
