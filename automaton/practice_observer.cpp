@@ -37,11 +37,6 @@ std::optional<PracticeChoice> ReadChoice(
 
 }  // namespace
 
-void PracticeObserver::Show(Session& session, const StepPanelBand& band) {
-  band_ = band;
-  band_.Show(session);
-}
-
 std::string PracticeObserver::QuestionFooter() const {
   if (!last_right_) {
     return "Esc: el resto sin preguntar";
@@ -56,10 +51,10 @@ std::optional<StepPrediction> PracticeObserver::Ask(
   const std::string footer = QuestionFooter();
   StepPrediction given;
   std::optional<std::uint8_t> action;
-  if (AsksForAction(definition_)) {
+  if (AsksForAction(definition())) {
     const std::vector<PracticeChoice> actions = ActionChoices();
-    Show(session, PracticeQuestionBand(definition_, view, std::nullopt, actions,
-                                       footer));
+    ShowBand(session, PracticeQuestionBand(definition(), view, std::nullopt,
+                                           actions, footer));
     const std::optional<PracticeChoice> chosen = ReadChoice(session, actions);
     if (!chosen) {
       return std::nullopt;
@@ -72,8 +67,9 @@ std::optional<StepPrediction> PracticeObserver::Ask(
     }
     action = chosen->value;
   }
-  const std::vector<PracticeChoice> goals = GoalChoices(definition_);
-  Show(session, PracticeQuestionBand(definition_, view, action, goals, footer));
+  const std::vector<PracticeChoice> goals = GoalChoices(definition());
+  ShowBand(session,
+           PracticeQuestionBand(definition(), view, action, goals, footer));
   const std::optional<PracticeChoice> chosen = ReadChoice(session, goals);
   if (!chosen) {
     return std::nullopt;
@@ -88,9 +84,9 @@ void PracticeObserver::BeforeStep(Session& session, const AutomatonRun& run,
   if (!asking_) {
     return;
   }
-  const PracticeStepView view = ViewBeforeStep(definition_, run, blanks);
+  const PracticeStepView view = ViewBeforeStep(definition(), run, blanks);
   const std::optional<StepPrediction> answer =
-      TablePrediction(definition_, view.state, view.char_class);
+      TablePrediction(definition(), view.state, view.char_class);
   if (!answer) {
     return;
   }
@@ -103,9 +99,10 @@ void PracticeObserver::BeforeStep(Session& session, const AutomatonRun& run,
   tally_.Mark(static_cast<std::uint16_t>(view.index), right);
   last_right_ = right;
   answered_ = Answered{view, *answer, right};
-  Show(session, PracticeMarkBand(
-                    definition_, view, *answer,
-                    right ? PracticeMark::kRight : PracticeMark::kWrong, ""));
+  ShowBand(session,
+           PracticeMarkBand(definition(), view, *answer,
+                            right ? PracticeMark::kRight : PracticeMark::kWrong,
+                            ""));
 }
 
 void PracticeObserver::AfterStep(Session& session, const StepRecord& step,
@@ -118,20 +115,21 @@ void PracticeObserver::AfterStep(Session& session, const StepRecord& step,
                : ViewOfStep(run.line, step, blanks.blank_count);
   const std::optional<StepPrediction> answer =
       answered ? std::optional<StepPrediction>(answered->answer)
-               : TablePrediction(definition_, view.state, view.char_class);
+               : TablePrediction(definition(), view.state, view.char_class);
   // A step read without asking is shown as the step panel shows it; so is
   // the last one where the table has no answer to give (a damaged entry
   // stops the run before that).
   if (!answer || (!step.done && !answered)) {
-    Show(session, StepPanelAfter(run.line, step, run.sign, blanks.blank_count,
-                                 definition_, StepPanelPrompt::kNone));
+    ShowBand(session,
+             StepPanelAfter(run.line, step, run.sign, blanks.blank_count,
+                            definition(), StepPanelPrompt::kNone));
     return;
   }
   if (!step.done) {
     if (!answered->right) {
       // The reason is read before the next question takes its place.
-      Show(session, PracticeMarkBand(definition_, view, *answer,
-                                     PracticeMark::kWrong, kGoOn));
+      ShowBand(session, PracticeMarkBand(definition(), view, *answer,
+                                         PracticeMark::kWrong, kGoOn));
       asking_ = WaitForNextStep(session);
     }
     return;
@@ -143,7 +141,8 @@ void PracticeObserver::AfterStep(Session& session, const StepRecord& step,
   // A rejection's error box waits for the student in place of the panel.
   const bool rejected = step.error_code != 0;
   if (asking_ && !rejected) {
-    Show(session, PracticeMarkBand(definition_, view, *answer, mark, kFinish));
+    ShowBand(session,
+             PracticeMarkBand(definition(), view, *answer, mark, kFinish));
     (void)WaitForNextStep(session);
   }
   // The table led on; the range check stopped the line.
@@ -151,27 +150,10 @@ void PracticeObserver::AfterStep(Session& session, const StepRecord& step,
   if (step.error_code == kRangeErrorCode) {
     reason = RangeReasonText(step.accumulated);
   }
-  Show(session,
-       PracticeMarkBand(
-           definition_, view, *answer, mark,
-           std::string("Esta línea: "_cp437) + LineMarkText(tally_), reason));
-}
-
-// The bar's image and the run's were taken before the panel: it is drawn
-// again over each.
-void PracticeObserver::BeforeFinalFill(Session& session) {
-  band_.Show(session);
-}
-
-void PracticeObserver::AfterRunWindow(Session& session) {
-  SaveScreen(session, beneath_);
-  band_.Show(session);
-}
-
-void PracticeObserver::TakeAway(Session& session) {
-  if (beneath_.holds_image()) {
-    RestoreScreen(session, beneath_);
-  }
+  ShowBand(session, PracticeMarkBand(definition(), view, *answer, mark,
+                                     std::string("Esta línea: "_cp437) +
+                                         LineMarkText(tally_),
+                                     reason));
 }
 
 }  // namespace zorvelan

@@ -11,45 +11,32 @@
 #include <optional>
 
 #include "automaton/automaton_core.hpp"
+#include "automaton/panel_observer.hpp"
 #include "automaton/practice_panel.hpp"
 #include "automaton/practice_question.hpp"
 #include "automaton/practice_tally.hpp"
-#include "automaton/run_screen_observer.hpp"
 #include "automaton/step_panel.hpp"
 #include "messages/session.hpp"
 #include "toolkit/cells.hpp"
 
 namespace zorvelan {
 
-class PracticeObserver final : public RunObserver {
+class PracticeObserver final : public PanelObserver {
  public:
   // `final_fill_speed_up` as for the step panel: the student only waits for
   // the result by then.
   PracticeObserver(const AutomatonDefinition& definition,
                    std::uint32_t final_fill_speed_up)
-      : definition_(definition), final_fill_speed_up_(final_fill_speed_up) {}
+      : PanelObserver(definition, final_fill_speed_up) {}
 
   void BeforeFirstStep(Session&, const AutomatonRun&) override {}
   void BeforeStep(Session& session, const AutomatonRun& run,
                   const BlankCounters& blanks) override;
   void AfterStep(Session& session, const StepRecord& step,
                  const AutomatonRun& run, const BlankCounters& blanks) override;
-  void BeforeFinalFill(Session& session) override;
-  void AfterRunWindow(Session& session) override;
-
-  std::int16_t ErrorBoxRowsUp() const override {
-    return kErrorBoxRowsUpOverStepPanel;
-  }
-  std::uint32_t FinalFillSpeedUp() const override {
-    return final_fill_speed_up_;
-  }
 
   // The line's marks so far.
   [[nodiscard]] const PracticeTally& tally() const { return tally_; }
-
-  // Gives back the screen beneath the panel once the result has been
-  // answered; before the run has ended, does nothing.
-  void TakeAway(Session& session);
 
  private:
   struct Answered {
@@ -63,16 +50,11 @@ class PracticeObserver final : public RunObserver {
                                     const PracticeStepView& view);
   // The row under the question: the last mark so far and the way out.
   std::string QuestionFooter() const;
-  void Show(Session& session, const StepPanelBand& band);
 
-  const AutomatonDefinition& definition_;
-  std::uint32_t final_fill_speed_up_;
   bool asking_ = true;  // until Esc
   PracticeTally tally_;
   std::optional<bool> last_right_;
   std::optional<Answered> answered_;
-  StepPanelBand band_;
-  ScreenImage beneath_;
 };
 
 }  // namespace zorvelan

@@ -4,8 +4,8 @@ namespace zorvelan {
 
 void StepPanelObserver::BeforeFirstStep(Session& session,
                                         const AutomatonRun& run) {
-  band_ = StepPanelBefore(run.line, definition_, StepPanelPrompt::kNext);
-  band_.Show(session);
+  ShowBand(session,
+           StepPanelBefore(run.line, definition(), StepPanelPrompt::kNext));
   stopping_ = WaitForNextStep(session);
 }
 
@@ -19,9 +19,8 @@ void StepPanelObserver::AfterStep(Session& session, const StepRecord& step,
   if (waits) {
     prompt = step.done ? StepPanelPrompt::kFinish : StepPanelPrompt::kNext;
   }
-  band_ = StepPanelAfter(run.line, step, run.sign, blanks.blank_count,
-                         definition_, prompt);
-  band_.Show(session);
+  ShowBand(session, StepPanelAfter(run.line, step, run.sign, blanks.blank_count,
+                                   definition(), prompt));
   if (!waits) {
     return;
   }
@@ -29,26 +28,9 @@ void StepPanelObserver::AfterStep(Session& session, const StepRecord& step,
   // The panel stays up to the result window's answer, and no longer asks
   // for the key just given.
   if (step.done) {
-    band_ = StepPanelAfter(run.line, step, run.sign, blanks.blank_count,
-                           definition_, StepPanelPrompt::kNone);
-    band_.Show(session);
-  }
-}
-
-// The bar's image and the run's were taken before the panel: it is drawn
-// again over each.
-void StepPanelObserver::BeforeFinalFill(Session& session) {
-  band_.Show(session);
-}
-
-void StepPanelObserver::AfterRunWindow(Session& session) {
-  SaveScreen(session, beneath_);
-  band_.Show(session);
-}
-
-void StepPanelObserver::TakeAway(Session& session) {
-  if (beneath_.holds_image()) {
-    RestoreScreen(session, beneath_);
+    ShowBand(session,
+             StepPanelAfter(run.line, step, run.sign, blanks.blank_count,
+                            definition(), StepPanelPrompt::kNone));
   }
 }
 

@@ -42,8 +42,9 @@ inline constexpr std::array<LayerRule, 16> kLayerRules = {{
     {"input",          "input/",                   "toolkit platform"},
     {"messages",       "messages/",                "toolkit platform"},
     // The run screen's library holds its step mode too: the panel and the
-    // introduction; and the practice, which asks at each step.
-    {"run_screen",     "automaton/run_screen automaton/step_panel automaton/step_mode automaton/practice",
+    // introduction; the practice, which asks at each step; and what both
+    // panels share as watchers of the run.
+    {"run_screen",     "automaton/run_screen automaton/step_panel automaton/step_mode automaton/practice automaton/panel_observer",
      "automaton_core messages input toolkit platform"},
     {"help",           "help/",                    "messages input toolkit platform"},
     // The printing options: from options, the automaton and its input to
