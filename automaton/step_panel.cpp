@@ -506,6 +506,32 @@ void DrawStepPanelLine(StepPanelBand& band, std::string_view line, int index,
 void DrawStepPanelTable(StepPanelBand& band,
                         const AutomatonDefinition& definition,
                         AutomatonState lit_state, const CharClass* lit_class) {
+  if (definition.kind == AutomatonKind::kPlain) {
+    // A loaded automaton's own table, beside the words on the left.
+    const StepTableLayout layout = LayOutStepTableBeside(definition);
+    const auto current = static_cast<std::size_t>(lit_state);
+    const std::optional<std::size_t> lit =
+        lit_class != nullptr
+            ? std::optional<std::size_t>(static_cast<std::size_t>(*lit_class))
+            : std::nullopt;
+    DrawStepTableHeading(band, layout, definition, kStepPanelTop, lit);
+    if (layout.whole) {
+      for (std::size_t s = 0; s < definition.states.size(); ++s) {
+        DrawStepTableRow(band, layout, definition,
+                         kStepPanelTop + 1 + static_cast<int>(s), s,
+                         s == current, lit);
+      }
+      return;
+    }
+    DrawStepTableRow(band, layout, definition, kStepPanelTop + 1, current, true,
+                     lit);
+    band.Write(kRightColumn, kStepPanelTop + 2,
+               Cut("tabla de " + std::to_string(definition.states.size()) +
+                       " estados: fila actual",
+                   kRightWidth),
+               kPanelForeground, kPanelBackground);
+    return;
+  }
   Band drawn;
   static_cast<StepPanelBand&>(drawn) = band;
   DrawTable(drawn, definition, lit_state, lit_class);

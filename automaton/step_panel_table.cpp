@@ -56,6 +56,19 @@ int ClassColumn(const StepTableLayout& layout, std::size_t char_class) {
   return static_cast<int>(at + 1);
 }
 
+// The widest columns narrowed one character at a time, the first of them
+// each time so that the narrowing is always the same, until the table fits
+// in `room` or every column is one character wide.
+void NarrowTo(std::vector<std::size_t>& widths, std::size_t room) {
+  while (TableWidth(widths) > room) {
+    auto widest = std::max_element(widths.begin(), widths.end());
+    if (*widest <= 1) {
+      break;
+    }
+    --*widest;
+  }
+}
+
 }  // namespace
 
 std::string StepTableCell(const AutomatonDefinition& definition,
@@ -91,16 +104,17 @@ StepTableLayout LayOutStepTable(const AutomatonDefinition& definition) {
       TableWidth(widths) <= RoomFrom(kBesideColumn)) {
     return {kBesideColumn, widths, true};
   }
-  while (TableWidth(widths) > RoomFrom(kAcrossColumn)) {
-    // The first of the widest, so that the narrowing is the same every
-    // time.
-    auto widest = std::max_element(widths.begin(), widths.end());
-    if (*widest <= 1) {
-      break;
-    }
-    --*widest;
-  }
+  NarrowTo(widths, RoomFrom(kAcrossColumn));
   return {kAcrossColumn, widths, false};
+}
+
+StepTableLayout LayOutStepTableBeside(const AutomatonDefinition& definition) {
+  StepTableLayout layout = LayOutStepTable(definition);
+  if (!layout.whole) {
+    layout.column = kBesideColumn;
+    NarrowTo(layout.widths, RoomFrom(kBesideColumn));
+  }
+  return layout;
 }
 
 void DrawStepTableHeading(StepPanelBand& band, const StepTableLayout& layout,

@@ -34,6 +34,14 @@ struct StepTableLayout {
 [[nodiscard]] StepTableLayout LayOutStepTable(
     const AutomatonDefinition& definition);
 
+// Beside the panel's words in every case, for a panel whose words take all
+// its rows on the left (the practice's): the whole table where
+// LayOutStepTable places it beside them; otherwise the heading and the
+// current row, the widest columns narrowed to the room right of the
+// separator.
+[[nodiscard]] StepTableLayout LayOutStepTableBeside(
+    const AutomatonDefinition& definition);
+
 // What a cell holds, in full: the next state's name, "Acep" or "-".
 [[nodiscard]] std::string StepTableCell(const AutomatonDefinition& definition,
                                         std::size_t state,

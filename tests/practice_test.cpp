@@ -229,6 +229,53 @@ TEST(PracticeTest, APlainAutomatonAsksForTheStateAlone) {
             "Práctica: 1 línea, 1 de 2 pasos acertados\n");
 }
 
+// A panel row's right half, after the separator, without its trailing
+// blanks.
+std::string RightHalf(const std::string& row) {
+  const std::size_t separator = row.find("│");
+  std::string half = row.substr(separator + std::string("│").size());
+  half.erase(half.find_last_not_of(' ') + 1);
+  return half;
+}
+
+std::vector<std::string> RightHalves(const std::vector<std::string>& rows) {
+  std::vector<std::string> halves;
+  for (const std::string& row : rows) {
+    halves.push_back(RightHalf(row));
+  }
+  return halves;
+}
+
+// A loaded automaton's own table beside the question: its next states, not
+// the integer automaton's actions; after a wrong answer the right cell is
+// lit. A table too large to stand whole beside the words gives the heading
+// and the current row there, and says so.
+TEST(PracticeTest, APlainAutomatonsOwnTableBesideTheQuestion) {
+  PracticeRun identifiers("a-", {'2', 'S', pc_key::kEnter});
+  identifiers.Run(Identifiers());
+  EXPECT_EQ(RightHalves(PanelText(identifiers.Waiting(0))),
+            (std::vector<std::string>{
+                "        letra dígito otro fin", " Inicio Ident -      -    -",
+                " Ident* Ident Ident  -    Acep", "", ""}));
+  // The wrong answer's right entry, Ident on «-» (otro), lit.
+  const VideoPage& wrong = identifiers.Waiting(2);
+  EXPECT_EQ(AttributeRow(wrong, kStepPanelTop + 2).substr(42),
+            "wyyyyyywwwwwwwwwwwwwwLLLLwwwwwwwwwwwww");
+  EXPECT_EQ(RightHalf(PanelText(wrong)[2]), " Ident* Ident Ident  -    Acep");
+
+  const DefinitionRead read = ReadDefinitionTable(
+      testing::FileText(testing::ExamplePath("reales.txt")));
+  ASSERT_TRUE(std::holds_alternative<AutomatonDefinition>(read));
+  const auto& reals = std::get<AutomatonDefinition>(read);
+  PracticeRun real("1", {pc_key::kEsc});
+  real.Run(reals);
+  const std::vector<std::string> panel = PanelText(real.Waiting(0));
+  EXPECT_EQ(RightHalf(panel[2]), " tabla de " +
+                                     std::to_string(reals.states.size()) +
+                                     " estados: fila actual");
+  EXPECT_EQ(RightHalf(panel[3]), "");
+}
+
 // Esc at a question reads the rest without asking; the program goes on to
 // the result, and only the questions asked count.
 TEST(PracticeTest, EscReadsTheRestWithoutAsking) {
