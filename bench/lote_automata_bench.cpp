@@ -21,6 +21,7 @@
 
 #include "app/printing/batch_table.hpp"
 #include "automaton/files/definition_table.hpp"
+#include "bench/null_buffer.hpp"
 
 namespace zorvelan {
 namespace {
@@ -54,14 +55,7 @@ std::string MakeInput() {
   return text;
 }
 
-// Takes everything and keeps nothing.
-class NullBuffer : public std::streambuf {
- protected:
-  std::streamsize xsputn(const char*, std::streamsize count) override {
-    return count;
-  }
-  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-};
+using bench::NullBuffer;
 
 std::string FileText(const std::string& name) {
   std::ifstream in(std::string(ZORVELAN_SOURCE_DIR) + "/examples/" + name,

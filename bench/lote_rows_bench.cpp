@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/printing/batch_table.hpp"
+#include "bench/null_buffer.hpp"
 
 namespace zorvelan {
 namespace {
@@ -38,14 +39,7 @@ std::string MakeInput() {
   return text;
 }
 
-// Takes everything and keeps nothing.
-class NullBuffer : public std::streambuf {
- protected:
-  std::streamsize xsputn(const char*, std::streamsize count) override {
-    return count;
-  }
-  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-};
+using bench::NullBuffer;
 
 void BM_BatchTable(benchmark::State& state) {
   const std::string input = MakeInput();
