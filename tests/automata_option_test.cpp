@@ -508,15 +508,24 @@ TEST(AutomataOptionTest, BatchTableOfALoadedAutomaton) {
                    "x\n1x\n  \n" + longest + "\n" + longest + "z\n");
   EXPECT_EQ(got.exit_code, kExitRejected) << got.err;
   const std::string cut = std::string(40, 'z') + "…\"";
+  // The reasons' column is as wide as the longest reason the automaton
+  // can give, «la línea termina en el estado Inicio, que no es final»
+  // (53), so that the positions stand in one column.
+  const std::string to_the_position(53 - 40 + 2, ' ');
   EXPECT_EQ(got.out,
-            "  n.º  línea         veredicto  motivo                         "
-            "posición\n"
-            "    1  \"x\"           ACEPTA\n"
-            "    2  \"1x\"          RECHAZA    carácter no esperado en el "
-            "estado Inicio  1\n"
-            "    3  \"  \"          RECHAZA    carácter no esperado en el "
-            "estado Inicio  1\n"
-            "    4  \"" +
+            "  n.º  línea         veredicto  motivo" +
+                std::string(53 - 6, ' ') +
+                "  posición\n"
+                "    1  \"x\"           ACEPTA\n"
+                "    2  \"1x\"          RECHAZA    carácter no esperado en el "
+                "estado Inicio" +
+                to_the_position +
+                "1\n"
+                "    3  \"  \"          RECHAZA    carácter no esperado en el "
+                "estado Inicio" +
+                to_the_position +
+                "1\n"
+                "    4  \"" +
                 cut +
                 "  ACEPTA\n"
                 "    5  \"" +

@@ -160,13 +160,16 @@ BatchRows::BatchRows(BatchFormat format, CsvDialect csv, std::size_t file_width,
       definition_(definition),
       plain_(definition.kind == AutomatonKind::kPlain),
       invalid_number_title_(ErrorText(kInvalidNumberCode)),
-      out_of_range_title_(ErrorText(kRangeErrorCode)) {
+      out_of_range_title_(ErrorText(kRangeErrorCode)),
+      result_width_(kResultWidth) {
   if (plain_) {
     for (const bool at_end : {false, true}) {
       for (std::size_t s = 0; s < definition.states.size(); ++s) {
         plain_reasons_.push_back(RejectionReasonText(
             definition,
             {.state = static_cast<std::uint8_t>(s), .at_end = at_end}));
+        result_width_ =
+            std::max(result_width_, DisplayWidth(plain_reasons_.back()));
       }
     }
   }
@@ -208,7 +211,7 @@ void BatchRows::AppendHeader(std::string& out) const {
   out += kGap;
   AppendPadded(out, "veredicto", kVerdictWidth);
   out += kGap;
-  AppendPadded(out, plain_ ? "motivo" : "valor o error", kResultWidth);
+  AppendPadded(out, plain_ ? "motivo" : "valor o error", result_width_);
   out += kGap;
   out += "posición\n";
 }
@@ -508,7 +511,7 @@ void BatchRows::AppendTail(std::string& out, const BatchVerdict& verdict,
   }
   if (position != 0) {
     Pad(out, DisplayWidth(std::string_view(out).substr(result_start)),
-        kResultWidth);
+        result_width_);
     out += kGap;
     AppendNumber(out, position);
   }
