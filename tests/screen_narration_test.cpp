@@ -173,8 +173,8 @@ struct PanelCase {
 
 void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
 
-constexpr ProgramOptions kPractice = {.fast = false, .practice = true};
-constexpr ProgramOptions kSteps = {.step_by_step = true, .fast = false};
+const ProgramOptions kPractice = {.fast = false, .practice = true};
+const ProgramOptions kSteps = {.step_by_step = true, .fast = false};
 constexpr std::uint64_t kPanelTypedAt = kMainWindowShownAt + 1000;
 // Past the bar's first 30 cells, when the panel has come up.
 constexpr std::uint64_t kFirstPanelKeyAt = kPanelTypedAt + 30 * 500 + 5000;

@@ -317,7 +317,6 @@ bool GoesOn(std::string_view row, std::string_view next) {
 struct PanelWords {
   std::vector<std::string> pieces;
   bool asks = false;  // a question waits for its answer's key
-  bool operator==(const PanelWords&) const = default;
 
   std::string Text() const {
     std::string text;
@@ -476,12 +475,12 @@ Narration PanelChange(Moment moment, std::string_view head_before,
   }
   std::vector<std::string> said = now;
   const bool gained =
-      std::ranges::all_of(before, [&now](const std::string& piece) {
-        return std::ranges::find(now, piece) != now.end();
+      std::all_of(before.begin(), before.end(), [&now](const auto& piece) {
+        return std::find(now.begin(), now.end(), piece) != now.end();
       });
   if (gained) {
     std::erase_if(said, [&before](const std::string& piece) {
-      return std::ranges::find(before, piece) != before.end();
+      return std::find(before.begin(), before.end(), piece) != before.end();
     });
   }
   std::string text = head == head_before ? "" : std::string(head);
