@@ -7,12 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "app/program.hpp"
+#include "automaton/files/definition_table.hpp"
 #include "platform/pc_keys.hpp"
 #include "support/program_fixture.hpp"
+#include "tests/support/automaton_files.hpp"
 
 namespace zorvelan {
+
+void PrintTo(const Narration& narration, std::ostream* os) {
+  *os << MomentName(narration.moment) << " | " << narration.text;
+}
+
 namespace {
 
 using testing::kAboutEnterAt;
@@ -148,6 +157,161 @@ TEST(ScreenNarrationTest, HelpPagesAndTheBibliography) {
   at = Find(said, at, "INTRODUCE UN ENTERO:");
   EXPECT_EQ(said[at].moment, Moment::kPrompt);
 }
+
+// The step panel below the run window, with --pasos and in the practice:
+// the line, the step or the question with its choices, the mark and the
+// reason, the keys, and the table's lit entry, each said once and only
+// what is new while the run window stays as it was.
+struct PanelCase {
+  const char* name;
+  ProgramOptions options;
+  bool identifiers;  // the teacher's automaton of identifiers, or the program's
+  std::string line;
+  std::vector<std::uint8_t> keys;   // a second apart, once the panel is up
+  std::vector<Narration> expected;  // in this order, among what is said
+};
+
+void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
+
+const ProgramOptions kPractice = {.fast = false, .practice = true};
+const ProgramOptions kSteps = {.step_by_step = true, .fast = false};
+constexpr std::uint64_t kPanelTypedAt = kMainWindowShownAt + 1000;
+// Past the bar's first 30 cells, when the panel has come up.
+constexpr std::uint64_t kFirstPanelKeyAt = kPanelTypedAt + 30 * 500 + 5000;
+
+const PanelCase kPanelCases[] = {
+    {"APracticeQuestionAndItsRightMark",
+     kPractice,
+     false,
+     "12",
+     {'4', '3', pc_key::kEsc},
+     {{Moment::kPractice,
+       "Automata en Operación: UN MOMENTO: 100%. Línea [12] n.º 1, posición "
+       "1. En Inicio, «1»: ¿acción? 1 Salt 2 Pos 3 Neg 4 Acum 5 FinD. 6 Acep 7 "
+       "Rech. Esc: el resto sin preguntar"},
+      {Moment::kPractice,
+       "Línea [12] n.º 1, posición 1. En Inicio, «1»: Acum ► ¿estado? 1 Inicio "
+       "2 Signo 3 Dígitos 4 Cola. Esc: el resto sin preguntar"},
+      {Moment::kRunning,
+       "Línea [12] n.º 1, posición 1. ¡Bien! Inicio Acumular ► Dígitos. El "
+       "carácter «1» es de la clase Dígito; en Inicio la tabla lleva a "
+       "Dígitos. casilla iluminada: Inicio con Dígito, Acumular"},
+      {Moment::kRunning, "Automata en Operación: UN MOMENTO: 50%"},
+      {Moment::kPractice,
+       "Línea [12] n.º 2, posición 2. En Dígitos, «2»: ¿acción? 1 Salt 2 Pos 3 "
+       "Neg 4 Acum 5 FinD. 6 Acep 7 Rech. ¡Bien! Aciertos: 1 de 1 Esc: el "
+       "resto"}}},
+    {"AWrongAnswerExplainedThenItsKeys",
+     kPractice,
+     false,
+     "12",
+     {'4', '3', '4', '4', pc_key::kSpace, pc_key::kEsc},
+     {{Moment::kRunning,
+       "Línea [12] n.º 2, posición 2. No: Dígitos Acumular ► Dígitos. El "
+       "carácter «2» es de la clase Dígito; en Dígitos la tabla lleva a "
+       "Dígitos. casilla iluminada: Dígitos con Dígito, Acumular"},
+      {Moment::kRunning, "Automata en Operación: UN MOMENTO: 0%"},
+      {Moment::kRunning, "Espacio/Intro: seguir Esc: el resto"},
+      {Moment::kPractice,
+       "Línea [12] n.º 3, posición 3. En Dígitos, fin: ¿acción? 1 Salt 2 Pos 3 "
+       "Neg 4 Acum 5 FinD. 6 Acep 7 Rech. Aciertos: 1 de 2 Esc: el resto"}}},
+    {"ATeachersAutomatonAsksWhereTo",
+     kPractice,
+     true,
+     "a-",
+     {'2', 'S', pc_key::kEnter},
+     {{Moment::kPractice,
+       "Automata en Operación: UN MOMENTO: 100%. Línea [a-] n.º 1, posición "
+       "1. En Inicio, «a»: ¿adónde va? 1 Inicio 2 Ident S acepta N rechaza. "
+       "Esc: el resto sin preguntar"},
+      {Moment::kRunning,
+       "Línea [a-] n.º 1, posición 1. ¡Bien! Inicio ► Ident. El carácter «a» "
+       "es de la clase letra; en Inicio la tabla lleva a Ident. casilla "
+       "iluminada: Inicio con letra, Ident"},
+      {Moment::kRunning, "Automata en Operación: UN MOMENTO: 50%"},
+      {Moment::kPractice,
+       "Línea [a-] n.º 2, posición 2. En Ident, «-»: ¿adónde va? 1 Inicio 2 "
+       "Ident S acepta N rechaza. ¡Bien! Aciertos: 1 de 1 Esc: el resto"},
+      {Moment::kRunning,
+       "Línea [a-] n.º 2, posición 2. No: Ident ► RECHAZA. El carácter «-» es "
+       "de la clase otro: carácter no esperado en el estado Ident. casilla "
+       "iluminada: Ident con otro, rechaza"}}},
+    {"TheStepPanelOfPasos",
+     kSteps,
+     false,
+     "1a",
+     {pc_key::kSpace, pc_key::kSpace, pc_key::kEnter},
+     {{Moment::kRunning,
+       "Automata en Operación: UN MOMENTO: 100%. Línea [1a] n.º 1, posición "
+       "1. Antes de leer el primer carácter, el autómata está en el estado "
+       "Inicio. Valor hasta aquí: 0, signo +. Espacio/Intro: siguiente Esc: el "
+       "resto"},
+      {Moment::kRunning, "Automata en Operación: UN MOMENTO: 50%"},
+      {Moment::kRunning,
+       "Línea [1a] n.º 1, posición 1. El carácter «1», clase Dígito. Inicio "
+       "Acumular ► Dígitos. Valor hasta aquí: 1, signo +. Espacio/Intro: "
+       "siguiente Esc: el resto. casilla iluminada: Inicio con Dígito, "
+       "Acumular"},
+      {Moment::kRunning, "Automata en Operación: UN MOMENTO: 0%"},
+      {Moment::kMessage,
+       "MENSAJE DE ERROR: \" Formato Numérico Inválido \". La Lectura De Un "
+       "Número No Presenta El Formato Normal. Por Presentar Caracteres "
+       "Literales Y/O Ascii."},
+      {Moment::kMessage, "OK"},
+      {Moment::kRunning,
+       "Automata en Operación: línea leída, la barra termina de llenarse. "
+       "Línea [1a] n.º 2, posición 2. El carácter «a», clase Otro. Dígitos "
+       "Rechazar ► RECHAZA. RECHAZADA con el error 106: en Dígitos no se "
+       "admite la clase Otro. casilla iluminada: Dígitos con Otro, "
+       "Rechazar"}}},
+};
+
+class PanelNarrationTest : public ::testing::TestWithParam<PanelCase> {};
+
+TEST_P(PanelNarrationTest, SaysThePanelAfterTheRunWindow) {
+  const PanelCase& c = GetParam();
+  ProgramFixture f;
+  f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
+  if (c.options.step_by_step) {
+    f.machine.KeysAt(kMainWindowShownAt + 500, {pc_key::kEnter});
+  }
+  f.machine.TypeAt(kPanelTypedAt, c.line + "\r");
+  for (std::size_t k = 0; k < c.keys.size(); ++k) {
+    f.machine.KeysAt(kFirstPanelKeyAt + k * 1000, {c.keys[k]});
+  }
+  const std::uint64_t end = kFirstPanelKeyAt + c.keys.size() * 1000 + 20000;
+  f.machine.TypeAt(end, "n");
+  std::vector<Narration> said;
+  auto narrator = std::make_shared<ScreenNarrator>();
+  for (std::uint64_t t = 0; t < end + 1000; t += kReadEvery) {
+    f.machine.ProbeAt(t, [&said, narrator](const HeadlessMachine& machine) {
+      if (auto narration = narrator->Next(machine.Cells())) {
+        said.push_back(*narration);
+      }
+    });
+  }
+  if (c.identifiers) {
+    const DefinitionRead read = ReadDefinitionTable(
+        testing::FileText(testing::ExamplePath("identificadores.txt")));
+    ASSERT_TRUE(std::holds_alternative<AutomatonDefinition>(read));
+    EXPECT_EQ(f.Run(c.options, std::get<AutomatonDefinition>(read)).exit_code,
+              0);
+  } else {
+    EXPECT_EQ(f.Run(c.options).exit_code, 0);
+  }
+
+  std::size_t at = Find(said, 0, c.expected.front().text);
+  ASSERT_LT(at, said.size());
+  for (const Narration& expected : c.expected) {
+    ASSERT_LT(at, said.size()) << Joined(said);
+    EXPECT_EQ(said[at], expected) << Joined(said);
+    ++at;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelNarrationTest,
+                         ::testing::ValuesIn(kPanelCases),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(ScreenNarrationTest, ABlankScreenSaysNothing) {
   VideoPage blank{};

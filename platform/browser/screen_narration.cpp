@@ -1,5 +1,6 @@
 #include "platform/browser/screen_narration.hpp"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -25,6 +26,17 @@ Rows RowsOf(std::span<const std::uint8_t, kVideoBytes> cells) {
     }
   }
   return rows;
+}
+
+Rows AttributesOf(std::span<const std::uint8_t, kVideoBytes> cells) {
+  Rows attributes;
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      attributes[row] +=
+          static_cast<char>(cells[CellOffset(column + 1, row + 1) + 1]);
+    }
+  }
+  return attributes;
 }
 
 // `cp437` as UTF-8 with frames, blocks and runs of blanks each one blank,
@@ -182,6 +194,178 @@ std::optional<Narration> Run(const Rows& rows) {
   return Narration{Moment::kRunning, text};
 }
 
+// The step panel below the run window, in --pasos and the practice: the
+// line with the character to be read, the words of the step or the
+// question and its mark, and the table of the automaton.
+constexpr int kPanelTop = 20;    // rows 21 to 25, 0-based
+constexpr int kSeparator = 41;   // the line at column 42, 0-based
+constexpr int kWordsColumn = 1;  // column 2, 0-based
+constexpr std::uint8_t kPanelAttribute = 0x1F;          // white on blue
+constexpr std::uint8_t kLitAttribute = 0x70;            // black on light grey
+constexpr char kVerticalLine = static_cast<char>(179);  // │
+
+// The table's cells and headings are cut to four characters; said in full.
+// clang-format off
+constexpr std::array<std::pair<std::string_view, std::string_view>, 11>
+    kCutWords = {{
+        {"Blan", "Blanco"}, {"Men", "Menos"}, {"Díg", "Dígito"},
+        {"Salt", "Saltar"}, {"Pos", "Positivo"}, {"Neg", "Negativo"},
+        {"Acum", "Acumular"}, {"FinD", "FinDígitos"}, {"Acep", "Aceptar"},
+        {"Rech", "Rechazar"}, {"-", "rechaza"}}};
+// clang-format on
+
+std::string InFull(std::string words) {
+  for (const auto& [cut, full] : kCutWords) {
+    if (words == cut) {
+      return std::string(full);
+    }
+  }
+  return words;
+}
+
+bool PanelSeparatorAt(const Rows& rows, const Rows& attributes, int row) {
+  return rows[row][kSeparator] == kVerticalLine &&
+         static_cast<std::uint8_t>(attributes[row][kSeparator]) ==
+             kPanelAttribute;
+}
+
+// The panel is up when its line stands at its place, in its colours, with
+// the separator beside it and below it.
+bool PanelUp(const Rows& rows, const Rows& attributes) {
+  const std::string_view label = "Línea ["_cp437;
+  return rows[kPanelTop].compare(kWordsColumn, label.size(), label) == 0 &&
+         static_cast<std::uint8_t>(attributes[kPanelTop][kWordsColumn]) ==
+             kPanelAttribute &&
+         PanelSeparatorAt(rows, attributes, kPanelTop) &&
+         PanelSeparatorAt(rows, attributes, kPanelTop + 1);
+}
+
+// Where the table stands: right of the separator on every row, or, when it
+// is too wide, across the panel's last two rows with the words above.
+struct PanelTable {
+  int heading_row = 0;
+  int first_row = 0;  // below the heading
+  int left = 0;
+  int words_rows = 0;  // the rows above the table that hold words
+};
+
+PanelTable TableOf(const Rows& rows, const Rows& attributes) {
+  if (PanelSeparatorAt(rows, attributes, kRows - 1)) {
+    return {kPanelTop, kPanelTop + 1, kSeparator + 1, kRows - kPanelTop};
+  }
+  return {kRows - 2, kRows - 1, 0, kRows - 2 - kPanelTop};
+}
+
+// The lit entry of the table, as "casilla iluminada: state con class,
+// entry"; empty when no entry is lit.
+std::string LitEntry(const Rows& rows, const Rows& attributes,
+                     const PanelTable& table) {
+  const std::string& heading = rows[table.heading_row];
+  const auto first_heading = heading.find_first_not_of(' ', table.left);
+  if (first_heading == std::string::npos) {
+    return "";
+  }
+  for (int row = table.first_row; row < kRows; ++row) {
+    const std::string& lit = attributes[row];
+    const auto start = lit.find(static_cast<char>(kLitAttribute), table.left);
+    if (start == std::string::npos) {
+      continue;
+    }
+    auto end = lit.find_first_not_of(static_cast<char>(kLitAttribute), start);
+    if (end == std::string::npos) {
+      end = lit.size();
+    }
+    // Without the mark of an accepting state.
+    std::string state = Words(std::string_view(rows[row]).substr(
+        table.left, first_heading - table.left));
+    if (state.ends_with('*')) {
+      state.pop_back();
+    }
+    return "casilla iluminada: " + state + " con " +
+           InFull(Words(heading.substr(start, end - start))) + ", " +
+           InFull(Words(rows[row].substr(start, end - start)));
+  }
+  return "";
+}
+
+// A panel row that goes on in the next one, as a reason wrapped over two
+// rows does: said as one sentence. A row goes on when it ends in a comma,
+// a semicolon or a word no sentence ends with, or the next row starts in
+// lower case.
+bool GoesOn(std::string_view row, std::string_view next) {
+  constexpr std::array<std::string_view, 8> kLinkWords = {
+      " en", " de", " la", " el", " a", " y", " con", " por"};
+  if (row.empty() || next.empty()) {
+    return false;
+  }
+  if (row.back() == ',' || row.back() == ';' ||
+      (next.front() >= 'a' && next.front() <= 'z')) {
+    return true;
+  }
+  for (const std::string_view word : kLinkWords) {
+    if (row.ends_with(word)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The panel's words in the order they are read: the line, then each row's
+// left half, and where the table runs across, each row's right half after
+// its left; then the lit entry. Each piece a sentence; the question stands
+// on the second row.
+struct PanelWords {
+  std::vector<std::string> pieces;
+  bool asks = false;  // a question waits for its answer's key
+
+  std::string Text() const {
+    std::string text;
+    for (const std::string& piece : pieces) {
+      AppendSentence(text, piece);
+    }
+    return text;
+  }
+};
+
+std::optional<PanelWords> Panel(const Rows& rows, const Rows& attributes) {
+  if (!PanelUp(rows, attributes)) {
+    return std::nullopt;
+  }
+  const PanelTable table = TableOf(rows, attributes);
+  std::vector<std::string> lines;
+  for (int r = 0; r < table.words_rows; ++r) {
+    const std::string& row = rows[kPanelTop + r];
+    lines.push_back(Words(
+        std::string_view(row).substr(kWordsColumn, kSeparator - kWordsColumn)));
+    if (table.left == 0) {
+      lines.push_back(Words(std::string_view(row).substr(kSeparator + 1)));
+    }
+  }
+  PanelWords words;
+  // The line's field ends in blanks up to its bracket.
+  const auto blanks = lines.front().find(" ]");
+  if (blanks != std::string::npos) {
+    lines.front().erase(blanks, 1);
+  }
+  words.asks = table.left != 0 && lines[1].ends_with('?');
+  bool going_on = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty()) {
+      continue;
+    }
+    if (going_on) {
+      words.pieces.back() += ' ' + lines[i];
+    } else {
+      words.pieces.push_back(lines[i]);
+    }
+    going_on = i + 1 < lines.size() && GoesOn(lines[i], lines[i + 1]);
+  }
+  if (std::string lit = LitEntry(rows, attributes, table); !lit.empty()) {
+    words.pieces.push_back(std::move(lit));
+  }
+  return words;
+}
+
 std::optional<Narration> About(const Rows& rows) {
   const auto window = FindWindow(rows, " Acerca ");
   if (!window) {
@@ -234,40 +418,115 @@ std::string_view MomentName(Moment moment) {
       return "repetir";
     case Moment::kHelp:
       return "ayuda";
+    case Moment::kPractice:
+      return "practica";
     case Moment::kOther:
       break;
   }
   return "";
 }
 
-Narration NarrationOf(std::span<const std::uint8_t, kVideoBytes> cells) {
+namespace {
+
+// The topmost window's narration, and the step panel's words when the
+// panel stands below the run window.
+struct Reading {
+  Narration head;
+  std::optional<PanelWords> panel;
+};
+
+Reading ReadingOf(std::span<const std::uint8_t, kVideoBytes> cells) {
   const Rows rows = RowsOf(cells);
   // Topmost first: a message stands over the run window, the results over
   // the main window, each over the prompt.
   for (const auto reader : {Message, Help, Results, Run, About, Prompt}) {
     if (auto narration = reader(rows)) {
-      return *narration;
+      if (narration->moment != Moment::kRunning) {
+        return {*narration, std::nullopt};
+      }
+      return {*narration, Panel(rows, AttributesOf(cells))};
     }
   }
-  return Narration{};
+  return {};
+}
+
+// The run window's words, then the panel's; a question makes the moment
+// the practice's.
+Narration WithPanel(Narration head, const std::optional<PanelWords>& panel) {
+  if (panel) {
+    AppendSentence(head.text, panel->Text());
+    if (panel->asks) {
+      head.moment = Moment::kPractice;
+    }
+  }
+  return head;
+}
+
+// What is new when the panel was up before and is still: the run window's
+// words alone when the panel stayed as it was; the panel alone when the
+// run window did, and only its new sentences when it gained some (its
+// keys, shown after its mark) and lost none.
+Narration PanelChange(Moment moment, std::string_view head_before,
+                      const std::vector<std::string>& before,
+                      std::string_view head,
+                      const std::vector<std::string>& now) {
+  if (now == before) {
+    return {moment, std::string(head)};
+  }
+  std::vector<std::string> said = now;
+  const bool gained =
+      std::all_of(before.begin(), before.end(), [&now](const auto& piece) {
+        return std::find(now.begin(), now.end(), piece) != now.end();
+      });
+  if (gained) {
+    std::erase_if(said, [&before](const std::string& piece) {
+      return std::find(before.begin(), before.end(), piece) != before.end();
+    });
+  }
+  std::string text = head == head_before ? "" : std::string(head);
+  for (const std::string& piece : said) {
+    AppendSentence(text, piece);
+  }
+  return {moment, text};
+}
+
+}  // namespace
+
+Narration NarrationOf(std::span<const std::uint8_t, kVideoBytes> cells) {
+  Reading reading = ReadingOf(cells);
+  return WithPanel(std::move(reading.head), reading.panel);
 }
 
 std::optional<Narration> ScreenNarrator::Next(
     std::span<const std::uint8_t, kVideoBytes> cells) {
-  Narration now = NarrationOf(cells);
-  if (now.moment == Moment::kRunning) {
-    if (now.text.find('%') != std::string::npos) {
+  Reading reading = ReadingOf(cells);
+  Narration& head = reading.head;
+  if (head.moment == Moment::kRunning) {
+    if (head.text.find('%') != std::string::npos) {
       line_read_ = true;
     } else if (line_read_) {
-      now.text += ": línea leída, la barra termina de llenarse";
+      head.text += ": línea leída, la barra termina de llenarse";
     }
-  } else if (now.moment != Moment::kMessage) {
+  } else if (head.moment != Moment::kMessage) {
     line_read_ = false;
   }
+  Narration now = WithPanel(head, reading.panel);
   if (now == last_) {
     return std::nullopt;
   }
   Narration before = std::exchange(last_, now);
+  const std::string head_before = std::exchange(last_head_, head.text);
+  std::vector<std::string> pieces;
+  if (reading.panel) {
+    pieces = reading.panel->pieces;
+  }
+  const std::vector<std::string> pieces_before =
+      std::exchange(last_panel_, pieces);
+  if (reading.panel && std::exchange(panel_up_, true)) {
+    return PanelChange(now.moment, head_before, pieces_before, head.text,
+                       pieces);
+  }
+  panel_up_ = reading.panel.has_value();
   // Nothing on the screen to speak of (between two windows), or a box
   // whose lines are still to come: quiet.
   const bool box =

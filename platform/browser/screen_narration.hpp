@@ -3,7 +3,9 @@
 // page's live region says it to a screen reader. Read off the 80 x 25
 // cells alone, as a sighted student reads them: the topmost window by its
 // title (a message over the run, the bibliography over a help page), its
-// lines without their frames, or the input prompt. Pure: the page's device
+// lines without their frames, or the input prompt; below the run window,
+// the step panel's words (the step, or the practice's question and mark)
+// and its table's lit entry. Pure: the page's device
 // hands over its cells and says the text.
 #pragma once
 
@@ -12,13 +14,15 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/device.hpp"
 
 namespace zorvelan {
 
 // What the student is asked for at that moment; the page names it so that
-// it can offer the keys that answer (OK, S and N).
+// it can offer the keys that answer (OK, S and N). kPractice: the step
+// panel below the run window asks a question, answered by a choice's key.
 enum class Moment {
   kOther,
   kAbout,
@@ -26,7 +30,8 @@ enum class Moment {
   kRunning,
   kMessage,
   kRepeat,
-  kHelp
+  kHelp,
+  kPractice
 };
 
 // The page's name for `moment`: "acerca", "entrada", ...; "" for kOther.
@@ -44,7 +49,8 @@ struct Narration {
 
 // Says each moment once: the next narration when it differs from the last
 // one said. A run's end of reading is told apart from its start, whose
-// window looks the same.
+// window looks the same. A step panel that changes below an unchanged run
+// window is said alone.
 class ScreenNarrator {
  public:
   [[nodiscard]] std::optional<Narration> Next(
@@ -53,6 +59,9 @@ class ScreenNarrator {
  private:
   Narration last_;
   bool line_read_ = false;  // the run window has shown its percentage
+  std::string last_head_;   // the last narration without the step panel
+  std::vector<std::string> last_panel_;  // the step panel's sentences
+  bool panel_up_ = false;                // the step panel was below it
 };
 
 }  // namespace zorvelan
