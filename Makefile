@@ -3,8 +3,10 @@
 # in this terminal; `make run ARGS=--silencio` passes options to it.
 # make test: every test, in three builds: a plain one, the test suite built
 # for the browser under node with the page in headless Chromium, and one
-# under AddressSanitizer and UndefinedBehaviorSanitizer (the fuzzers' saved
-# inputs among them). Each build's tests run while the next one compiles.
+# under AddressSanitizer and UndefinedBehaviorSanitizer (the in-process
+# suites and the fuzzers' saved inputs; the tests that run the program in
+# tmux are the plain build's). Each build's tests run while the next one
+# compiles.
 # make test-plain, test-web, test-asan: one build and its tests.
 # make web: build the page (WebAssembly) and say where it is.
 # make fuzz: build the fuzzers with clang and run each for FUZZ_SECONDS.
@@ -85,13 +87,16 @@ test-asan: build-asan
 # them wait on a terminal, a timer or the browser, so the processors go to
 # the compiler meanwhile. Each CTest run writes ctest.log in its build's
 # folder; the logs are shown in order once every run has ended, and the
-# target fails if a build or a run did.
+# target fails if a build or a run did. The builds that overlap the runs
+# compile at a lower priority (nice): the tests that keep time against
+# the clock, such as the hidden tab's, then get the processor when they
+# wake, and the compiler takes the rest.
 test: build
 	@( $(PLAIN_CTEST) ) >$(BUILD)/ctest.log 2>&1 & plain=$$!; \
 	web=""; asan=""; built=0; \
-	if $(MAKE) build-web-tests; then \
+	if nice -n 10 $(MAKE) build-web-tests; then \
 		( $(WEB_CTEST) ) >$(WEB_BUILD)/ctest.log 2>&1 & web=$$!; \
-		if $(MAKE) build-asan; then \
+		if nice -n 10 $(MAKE) build-asan; then \
 			( $(ASAN_CTEST) ) >$(ASAN_BUILD)/ctest.log 2>&1 & asan=$$!; \
 			built=1; \
 		fi; \
@@ -185,7 +190,7 @@ help:
 	@echo "make build          builds everything in $(BUILD)/ (RelWithDebInfo)"
 	@echo "make build-asan     builds everything under ASan and UBSan in $(ASAN_BUILD)/"
 	@echo "make run            builds the program alone and starts it (options in ARGS=)"
-	@echo "make test           test-plain, test-asan and test-web, in that order"
+	@echo "make test           test-plain, test-web and test-asan, in that order"
 	@echo "make test-plain     make build, then every test in $(BUILD)/"
 	@echo "make test-asan      make build-asan, then every test in $(ASAN_BUILD)/"
 	@echo "make fuzz           the fuzzers, built with clang, each run FUZZ_SECONDS ($(FUZZ_SECONDS))"

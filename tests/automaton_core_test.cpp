@@ -43,7 +43,7 @@ std::string Describe(std::int16_t value, std::uint16_t code,
          std::to_string(blanks);
 }
 
-std::size_t At(AutomatonState state, CharClass char_class) {
+std::size_t EntryIndex(AutomatonState state, CharClass char_class) {
   return static_cast<std::size_t>(state) * kCharClassCount +
          static_cast<std::size_t>(char_class);
 }
@@ -441,8 +441,8 @@ void ExpectSameRunVariables(const AutomatonRun& actual,
 }
 
 TEST(AutomatonInternalErrorTest, StepPerformsNoAction) {
-  const AutomatonDefinition table = DefinitionFromTable(
-      DamagedTable(At(AutomatonState::StateDigits, CharClass::ClassDigit), 7));
+  const AutomatonDefinition table = DefinitionFromTable(DamagedTable(
+      EntryIndex(AutomatonState::StateDigits, CharClass::ClassDigit), 7));
   AutomatonRun run = StartRun("-12");
   BlankCounters counters;
   ASSERT_FALSE(AutomatonStep(run, counters, table).internal_error);  // "-"
@@ -464,7 +464,7 @@ TEST(AutomatonInternalErrorTest, StepPerformsNoAction) {
 
 TEST(AutomatonInternalErrorTest, BadCodeOnABlank) {
   const AutomatonDefinition table = DefinitionFromTable(DamagedTable(
-      At(AutomatonState::StateDigits, CharClass::ClassBlank), 255));
+      EntryIndex(AutomatonState::StateDigits, CharClass::ClassBlank), 255));
   AutomatonRun run = StartRun("1 2");
   BlankCounters counters;
   ASSERT_FALSE(AutomatonStep(run, counters, table).internal_error);
@@ -490,13 +490,13 @@ TEST(AutomatonInternalErrorTest, ScanStopsAndReports) {
   // clang-format off
   const Row rows[] = {
       // Would otherwise be a range error at 6.
-      {"first blank", At(AutomatonState::StateStart, CharClass::ClassBlank), 7,
+      {"first blank", EntryIndex(AutomatonState::StateStart, CharClass::ClassBlank), 7,
        " 99999", 1, 1},
       // Would otherwise be accepted with 12.
-      {"end after blank", At(AutomatonState::StateTrailing, CharClass::ClassEnd), 255,
+      {"end after blank", EntryIndex(AutomatonState::StateTrailing, CharClass::ClassEnd), 255,
        "12 ", 4, 1},
       // Would otherwise be rejected with 106 at 1.
-      {"end of empty line", At(AutomatonState::StateStart, CharClass::ClassEnd), 7,
+      {"end of empty line", EntryIndex(AutomatonState::StateStart, CharClass::ClassEnd), 7,
        "", 1, 0},
   };
   // clang-format on
@@ -514,7 +514,7 @@ TEST(AutomatonInternalErrorTest, ScanStopsAndReports) {
 
 TEST(AutomatonInternalErrorTest, EveryCodeAboveSixAndNoOther) {
   const std::size_t entry =
-      At(AutomatonState::StateStart, CharClass::ClassDigit);
+      EntryIndex(AutomatonState::StateStart, CharClass::ClassDigit);
   for (int code = 0; code <= 255; ++code) {
     SCOPED_TRACE("code " + std::to_string(code));
     const ScanOutcome outcome =

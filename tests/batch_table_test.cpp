@@ -25,7 +25,7 @@ using namespace std::string_literals;
 
 const std::string kFixture = ZORVELAN_TEST_DATA_DIR "/lote.txt";
 
-using Invocation = testing::CommandLineRun;
+using testing::CommandLineRun;
 using testing::FileText;
 using testing::RunWithInput;
 
@@ -93,14 +93,14 @@ BatchResult RunBatch(std::istream& in, std::ostream& out,
 }
 
 TEST(BatchTableTest, FixtureAsText) {
-  const Invocation got = RunWithInput({"--lote", kFixture});
+  const CommandLineRun got = RunWithInput({"--lote", kFixture});
   EXPECT_EQ(got.out, kFixtureTable);
   EXPECT_EQ(got.err, "");
   EXPECT_EQ(got.exit_code, kExitRejected);
 }
 
 TEST(BatchTableTest, FixtureAsCsv) {
-  const Invocation got = RunWithInput({"--lote", kFixture, "--csv"});
+  const CommandLineRun got = RunWithInput({"--lote", kFixture, "--csv"});
   EXPECT_EQ(got.out, kFixtureCsv);
   EXPECT_EQ(got.err, "");
   EXPECT_EQ(got.exit_code, kExitRejected);
@@ -115,7 +115,7 @@ TEST(BatchTableTest, StandardInputWithAndWithoutADash) {
                            std::vector<std::string>{"--csv", "--lote"}}) {
     const bool csv = args.front() == "--csv";
     SCOPED_TRACE(args.front() + " " + args.back());
-    const Invocation got = RunWithInput(args, fixture);
+    const CommandLineRun got = RunWithInput(args, fixture);
     EXPECT_EQ(got.out, csv ? kFixtureCsv : kFixtureTable);
     EXPECT_EQ(got.exit_code, kExitRejected);
   }
@@ -241,7 +241,7 @@ TEST(BatchTableTest, ExitCodes) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const Invocation got = RunWithInput({"--lote"}, row.input);
+    const CommandLineRun got = RunWithInput({"--lote"}, row.input);
     EXPECT_EQ(got.exit_code, row.exit_code);
     EXPECT_NE(got.out.find("\n" + row.summary_line + "\n"), std::string::npos)
         << got.out;
@@ -270,7 +270,7 @@ TEST(BatchTableTest, FilesThatCannotBeRead) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const Invocation got = RunWithInput(row.args, "1\n");
+    const CommandLineRun got = RunWithInput(row.args, "1\n");
     EXPECT_EQ(got.exit_code, kExitUsage);
     EXPECT_EQ(got.err, row.err);
     EXPECT_EQ(got.out, "");
@@ -375,7 +375,7 @@ TEST(BatchTableTest, OptionsThatDoNotGo) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const Invocation got = RunWithInput(row.args, "1\n");
+    const CommandLineRun got = RunWithInput(row.args, "1\n");
     EXPECT_EQ(got.exit_code, kExitUsage);
     EXPECT_EQ(got.err.substr(0, got.err.find('\n')), row.first_err_line);
     EXPECT_EQ(got.out, "");

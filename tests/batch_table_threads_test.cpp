@@ -165,9 +165,9 @@ TEST(BatchTableThreadsTest, AFailedWriteStopsTheReading) {
 }
 
 // Hands out `text`, then fails as a disk that cannot be read does.
-class FailingBuffer : public std::streambuf {
+class UnreadableBuffer : public std::streambuf {
  public:
-  explicit FailingBuffer(std::string text) : text_(std::move(text)) {
+  explicit UnreadableBuffer(std::string text) : text_(std::move(text)) {
     setg(text_.data(), text_.data(), text_.data() + text_.size());
   }
 
@@ -184,7 +184,7 @@ TEST(BatchTableThreadsTest, AFailedReadNamesItsInput) {
   for (const unsigned threads : {1u, 3u}) {
     SCOPED_TRACE(std::to_string(threads) + " threads");
     std::istringstream first("1\n2\n");
-    FailingBuffer failing("3\n");
+    UnreadableBuffer failing("3\n");
     std::istream second(&failing);
     std::istringstream third("4\n");
     const BatchInput inputs[] = {{"a", &first}, {"b", &second}, {"c", &third}};

@@ -13,25 +13,25 @@
 namespace zorvelan {
 namespace {
 
-struct KeyCase {
+struct BrowserKeyCase {
   const char* name;
   KeyEvent event;
   std::vector<std::uint8_t> expected;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrowserKeyCase& c, std::ostream* os) { *os << c.name; }
 
-class BrowserKeysTest : public ::testing::TestWithParam<KeyCase> {};
+class BrowserKeysTest : public ::testing::TestWithParam<BrowserKeyCase> {};
 
 TEST_P(BrowserKeysTest, GivesThePcCodes) {
-  const KeyCase& c = GetParam();
+  const BrowserKeyCase& c = GetParam();
   const PcKeyCodes codes = PcKeyCodesOf(c.event);
   EXPECT_EQ(
       std::vector<std::uint8_t>(codes.bytes().begin(), codes.bytes().end()),
       c.expected);
 }
 
-KeyEvent Key(const char* key, const char* code = "") {
+KeyEvent KeyPress(const char* key, const char* code = "") {
   return KeyEvent{key, code};
 }
 KeyEvent Ctrl(const char* key) { return KeyEvent{key, "", true}; }
@@ -52,60 +52,71 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, BrowserKeysTest,
     ::testing::Values(
         // Characters.
-        KeyCase{"Letter", Key("a", "KeyA"), {'a'}},
-        KeyCase{"ShiftedLetter", Shift("A"), {'A'}},
-        KeyCase{"Digit", Key("3", "Digit3"), {'3'}},
-        KeyCase{"Minus", Key("-", "Minus"), {'-'}},
-        KeyCase{"Space", Key(" ", "Space"), {pc_key::kSpace}},
-        KeyCase{"Semicolon", Key(";"), {pc_key::kSemicolon}},
-        KeyCase{"SmallEnye", Key("ñ", "Semicolon"), {164}},
-        KeyCase{"CapitalEnye", Shift("Ñ"), {165}},
-        KeyCase{"SmallAAcute", Key("á"), {160}},
-        KeyCase{"SmallUAcute", Key("ú"), {163}},
-        KeyCase{"CapitalEAcute", Shift("É"), {144}},
-        KeyCase{"SmallUDiaeresis", Key("ü"), {129}},
-        KeyCase{"InvertedQuestion", Key("¿"), {168}},
-        KeyCase{"AltGrAt", AltGr("@"), {'@'}},
+        BrowserKeyCase{"Letter", KeyPress("a", "KeyA"), {'a'}},
+        BrowserKeyCase{"ShiftedLetter", Shift("A"), {'A'}},
+        BrowserKeyCase{"Digit", KeyPress("3", "Digit3"), {'3'}},
+        BrowserKeyCase{"Minus", KeyPress("-", "Minus"), {'-'}},
+        BrowserKeyCase{"Space", KeyPress(" ", "Space"), {pc_key::kSpace}},
+        BrowserKeyCase{"Semicolon", KeyPress(";"), {pc_key::kSemicolon}},
+        BrowserKeyCase{"SmallEnye", KeyPress("ñ", "Semicolon"), {164}},
+        BrowserKeyCase{"CapitalEnye", Shift("Ñ"), {165}},
+        BrowserKeyCase{"SmallAAcute", KeyPress("á"), {160}},
+        BrowserKeyCase{"SmallUAcute", KeyPress("ú"), {163}},
+        BrowserKeyCase{"CapitalEAcute", Shift("É"), {144}},
+        BrowserKeyCase{"SmallUDiaeresis", KeyPress("ü"), {129}},
+        BrowserKeyCase{"InvertedQuestion", KeyPress("¿"), {168}},
+        BrowserKeyCase{"AltGrAt", AltGr("@"), {'@'}},
         // Characters code page 437 lacks.
-        KeyCase{"CapitalAAcute", Shift("Á"), {}},
-        KeyCase{"Euro", AltGr("€"), {}},
+        BrowserKeyCase{"CapitalAAcute", Shift("Á"), {}},
+        BrowserKeyCase{"Euro", AltGr("€"), {}},
         // Keys with a character code of their own.
-        KeyCase{"Enter", Key("Enter", "Enter"), {pc_key::kEnter}},
-        KeyCase{"KeypadEnter", Key("Enter", "NumpadEnter"), {pc_key::kEnter}},
-        KeyCase{"Escape", Key("Escape", "Escape"), {pc_key::kEsc}},
-        KeyCase{"OldEdgeEscape", Key("Esc"), {pc_key::kEsc}},
-        KeyCase{"Backspace", Key("Backspace"), {pc_key::kBackspace}},
-        KeyCase{"Tab", Key("Tab"), {pc_key::kTab}},
-        KeyCase{"ShiftTab", Shift("Tab"), Extended(pc_scan::kBackTab)},
-        KeyCase{"ShiftEnter", Shift("Enter"), {pc_key::kEnter}},
-        KeyCase{"CtrlC", Ctrl("c"), {pc_key::kCtrlC}},
+        BrowserKeyCase{"Enter", KeyPress("Enter", "Enter"), {pc_key::kEnter}},
+        BrowserKeyCase{
+            "KeypadEnter", KeyPress("Enter", "NumpadEnter"), {pc_key::kEnter}},
+        BrowserKeyCase{"Escape", KeyPress("Escape", "Escape"), {pc_key::kEsc}},
+        BrowserKeyCase{"OldEdgeEscape", KeyPress("Esc"), {pc_key::kEsc}},
+        BrowserKeyCase{
+            "Backspace", KeyPress("Backspace"), {pc_key::kBackspace}},
+        BrowserKeyCase{"Tab", KeyPress("Tab"), {pc_key::kTab}},
+        BrowserKeyCase{"ShiftTab", Shift("Tab"), Extended(pc_scan::kBackTab)},
+        BrowserKeyCase{"ShiftEnter", Shift("Enter"), {pc_key::kEnter}},
+        BrowserKeyCase{"CtrlC", Ctrl("c"), {pc_key::kCtrlC}},
         // Keys without one: 0 and the scan code.
-        KeyCase{"F1", Key("F1"), Extended(pc_scan::kF1)},
-        KeyCase{"Home", Key("Home"), Extended(pc_scan::kHome)},
-        KeyCase{"End", Key("End"), Extended(pc_scan::kEnd)},
-        KeyCase{"PageUp", Key("PageUp"), Extended(pc_scan::kPageUp)},
-        KeyCase{"PageDown", Key("PageDown"), Extended(pc_scan::kPageDown)},
-        KeyCase{"Up", Key("ArrowUp"), Extended(pc_scan::kUp)},
-        KeyCase{"Down", Key("ArrowDown"), Extended(pc_scan::kDown)},
-        KeyCase{"Left", Key("ArrowLeft"), Extended(pc_scan::kLeft)},
-        KeyCase{"Right", Key("ArrowRight"), Extended(pc_scan::kRight)},
-        KeyCase{"ShiftedLeft", Shift("ArrowLeft"), Extended(pc_scan::kLeft)},
-        KeyCase{"Insert", Key("Insert"), Extended(pc_scan::kIns)},
-        KeyCase{"Delete", Key("Delete"), Extended(pc_scan::kDel)},
-        KeyCase{"KeypadDelete", Key("Delete", "NumpadDecimal"),
-                Extended(pc_scan::kDel)},
-        KeyCase{"OldEdgeDelete", Key("Del"), Extended(pc_scan::kDel)},
-        KeyCase{"CtrlLeft", Ctrl("ArrowLeft"), Extended(pc_scan::kCtrlLeft)},
-        KeyCase{"CtrlRight", Ctrl("ArrowRight"), Extended(pc_scan::kCtrlRight)},
+        BrowserKeyCase{"F1", KeyPress("F1"), Extended(pc_scan::kF1)},
+        BrowserKeyCase{"Home", KeyPress("Home"), Extended(pc_scan::kHome)},
+        BrowserKeyCase{"End", KeyPress("End"), Extended(pc_scan::kEnd)},
+        BrowserKeyCase{"PageUp", KeyPress("PageUp"),
+                       Extended(pc_scan::kPageUp)},
+        BrowserKeyCase{"PageDown", KeyPress("PageDown"),
+                       Extended(pc_scan::kPageDown)},
+        BrowserKeyCase{"Up", KeyPress("ArrowUp"), Extended(pc_scan::kUp)},
+        BrowserKeyCase{"Down", KeyPress("ArrowDown"), Extended(pc_scan::kDown)},
+        BrowserKeyCase{"Left", KeyPress("ArrowLeft"), Extended(pc_scan::kLeft)},
+        BrowserKeyCase{"Right", KeyPress("ArrowRight"),
+                       Extended(pc_scan::kRight)},
+        BrowserKeyCase{"ShiftedLeft", Shift("ArrowLeft"),
+                       Extended(pc_scan::kLeft)},
+        BrowserKeyCase{"Insert", KeyPress("Insert"), Extended(pc_scan::kIns)},
+        BrowserKeyCase{"Delete", KeyPress("Delete"), Extended(pc_scan::kDel)},
+        BrowserKeyCase{"KeypadDelete", KeyPress("Delete", "NumpadDecimal"),
+                       Extended(pc_scan::kDel)},
+        BrowserKeyCase{"OldEdgeDelete", KeyPress("Del"),
+                       Extended(pc_scan::kDel)},
+        BrowserKeyCase{"CtrlLeft", Ctrl("ArrowLeft"),
+                       Extended(pc_scan::kCtrlLeft)},
+        BrowserKeyCase{"CtrlRight", Ctrl("ArrowRight"),
+                       Extended(pc_scan::kCtrlRight)},
         // Nothing the program reads.
-        KeyCase{"CtrlHome", Ctrl("Home"), {}},
-        KeyCase{"CtrlDigit", Ctrl("3"), {}}, KeyCase{"AltLetter", Alt("a"), {}},
-        KeyCase{"MetaLetter", Meta("c"), {}}, KeyCase{"AltF1", Alt("F1"), {}},
-        KeyCase{"ShiftAlone", Key("Shift", "ShiftLeft"), {}},
-        KeyCase{"DeadAccent", Key("Dead", "Quote"), {}},
-        KeyCase{"F2", Key("F2"), {}},
-        KeyCase{"Unidentified", Key("Unidentified"), {}},
-        KeyCase{"Empty", Key(""), {}}),
+        BrowserKeyCase{"CtrlHome", Ctrl("Home"), {}},
+        BrowserKeyCase{"CtrlDigit", Ctrl("3"), {}},
+        BrowserKeyCase{"AltLetter", Alt("a"), {}},
+        BrowserKeyCase{"MetaLetter", Meta("c"), {}},
+        BrowserKeyCase{"AltF1", Alt("F1"), {}},
+        BrowserKeyCase{"ShiftAlone", KeyPress("Shift", "ShiftLeft"), {}},
+        BrowserKeyCase{"DeadAccent", KeyPress("Dead", "Quote"), {}},
+        BrowserKeyCase{"F2", KeyPress("F2"), {}},
+        BrowserKeyCase{"Unidentified", KeyPress("Unidentified"), {}},
+        BrowserKeyCase{"Empty", KeyPress(""), {}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -26,7 +26,7 @@
 namespace zorvelan {
 namespace {
 
-using Invocation = testing::CommandLineRun;
+using testing::CommandLineRun;
 using testing::FileText;
 using testing::RunCommandLine;
 using testing::RunWithInput;
@@ -182,7 +182,7 @@ TEST(CommandLineReadsTest, NamesTheSystemRefusesGiveTheirReason) {
   }
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const Invocation got = RunWithInput({"--lote", row.file}, "1\n");
+    const CommandLineRun got = RunWithInput({"--lote", row.file}, "1\n");
     EXPECT_EQ(got.exit_code, kExitUsage);
     EXPECT_EQ(got.err,
               "zorvelan: --lote: «" + row.file + "»: " + row.reason + "\n");
@@ -193,7 +193,7 @@ TEST(CommandLineReadsTest, NamesTheSystemRefusesGiveTheirReason) {
 TEST(CommandLineReadsTest, EveryNameThatCannotBeReadIsReportedAndNoRow) {
   const testing::ScratchFolder scratch;
   const std::string good = scratch.File("bien.txt", "1\n");
-  const Invocation got = RunWithInput(
+  const CommandLineRun got = RunWithInput(
       {"--lote", scratch.path() + "/a", good, scratch.path() + "/b"});
   EXPECT_EQ(got.exit_code, kExitUsage);
   EXPECT_EQ(got.err, "zorvelan: --lote: «" + scratch.path() +
@@ -296,7 +296,7 @@ TEST(CommandLineOperandsTest, FilesAreTakenWhereverTheyStand) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const Invocation got = RunWithInput(row.args, row.input);
+    const CommandLineRun got = RunWithInput(row.args, row.input);
     EXPECT_EQ(got.exit_code, row.exit_code);
     EXPECT_EQ(got.err, "");
     std::size_t at = 0;
@@ -376,7 +376,7 @@ TEST(CommandLineOperandsTest, MessagesQuoteWhatWasGivenAndShowItsControls) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const Invocation got = RunWithInput(row.args, "1\n");
+    const CommandLineRun got = RunWithInput(row.args, "1\n");
     EXPECT_EQ(got.exit_code, kExitUsage);
     EXPECT_EQ(got.err.substr(0, got.err.find('\n')), row.first_err_line);
     EXPECT_EQ(got.out, "");

@@ -33,6 +33,7 @@
 #include "platform/utf8.hpp"
 #include "tests/support/command_line_texts.hpp"
 #include "tests/support/program_fixture.hpp"
+#include "tests/support/run_pace.hpp"
 #include "tests/support/screen_text.hpp"
 
 namespace zorvelan {
@@ -349,11 +350,11 @@ TEST(CommandLineTest, OutputsFitAnEightyColumnTerminal) {
 // The trace against the whole program on the headless machine.
 
 // The run's timing on the screens, as the whole-program tests know it.
-constexpr std::uint64_t kTypedAt = testing::kMainWindowShownAt + 1000;
-constexpr std::uint64_t kBarMs = 15000;
-constexpr std::uint64_t kStepMs = 150;
-constexpr std::uint64_t kFinalFillMs = 28500;
-constexpr std::uint64_t kBoxCloseMs = 350;
+using testing::kBarMs;
+using testing::kBoxCloseMs;
+using testing::kFinalFillMs;
+using testing::kStepMs;
+using testing::kTypedAt;
 // After the last step a line can have (ten characters and the end marker)
 // and the alarm: any error box is up and waiting by then.
 constexpr std::uint64_t kBoxOkAt =

@@ -20,7 +20,7 @@
 namespace zorvelan {
 namespace {
 
-AutomatonDefinition Read(const std::string& text) {
+AutomatonDefinition ReadTableText(const std::string& text) {
   return testing::DefinitionOrFailure(ReadDefinitionTable(text));
 }
 
@@ -41,10 +41,11 @@ TEST(DefinitionTableTest, ExamplesReadWellFormedAndAreWrittenAsTheWriterDoes) {
     const std::string text =
         testing::FileText(testing::ExamplePath(name + ".txt"));
     ASSERT_FALSE(text.empty()) << name;
-    const AutomatonDefinition definition = Read(text);
+    const AutomatonDefinition definition = ReadTableText(text);
     EXPECT_TRUE(IsWellFormed(definition)) << name;
     EXPECT_EQ(WriteDefinitionTable(definition), WithoutComments(text)) << name;
-    EXPECT_EQ(Read(WriteDefinitionTable(definition)), definition) << name;
+    EXPECT_EQ(ReadTableText(WriteDefinitionTable(definition)), definition)
+        << name;
   }
 }
 
@@ -52,9 +53,10 @@ TEST(DefinitionTableTest, TheProgramsOwnReadsBackAsItself) {
   const AutomatonDefinition built_in = BuiltInDefinition();
   const std::string text = WriteDefinitionTable(built_in);
   EXPECT_EQ(text.substr(0, 13), "tipo: entero\n");
-  EXPECT_EQ(Read(text), built_in);
-  EXPECT_EQ(Read(testing::FileText(testing::ExamplePath("entero.txt"))),
-            built_in);
+  EXPECT_EQ(ReadTableText(text), built_in);
+  EXPECT_EQ(
+      ReadTableText(testing::FileText(testing::ExamplePath("entero.txt"))),
+      built_in);
 }
 
 // Without its kind line the program's table is a plain automaton of the
@@ -62,7 +64,7 @@ TEST(DefinitionTableTest, TheProgramsOwnReadsBackAsItself) {
 TEST(DefinitionTableTest, TheProgramsTableWithoutItsKindIsPlain) {
   std::string text = WriteDefinitionTable(BuiltInDefinition());
   text.erase(0, text.find('\n') + 1);
-  const AutomatonDefinition plain = Read(text);
+  const AutomatonDefinition plain = ReadTableText(text);
   EXPECT_EQ(plain.kind, AutomatonKind::kPlain);
   EXPECT_TRUE(IsWellFormed(plain));
   for (const std::string line :
@@ -90,7 +92,7 @@ TEST(DefinitionTableTest, QuotesCommentsAndLineEnds) {
       "   raro\r\n"
       "A  B\r\n"
       "B  -\r\n";
-  const AutomatonDefinition definition = Read(text);
+  const AutomatonDefinition definition = ReadTableText(text);
   ASSERT_TRUE(IsWellFormed(definition));
   EXPECT_EQ(definition.class_names,
             (std::vector<std::string>{"raro", "otro", "fin"}));
@@ -107,7 +109,7 @@ TEST(DefinitionTableTest, QuotesCommentsAndLineEnds) {
   EXPECT_NE(written.find("clase raro = ' ' '#' ''' '-' á-ú\n"),
             std::string::npos)
       << written;
-  EXPECT_EQ(Read(written), definition);
+  EXPECT_EQ(ReadTableText(written), definition);
 }
 
 // Some editors start a UTF-8 file with a byte order mark: it is skipped,
@@ -116,7 +118,7 @@ TEST(DefinitionTableTest, AByteOrderMarkIsSkipped) {
   const std::string bom = "\xEF\xBB\xBF";
   const std::string text =
       testing::FileText(testing::ExamplePath("identificadores.txt"));
-  EXPECT_EQ(Read(bom + text), Read(text));
+  EXPECT_EQ(ReadTableText(bom + text), ReadTableText(text));
   testing::ExpectLocatedError(ReadDefinitionTable(bom + "estado: q0\n"),
                               "after the mark", 1, 1, "");
 }

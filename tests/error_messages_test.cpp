@@ -18,7 +18,7 @@
 namespace zorvelan {
 namespace {
 
-constexpr int kWidth = 59;
+constexpr int kBoxTextWidth = 59;
 constexpr int kBoxFirstColumn = 12;
 constexpr int kBoxLastColumn = 70;
 constexpr int kBoxFirstRow = 11;
@@ -91,7 +91,7 @@ std::string ExpectedTitleLine(std::string_view title, int shift) {
   line += "\" ";
   line += title;
   line += " \"";
-  line.resize(kWidth, ' ');
+  line.resize(kBoxTextWidth, ' ');
   return line;
 }
 

@@ -27,8 +27,8 @@ using testing::ProgramFixture;
 constexpr std::uint64_t kLookedAt[] = {2000,  4000,  12000, 22500, 23500,
                                        26000, 45000, 70000, 90000};
 
-struct Session {
-  Session(std::uint64_t divisor, bool step_by_step) {
+struct ScriptedSession {
+  ScriptedSession(std::uint64_t divisor, bool step_by_step) {
     const auto at = [divisor](std::uint64_t ms) { return ms / divisor; };
     for (const std::uint64_t ms : kLookedAt) {
       f.machine.SnapshotAt(at(ms));
@@ -64,8 +64,8 @@ class FastWaitsTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(FastWaitsTest, EveryWaitATenthAndTheSameScreens) {
   const bool step_by_step = GetParam();
-  const Session normal(1, step_by_step);
-  const Session fast(kFastWaitDivisor, step_by_step);
+  const ScriptedSession normal(1, step_by_step);
+  const ScriptedSession fast(kFastWaitDivisor, step_by_step);
   ASSERT_EQ(normal.result.exit_code, 0);
   ASSERT_EQ(fast.result.exit_code, 0);
   ASSERT_FALSE(normal.f.machine.ScriptExhausted());

@@ -30,16 +30,16 @@ using ::zorvelan::testing::PageChar;
 using ::zorvelan::testing::PageText;
 using ::zorvelan::testing::ToolkitFixture;
 
-constexpr std::uint8_t kShadow = 8;
+constexpr std::uint8_t kPageShadow = 8;
 constexpr std::uint8_t kColourAttribute = 0x30;      // black on cyan
 constexpr std::uint8_t kMonochromeAttribute = 0x70;  // black on light grey
 constexpr char kDoubleHorizontal = '\xCD';
 
-constexpr std::uint64_t kStepMs = 10;
+constexpr std::uint64_t kPageKeyEveryMs = 10;
 
 // A picture no help page could draw: every cell a different character and
 // attribute from its neighbours.
-void PaintStartingPicture(HeadlessMachine& machine) {
+void PaintPictureUnlikeAnyPage(HeadlessMachine& machine) {
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
       const char c = static_cast<char>('!' + (row * 7 + column) % 90);
@@ -52,22 +52,22 @@ void PaintStartingPicture(HeadlessMachine& machine) {
 // One step is the codes of one key press (an extended key is two codes).
 using Steps = std::vector<std::vector<std::uint8_t>>;
 
-// Schedules the steps kStepMs apart, then Esc. The screen after step i
+// Schedules the steps kPageKeyEveryMs apart, then Esc. The screen after step i
 // (0: as the help opened) is kept as Snapshot(SnapshotMs(i)).
 void Script(HeadlessMachine& machine, const Steps& steps) {
   for (std::size_t i = 0; i < steps.size(); ++i) {
     for (const std::uint8_t code : steps[i]) {
-      machine.KeysAt(kStepMs * (i + 1), {code});
+      machine.KeysAt(kPageKeyEveryMs * (i + 1), {code});
     }
   }
   for (std::size_t i = 0; i <= steps.size(); ++i) {
-    machine.SnapshotAt(kStepMs * i + kStepMs / 2);
+    machine.SnapshotAt(kPageKeyEveryMs * i + kPageKeyEveryMs / 2);
   }
-  machine.KeysAt(kStepMs * (steps.size() + 1), {pc_key::kEsc});
+  machine.KeysAt(kPageKeyEveryMs * (steps.size() + 1), {pc_key::kEsc});
 }
 
 std::uint64_t SnapshotMs(std::size_t step) {
-  return kStepMs * step + kStepMs / 2;
+  return kPageKeyEveryMs * step + kPageKeyEveryMs / 2;
 }
 
 const std::vector<std::uint8_t> kPageDown = {0, pc_scan::kPageDown};
@@ -244,7 +244,7 @@ class HelpPageLayoutTest : public ::testing::TestWithParam<PageCase> {};
 TEST_P(HelpPageLayoutTest, PageIsDrawnInFull) {
   const PageCase& c = GetParam();
   ToolkitFixture f(HeadlessMachine::Options{.video_mode = c.video_mode});
-  PaintStartingPicture(f.machine);
+  PaintPictureUnlikeAnyPage(f.machine);
   const VideoPage before = f.machine.Cells();
   Script(f.machine, Steps(static_cast<std::size_t>(c.page - 1), {'Q'}));
   ShowHelp(f.tk);
@@ -288,11 +288,11 @@ TEST_P(HelpPageLayoutTest, PageIsDrawnInFull) {
   // and column 1 from row 4 to 24.
   for (int column = 1; column <= 79; ++column) {
     EXPECT_EQ(PageChar(page, column, 25), PageChar(before, column, 25));
-    EXPECT_EQ(PageAttr(page, column, 25), kShadow) << "column " << column;
+    EXPECT_EQ(PageAttr(page, column, 25), kPageShadow) << "column " << column;
   }
   for (int row = 4; row <= 24; ++row) {
     EXPECT_EQ(PageChar(page, 1, row), PageChar(before, 1, row));
-    EXPECT_EQ(PageAttr(page, 1, row), kShadow) << "row " << row;
+    EXPECT_EQ(PageAttr(page, 1, row), kPageShadow) << "row " << row;
   }
   // Untouched: rows 1 and 2, column 1 of row 3, column 80 of row 25.
   for (int column = 1; column <= 80; ++column) {
@@ -397,7 +397,7 @@ TEST(HelpPagesTest, DroppedKeysLeaveTheScreenAsItWas) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     ToolkitFixture f;
-    PaintStartingPicture(f.machine);
+    PaintPictureUnlikeAnyPage(f.machine);
     Script(f.machine, row.steps);
     ShowHelp(f.tk);
     // ... is the screen after the last, dropped, one.
@@ -412,7 +412,7 @@ TEST(HelpPagesTest, DroppedKeysLeaveTheScreenAsItWas) {
 
 TEST(HelpPagesTest, BibliographyStandsOverTheLastPage) {
   ToolkitFixture f;
-  PaintStartingPicture(f.machine);
+  PaintPictureUnlikeAnyPage(f.machine);
   Script(f.machine, {{'Q'}, {'Q'}, {'Q'}, {'Q'}});
   ShowHelp(f.tk);
   const VideoPage& page4 = f.machine.Snapshot(SnapshotMs(3));
@@ -440,7 +440,7 @@ TEST(HelpPagesTest, BibliographyStandsOverTheLastPage) {
         EXPECT_EQ(PageAttr(bib, column, row), kColourAttribute);
       } else if (in_shadow(column, row)) {
         EXPECT_EQ(PageChar(bib, column, row), PageChar(page4, column, row));
-        EXPECT_EQ(PageAttr(bib, column, row), kShadow);
+        EXPECT_EQ(PageAttr(bib, column, row), kPageShadow);
       } else {
         EXPECT_EQ(PageChar(bib, column, row), PageChar(page4, column, row));
         EXPECT_EQ(PageAttr(bib, column, row), PageAttr(page4, column, row));
@@ -471,7 +471,7 @@ TEST(HelpPagesTest, BibliographyStandsOverTheLastPage) {
 
 TEST(HelpPagesTest, PageUpFromTheBibliographyRedrawsTheLastPage) {
   ToolkitFixture f;
-  PaintStartingPicture(f.machine);
+  PaintPictureUnlikeAnyPage(f.machine);
   Script(f.machine, {kPageDown, kPageDown, kPageDown, kPageDown, kPageUp});
   ShowHelp(f.tk);
   EXPECT_EQ(DescribeDifference(f.machine.Snapshot(SnapshotMs(3)),
@@ -494,7 +494,7 @@ class HelpLeaveTest : public ::testing::TestWithParam<LeaveCase> {};
 TEST_P(HelpLeaveTest, EscGivesTheScreenBack) {
   const LeaveCase& c = GetParam();
   ToolkitFixture f(HeadlessMachine::Options{.video_mode = c.video_mode});
-  PaintStartingPicture(f.machine);
+  PaintPictureUnlikeAnyPage(f.machine);
   f.tk.console().SetForeground(14);
   f.tk.console().SetBackground(1);
   const VideoPage before = f.machine.Cells();
@@ -528,12 +528,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HelpPagesTest, CursorStaysHiddenWhileTheHelpIsOpen) {
   ToolkitFixture f;
   std::vector<int> start_lines;
-  f.machine.ProbeAt(kStepMs / 2, [&](const HeadlessMachine& m) {
+  f.machine.ProbeAt(kPageKeyEveryMs / 2, [&](const HeadlessMachine& m) {
     start_lines.push_back(m.CursorStartLine());
   });
-  f.machine.ProbeAt(kStepMs + kStepMs / 2, [&](const HeadlessMachine& m) {
-    start_lines.push_back(m.CursorStartLine());
-  });
+  f.machine.ProbeAt(kPageKeyEveryMs + kPageKeyEveryMs / 2,
+                    [&](const HeadlessMachine& m) {
+                      start_lines.push_back(m.CursorStartLine());
+                    });
   Script(f.machine, {{'Q'}});
   ShowHelp(f.tk);
   EXPECT_EQ(start_lines, (std::vector<int>{0x20, 0x20}));

@@ -23,15 +23,15 @@ std::string Jflap(const std::string& automaton) {
          automaton + "</automaton>\n</structure>\n";
 }
 
-AutomatonDefinition Read(const std::string& text) {
+AutomatonDefinition ReadJflapText(const std::string& text) {
   return testing::DefinitionOrFailure(ReadJflap(text));
 }
 
 // a* b: the a's and the b in classes of their own, the rest in "otro", the
 // end marker last; the name with blanks replaced by "q" and the id.
 TEST(JflapReaderTest, ReadsStatesClassesAndEntries) {
-  const AutomatonDefinition definition =
-      Read(testing::FileText(testing::FixturePath("jflap_valido.jff")));
+  const AutomatonDefinition definition = ReadJflapText(
+      testing::FileText(testing::FixturePath("jflap_valido.jff")));
   ASSERT_TRUE(IsWellFormed(definition));
   EXPECT_EQ(definition.kind, AutomatonKind::kPlain);
   ASSERT_EQ(definition.states.size(), 2u);
@@ -67,7 +67,7 @@ TEST(JflapReaderTest, GroupsCharactersByColumnAndNamesThem) {
       "<state id=\"0\" name=\"a b\"><x>1.0</x><y>2.0</y><initial/></state>\n"
       "<state id=\"1\" name=\"dígitos\"><final/></state>\n" +
       transitions + "</structure>\n";
-  const AutomatonDefinition definition = Read(text);
+  const AutomatonDefinition definition = ReadJflapText(text);
   ASSERT_TRUE(IsWellFormed(definition));
   EXPECT_EQ(definition.states[0].name, "q0");
   EXPECT_EQ(definition.states[1].name, "d\xA1gitos");
@@ -90,7 +90,7 @@ TEST(JflapReaderTest, BlanksAroundIdsAndTypeAreLeftOut) {
       "<state id=\"0\"><initial/><final/></state>"
       "<transition><from> 0 </from><to>\n0\n</to><read> </read></transition>"
       "</automaton></structure>";
-  const AutomatonDefinition definition = Read(text);
+  const AutomatonDefinition definition = ReadJflapText(text);
   EXPECT_TRUE(testing::Accepts(definition, "   "));
   EXPECT_FALSE(testing::Accepts(definition, "0"));
 }
@@ -98,10 +98,10 @@ TEST(JflapReaderTest, BlanksAroundIdsAndTypeAreLeftOut) {
 // Primes, as textbooks name states, are kept and written back.
 TEST(JflapReaderTest, NamesWithPrimesAreKept) {
   const AutomatonDefinition definition =
-      Read(Jflap("<state id=\"0\" name=\"q'\"><initial/></state>\n"
-                 "<state id=\"1\" name=\"q''\"><final/></state>\n"
-                 "<transition><from>0</from><to>1</to><read>'</read>"
-                 "</transition>\n"));
+      ReadJflapText(Jflap("<state id=\"0\" name=\"q'\"><initial/></state>\n"
+                          "<state id=\"1\" name=\"q''\"><final/></state>\n"
+                          "<transition><from>0</from><to>1</to><read>'</read>"
+                          "</transition>\n"));
   ASSERT_EQ(definition.states.size(), 2u);
   EXPECT_EQ(definition.states[0].name, "q'");
   EXPECT_EQ(definition.states[1].name, "q''");
@@ -115,8 +115,8 @@ TEST(JflapReaderTest, NamesWithPrimesAreKept) {
 
 TEST(JflapReaderTest, TwoStatesOfOneNameAreNamedByTheirIds) {
   const AutomatonDefinition definition =
-      Read(Jflap("<state id=\"4\" name=\"q\"><initial/></state>\n"
-                 "<state id=\"9\" name=\"q\"><final/></state>\n"));
+      ReadJflapText(Jflap("<state id=\"4\" name=\"q\"><initial/></state>\n"
+                          "<state id=\"9\" name=\"q\"><final/></state>\n"));
   ASSERT_EQ(definition.states.size(), 2u);
   EXPECT_EQ(definition.states[0].name, "q4");
   EXPECT_EQ(definition.states[1].name, "q9");

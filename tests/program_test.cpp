@@ -9,6 +9,7 @@
 #include "platform/cp437.hpp"
 #include "platform/pc_keys.hpp"
 #include "tests/support/program_fixture.hpp"
+#include "tests/support/run_pace.hpp"
 #include "tests/support/screen_text.hpp"
 
 namespace zorvelan {
@@ -16,18 +17,17 @@ namespace {
 
 using testing::DescribeDifference;
 using testing::kAboutEnterAt;
+using testing::kBarMs;
+using testing::kBoxCloseMs;
+using testing::kFinalFillMs;
 using testing::kMainWindowShownAt;
+using testing::kStepMs;
+using testing::kTypedAt;
 using testing::PageAttr;
 using testing::PageChar;
 using testing::PageText;
 using testing::ProgramFixture;
 using testing::ToUtf8;
-
-constexpr std::uint64_t kTypedAt = kMainWindowShownAt + 1000;
-constexpr std::uint64_t kBarMs = 15000;
-constexpr std::uint64_t kStepMs = 150;
-constexpr std::uint64_t kFinalFillMs = 28500;
-constexpr std::uint64_t kBoxCloseMs = 350;
 
 // The screen the program gives back: the starting picture with the elapsed
 // line from column 1 of row 25 in the start-up attribute.

@@ -25,7 +25,7 @@ const std::string kManualPage = ZORVELAN_SOURCE_DIR "/docs/zorvelan.1";
 constexpr std::string_view kUsageMarker = "<!-- zorvelan --ayuda -->";
 constexpr std::string_view kFence = "```";
 
-std::vector<std::string> LinesOf(const std::string& path) {
+std::vector<std::string> FileLines(const std::string& path) {
   std::ifstream in(path);
   EXPECT_TRUE(in) << "cannot read " << path;
   std::vector<std::string> lines;
@@ -64,7 +64,7 @@ TEST(ReadmeTest, UsageSampleIsWhatTheProgramPrints) {
       HandleCommandLine(2, argv, in, out, err, BuiltInDefinition());
   ASSERT_EQ(decision.exit_code, kExitOk) << err.str();
 
-  const std::string sample = UsageSample(LinesOf(kReadme));
+  const std::string sample = UsageSample(FileLines(kReadme));
   ASSERT_NE(sample, "") << "no fenced block after the line " << kUsageMarker;
   EXPECT_EQ(sample, out.str());
 }
@@ -110,10 +110,10 @@ std::set<std::string> ManualPageExitCodes(
 
 TEST(ReadmeTest, ExitCodesAreTheOnesTheManualPageExplains) {
   const std::set<std::string> manual =
-      ManualPageExitCodes(LinesOf(kManualPage));
+      ManualPageExitCodes(FileLines(kManualPage));
   ASSERT_TRUE(manual.contains("0") && manual.contains("128+N"))
       << "the manual page's SALIDA was not read";
-  EXPECT_EQ(ReadmeExitCodes(LinesOf(kReadme)), manual);
+  EXPECT_EQ(ReadmeExitCodes(FileLines(kReadme)), manual);
 }
 
 }  // namespace

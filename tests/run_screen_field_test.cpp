@@ -9,15 +9,15 @@
 #include <string>
 
 #include "platform/pc_keys.hpp"
+#include "tests/support/run_pace.hpp"
 #include "tests/support/toolkit_fixture.hpp"
 #include "toolkit/display_state.hpp"
 
 namespace zorvelan {
 namespace {
 
+using testing::kMainField;
 using testing::ToolkitFixture;
-
-constexpr InputField kField{39, 14, 15, 1, 10};
 
 TEST(RunScreenFieldTest, WhatTheFieldWasLeftWith) {
   struct Row {
@@ -47,7 +47,7 @@ TEST(RunScreenFieldTest, WhatTheFieldWasLeftWith) {
     if (row.f1_after) {
       f.machine.ExtendedKeyAt(0, pc_scan::kF1);
     }
-    const FieldEntry entry = ReadInputField(f.tk, kField);
+    const FieldEntry entry = ReadInputField(f.tk, kMainField);
     EXPECT_EQ(entry.request, row.request);
     EXPECT_EQ(entry.line, row.line);
     EXPECT_EQ(f.machine.NowMs(), 0u) << "no wait";
@@ -63,7 +63,7 @@ TEST(RunScreenFieldTest, DrawsTheFieldAlone) {
   f.machine.FillScreen('.', 0x07);
   f.machine.PutText(39, 14, "OLD", 0x07);
   f.machine.TypeAt(0, "7x\x1b");
-  static_cast<void>(ReadInputField(f.tk, kField));
+  static_cast<void>(ReadInputField(f.tk, kMainField));
   for (int row = 1; row <= kRows; ++row) {
     const std::string expected = row == 14 ? std::string(38, '.') + "7x" +
                                                  std::string(8, ' ') +

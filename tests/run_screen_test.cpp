@@ -15,6 +15,7 @@
 #include "messages/sound_cues.hpp"
 #include "platform/cp437.hpp"
 #include "platform/pc_keys.hpp"
+#include "tests/support/run_pace.hpp"
 #include "tests/support/screen_text.hpp"
 #include "tests/support/toolkit_fixture.hpp"
 #include "toolkit/display_state.hpp"
@@ -22,14 +23,13 @@
 namespace zorvelan {
 namespace {
 
+using testing::kBarMs;
+using testing::kMainField;
+using testing::kStepMs;
 using testing::PageAttr;
 using testing::PageChar;
 using testing::PageText;
 using testing::ToolkitFixture;
-
-constexpr InputField kField{39, 14, 15, 1, 10};
-constexpr std::uint64_t kBarMs = 30 * 500;
-constexpr std::uint64_t kStepMs = 100 + 50;
 
 // One run screen on a fresh machine: the field read, and a line typed
 // there run, as the main loop does; value and position start at marks a run
@@ -42,7 +42,7 @@ struct RunRig {
   }
 
   void RunLine(const TransitionTableType& table = TransitionTable) {
-    const FieldEntry entry = ReadInputField(f.tk, kField);
+    const FieldEntry entry = ReadInputField(f.tk, kMainField);
     request = entry.request;
     if (entry.request != FieldRequest::kRun) {
       return;

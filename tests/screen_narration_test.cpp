@@ -28,7 +28,7 @@ using testing::kAboutEnterAt;
 using testing::kMainWindowShownAt;
 using testing::ProgramFixture;
 
-constexpr std::uint64_t kTypedAt = kMainWindowShownAt + 100;
+constexpr std::uint64_t kNarratedLineTypedAt = kMainWindowShownAt + 100;
 constexpr std::uint64_t kReadEvery = 50;
 
 // Everything the narrator said over a run of `until` virtual milliseconds.
@@ -70,10 +70,11 @@ std::size_t Find(const std::vector<Narration>& said, std::size_t from,
 TEST(ScreenNarrationTest, ALineRejectedFromPromptToRepeatQuestion) {
   ProgramFixture f;
   f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
-  f.machine.TypeAt(kTypedAt, " 3 2\r");
-  f.machine.KeysAt(kTypedAt + 40000, {pc_key::kEnter});  // the message's OK
-  f.machine.TypeAt(kTypedAt + 80000, "n");
-  const std::vector<Narration> said = Said(f, kTypedAt + 81000);
+  f.machine.TypeAt(kNarratedLineTypedAt, " 3 2\r");
+  f.machine.KeysAt(kNarratedLineTypedAt + 40000,
+                   {pc_key::kEnter});  // the message's OK
+  f.machine.TypeAt(kNarratedLineTypedAt + 80000, "n");
+  const std::vector<Narration> said = Said(f, kNarratedLineTypedAt + 81000);
 
   struct Expected {
     Moment moment;
@@ -119,9 +120,9 @@ TEST(ScreenNarrationTest, ALineRejectedFromPromptToRepeatQuestion) {
 TEST(ScreenNarrationTest, TheAcceptedValue) {
   ProgramFixture f;
   f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
-  f.machine.TypeAt(kTypedAt, " -12\r");
-  f.machine.TypeAt(kTypedAt + 60000, "n");
-  const std::vector<Narration> said = Said(f, kTypedAt + 61000);
+  f.machine.TypeAt(kNarratedLineTypedAt, " -12\r");
+  f.machine.TypeAt(kNarratedLineTypedAt + 60000, "n");
+  const std::vector<Narration> said = Said(f, kNarratedLineTypedAt + 61000);
   const std::size_t at = Find(said, 0, "RESULTADOS:");
   ASSERT_LT(at, said.size());
   EXPECT_EQ(said[at].moment, Moment::kRepeat);
@@ -132,13 +133,13 @@ TEST(ScreenNarrationTest, TheAcceptedValue) {
 TEST(ScreenNarrationTest, HelpPagesAndTheBibliography) {
   ProgramFixture f;
   f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
-  f.machine.ExtendedKeyAt(kTypedAt, pc_scan::kF1);
-  f.machine.ExtendedKeyAt(kTypedAt + 500, pc_scan::kPageDown);
-  f.machine.TypeAt(kTypedAt + 1000,
+  f.machine.ExtendedKeyAt(kNarratedLineTypedAt, pc_scan::kF1);
+  f.machine.ExtendedKeyAt(kNarratedLineTypedAt + 500, pc_scan::kPageDown);
+  f.machine.TypeAt(kNarratedLineTypedAt + 1000,
                    "qqq");  // pages 3 and 4, the bibliography
-  f.machine.TypeAt(kTypedAt + 1500, "\x1b");
-  f.machine.TypeAt(kTypedAt + 2000, "\x1b");
-  const std::vector<Narration> said = Said(f, kTypedAt + 2500);
+  f.machine.TypeAt(kNarratedLineTypedAt + 1500, "\x1b");
+  f.machine.TypeAt(kNarratedLineTypedAt + 2000, "\x1b");
+  const std::vector<Narration> said = Said(f, kNarratedLineTypedAt + 2500);
 
   std::size_t at = Find(
       said, 0, "AYUDA, Pagina 1: EL MODELO DEL AUTOMATA DE ESTADOS FINITOS");

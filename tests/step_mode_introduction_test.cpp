@@ -27,7 +27,7 @@ using testing::ScreenRows;
 constexpr std::uint64_t kShownAt = kMainWindowShownAt + 10;
 constexpr std::uint8_t kText = 0x1F;     // white on blue
 constexpr std::uint8_t kHeading = 0x1E;  // yellow on blue
-constexpr std::uint8_t kShadow = 0x08;
+constexpr std::uint8_t kIntroductionShadow = 0x08;
 
 bool ShowsIntroduction(const VideoPage& page) {
   return ScreenRows(page)[0].find(" El autómata, paso a paso ") !=
@@ -94,11 +94,13 @@ TEST(StepModeIntroductionTest, WindowCellForCell) {
   }
   // The shadow down the first column and along row 24, clear of row 25.
   for (int row = 2; row <= 24; ++row) {
-    EXPECT_EQ(PageAttr(shown, 1, row), kShadow) << "row " << row;
+    EXPECT_EQ(PageAttr(shown, 1, row), kIntroductionShadow) << "row " << row;
   }
   for (int column = 1; column <= 78; ++column) {
-    EXPECT_EQ(PageAttr(shown, column, 24), kShadow) << "column " << column;
-    EXPECT_NE(PageAttr(shown, column, 25), kShadow) << "column " << column;
+    EXPECT_EQ(PageAttr(shown, column, 24), kIntroductionShadow)
+        << "column " << column;
+    EXPECT_NE(PageAttr(shown, column, 25), kIntroductionShadow)
+        << "column " << column;
   }
 }
 

@@ -15,6 +15,7 @@
 #include "app/program.hpp"
 #include "platform/pc_keys.hpp"
 #include "tests/support/program_fixture.hpp"
+#include "tests/support/run_pace.hpp"
 #include "tests/support/screen_text.hpp"
 
 namespace zorvelan {
@@ -22,18 +23,18 @@ namespace {
 
 using testing::kAboutEnterAt;
 using testing::kMainWindowShownAt;
+using testing::kStepMs;
+using testing::kTypedAt;
 using testing::PageAttr;
 using testing::ProgramFixture;
 using testing::ScreenRows;
 
 // The step mode's introduction comes up with the main window.
 constexpr std::uint64_t kIntroductionClosedAt = kMainWindowShownAt + 500;
-constexpr std::uint64_t kTypedAt = kMainWindowShownAt + 1000;
 // The automaton starts reading when the bar's first 30 cells are full.
 constexpr std::uint64_t kReadingFrom = kTypedAt + 30 * 500;
 constexpr std::uint64_t kFirstKeyAt = kReadingFrom + 5000;
 constexpr std::uint64_t kKeyEveryMs = 1000;
-constexpr std::uint64_t kStepMs = 100 + 50;
 // The bar's 57 cells after the last step, at a tenth of the normal pace.
 constexpr std::uint64_t kQuickFillMs = 57 * 50;
 

@@ -32,11 +32,11 @@ using testing::SoundingStretches;
 using testing::Stretch;
 using Call = testing::SpeakerDevice::Call;
 
-constexpr AudioSpeaker::Settings kSettings{};
-constexpr int kRate = kSettings.sample_rate;
-constexpr std::size_t kBlock = kSettings.block_samples;
-constexpr std::uint32_t kLeadMs = 30;
-constexpr std::uint32_t kTailMs = 60;
+constexpr AudioSpeaker::Settings kDiskSettings{};
+constexpr int kDiskRate = kDiskSettings.sample_rate;
+constexpr std::size_t kDiskBlock = kDiskSettings.block_samples;
+constexpr std::uint32_t kDiskLeadMs = 30;
+constexpr std::uint32_t kDiskTailMs = 60;
 constexpr std::int16_t kFullScale = 32767;
 
 // The blocks from the one that first played call `from` to the one that
@@ -54,7 +54,7 @@ BlockRange BlocksBetween(const Call& from, const Call& to) {
 }
 
 long BlocksIn(const Stretch& stretch) {
-  return static_cast<long>(stretch.length() / kBlock);
+  return static_cast<long>(stretch.length() / kDiskBlock);
 }
 
 class DiskRenderTest : public ::testing::Test {
@@ -67,9 +67,9 @@ class DiskRenderTest : public ::testing::Test {
       AudioSpeaker speaker;
       CueRig rig(speaker, testing::Pace::kRealTime,
                  [&speaker] { return speaker.BlocksFilled(); });
-      rig.tk.console().WaitMs(kLeadMs);
+      rig.tk.console().WaitMs(kDiskLeadMs);
       cue(rig.tk);
-      rig.tk.console().WaitMs(kTailMs);
+      rig.tk.console().WaitMs(kDiskTailMs);
       calls_ = rig.device.calls();
       available_ = speaker.Available();
       blocks_filled_ = speaker.BlocksFilled();
@@ -91,16 +91,16 @@ TEST_F(DiskRenderTest, ToneHolds440HertzForTheBlocksBetweenItsCalls) {
   const auto stretches = SoundingStretches(samples_);
   ASSERT_EQ(stretches.size(), 1u) << "one tone, silence after it";
   const Stretch& tone = stretches[0];
-  EXPECT_NEAR(HertzOver(samples_, kRate, tone.begin, tone.end), 440,
+  EXPECT_NEAR(HertzOver(samples_, kDiskRate, tone.begin, tone.end), 440,
               440 * 0.01);
   // A block at a time: the device asks for blocks of the size chosen, each
   // at the frequency standing when it asks.
-  EXPECT_EQ(tone.begin % kBlock, 0u);
-  EXPECT_EQ(tone.end % kBlock, 0u);
+  EXPECT_EQ(tone.begin % kDiskBlock, 0u);
+  EXPECT_EQ(tone.end % kDiskBlock, 0u);
   const BlockRange range = BlocksBetween(calls_[0], calls_[1]);
   EXPECT_GE(BlocksIn(tone), range.least);
   EXPECT_LE(BlocksIn(tone), range.most);
-  EXPECT_GE(samples_.size() / kBlock, blocks_filled_)
+  EXPECT_GE(samples_.size() / kDiskBlock, blocks_filled_)
       << "every block filled is in the file";
 }
 
@@ -162,13 +162,14 @@ TEST_F(DiskRenderTest, AlarmSweepRisesFrom440To3520BlockByBlock) {
   // with a block or two that the driver wrote before the device was
   // started, so it is placed by the first sounding block, which the first
   // call reached.
-  const long first_in_file = static_cast<long>(sweep.begin / kBlock);
+  const long first_in_file = static_cast<long>(sweep.begin / kDiskBlock);
   const long first_least = static_cast<long>(calls_[0].blocks_before) + 1;
   const long first_most = static_cast<long>(calls_[0].blocks_after) + 2;
   std::vector<double> hertz;
-  for (std::size_t at = sweep.begin; at + kBlock <= sweep.end; at += kBlock) {
-    const double measured = HertzOver(samples_, kRate, at, at + kBlock);
-    const long offset = static_cast<long>(at / kBlock) - first_in_file;
+  for (std::size_t at = sweep.begin; at + kDiskBlock <= sweep.end;
+       at += kDiskBlock) {
+    const double measured = HertzOver(samples_, kDiskRate, at, at + kDiskBlock);
+    const long offset = static_cast<long>(at / kDiskBlock) - first_in_file;
     const auto [low, high_early] = HertzWithin(calls_, first_least + offset);
     const auto [low_late, high] = HertzWithin(calls_, first_most + offset);
     EXPECT_GE(measured, std::min(low, low_late) * 0.98) << "sample " << at;
@@ -192,8 +193,8 @@ TEST_F(DiskRenderTest, AlarmSweepLeavesNoBreakInTheWave) {
   ASSERT_EQ(stretches.size(), 1u);
   const auto runs = RunsOf(
       std::span(samples_).subspan(stretches[0].begin, stretches[0].length()));
-  const double shortest = kRate / (2.0 * kSweepHighHertz);
-  const double longest = kRate / (2.0 * kSweepLowHertz);
+  const double shortest = kDiskRate / (2.0 * kSweepHighHertz);
+  const double longest = kDiskRate / (2.0 * kSweepLowHertz);
   for (std::size_t i = 1; i + 1 < runs.size(); ++i) {
     ASSERT_GE(static_cast<double>(runs[i].length), shortest - 1)
         << "half-period " << i << " at sample " << runs[i].begin;
@@ -242,12 +243,14 @@ TEST_F(DiskRenderTest, SilentDeviceSleepsUntilTheNextTone) {
   const auto samples = disk_.Samples();
   const auto stretches = SoundingStretches(samples);
   ASSERT_EQ(stretches.size(), 2u);
-  EXPECT_NEAR(HertzOver(samples, kRate, stretches[0].begin, stretches[0].end),
-              440, 440 * 0.01);
-  EXPECT_NEAR(HertzOver(samples, kRate, stretches[1].begin, stretches[1].end),
-              880, 880 * 0.01);
+  EXPECT_NEAR(
+      HertzOver(samples, kDiskRate, stretches[0].begin, stretches[0].end), 440,
+      440 * 0.01);
+  EXPECT_NEAR(
+      HertzOver(samples, kDiskRate, stretches[1].begin, stretches[1].end), 880,
+      880 * 0.01);
   EXPECT_EQ(stretches[1].begin - stretches[0].end,
-            kSettings.silent_blocks_before_sleep * kBlock)
+            kDiskSettings.silent_blocks_before_sleep * kDiskBlock)
       << "the silence before sleeping, and no more";
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 using testing::HertzOver;
 
-constexpr int kRate = 48'000;
+constexpr int kVoiceRate = 48'000;
 constexpr std::int16_t kAmplitude = 6'554;
 constexpr std::size_t kBlock = 256;
 
@@ -37,7 +37,7 @@ class SpeakerVoiceTest : public ::testing::Test {
     return block;
   }
 
-  SpeakerVoice voice_{kRate, kAmplitude};
+  SpeakerVoice voice_{kVoiceRate, kAmplitude};
 };
 
 TEST_F(SpeakerVoiceTest, EachBlockTakesTheFrequencyStandingWhenAskedFor) {
@@ -46,8 +46,8 @@ TEST_F(SpeakerVoiceTest, EachBlockTakesTheFrequencyStandingWhenAskedFor) {
   const auto first = NextBlock();
   voice_.Sound(1500);
   const auto second = NextBlock();
-  EXPECT_NEAR(HertzOver(first, kRate, 0, kBlock), 3000, 60);
-  EXPECT_NEAR(HertzOver(second, kRate, 0, kBlock), 1500, 30);
+  EXPECT_NEAR(HertzOver(first, kVoiceRate, 0, kBlock), 3000, 60);
+  EXPECT_NEAR(HertzOver(second, kVoiceRate, 0, kBlock), 1500, 30);
   voice_.Stop();
   EXPECT_TRUE(Silent(NextBlock()));
   EXPECT_FALSE(voice_.sounding());
@@ -100,7 +100,7 @@ class SleepingVoiceTest : public ::testing::Test {
 
   static constexpr auto kLongestFill = std::chrono::seconds(30);
   static constexpr auto kPatience = std::chrono::milliseconds(200);
-  SpeakerVoice voice_{kRate, kAmplitude, kSilentBlocksBeforeSleep};
+  SpeakerVoice voice_{kVoiceRate, kAmplitude, kSilentBlocksBeforeSleep};
   std::future<std::vector<std::int16_t>> pending_;
 };
 
@@ -114,7 +114,7 @@ TEST_F(SleepingVoiceTest, SleepsAfterTheSilenceItWasGivenUntilATone) {
   voice_.Stop();  // switched off again: nothing to wake for
   EXPECT_TRUE(SleptIn());
   voice_.Sound(1500);
-  EXPECT_NEAR(HertzOver(Block(), kRate, 0, kBlock), 1500, 30)
+  EXPECT_NEAR(HertzOver(Block(), kVoiceRate, 0, kBlock), 1500, 30)
       << "the block it slept in plays the tone that woke it";
 }
 

@@ -18,11 +18,11 @@ namespace {
 
 using testing::RunsOf;
 
-constexpr int kRate = 48'000;
-constexpr std::int16_t kAmplitude = 6'554;
+constexpr int kWaveRate = 48'000;
+constexpr std::int16_t kWaveAmplitude = 6'554;
 
 double HalfPeriodSamples(std::uint16_t hertz) {
-  return static_cast<double>(kRate) / (2.0 * hertz);
+  return static_cast<double>(kWaveRate) / (2.0 * hertz);
 }
 
 std::vector<std::int16_t> Render(SquareWave& wave, std::size_t samples,
@@ -38,8 +38,8 @@ class FrequencyTest : public ::testing::TestWithParam<std::uint16_t> {};
 // frequency, to the cycle.
 TEST_P(FrequencyTest, OneSecondHoldsTheFrequencyToTheCycle) {
   const std::uint16_t hertz = GetParam();
-  SquareWave wave(kRate, kAmplitude);
-  const auto samples = Render(wave, kRate, hertz);
+  SquareWave wave(kWaveRate, kWaveAmplitude);
+  const auto samples = Render(wave, kWaveRate, hertz);
   const auto runs = RunsOf(samples);
   EXPECT_NEAR(static_cast<double>(runs.size()) / 2, hertz, 1.0);
   // Each half-period is as long as the frequency makes it, to the sample.
@@ -61,10 +61,11 @@ INSTANTIATE_TEST_SUITE_P(SpeakerRange, FrequencyTest,
 // The level the program plays at is checked on what its speaker renders
 // (disk_render_test.cpp); here, that the wave keeps to the level it is given.
 TEST(SquareWaveTest, TwoLevelsAndTrueSilence) {
-  SquareWave wave(kRate, kAmplitude);
+  SquareWave wave(kWaveRate, kWaveAmplitude);
   const auto tone = Render(wave, 4800, 440);
   for (const std::int16_t sample : tone) {
-    ASSERT_TRUE(sample == kAmplitude || sample == -kAmplitude) << sample;
+    ASSERT_TRUE(sample == kWaveAmplitude || sample == -kWaveAmplitude)
+        << sample;
   }
   const auto off = Render(wave, 4800, 0);
   EXPECT_TRUE(std::all_of(off.begin(), off.end(),
@@ -72,18 +73,18 @@ TEST(SquareWaveTest, TwoLevelsAndTrueSilence) {
 }
 
 TEST(SquareWaveTest, AToneFromSilenceOpensWithAWholeHalfPeriod) {
-  SquareWave wave(kRate, kAmplitude);
+  SquareWave wave(kWaveRate, kWaveAmplitude);
   Render(wave, 4800, 440);
   Render(wave, 37, 0);  // stopped part-way into a half-period
   const auto runs = RunsOf(Render(wave, 4800, 440));
   ASSERT_GE(runs.size(), 2u);
-  EXPECT_EQ(runs[0].level, kAmplitude);
+  EXPECT_EQ(runs[0].level, kWaveAmplitude);
   EXPECT_NEAR(static_cast<double>(runs[0].length), HalfPeriodSamples(440), 1.0);
 }
 
 TEST(SquareWaveTest, FrequenciesThatCannotBePlayedAreSilence) {
   for (const std::uint16_t hertz : {24'000, 30'000, 65'535}) {
-    SquareWave wave(kRate, kAmplitude);
+    SquareWave wave(kWaveRate, kWaveAmplitude);
     const auto out = Render(wave, 480, hertz);
     EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](std::int16_t s) {
       return s == 0;
@@ -94,10 +95,10 @@ TEST(SquareWaveTest, FrequenciesThatCannotBePlayedAreSilence) {
 // Rendering in blocks of any size gives the same wave as in one go: the
 // phase carries over from one block to the next.
 TEST(SquareWaveTest, BlocksJoinWithoutABreak) {
-  SquareWave whole(kRate, kAmplitude);
+  SquareWave whole(kWaveRate, kWaveAmplitude);
   const auto expected = Render(whole, 9600, 999);
   for (const std::size_t block : {1u, 7u, 100u, 256u}) {
-    SquareWave wave(kRate, kAmplitude);
+    SquareWave wave(kWaveRate, kWaveAmplitude);
     std::vector<std::int16_t> joined;
     while (joined.size() < expected.size()) {
       const auto part =
@@ -125,11 +126,12 @@ class FrequencyChangeTest : public ::testing::TestWithParam<Change> {};
 // level does not jump at the change itself.
 TEST_P(FrequencyChangeTest, TheWaveGoesOnFromWhereItStood) {
   const Change& change = GetParam();
-  SquareWave wave(kRate, kAmplitude);
+  SquareWave wave(kWaveRate, kWaveAmplitude);
   auto samples = Render(wave, change.at_sample, change.from_hertz);
-  ASSERT_EQ(samples.back(), -kAmplitude) << "the change falls in a low half";
+  ASSERT_EQ(samples.back(), -kWaveAmplitude)
+      << "the change falls in a low half";
   const auto after = Render(wave, 4800, change.to_hertz);
-  EXPECT_EQ(after.front(), -kAmplitude) << "no jump at the change";
+  EXPECT_EQ(after.front(), -kWaveAmplitude) << "no jump at the change";
   samples.insert(samples.end(), after.begin(), after.end());
 
   const double shortest = std::min(HalfPeriodSamples(change.from_hertz),

@@ -17,6 +17,8 @@ namespace zorvelan::testing {
 // then the banner (160 steps of 15 ms).
 inline constexpr std::uint64_t kAboutEnterAt = 1000;
 inline constexpr std::uint64_t kMainWindowShownAt = 1000 + 350 + 500 + 2400;
+// A line typed a second after the main window shows.
+inline constexpr std::uint64_t kTypedAt = kMainWindowShownAt + 1000;
 
 struct ProgramFixture {
   explicit ProgramFixture(HeadlessMachine::Options options = {},
