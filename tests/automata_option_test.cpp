@@ -22,6 +22,8 @@
 namespace zorvelan {
 namespace {
 
+using testing::Decide;
+using testing::Decided;
 using testing::ExamplePath;
 using testing::FixturePath;
 using testing::RunWithInput;
@@ -37,44 +39,11 @@ std::vector<std::string> ExampleFiles(const std::string& name) {
   return files;
 }
 
-// The command line run as the entry point runs it, the interactive program
-// included: its decision, what it wrote and what it said.
-struct Decided {
-  CommandLineDecision decision;
-  std::string out;
-  std::string err;
-};
-
-Decided Decide(const std::vector<std::string>& args) {
-  std::vector<const char*> argv = {"zorvelan"};
-  for (const std::string& arg : args) {
-    argv.push_back(arg.c_str());
-  }
-  std::istringstream in("1\n");
-  std::ostringstream out;
-  std::ostringstream err;
-  Decided got;
-  got.decision = HandleCommandLine(static_cast<int>(argv.size()), argv.data(),
-                                   in, out, err);
-  got.out = out.str();
-  got.err = err.str();
-  return got;
-}
-
 AutomatonDefinition Loaded(const std::string& path) {
   const DefinitionRead read = ReadAutomatonText(testing::FileText(path));
   const auto* definition = std::get_if<AutomatonDefinition>(&read);
   EXPECT_NE(definition, nullptr) << path;
   return definition != nullptr ? *definition : AutomatonDefinition{};
-}
-
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    lines.push_back(line);
-  }
-  return lines;
 }
 
 // A bad file stops the command line before anything runs: one error line
@@ -133,7 +102,8 @@ TEST(AutomataOptionTest, BadFileSaysWhereAndRunsNothing) {
       EXPECT_FALSE(got.decision.run_interactive) << label;
       EXPECT_EQ(got.decision.exit_code, kExitUsage) << label;
       EXPECT_EQ(got.out, "") << label;
-      ASSERT_EQ(LinesOf(got.err).size(), 1u) << label << "\n" << got.err;
+      ASSERT_EQ(testing::TextLines(got.err).size(), 1u) << label << "\n"
+                                                        << got.err;
       EXPECT_EQ(got.err.rfind(head, 0), 0u) << label << "\n" << got.err;
       EXPECT_NE(got.err.find(row.says), std::string::npos) << label << "\n"
                                                            << got.err;
@@ -191,7 +161,7 @@ TEST(AutomataOptionTest, OptionMisusedIsAUsageError) {
     EXPECT_EQ(got.decision.exit_code, kExitUsage) << row.name;
     EXPECT_FALSE(got.decision.run_interactive) << row.name;
     EXPECT_EQ(got.out, "") << row.name;
-    EXPECT_EQ(LinesOf(got.err).front(), row.first_line) << row.name;
+    EXPECT_EQ(testing::TextLines(got.err).front(), row.first_line) << row.name;
   }
 }
 
@@ -289,7 +259,7 @@ TEST(AutomataOptionTest, ExamplesThroughTheBatchGiveTheirExpectedVerdicts) {
       const auto csv = RunWithInput({"--automata", file, "--lote", "--csv",
                                      ExamplePath(name + ".lineas")});
       EXPECT_EQ(csv.exit_code, kExitRejected) << file << csv.err;
-      const std::vector<std::string> records = LinesOf(csv.out);
+      const std::vector<std::string> records = testing::TextLines(csv.out);
       ASSERT_EQ(records.size(), expected.size() + 1) << file << "\n" << csv.out;
       const bool plain = name != "entero";
       for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -396,7 +366,7 @@ TEST(AutomataOptionTest, TraceOfALoadedAutomaton) {
     EXPECT_EQ(got.exit_code, row.exit_code) << row.name << got.err;
     EXPECT_EQ(got.out.find("acción"), std::string::npos) << row.name;
     EXPECT_EQ(got.out.find("valor"), std::string::npos) << row.name;
-    const std::vector<std::string> lines = LinesOf(got.out);
+    const std::vector<std::string> lines = testing::TextLines(got.out);
     ASSERT_GE(lines.size(), row.tail.size()) << row.name;
     const std::vector<std::string> tail(lines.end() - row.tail.size(),
                                         lines.end());

@@ -20,7 +20,7 @@ constexpr JflapPlace kAutomaton{3, 3};
 constexpr JflapPlace kFirstState{4, 5};
 constexpr JflapPlace kSecondState{5, 5};
 constexpr JflapPlace kTransition{6, 5};
-constexpr JflapPlace kUnknown{};
+constexpr JflapPlace kUnknownPlace{};
 
 // a* b over states 0 and 1, as a parser hands it over: the texts as the
 // file holds them, blanks around ids and the type included.
@@ -90,9 +90,9 @@ TEST(DefinitionFromJflapTest, EachFaultIsAtItsElementsPlace) {
       {"no place",
        [](JflapDocument& d) {
          d.transitions[0].read = "";
-         d.transitions[0].place = kUnknown;
+         d.transitions[0].place = kUnknownPlace;
        },
-       kUnknown, "la cadena vacía"},
+       kUnknownPlace, "la cadena vacía"},
   };
   for (const Row& row : rows) {
     JflapDocument document = AStarB();

@@ -42,7 +42,7 @@ TEST(PageFormTest, ElementOffsetsAreTheStartTagsOnly) {
 
 // Line 1 the declaration, then each element on a line of its own but the
 // type, indented by a tab (column 2) or two.
-constexpr std::string_view kText =
+constexpr std::string_view kJflapText =
     "<?xml version=\"1.0\"?>\n"
     "<structure><type>fa</type>\n"
     "\t<automaton>\n"
@@ -63,7 +63,7 @@ TEST(PageFormTest, ReadsTheDocumentWithItsPlaces) {
       "estado\t5\t0\t\tsin id\t0\t0\n"
       "transicion\t6\t0\t0\t \n"
       "transicion\t99\ta\\tb\\\\c\\n\t\\r\tx\n";
-  const auto read = JflapFromPageForm(kText, form);
+  const auto read = JflapFromPageForm(kJflapText, form);
   ASSERT_TRUE(std::holds_alternative<JflapDocument>(read))
       << std::get<DefinitionError>(read).message;
   const JflapDocument& document = std::get<JflapDocument>(read);
@@ -89,8 +89,8 @@ TEST(PageFormTest, AFaultOfTheDocumentIsAtItsElement) {
       "raiz\t0\tstructure\ntipo\t1\tfa\nautomata\t2\n"
       "estado\t3\t1\t0\tq0\t1\t0\n"
       "estado\t5\t1\t0\tq1\t0\t0\n";
-  testing::ExpectLocatedError(ReadJflapPageForm(kText, form), "two ids 0", 5, 3,
-                              "dos estados con el id «0»");
+  testing::ExpectLocatedError(ReadJflapPageForm(kJflapText, form), "two ids 0",
+                              5, 3, "dos estados con el id «0»");
 }
 
 TEST(PageFormTest, TheBrowsersParseErrorKeepsItsPlaceAndWords) {
@@ -123,8 +123,8 @@ TEST(PageFormTest, AFormReadsToTheAutomaton) {
       "raiz\t0\tstructure\ntipo\t1\tfa\nautomata\t2\n"
       "estado\t3\t1\t0\td\xC3\xADgito\t1\t1\n"
       "transicion\t5\t0\t0\t \n";
-  std::string text(kText.substr(0, kText.find("\t\t<state name")));
-  text += kText.substr(kText.find("\t\t<transition"));
+  std::string text(kJflapText.substr(0, kJflapText.find("\t\t<state name")));
+  text += kJflapText.substr(kJflapText.find("\t\t<transition"));
   const AutomatonDefinition definition =
       testing::DefinitionOrFailure(ReadJflapPageForm(text, form));
   ASSERT_EQ(definition.states.size(), 1u);

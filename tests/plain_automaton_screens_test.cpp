@@ -19,29 +19,31 @@
 #include "platform/pc_keys.hpp"
 #include "tests/support/automaton_files.hpp"
 #include "tests/support/definition_reads.hpp"
+#include "tests/support/panel_run.hpp"
 #include "tests/support/program_fixture.hpp"
 #include "tests/support/screen_text.hpp"
 
 namespace zorvelan {
 namespace {
 
+using testing::AttributeRow;
+using testing::Identifiers;
 using testing::kAboutEnterAt;
+using testing::KeyTime;
+using testing::kFirstKeyAt;
+using testing::kIntroductionClosedAt;
 using testing::kMainWindowShownAt;
+using testing::kReadingFrom;
+using testing::kStepMs;
+using testing::kTypedAt;
 using testing::PageAttr;
 using testing::PageChar;
+using testing::Panel;
+using testing::PanelRows;
 using testing::ProgramFixture;
 using testing::ScreenRows;
 
-constexpr std::uint64_t kTypedAt = kMainWindowShownAt + 1000;
-constexpr std::uint64_t kReadingFrom = kTypedAt + 30 * 500;
-constexpr std::uint64_t kStepMs = 100 + 50;
-
-AutomatonDefinition Example(const std::string& name) {
-  return testing::DefinitionOrFailure(
-      ReadDefinitionTable(testing::FileText(testing::ExamplePath(name))), name);
-}
-AutomatonDefinition Identifiers() { return Example("identificadores.txt"); }
-AutomatonDefinition Reals() { return Example("reales.txt"); }
+AutomatonDefinition Reals() { return testing::ExampleDefinition("reales.txt"); }
 
 std::string TwoDigits(int number) {
   return (number < 10 ? "0" : "") + std::to_string(number);
@@ -288,9 +290,6 @@ TEST(PlainRunTest, AcceptedLineWindow) {
 
 // The step mode: Enter closes the introduction, the line is typed, and
 // Space moves the run on at KeyTime(0), KeyTime(1), ...
-constexpr std::uint64_t kIntroductionClosedAt = kMainWindowShownAt + 500;
-constexpr std::uint64_t kFirstKeyAt = kTypedAt + 30 * 500 + 5000;
-std::uint64_t KeyTime(int key) { return kFirstKeyAt + key * 1000; }
 
 struct SteppedPlainRun {
   SteppedPlainRun(const std::string& line, int spaces) {
@@ -312,46 +311,6 @@ struct SteppedPlainRun {
   }
   ProgramFixture f;
 };
-
-// The panel's attributes as letters: w white on blue, L lit (black on light
-// grey), y yellow on blue, s shadow; anything else as '?'.
-std::string AttributeRow(const VideoPage& page, int row) {
-  std::string letters;
-  for (int column = 1; column <= kColumns; ++column) {
-    switch (PageAttr(page, column, row)) {
-      case 0x1F:
-        letters += 'w';
-        break;
-      case 0x70:
-        letters += 'L';
-        break;
-      case 0x1E:
-        letters += 'y';
-        break;
-      case 0x08:
-        letters += 's';
-        break;
-      default:
-        letters += '?';
-    }
-  }
-  return letters;
-}
-
-struct PanelRows {
-  std::vector<std::string> text;        // rows 21 to 25, UTF-8
-  std::vector<std::string> attributes;  // rows 21 to 25, as letters
-};
-
-PanelRows Panel(const VideoPage& page) {
-  PanelRows panel;
-  const std::vector<std::string> rows = ScreenRows(page);
-  for (int row = kStepPanelTop; row <= kStepPanelBottom; ++row) {
-    panel.text.push_back(rows[static_cast<std::size_t>(row - 1)]);
-    panel.attributes.push_back(AttributeRow(page, row));
-  }
-  return panel;
-}
 
 struct PlainPanelCase {
   const char* name;

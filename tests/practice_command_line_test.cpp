@@ -8,30 +8,13 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "tests/support/command_line_run.hpp"
 
 namespace zorvelan {
 namespace {
 
-struct Decided {
-  CommandLineDecision decision;
-  std::string err;
-};
-
-Decided Decide(const std::vector<std::string>& args) {
-  std::vector<const char*> argv = {"zorvelan"};
-  for (const std::string& arg : args) {
-    argv.push_back(arg.c_str());
-  }
-  std::istringstream in;
-  std::ostringstream out;
-  std::ostringstream err;
-  Decided decided{HandleCommandLine(static_cast<int>(argv.size()), argv.data(),
-                                    in, out, err),
-                  ""};
-  decided.err = err.str();
-  EXPECT_EQ(out.str(), "");
-  return decided;
-}
+using testing::Decide;
+using testing::Decided;
 
 std::string FirstLine(const std::string& text) {
   return text.substr(0, text.find('\n'));
@@ -57,6 +40,7 @@ TEST(PracticeCommandLineTest, ThePracticeAndItsReportStartTheProgram) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     const Decided got = Decide(c.args);
+    EXPECT_EQ(got.out, "");
     EXPECT_TRUE(got.decision.run_interactive);
     EXPECT_TRUE(got.decision.program.practice);
     EXPECT_EQ(got.decision.program.fast, c.fast);
@@ -90,6 +74,7 @@ TEST(PracticeCommandLineTest, AReportWithoutThePracticeIsAUsageError) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     const Decided got = Decide(c.args);
+    EXPECT_EQ(got.out, "");
     EXPECT_FALSE(got.decision.run_interactive);
     EXPECT_EQ(got.decision.exit_code, 2);
     EXPECT_EQ(FirstLine(got.err), c.first_line);

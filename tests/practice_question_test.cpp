@@ -15,21 +15,14 @@
 #include "automaton/practice_tally.hpp"
 #include "platform/cp437.hpp"
 #include "tests/support/automaton_files.hpp"
+#include "tests/support/panel_run.hpp"
 
 namespace zorvelan {
 namespace {
 
 using testing::ExamplePath;
 using testing::FileText;
-
-AutomatonDefinition Identifiers() {
-  const DefinitionRead read =
-      ReadDefinitionTable(FileText(ExamplePath("identificadores.txt")));
-  EXPECT_TRUE(std::holds_alternative<AutomatonDefinition>(read));
-  return std::holds_alternative<AutomatonDefinition>(read)
-             ? std::get<AutomatonDefinition>(read)
-             : AutomatonDefinition{};
-}
+using testing::Identifiers;
 
 std::uint8_t ClassOf(const AutomatonDefinition& definition, char c) {
   return definition.class_of[static_cast<std::uint8_t>(c)];
@@ -41,7 +34,8 @@ constexpr auto kDigits = static_cast<std::uint8_t>(AutomatonState::StateDigits);
 constexpr auto kAccumulate =
     static_cast<std::uint8_t>(AutomatonAction::ActDigit);
 constexpr auto kAccept = static_cast<std::uint8_t>(AutomatonAction::ActAccept);
-constexpr auto kReject = static_cast<std::uint8_t>(AutomatonAction::ActReject);
+constexpr auto kRejectAction =
+    static_cast<std::uint8_t>(AutomatonAction::ActReject);
 
 struct PredictionCase {
   const char* name;
@@ -68,7 +62,7 @@ TEST(PracticeQuestionTest, TheTableAnswersEachStepAndSaysWhy) {
        {kAccept, StepGoal::kAccepts, 0},
        "La marca de fin es de la clase Fin; en Dígitos la tabla acepta la línea."},
       {"EndAtTheStart", false, kStart, '\0',
-       {kReject, StepGoal::kRejects, 0},
+       {kRejectAction, StepGoal::kRejects, 0},
        "La marca de fin es de la clase Fin; en Inicio la tabla rechaza la línea."},
       {"BlankAtTheStart", false, kStart, ' ',
        {std::uint8_t{0}, StepGoal::kState, kStart},

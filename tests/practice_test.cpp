@@ -15,6 +15,7 @@
 #include "automaton/step_panel.hpp"
 #include "platform/pc_keys.hpp"
 #include "tests/support/automaton_files.hpp"
+#include "tests/support/panel_run.hpp"
 #include "tests/support/program_fixture.hpp"
 #include "tests/support/scratch_folder.hpp"
 #include "tests/support/screen_text.hpp"
@@ -22,56 +23,24 @@
 namespace zorvelan {
 namespace {
 
+using testing::AttributeRow;
+using testing::Identifiers;
 using testing::kAboutEnterAt;
+using testing::KeyTime;
 using testing::kMainWindowShownAt;
+using testing::kReadingFrom;
+using testing::kTypedAt;
 using testing::PageAttr;
 using testing::ProgramFixture;
 using testing::ScreenRows;
 
-constexpr std::uint64_t kTypedAt = kMainWindowShownAt + 1000;
-// The automaton starts reading when the bar's first 30 cells are full.
-constexpr std::uint64_t kReadingFrom = kTypedAt + 30 * 500;
-constexpr std::uint64_t kFirstKeyAt = kReadingFrom + 5000;
-constexpr std::uint64_t kKeyEveryMs = 1000;
 // Past the quick fill of the bar after the last step.
 constexpr std::uint64_t kAfterTheRunMs = 10000;
-
-std::uint64_t KeyTime(int key) { return kFirstKeyAt + key * kKeyEveryMs; }
 
 // The panel's rows 21 to 25 as UTF-8 text.
 std::vector<std::string> PanelText(const VideoPage& page) {
   const std::vector<std::string> rows = ScreenRows(page);
   return {rows.begin() + (kStepPanelTop - 1), rows.end()};
-}
-
-// A row's attributes as letters: w white on blue, L lit, y yellow on blue.
-std::string AttributeRow(const VideoPage& page, int row) {
-  std::string letters;
-  for (int column = 1; column <= kColumns; ++column) {
-    switch (PageAttr(page, column, row)) {
-      case 0x1F:
-        letters += 'w';
-        break;
-      case 0x70:
-        letters += 'L';
-        break;
-      case 0x1E:
-        letters += 'y';
-        break;
-      default:
-        letters += '?';
-    }
-  }
-  return letters;
-}
-
-AutomatonDefinition Identifiers() {
-  const DefinitionRead read = ReadDefinitionTable(
-      testing::FileText(testing::ExamplePath("identificadores.txt")));
-  EXPECT_TRUE(std::holds_alternative<AutomatonDefinition>(read));
-  return std::holds_alternative<AutomatonDefinition>(read)
-             ? std::get<AutomatonDefinition>(read)
-             : AutomatonDefinition{};
 }
 
 // The whole program practising `line`: one key at each of `keys`' times,

@@ -163,7 +163,7 @@ TEST(ScreenNarrationTest, HelpPagesAndTheBibliography) {
 // the line, the step or the question with its choices, the mark and the
 // reason, the keys, and the table's lit entry, each said once and only
 // what is new while the run window stays as it was.
-struct PanelCase {
+struct NarratedPanelCase {
   const char* name;
   ProgramOptions options;
   bool identifiers;  // the teacher's automaton of identifiers, or the program's
@@ -172,7 +172,7 @@ struct PanelCase {
   std::vector<Narration> expected;  // in this order, among what is said
 };
 
-void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NarratedPanelCase& c, std::ostream* os) { *os << c.name; }
 
 const ProgramOptions kPractice = {.fast = false, .practice = true};
 const ProgramOptions kSteps = {.step_by_step = true, .fast = false};
@@ -180,7 +180,7 @@ constexpr std::uint64_t kPanelTypedAt = kMainWindowShownAt + 1000;
 // Past the bar's first 30 cells, when the panel has come up.
 constexpr std::uint64_t kFirstPanelKeyAt = kPanelTypedAt + 30 * 500 + 5000;
 
-const PanelCase kPanelCases[] = {
+const NarratedPanelCase kNarratedPanelCases[] = {
     {"APracticeQuestionAndItsRightMark",
      kPractice,
      false,
@@ -267,10 +267,11 @@ const PanelCase kPanelCases[] = {
        "Rechazar"}}},
 };
 
-class PanelNarrationTest : public ::testing::TestWithParam<PanelCase> {};
+class PanelNarrationTest : public ::testing::TestWithParam<NarratedPanelCase> {
+};
 
 TEST_P(PanelNarrationTest, SaysThePanelAfterTheRunWindow) {
-  const PanelCase& c = GetParam();
+  const NarratedPanelCase& c = GetParam();
   ProgramFixture f;
   f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
   if (c.options.step_by_step) {
@@ -311,7 +312,7 @@ TEST_P(PanelNarrationTest, SaysThePanelAfterTheRunWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, PanelNarrationTest,
-                         ::testing::ValuesIn(kPanelCases),
+                         ::testing::ValuesIn(kNarratedPanelCases),
                          [](const auto& info) { return info.param.name; });
 
 TEST(ScreenNarrationTest, ABlankScreenSaysNothing) {

@@ -14,6 +14,7 @@
 
 #include "app/program.hpp"
 #include "platform/pc_keys.hpp"
+#include "tests/support/panel_run.hpp"
 #include "tests/support/program_fixture.hpp"
 #include "tests/support/run_pace.hpp"
 #include "tests/support/screen_text.hpp"
@@ -21,67 +22,25 @@
 namespace zorvelan {
 namespace {
 
+using testing::AttributeRow;
 using testing::kAboutEnterAt;
+using testing::KeyTime;
+using testing::kIntroductionClosedAt;
 using testing::kMainWindowShownAt;
+using testing::kReadingFrom;
 using testing::kStepMs;
 using testing::kTypedAt;
 using testing::PageAttr;
+using testing::Panel;
+using testing::PanelRows;
 using testing::ProgramFixture;
 using testing::ScreenRows;
 
-// The step mode's introduction comes up with the main window.
-constexpr std::uint64_t kIntroductionClosedAt = kMainWindowShownAt + 500;
-// The automaton starts reading when the bar's first 30 cells are full.
-constexpr std::uint64_t kReadingFrom = kTypedAt + 30 * 500;
-constexpr std::uint64_t kFirstKeyAt = kReadingFrom + 5000;
-constexpr std::uint64_t kKeyEveryMs = 1000;
 // The bar's 57 cells after the last step, at a tenth of the normal pace.
 constexpr std::uint64_t kQuickFillMs = 57 * 50;
 
-std::uint64_t KeyTime(int key) { return kFirstKeyAt + key * kKeyEveryMs; }
-
-// The panel's attributes as letters: w white on blue, L lit (black on light
-// grey), y yellow on blue, s shadow; anything else as '?'.
-std::string AttributeRow(const VideoPage& page, int row) {
-  std::string letters;
-  for (int column = 1; column <= kColumns; ++column) {
-    switch (PageAttr(page, column, row)) {
-      case 0x1F:
-        letters += 'w';
-        break;
-      case 0x70:
-        letters += 'L';
-        break;
-      case 0x1E:
-        letters += 'y';
-        break;
-      case 0x08:  // a shadow cell
-        letters += 's';
-        break;
-      default:
-        letters += '?';
-    }
-  }
-  return letters;
-}
-
 bool StartsWith(const std::string& text, const std::string& start) {
   return text.rfind(start, 0) == 0;
-}
-
-struct PanelRows {
-  std::vector<std::string> text;        // rows 21 to 25, UTF-8
-  std::vector<std::string> attributes;  // rows 21 to 25, as letters
-};
-
-PanelRows Panel(const VideoPage& page) {
-  PanelRows panel;
-  const std::vector<std::string> rows = ScreenRows(page);
-  for (int row = kStepPanelTop; row <= kStepPanelBottom; ++row) {
-    panel.text.push_back(rows[static_cast<std::size_t>(row - 1)]);
-    panel.attributes.push_back(AttributeRow(page, row));
-  }
-  return panel;
 }
 
 // The whole program with --pasos over `line`: Space before each of

@@ -27,13 +27,18 @@ inline std::string FileText(const std::string& path) {
   return text.str();
 }
 
-inline std::vector<std::string> FileLines(const std::string& path) {
-  std::istringstream in(FileText(path));
+// The lines of `text`, without their ends.
+inline std::vector<std::string> TextLines(const std::string& text) {
+  std::istringstream in(text);
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) {
     lines.push_back(line);
   }
   return lines;
+}
+
+inline std::vector<std::string> FileLines(const std::string& path) {
+  return TextLines(FileText(path));
 }
 
 // The examples' names: each has NAME.txt, NAME.lineas and NAME.esperado,

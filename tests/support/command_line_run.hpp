@@ -50,4 +50,28 @@ inline CommandLineRun RunWithInput(const std::vector<std::string>& args,
   return got;
 }
 
+// The command line run as the entry point runs it, the interactive program
+// included: its decision, what it wrote and what it said.
+struct Decided {
+  CommandLineDecision decision;
+  std::string out;
+  std::string err;
+};
+
+inline Decided Decide(const std::vector<std::string>& args) {
+  std::vector<const char*> argv = {"zorvelan"};
+  for (const std::string& arg : args) {
+    argv.push_back(arg.c_str());
+  }
+  std::istringstream in("1\n");
+  std::ostringstream out;
+  std::ostringstream err;
+  Decided got;
+  got.decision = HandleCommandLine(static_cast<int>(argv.size()), argv.data(),
+                                   in, out, err);
+  got.out = out.str();
+  got.err = err.str();
+  return got;
+}
+
 }  // namespace zorvelan::testing
