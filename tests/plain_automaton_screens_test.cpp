@@ -42,6 +42,7 @@ using testing::Panel;
 using testing::PanelRows;
 using testing::ProgramFixture;
 using testing::ScreenRows;
+using testing::SteppedRun;
 
 AutomatonDefinition Reals() { return testing::ExampleDefinition("reales.txt"); }
 
@@ -288,30 +289,6 @@ TEST(PlainRunTest, AcceptedLineWindow) {
   ExpectSameWaits(built_in.f.machine.Waits(), plain.f.machine.Waits());
 }
 
-// The step mode: Enter closes the introduction, the line is typed, and
-// Space moves the run on at KeyTime(0), KeyTime(1), ...
-
-struct SteppedPlainRun {
-  SteppedPlainRun(const std::string& line, int spaces) {
-    f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
-    f.machine.SnapshotAt(kIntroductionClosedAt - 1);
-    f.machine.KeysAt(kIntroductionClosedAt, {pc_key::kEnter});
-    f.machine.TypeAt(kTypedAt, line + "\r");
-    for (int key = 0; key <= spaces; ++key) {
-      f.machine.SnapshotAt(KeyTime(key) - 1);
-      f.machine.KeysAt(KeyTime(key), {pc_key::kSpace});
-    }
-    f.machine.KeysAt(KeyTime(spaces + 1) + 1000, {pc_key::kEnter});
-    f.machine.TypeAt(KeyTime(spaces + 1) + 60000, "N");
-  }
-  ProgramResult Run(const AutomatonDefinition& definition) {
-    ProgramOptions options;
-    options.step_by_step = true;
-    return f.Run(options, definition);
-  }
-  ProgramFixture f;
-};
-
 struct PlainPanelCase {
   const char* name;
   AutomatonDefinition definition;
@@ -429,7 +406,8 @@ class PlainStepPanelTest : public ::testing::TestWithParam<PlainPanelCase> {};
 
 TEST_P(PlainStepPanelTest, PanelCellForCell) {
   const PlainPanelCase& c = GetParam();
-  SteppedPlainRun run(c.line, 6);
+  SteppedRun run(c.line, 6);
+  run.ThenLeave(7);
   EXPECT_EQ(run.Run(c.definition).exit_code, 0);
   EXPECT_FALSE(run.f.machine.ScriptExhausted());
   const PanelRows got =
@@ -445,7 +423,8 @@ INSTANTIATE_TEST_SUITE_P(Automata, PlainStepPanelTest,
 // The introduction speaks of the loaded automaton: its classes, its states
 // with the accepting ones marked, and a table of next states.
 TEST(PlainStepPanelTest, IntroductionInTheAutomatonsOwnWords) {
-  SteppedPlainRun run("ab", 3);
+  SteppedRun run("ab", 3);
+  run.ThenLeave(4);
   EXPECT_EQ(run.Run(Identifiers()).exit_code, 0);
   const std::vector<std::string> rows =
       ScreenRows(run.f.machine.Snapshot(kIntroductionClosedAt - 1));

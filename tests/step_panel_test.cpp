@@ -35,6 +35,7 @@ using testing::Panel;
 using testing::PanelRows;
 using testing::ProgramFixture;
 using testing::ScreenRows;
+using testing::SteppedRun;
 
 // The bar's 57 cells after the last step, at a tenth of the normal pace.
 constexpr std::uint64_t kQuickFillMs = 57 * 50;
@@ -45,27 +46,6 @@ bool StartsWith(const std::string& text, const std::string& start) {
 
 // The whole program with --pasos over `line`: Space before each of
 // `spaces` characters, then whatever `after` holds.
-struct SteppedRun {
-  explicit SteppedRun(const std::string& line, int spaces) {
-    f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
-    f.machine.KeysAt(kIntroductionClosedAt, {pc_key::kEnter});
-    f.machine.TypeAt(kTypedAt, line + "\r");
-    for (int key = 0; key <= spaces; ++key) {
-      f.machine.SnapshotAt(KeyTime(key) - 1);
-      f.machine.KeysAt(KeyTime(key), {pc_key::kSpace});
-    }
-  }
-
-  ProgramResult Run() { return f.Run({.step_by_step = true, .fast = false}); }
-
-  // The screen while the program waits before key `key` (0: the first).
-  const VideoPage& Waiting(int key) const {
-    return f.machine.Snapshot(KeyTime(key) - 1);
-  }
-
-  ProgramFixture f;
-};
-
 // clang-format off
 struct PanelCase {
   const char* name;
@@ -165,8 +145,7 @@ class StepPanelScreenTest : public ::testing::TestWithParam<PanelCase> {};
 TEST_P(StepPanelScreenTest, PanelCellForCell) {
   const PanelCase& c = GetParam();
   SteppedRun run(c.line, 6);
-  run.f.machine.KeysAt(KeyTime(7) + 1000, {pc_key::kEnter});
-  run.f.machine.TypeAt(KeyTime(7) + 60000, "N");
+  run.ThenLeave(7);
   EXPECT_EQ(run.Run().exit_code, 0);
   const PanelRows got = Panel(run.Waiting(c.shown_after));
   EXPECT_EQ(got.text, c.expected.text);

@@ -11,6 +11,7 @@
 
 #include "automaton/files/definition_table.hpp"
 #include "automaton/step_panel.hpp"
+#include "platform/pc_keys.hpp"
 #include "tests/support/automaton_files.hpp"
 #include "tests/support/definition_reads.hpp"
 #include "tests/support/program_fixture.hpp"
@@ -73,6 +74,41 @@ inline PanelRows Panel(const VideoPage& page) {
   }
   return panel;
 }
+
+// The whole program step by step: Enter closes the introduction (a
+// snapshot just before), `line` is typed, and Space moves the run on at
+// KeyTime(0) to KeyTime(spaces), a snapshot just before each.
+struct SteppedRun {
+  SteppedRun(const std::string& line, int spaces) {
+    f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
+    f.machine.SnapshotAt(kIntroductionClosedAt - 1);
+    f.machine.KeysAt(kIntroductionClosedAt, {pc_key::kEnter});
+    f.machine.TypeAt(kTypedAt, line + "\r");
+    for (int key = 0; key <= spaces; ++key) {
+      f.machine.SnapshotAt(KeyTime(key) - 1);
+      f.machine.KeysAt(KeyTime(key), {pc_key::kSpace});
+    }
+  }
+
+  // After key `key`'s time: Enter for a rejection's error box, then "N" at
+  // the repeat prompt.
+  void ThenLeave(int key) {
+    f.machine.KeysAt(KeyTime(key) + 1000, {pc_key::kEnter});
+    f.machine.TypeAt(KeyTime(key) + 60000, "N");
+  }
+
+  ProgramResult Run(
+      const AutomatonDefinition& definition = BuiltInDefinition()) {
+    return f.Run({.step_by_step = true, .fast = false}, definition);
+  }
+
+  // The screen while the program waits before key `key` (0: the first).
+  const VideoPage& Waiting(int key) const {
+    return f.machine.Snapshot(KeyTime(key) - 1);
+  }
+
+  ProgramFixture f;
+};
 
 // An example's table form, read; a failure naming it if it does not read.
 inline AutomatonDefinition ExampleDefinition(const std::string& file_name) {

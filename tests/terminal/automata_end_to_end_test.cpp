@@ -27,17 +27,10 @@ class AutomataEndToEndTest : public testing::ProgramTest {
     if (IsSkipped() || HasFatalFailure()) {
       return;
     }
-    testing::StartUp start_up;
-    start_up.command = "env -u NO_COLOR LC_ALL=C.UTF-8 '" +
-                       std::string(kBinary) + "' --rapido --silencio " +
-                       "--automata '" ZORVELAN_SOURCE_DIR
-                       "/examples/identificadores.jff'";
-    ASSERT_TRUE(Launch(start_up));
-    Go();
+    ASSERT_TRUE(
+        LaunchProgram("--rapido --silencio --automata '" ZORVELAN_SOURCE_DIR
+                      "/examples/identificadores.jff'"));
   }
-
-  // The cursor is shown in the input field, on row 14 at column 39.
-  bool WaitForTheField() { return WaitForCursorAt(38); }
 };
 
 TEST_F(AutomataEndToEndTest, ARejectedAndAnAcceptedLine) {

@@ -95,7 +95,7 @@ class EndToEndTest : public testing::ProgramTest {
     ASSERT_TRUE(session_->WaitFor("INTRODUCE UN ENTERO:", kShort))
         << session_->Screen();
     // The field is ready once the editor has shown the cursor in it.
-    ASSERT_TRUE(WaitForCursorAt(38)) << session_->Screen();
+    ASSERT_TRUE(WaitForTheField()) << session_->Screen();
   }
 
   std::string modes_before_;
@@ -348,7 +348,7 @@ TEST_F(EndToEndTest, KeysAtTheSizeNoticeAreDropped) {
 
   session_->Keys({"Escape"});
   ASSERT_TRUE(session_->WaitFor("INTRODUCE UN ENTERO:", kShort));
-  ASSERT_TRUE(WaitForCursorAt(38)) << session_->Screen();
+  ASSERT_TRUE(WaitForTheField()) << session_->Screen();
   // Nor does a line typed there start a run once the window is back.
   session_->Resize(60, 25);
   ASSERT_TRUE(session_->WaitFor("60 x 25", kShort)) << session_->Screen();
@@ -361,7 +361,7 @@ TEST_F(EndToEndTest, KeysAtTheSizeNoticeAreDropped) {
   std::this_thread::sleep_for(milliseconds(500));
   EXPECT_EQ(session_->Screen().find("Automata en Operaci"), std::string::npos)
       << session_->Screen();
-  EXPECT_TRUE(WaitForCursorAt(38)) << "the field is not empty";
+  EXPECT_TRUE(WaitForTheField()) << "the field is not empty";
 }
 
 TEST_F(EndToEndTest, NoColorDrawsInMonochrome) {

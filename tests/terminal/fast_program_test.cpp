@@ -53,7 +53,7 @@ void FastProgramTest::ToTheInputField() {
   ASSERT_TRUE(session_->WaitFor("INTRODUCE UN ENTERO:", kShort))
       << session_->Screen();
   // The field is ready once the editor has shown the cursor in it.
-  ASSERT_TRUE(WaitForCursorAt(38)) << session_->Screen();
+  ASSERT_TRUE(WaitForTheField()) << session_->Screen();
 }
 
 int FastProgramTest::ExitCode() {

@@ -39,16 +39,9 @@ class PracticeEndToEndTest : public testing::ProgramTest {
       return;
     }
     report_ = folder_.path() + "/clase.csv";
-    testing::StartUp start_up;
-    start_up.command =
-        "env -u NO_COLOR LC_ALL=C.UTF-8 '" + std::string(kBinary) +
-        "' --practica --rapido --silencio --informe '" + report_ + "'";
-    ASSERT_TRUE(Launch(start_up));
-    Go();
+    ASSERT_TRUE(LaunchProgram("--practica --rapido --silencio --informe '" +
+                              report_ + "'"));
   }
-
-  // The cursor is shown in the input field, on row 14 at column 39.
-  bool WaitForTheField() { return WaitForCursorAt(38); }
 
   testing::ScratchFolder folder_;
   std::string report_;

@@ -98,6 +98,18 @@ int ProgramTest::ExitCode(std::chrono::milliseconds timeout) {
              : -1;
 }
 
+::testing::AssertionResult ProgramTest::LaunchProgram(
+    const std::string& options) {
+  StartUp start_up;
+  start_up.command =
+      "env -u NO_COLOR LC_ALL=C.UTF-8 '" + binary_ + "' " + options;
+  ::testing::AssertionResult launched = Launch(start_up);
+  if (launched) {
+    Go();
+  }
+  return launched;
+}
+
 bool ProgramTest::WaitForCursorAt(int column) {
   const std::string wanted = "1 " + std::to_string(column) + " 13\n";
   return PollUntil(

@@ -52,9 +52,16 @@ class ProgramTest : public ::testing::Test {
   // The program has ended; its exit code, or -1 when none was noted.
   int ExitCode(std::chrono::milliseconds timeout = kWait);
 
+  // The program with `options` (shell words) in the UTF-8 locale and with
+  // colours, whatever the caller's environment: launched and let go.
+  ::testing::AssertionResult LaunchProgram(const std::string& options);
+
   // The cursor is shown on row 14 (the input field's) at `column`, both
   // counted from 0.
   bool WaitForCursorAt(int column);
+  // The cursor is shown in the main window's empty input field, on row 14
+  // at column 39.
+  bool WaitForTheField() { return WaitForCursorAt(38); }
 
   std::string binary_;
   std::filesystem::path dir_;

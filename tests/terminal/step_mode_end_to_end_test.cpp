@@ -29,15 +29,8 @@ class StepModeEndToEndTest : public testing::ProgramTest {
     if (IsSkipped() || HasFatalFailure()) {
       return;
     }
-    testing::StartUp start_up;
-    start_up.command = "env -u NO_COLOR LC_ALL=C.UTF-8 '" +
-                       std::string(kBinary) + "' --pasos --rapido --silencio";
-    ASSERT_TRUE(Launch(start_up));
-    Go();
+    ASSERT_TRUE(LaunchProgram("--pasos --rapido --silencio"));
   }
-
-  // The cursor is shown in the input field, on row 14 at column 39.
-  bool WaitForTheField() { return WaitForCursorAt(38); }
 };
 
 TEST_F(StepModeEndToEndTest, SpaceReadsOneCharacterAtATime) {
