@@ -31,17 +31,12 @@ using testing::kMainWindowShownAt;
 using testing::kReadingFrom;
 using testing::kTypedAt;
 using testing::PageAttr;
+using testing::Panel;
 using testing::ProgramFixture;
 using testing::ScreenRows;
 
 // Past the quick fill of the bar after the last step.
 constexpr std::uint64_t kAfterTheRunMs = 10000;
-
-// The panel's rows 21 to 25 as UTF-8 text.
-std::vector<std::string> PanelText(const VideoPage& page) {
-  const std::vector<std::string> rows = ScreenRows(page);
-  return {rows.begin() + (kStepPanelTop - 1), rows.end()};
-}
 
 // The whole program practising `line`: one key at each of `keys`' times,
 // a snapshot just before each, then `after` once the run is over.
@@ -107,7 +102,7 @@ TEST(PracticeTest, TheBuiltInAutomatonAsksMarksAndExplains) {
 
   // The question, the state's row of the table lit and no entry.
   EXPECT_EQ(
-      PanelText(run.Waiting(0)),
+      Panel(run.Waiting(0)).text,
       (std::vector<std::string>{" Línea [12         ] n.º 1, posición 1   │    "
                                 "     Blan Más  Men  Díg  Fin  Otro",
                                 " En Inicio, «1»: ¿acción?                │ "
@@ -121,19 +116,19 @@ TEST(PracticeTest, TheBuiltInAutomatonAsksMarksAndExplains) {
   EXPECT_EQ(AttributeRow(run.Waiting(0), 22),
             "wyyyyyyyyyyyyyyyyyyyyyyyywwwwwwwwwwwwwwwwwwyyyyyywwwwwwwwwwwwwwwww"
             "wwwwwwwwwwwwww");
-  EXPECT_EQ(PanelText(run.Waiting(1))[1],
+  EXPECT_EQ(Panel(run.Waiting(1)).text[1],
             " En Inicio, «1»: Acum ──► ¿estado?       │ Inicio  Salt Pos  Neg  "
             "Acum Rech Rech");
-  EXPECT_EQ(PanelText(run.Waiting(1))[2],
+  EXPECT_EQ(Panel(run.Waiting(1)).text[2],
             " 1 Inicio  2 Signo  3 Dígitos  4 Cola    │ Signo   Salt Rech Rech "
             "Acum Rech Rech");
   // A right answer: marked under the next question, which follows at once.
-  EXPECT_EQ(PanelText(run.Waiting(2))[4],
+  EXPECT_EQ(Panel(run.Waiting(2)).text[4],
             " ¡Bien! Aciertos: 1 de 1  Esc: el resto  │ Cola    Salt Rech Rech "
             "Rech Acep Rech");
   // A wrong one: the right answer, its entry lit, and why.
   EXPECT_EQ(
-      PanelText(run.Waiting(4)),
+      Panel(run.Waiting(4)).text,
       (std::vector<std::string>{" Línea [12         ] n.º 2, posición 2   │    "
                                 "     Blan Más  Men  Díg  Fin  Otro",
                                 " No: Dígitos ── Acumular ──► Dígitos     │ "
@@ -147,10 +142,10 @@ TEST(PracticeTest, TheBuiltInAutomatonAsksMarksAndExplains) {
   EXPECT_EQ(AttributeRow(run.Waiting(4), 24),
             "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwyyyyyyywwwwwwwwwwwwwwww"
             "LLLLwwwwwwwwww");
-  EXPECT_EQ(PanelText(run.Waiting(5))[4],
+  EXPECT_EQ(Panel(run.Waiting(5)).text[4],
             " Aciertos: 1 de 2  Esc: el resto         │ Cola    Salt Rech Rech "
             "Rech Acep Rech");
-  EXPECT_EQ(PanelText(run.Waiting(6))[1],
+  EXPECT_EQ(Panel(run.Waiting(6)).text[1],
             " ¡Bien! Dígitos ── Aceptar ──► ACEPTA    │ Inicio  Salt Pos  Neg  "
             "Acum Rech Rech");
 
@@ -181,14 +176,14 @@ TEST(PracticeTest, APlainAutomatonAsksForTheStateAlone) {
   const ProgramResult result = run.Run(Identifiers());
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(
-      LeftHalves(PanelText(run.Waiting(0))),
+      LeftHalves(Panel(run.Waiting(0)).text),
       (std::vector<std::string>{" Línea [a-         ] n.º 1, posición 1   ",
                                 " En Inicio, «a»: ¿adónde va?             ",
                                 " 1 Inicio  2 Ident  S acepta  N rechaza  ",
                                 "                                         ",
                                 " Esc: el resto sin preguntar             "}));
   EXPECT_EQ(
-      LeftHalves(PanelText(run.Waiting(2))),
+      LeftHalves(Panel(run.Waiting(2)).text),
       (std::vector<std::string>{" Línea [a-         ] n.º 2, posición 2   ",
                                 " No: Ident ──► RECHAZA                   ",
                                 " El carácter «-» es de la clase otro:    ",
@@ -222,7 +217,7 @@ std::vector<std::string> RightHalves(const std::vector<std::string>& rows) {
 TEST(PracticeTest, APlainAutomatonsOwnTableBesideTheQuestion) {
   PracticeRun identifiers("a-", {'2', 'S', pc_key::kEnter});
   identifiers.Run(Identifiers());
-  EXPECT_EQ(RightHalves(PanelText(identifiers.Waiting(0))),
+  EXPECT_EQ(RightHalves(Panel(identifiers.Waiting(0)).text),
             (std::vector<std::string>{
                 "        letra dígito otro fin", " Inicio Ident -      -    -",
                 " Ident* Ident Ident  -    Acep", "", ""}));
@@ -230,7 +225,7 @@ TEST(PracticeTest, APlainAutomatonsOwnTableBesideTheQuestion) {
   const VideoPage& wrong = identifiers.Waiting(2);
   EXPECT_EQ(AttributeRow(wrong, kStepPanelTop + 2).substr(42),
             "wyyyyyywwwwwwwwwwwwwwLLLLwwwwwwwwwwwww");
-  EXPECT_EQ(RightHalf(PanelText(wrong)[2]), " Ident* Ident Ident  -    Acep");
+  EXPECT_EQ(RightHalf(Panel(wrong).text[2]), " Ident* Ident Ident  -    Acep");
 
   const DefinitionRead read = ReadDefinitionTable(
       testing::FileText(testing::ExamplePath("reales.txt")));
@@ -238,7 +233,7 @@ TEST(PracticeTest, APlainAutomatonsOwnTableBesideTheQuestion) {
   const auto& reals = std::get<AutomatonDefinition>(read);
   PracticeRun real("1", {pc_key::kEsc});
   real.Run(reals);
-  const std::vector<std::string> panel = PanelText(real.Waiting(0));
+  const std::vector<std::string> panel = Panel(real.Waiting(0)).text;
   EXPECT_EQ(RightHalf(panel[2]), " tabla de " +
                                      std::to_string(reals.states.size()) +
                                      " estados: fila actual");
@@ -269,7 +264,8 @@ TEST(PracticeTest, TheRangeCheckIsExplained) {
   keys.push_back(pc_key::kEnter);  // the error box's OK
   PracticeRun run("40000", keys);
   EXPECT_EQ(run.Run().exit_code, 0);
-  const std::vector<std::string> panel = LeftHalves(PanelText(run.Waiting(10)));
+  const std::vector<std::string> panel =
+      LeftHalves(Panel(run.Waiting(10)).text);
   EXPECT_EQ(panel[1], " ¡Bien! Dígitos ── Acumular ──► Dígitos  ");
   EXPECT_EQ(panel[2], " Acumular da 40000, que pasa de 32767: la");
   EXPECT_EQ(panel[3], " línea se rechaza con el error 201.      ");

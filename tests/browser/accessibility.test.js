@@ -46,22 +46,11 @@ async function Tree(page) {
   return {lines, live, nodes};
 }
 
-async function LiveSays(page, start, timeout = 30000) {
-  await page.waitForFunction((start) =>
-      window.zorvelan.said.some((said) => said.text.startsWith(start)),
-      {timeout, polling: 20}, start).catch(() => {});
-  const said = await page.evaluate(() => window.zorvelan.said);
-  const found = said.find((entry) => entry.text.startsWith(start));
-  assert.ok(found, `the live region never said "${start}":\n` +
-            said.map((entry) => `${entry.moment} | ${entry.text}`).join('\n'));
-  return found;
-}
-
 test('the accessibility tree and the live region through a session', {timeout: 120000},
      async () => {
   const page = await rig.OpenPage(held.chromium.browser, `${held.server.url}?rapido`);
   await rig.WaitForText(page, 19, '║    OK     ║');
-  await LiveSays(page, 'Acerca: Zorvelan');
+  await rig.LiveSays(page, 'Acerca: Zorvelan');
 
   // At the About box: a short tree, no frame glyph in it, the text box,
   // the OK button, and the box in words in the live region.
@@ -78,21 +67,21 @@ test('the accessibility tree and the live region through a session', {timeout: 1
   // The OK button, pressed as a screen reader presses it, closes the box.
   await page.$eval('#ok', (button) => button.click());
   await rig.WaitForText(page, 14, 'INTRODUCE UN ENTERO:');
-  const prompt = await LiveSays(page, 'INTRODUCE UN ENTERO:');
+  const prompt = await rig.LiveSays(page, 'INTRODUCE UN ENTERO:');
   assert.equal(prompt.text, 'INTRODUCE UN ENTERO: escriba la línea y pulse Intro. ' +
                'Rango de Enteros en Pascal=[-32767..32767]. F1: ayuda; Esc: salir.');
   assert.equal(await page.$eval('#ok', (button) => button.hidden), true, 'no OK at the prompt');
 
   await page.keyboard.type(' 3 2');
   await page.keyboard.press('Enter');
-  await LiveSays(page, 'Automata en Operación: UN MOMENTO: 100%');
-  await LiveSays(page, 'Automata en Operación: UN MOMENTO: 75%');
-  const message = await LiveSays(page, 'MENSAJE DE ERROR: " Formato Numérico Inválido ".');
+  await rig.LiveSays(page, 'Automata en Operación: UN MOMENTO: 100%');
+  await rig.LiveSays(page, 'Automata en Operación: UN MOMENTO: 75%');
+  const message = await rig.LiveSays(page, 'MENSAJE DE ERROR: " Formato Numérico Inválido ".');
   assert.equal(message.moment, 'mensaje');
-  await LiveSays(page, 'OK');
+  await rig.LiveSays(page, 'OK');
   assert.equal(await page.$eval('#ok', (button) => button.hidden), false, 'OK at the message');
   await page.keyboard.press('Enter');
-  const result = await LiveSays(page, 'RESULTADOS:');
+  const result = await rig.LiveSays(page, 'RESULTADOS:');
   assert.equal(result.text, 'RESULTADOS: EL ERROR OCURRIO EN LA POSICION: 2 -> 3 2. ' +
                'Repetir la Operación? [S/N]');
   const repeat = await Tree(page);
@@ -102,7 +91,7 @@ test('the accessibility tree and the live region through a session', {timeout: 1
   await page.keyboard.type('s');
   await rig.WaitForText(page, 14, 'INTRODUCE UN ENTERO:');
   await page.keyboard.press('F1');
-  const help = await LiveSays(page, 'AYUDA, Pagina 1: EL MODELO DEL AUTOMATA DE ESTADOS FINITOS');
+  const help = await rig.LiveSays(page, 'AYUDA, Pagina 1: EL MODELO DEL AUTOMATA DE ESTADOS FINITOS');
   assert.ok(help.text.endsWith('AvPág: página siguiente; RePág: página anterior; Esc: salir.'),
             help.text);
   const helpTree = await Tree(page);

@@ -5,6 +5,7 @@
 // the headless machine's cells.
 'use strict';
 
+const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
@@ -190,7 +191,21 @@ async function WaitForEnd(page, timeout = 10000) {
   }));
 }
 
+// The first of the live region's narrations since the page opened that
+// starts with `start`, once there is one; a failure listing them all when
+// none comes within `timeout`.
+async function LiveSays(page, start, timeout = 30000) {
+  await page.waitForFunction((start) =>
+      window.zorvelan.said.some((said) => said.text.startsWith(start)),
+      {timeout, polling: 20}, start).catch(() => {});
+  const said = await page.evaluate(() => window.zorvelan.said);
+  const found = said.find((entry) => entry.text.startsWith(start));
+  assert.ok(found, `the live region never said "${start}":\n` +
+            said.map((entry) => `${entry.moment} | ${entry.text}`).join('\n'));
+  return found;
+}
+
 module.exports = {
-  kDocs, kPageFolder, CellCentre, FindText, OpenPage, ScreenRows,
+  kDocs, kPageFolder, CellCentre, FindText, LiveSays, OpenPage, ScreenRows,
   ServePage, ServedPageAndBrowser, StartBrowser, WaitForEnd, WaitForText,
 };

@@ -34,19 +34,6 @@ test('?practica&rapido: the panel asks and takes the answer', {timeout: 60000}, 
   await page.close();
 });
 
-// The live region's narrations since the page opened, once one starts with
-// `start`.
-async function Said(page, start, timeout = 15000) {
-  await page.waitForFunction((start) =>
-      window.zorvelan.said.some((said) => said.text.startsWith(start)),
-      {timeout, polling: 20}, start).catch(() => {});
-  const said = await page.evaluate(() => window.zorvelan.said);
-  const found = said.find((entry) => entry.text.startsWith(start));
-  assert.ok(found, `the live region never said "${start}":\n` +
-            said.map((entry) => `${entry.moment} | ${entry.text}`).join('\n'));
-  return found;
-}
-
 test('?practica: the question in the live region, answered as a phone does',
      {timeout: 60000}, async () => {
   const page = await rig.OpenPage(held.chromium.browser,
@@ -56,7 +43,7 @@ test('?practica: the question in the live region, answered as a phone does',
   await rig.WaitForText(page, 14, 'INTRODUCE UN ENTERO:');
   await page.keyboard.type('12');
   await page.keyboard.press('Enter');
-  const question = await Said(page, 'Automata en Operación: UN MOMENTO: 100%. ' +
+  const question = await rig.LiveSays(page, 'Automata en Operación: UN MOMENTO: 100%. ' +
                               'Línea [12] n.º 1, posición 1.', kFastPanelMs);
   assert.deepEqual(question, {
     moment: 'practica',
@@ -74,7 +61,7 @@ test('?practica: the question in the live region, answered as a phone does',
   const session = await page.createCDPSession();
   await session.send('Input.insertText', {text: '4'});
   await session.detach();
-  const next = await Said(page, 'Línea [12] n.º 1, posición 1. En Inicio, «1»: Acum');
+  const next = await rig.LiveSays(page, 'Línea [12] n.º 1, posición 1. En Inicio, «1»: Acum', 15000);
   assert.equal(next.moment, 'practica');
   assert.equal(next.text, 'Línea [12] n.º 1, posición 1. En Inicio, «1»: Acum ► ¿estado? ' +
                '1 Inicio 2 Signo 3 Dígitos 4 Cola. Esc: el resto sin preguntar');
