@@ -70,8 +70,11 @@ int RunBatch(const BatchRequest& request, std::istream& in, std::ostream& out,
       }
     }
   }
-  const BatchResult result =
-      WriteBatchTable(inputs, out, request.options, definition);
+  // To a terminal every row is shown as soon as it is made; to a file or a
+  // pipe the rows are written a buffer at a time, as other tools do.
+  BatchOptions options = request.options;
+  options.rows_at_once = StreamIsTerminal(out);
+  const BatchResult result = WriteBatchTable(inputs, out, options, definition);
   if (result.status == BatchStatus::kReadFailed) {
     const BatchInput& failed = inputs.at(result.failed_input);
     ErrorLine(err, std::string(kPrefix) + "la lectura de " + Shown(failed) +

@@ -42,7 +42,8 @@ std::vector<std::string> LinesOf(std::istream& in) {
       rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     }
     EXPECT_EQ(chunk.line_count, lines.size() - before);
-    EXPECT_GT(chunk.line_count, 0u);
+    // Only the word that the input waits comes with no lines.
+    EXPECT_TRUE(chunk.line_count > 0 || chunk.input_waits);
     EXPECT_LE(chunk.line_count, kChunkLines);
     EXPECT_LE(chunk.bytes.size(), kBlock + kLongLine);
   }
@@ -145,7 +146,9 @@ TEST(ChunkReaderTest, ALineWithNoEndIsNotHeld) {
   std::istream in(&zeros);
   ChunkReader reader(in, kLimits);
   BatchChunk chunk;
-  ASSERT_TRUE(reader.Next(chunk));
+  do {
+    ASSERT_TRUE(reader.Next(chunk));
+  } while (chunk.line_count == 0);
   ASSERT_TRUE(chunk.long_line);
   EXPECT_EQ(chunk.long_line->shape.characters, std::size_t{1} << 24);
   EXPECT_EQ(chunk.long_line->verdict.kind, BatchVerdictKind::kNotTyped);

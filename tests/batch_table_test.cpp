@@ -291,15 +291,17 @@ class FailingBuffer : public std::streambuf {
   std::string text_;
 };
 
-// The input is read in blocks; a read that fails loses the block
-// it was reading, and the table stops after the rows of the blocks before.
+// The input is read a block at a time, each what the input had; a read
+// that fails loses the line it cut, and the table stops after the rows of
+// the lines before, past a block's worth of them.
 TEST(BatchTableTest, AFailedReadStopsTheTable) {
   constexpr std::size_t kBlock = kBatchBlockBytes;
   std::string text;
   while (text.size() < kBlock + 100) {
     text += "1\n";
   }
-  const std::uint64_t whole_block_lines = kBlock / 2;
+  const std::uint64_t whole_block_lines = text.size() / 2;
+  text += "12";  // cut by the failure
 
   FailingBuffer buffer(text);
   std::istream in(&buffer);

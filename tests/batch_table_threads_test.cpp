@@ -178,13 +178,13 @@ class UnreadableBuffer : public std::streambuf {
   std::string text_;
 };
 
-// A failed read names its input; the inputs before it have their rows,
-// and there is no summary.
+// A failed read names its input; the inputs before it have their rows, and
+// so have its lines read before the failure, and there is no summary.
 TEST(BatchTableThreadsTest, AFailedReadNamesItsInput) {
   for (const unsigned threads : {1u, 3u}) {
     SCOPED_TRACE(std::to_string(threads) + " threads");
     std::istringstream first("1\n2\n");
-    UnreadableBuffer failing("3\n");
+    UnreadableBuffer failing("3\n4");
     std::istream second(&failing);
     std::istringstream third("4\n");
     const BatchInput inputs[] = {{"a", &first}, {"b", &second}, {"c", &third}};
@@ -193,10 +193,10 @@ TEST(BatchTableThreadsTest, AFailedReadNamesItsInput) {
         WriteBatchTable(inputs, out, {.threads = threads});
     EXPECT_EQ(result.status, BatchStatus::kReadFailed);
     EXPECT_EQ(result.failed_input, 1u);
-    EXPECT_EQ(result.counts.lines, 2u);
+    EXPECT_EQ(result.counts.lines, 3u);
     EXPECT_EQ(out.str().find("Líneas"), std::string::npos) << out.str();
     EXPECT_TRUE(
-        out.str().ends_with("a            2  \"2\"           ACEPTA     2\n"))
+        out.str().ends_with("b            1  \"3\"           ACEPTA     3\n"))
         << out.str();
   }
 }

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table: its header, then each input through the ordered pipeline
 // (chunks read in turn, their rows formatted on several threads, their text
-// written in the order read), then the summaries.
+// written in the order read, or given its place in that order and written
+// there on several threads), then the summaries.
 #include "app/printing/batch_table.hpp"
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "app/printing/batch_chunks.hpp"
 #include "app/printing/batch_rows.hpp"
+#include "platform/fd_streams.hpp"
 #include "platform/ordered_pipeline.hpp"
 
 namespace zorvelan {
@@ -30,6 +33,7 @@ struct Slot {
   BatchChunk chunk;
   std::string text;
   BatchCounts counts;
+  std::uint64_t offset = 0;  // its place in the file, for a placed write
 };
 
 [[nodiscard]] bool Write(std::ostream& out, std::string_view text) {
@@ -81,40 +85,71 @@ BatchResult WriteBatchTable(std::span<const BatchInput> inputs,
     return result;
   }
 
+  if (options.rows_at_once && !out.flush()) {
+    result.status = BatchStatus::kWriteFailed;
+    return result;
+  }
+
   const unsigned threads = PipelineThreads(options.threads);
   std::vector<Slot> slots(threads > 1 ? threads * kSlotsPerThread : 1);
   std::vector<BatchCounts> input_counts(inputs.size());
+  // A regular file is written at the chunks' places by the threads that
+  // made them: one writer in order would hold the rest back.
+  FdOutputBuffer* const file = threads > 1 ? StreamOutputBuffer(out) : nullptr;
+  std::optional<std::uint64_t> place;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     ChunkReader reader(*inputs[i].stream, {.block_bytes = kBatchBlockBytes,
                                            .long_line_bytes = kLongLineBytes,
                                            .chunk_lines = kChunkLines});
     const std::string file_cell = rows.FileCell(inputs[i].name);
-    // Set by the writer, read by the reader: the two run on different
-    // threads, one at a time each.
+    if (file != nullptr) {
+      place = file->BeginPlacedWrites();
+    }
+    // Set by the writers, read by the reader.
     std::atomic<bool> write_failed = false;
-    RunOrderedPipeline(
-        threads, slots.size(),
-        {.read =
-             [&](std::size_t slot) {
-               return !write_failed.load(std::memory_order_relaxed) &&
-                      reader.Next(slots[slot].chunk);
-             },
-         .work =
-             [&](std::size_t slot) {
-               FormatChunk(rows, file_cell, slots[slot]);
-             },
-         .write =
-             [&](std::size_t slot) {
-               if (write_failed.load(std::memory_order_relaxed)) {
-                 return;
-               }
-               if (!Write(out, slots[slot].text)) {
-                 write_failed.store(true, std::memory_order_relaxed);
-                 return;
-               }
-               input_counts[i] += slots[slot].counts;
-             }});
+    OrderedStages stages{
+        .read =
+            [&](std::size_t slot) {
+              return !write_failed.load(std::memory_order_relaxed) &&
+                     reader.Next(slots[slot].chunk);
+            },
+        .work =
+            [&](std::size_t slot) {
+              FormatChunk(rows, file_cell, slots[slot]);
+            },
+        .write =
+            [&](std::size_t slot) {
+              if (write_failed.load(std::memory_order_relaxed)) {
+                return;
+              }
+              Slot& done = slots[slot];
+              if (place) {
+                done.offset = *place;
+                *place += done.text.size();
+              } else if (!Write(out, done.text) ||
+                         ((options.rows_at_once || done.chunk.input_waits) &&
+                          !out.flush())) {
+                write_failed.store(true, std::memory_order_relaxed);
+                return;
+              }
+              input_counts[i] += done.counts;
+            },
+        .finish = nullptr};
+    if (place) {
+      stages.finish = [&](std::size_t slot) {
+        const Slot& done = slots[slot];
+        if (!done.text.empty() && !file->WriteAt(done.text, done.offset)) {
+          write_failed.store(true, std::memory_order_relaxed);
+        }
+      };
+    }
+    RunOrderedPipeline(threads, slots.size(), stages);
     result.counts += input_counts[i];
+    if (place && !file->EndPlacedWrites(*place)) {
+      write_failed = true;
+      // The stream's writes fail from here, and it says why.
+      out.setstate(std::ios::badbit);
+    }
     if (write_failed.load()) {
       result.status = BatchStatus::kWriteFailed;
       return result;
