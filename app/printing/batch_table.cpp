@@ -119,10 +119,11 @@ BatchResult WriteBatchTable(std::span<const BatchInput> inputs,
             },
         .write =
             [&](std::size_t slot) {
+              Slot& done = slots[slot];
               if (write_failed.load(std::memory_order_relaxed)) {
+                done.text.clear();  // and no place to write it at
                 return;
               }
-              Slot& done = slots[slot];
               if (place) {
                 done.offset = *place;
                 *place += done.text.size();

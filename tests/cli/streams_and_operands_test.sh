@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The zorvelan executable under what a shell can do to it: a full disk, a
 # closed standard output or input, a pipe whose reader is gone with SIGPIPE
-# ignored, standard input a directory, the input appended to itself, names
+# ignored, a file past the size limit, standard input a directory, the input appended to itself, names
 # the system refuses, FICHERO operands in every order, several of them,
 # "--" and "-", and an unknown option holding an ESC.
 # Usage: streams_and_operands_test.sh BINARY
@@ -118,6 +118,21 @@ if command -v taskset >/dev/null && taskset -c 0 true 2>/dev/null; then
     cmp -s out one.out || fail "one core, threads ${threads:-of the machine}: another table"
   done
 fi
+
+# A file past the size limit: the write fails with the same message on one
+# thread and on several, which write the file at the chunks' places, and
+# the file keeps the start of the table.
+seq 1 60000 >limite.txt
+"$binary" --lote limite.txt --hilos 1 >whole.out 2>err
+for threads in 1 4; do
+  (ulimit -f 400 && trap '' XFSZ &&
+    exec "$binary" --lote limite.txt --hilos "$threads" >big.out 2>err)
+  rc=$?
+  expect "past the file size limit, $threads threads" 2 "${write_error}fichero demasiado grande\$" -
+  size=$(stat -c %s big.out)
+  [ "$size" -gt 0 ] && [ "$size" -le 409600 ] || fail "past the limit, $threads threads: $size bytes"
+  cmp -s big.out <(head -c "$size" whole.out) || fail "past the limit, $threads threads: not the table's start"
+done
 
 "$binary" $'--\e[31mrojo' >out 2>err
 rc=$?
