@@ -290,7 +290,9 @@ void BatchRows::AppendCells(std::string& out, std::string_view file_cell,
 
 // The row of a line that shows as it is, built on the stack and appended
 // at once: most rows of a file are such, and appending cell by cell costs
-// more than the automaton's run.
+// more than the automaton's run. It is appended by its length: a pair of
+// pointers goes through the string's general replace, which cost a
+// twentieth of the whole row.
 void BatchRows::AppendPlainTextRow(std::string& out, const RowNumber& number,
                                    const BatchVerdict& verdict,
                                    std::string_view line) const {
@@ -319,22 +321,22 @@ void BatchRows::AppendPlainTextRow(std::string& out, const RowNumber& number,
       constexpr std::string_view kAcceptedCell = "  ACEPTA";
       end = std::copy(kAcceptedCell.begin(), kAcceptedCell.end(), end);
       *end++ = '\n';
-      out.append(start, end);
+      out.append(start, static_cast<std::size_t>(end - start));
       return;
     }
     end = std::copy(kAcceptedCells.begin(), kAcceptedCells.end(), end);
     end = std::to_chars(end, row.data() + row.size(), verdict.value).ptr;
     *end++ = '\n';
-    out.append(start, end);
+    out.append(start, static_cast<std::size_t>(end - start));
     return;
   }
   const std::string* tail = CachedTail(verdict, {});
   if (tail != nullptr && tail->size() <= kTail) {
     end = std::copy(tail->begin(), tail->end(), end);
-    out.append(start, end);
+    out.append(start, static_cast<std::size_t>(end - start));
     return;
   }
-  out.append(start, end);
+  out.append(start, static_cast<std::size_t>(end - start));
   if (tail != nullptr) {
     out += *tail;
   } else {
