@@ -234,9 +234,9 @@ std::string BatchRows::FileCell(std::string_view name) const {
 
 void BatchRows::AppendRow(std::string& out, std::string_view file_cell,
                           const RowNumber& number, std::string_view line,
-                          BatchCounts& counts) const {
+                          BatchCounts& counts, bool typed) const {
   if (format_ == BatchFormat::kText && line.size() <= kShownCharacters &&
-      TypesAsItIs(line)) {
+      typed) {
     const BatchVerdict verdict = VerdictForTypedLine(line, definition_);
     Count(verdict, counts);
     out += file_cell;

@@ -51,9 +51,15 @@ class BatchRows {
   [[nodiscard]] std::string FileCell(std::string_view name) const;
 
   // A row for `line`, without its line ending; counted in `counts`.
+  // `typed`: whether TypesAsItIs(line), for a caller that has looked.
   void AppendRow(std::string& out, std::string_view file_cell,
                  const RowNumber& number, std::string_view line,
-                 BatchCounts& counts) const;
+                 BatchCounts& counts, bool typed) const;
+  void AppendRow(std::string& out, std::string_view file_cell,
+                 const RowNumber& number, std::string_view line,
+                 BatchCounts& counts) const {
+    AppendRow(out, file_cell, number, line, counts, TypesAsItIs(line));
+  }
   // A row for a line judged as it was read.
   void AppendRow(std::string& out, std::string_view file_cell,
                  const RowNumber& number, const JudgedLine& line,

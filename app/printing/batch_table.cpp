@@ -13,6 +13,7 @@
 
 #include "app/printing/batch_chunks.hpp"
 #include "app/printing/batch_rows.hpp"
+#include "app/printing/batch_verdicts.hpp"
 #include "platform/fd_streams.hpp"
 #include "platform/ordered_pipeline.hpp"
 
@@ -51,15 +52,25 @@ void FormatChunk(const BatchRows& rows, std::string_view file_cell,
                    slot.counts);
     number.Next();
   }
-  std::string_view rest = slot.chunk.bytes;
-  while (!rest.empty()) {
-    const std::size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+  // Each line is cut and looked at in one pass: whether it types as it is
+  // decides its row's way, and two passes over short lines cost more than
+  // one.
+  const char* at = slot.chunk.bytes.data();
+  const char* const stop = at + slot.chunk.bytes.size();
+  while (at != stop) {
+    const char* end = at;
+    bool typed = true;
+    while (end != stop && *end != '\n') {
+      typed &= IsPlainByte(*end);
+      ++end;
+    }
+    std::string_view line(at, static_cast<std::size_t>(end - at));
+    at = end == stop ? stop : end + 1;
     if (!line.empty() && line.back() == '\r') {
       line.remove_suffix(1);
+      typed = TypesAsItIs(line);
     }
-    rows.AppendRow(slot.text, file_cell, number, line, slot.counts);
+    rows.AppendRow(slot.text, file_cell, number, line, slot.counts, typed);
     number.Next();
   }
 }
