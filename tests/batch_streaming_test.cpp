@@ -147,6 +147,10 @@ TEST(BatchStreamingTest, WhatAPipeGaveIsWrittenBeforeItsNextPart) {
       {"a line cut by the pause waits for its end", "12\n3", "ACEPTA     12\n",
        "4\nx\n"},
       {"more lines than a chunk", many, "  ACEPTA     9999\n", "7"},
+      // Its start is judged as it comes, its whole read at once is kept:
+      // the same row either way.
+      {"a long line cut by the pause", "1\n" + std::string(4500, '7'),
+       "  ACEPTA     1\n", std::string(600, '7') + "\n2\n"},
       {"a byte order mark first, then the rest of a line",
        "\xEF\xBB\xBF"
        "1\n",
