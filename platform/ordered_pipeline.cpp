@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The ordered pipeline over oneTBB's parallel_pipeline, whose first and
-// last filters run serially in order; the browser's build has no threads
-// and runs the plain loop alone.
+// The ordered pipeline over oneTBB's parallel_pipeline, whose read and
+// write filters run serially in order and a finishing filter, when there
+// is one, in parallel after them; the browser's build has no threads and
+// runs the plain loop alone.
 #include "platform/ordered_pipeline.hpp"
 
 #include <algorithm>
