@@ -25,6 +25,12 @@ std::string Shown(const BatchInput& input) {
                                           : Quoted(input.name);
 }
 
+// The input as the subject of a sentence.
+std::string Subject(const BatchInput& input) {
+  return input.name == kStandardInputName ? Shown(input)
+                                          : "el fichero " + Shown(input);
+}
+
 }  // namespace
 
 int RunBatch(const BatchRequest& request, std::istream& in, std::ostream& out,
@@ -64,8 +70,8 @@ int RunBatch(const BatchRequest& request, std::istream& in, std::ostream& out,
   if (const auto output = StreamFileIdentity(out)) {
     for (const BatchInput& input : inputs) {
       if (StreamFileIdentity(*input.stream) == output) {
-        ErrorLine(err, std::string(kPrefix) + "el fichero de entrada " +
-                           Shown(input) + " es también la salida");
+        ErrorLine(err, std::string(kPrefix) + Subject(input) +
+                           " es también la salida");
         return kExitUsage;
       }
     }

@@ -33,6 +33,8 @@ namespace {
 constexpr std::string_view kProgramName = "zorvelan";
 constexpr std::string_view kVersionText = "Zorvelan 2.0";
 constexpr std::size_t kUsageGap = 2;
+constexpr std::string_view kHelpPointer =
+    "Pruebe «zorvelan --ayuda» para más información.";
 // --hilos takes from 1 to this many threads.
 constexpr unsigned kMostThreads = 1024;
 
@@ -65,9 +67,11 @@ std::string Quoted(std::string_view text) {
   return "«" + std::string(text) + "»";
 }
 
+// The error, then where the whole usage is: a line, not the usage itself,
+// which would push the error off a small terminal.
 void UsageError(std::ostream& err, std::string_view message) {
   ErrorLine(err, message);
-  err << "\n" << UsageText();
+  err << kHelpPointer << "\n";
 }
 
 bool IsEndOfOptions(std::string_view arg) { return arg == "--"; }
@@ -309,6 +313,14 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   }
   const bool batch = count(OptionId::kBatch) > 0;
   if (!parsed.operands.empty() && !batch) {
+    // "--csv f.txt" lacks the --lote that would read f.txt.
+    for (std::size_t i = 0; i < kOptionCount; ++i) {
+      if (ShapesTheBatch(static_cast<OptionId>(i)) && parsed.counts[i] > 0) {
+        UsageError(err, std::string(kOptions[i].shown_names) +
+                            " solo vale con " + Shown(OptionId::kBatch));
+        return Finish(kExitUsage);
+      }
+    }
     UsageError(err, "argumento inesperado: " + Quoted(parsed.operands.front()));
     return Finish(kExitUsage);
   }
@@ -467,7 +479,7 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
 }  // namespace
 
 void ErrorLine(std::ostream& err, std::string_view message) {
-  err << kProgramName << ": " << VisibleText(message) << "\n";
+  err << kProgramName << ": " << VisibleText(BoundedQuotes(message)) << "\n";
 }
 
 void HeapExhaustedLine(std::ostream& err) {
