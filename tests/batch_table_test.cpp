@@ -206,8 +206,8 @@ TEST(BatchTableTest, ShownLineKeepsEveryCharacterVisible) {
        "1\0"
        "2"s,
        "1<U+0000>2", 10},
-      {"code 1 as its code, apart from U+263A",
-       "\x01\u263A", "<U+0001>\u263A", 9},
+      {"code 1 as its code, apart from U+263A", "\x01\u263A", "<U+0001>\u263A",
+       9},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -186,10 +186,9 @@ TEST(CommandLineReadsTest, NamesTheSystemRefusesGiveTheirReason) {
     const CommandLineRun got = RunWithInput({"--lote", row.file}, "1\n");
     EXPECT_EQ(got.exit_code, kExitUsage);
     // A quoted name is cut after its first 60 characters.
-    const std::string shown =
-        row.file.size() > kQuotedCharacters
-            ? row.file.substr(0, kQuotedCharacters) + "…"
-            : row.file;
+    const std::string shown = row.file.size() > kQuotedCharacters
+                                  ? row.file.substr(0, kQuotedCharacters) + "…"
+                                  : row.file;
     EXPECT_EQ(got.err,
               "zorvelan: --lote: «" + shown + "»: " + row.reason + "\n");
     EXPECT_EQ(got.out, "");
@@ -225,8 +224,7 @@ TEST(CommandLineReadsTest, AnInputThatIsAlsoTheOutputIsRefused) {
       {"named",
        {"--lote", other, path},
        false,
-       "zorvelan: --lote: el fichero «" + path +
-           "» es también la salida\n"},
+       "zorvelan: --lote: el fichero «" + path + "» es también la salida\n"},
       {"as standard input",
        {"--lote", "--csv", "-"},
        true,

@@ -116,8 +116,8 @@ TEST_P(CommandLineTest, ExitCodeAndKeyLines) {
                   c.err_lines.front(),
                   "Pruebe «zorvelan --ayuda» para más información."}));
   } else {
-    EXPECT_FALSE(HasLine(got.err,
-                         "Pruebe «zorvelan --ayuda» para más información."));
+    EXPECT_FALSE(
+        HasLine(got.err, "Pruebe «zorvelan --ayuda» para más información."));
   }
   if (c.run_interactive) {
     EXPECT_EQ(got.out, "") << "nothing printed before the screens";

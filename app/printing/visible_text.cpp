@@ -128,7 +128,8 @@ std::string BoundedQuotes(std::string_view message) {
     }
     out += message.substr(0, open + kOpenQuote.size());
     message.remove_prefix(open + kOpenQuote.size());
-    const std::size_t close = std::min(message.find(kCloseQuote), message.size());
+    const std::size_t close =
+        std::min(message.find(kCloseQuote), message.size());
     std::string_view quoted = message.substr(0, close);
     message.remove_prefix(close);
     std::size_t characters = 0;

@@ -39,8 +39,7 @@ std::size_t AppendCharacterCode(std::string& out, char32_t code_point);
 // sequence (`well_formed` false) as U+FFFD. Returns the characters
 // appended.
 std::size_t AppendVisibleCharacter(std::string& out, bool well_formed,
-                                   char32_t code_point,
-                                   std::string_view bytes);
+                                   char32_t code_point, std::string_view bytes);
 
 // `text` as UTF-8 with every character shown as AppendVisibleCharacter
 // shows it.
