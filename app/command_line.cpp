@@ -53,7 +53,7 @@ std::string Shown(OptionId id) { return std::string(Entry(id).shown_names); }
 // The options that say how --lote reads or writes; they go with it.
 bool ShapesTheBatch(OptionId id) {
   return id == OptionId::kCsv || id == OptionId::kSheet ||
-         id == OptionId::kThreads;
+         id == OptionId::kSheetCsv || id == OptionId::kThreads;
 }
 
 // --automata changes the automaton every other option uses, and goes with
@@ -334,7 +334,8 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   }
   for (const OptionId id :
        {OptionId::kBatch, OptionId::kCsv, OptionId::kSheet, OptionId::kThreads,
-        OptionId::kAsFile, OptionId::kAutomaton, OptionId::kReport}) {
+        OptionId::kAsFile, OptionId::kAutomaton, OptionId::kReport,
+        OptionId::kSheetCsv}) {
     if (count(id) > 1) {
       UsageError(err, OnlyOnce(id));
       return Finish(kExitUsage);
@@ -368,8 +369,16 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
     UsageError(err, Shown(OptionId::kReport) + ": el FICHERO está vacío");
     return Finish(kExitUsage);
   }
-  if (count(OptionId::kCsv) > 0 && count(OptionId::kSheet) > 0) {
-    UsageError(err, Shown(OptionId::kCsv) + " y " + Shown(OptionId::kSheet) +
+  // One form of --lote's output.
+  std::vector<OptionId> forms;
+  for (const OptionId id :
+       {OptionId::kCsv, OptionId::kSheet, OptionId::kSheetCsv}) {
+    if (count(id) > 0) {
+      forms.push_back(id);
+    }
+  }
+  if (forms.size() > 1) {
+    UsageError(err, Shown(forms[0]) + " y " + Shown(forms[1]) +
                         " no se pueden usar juntas");
     return Finish(kExitUsage);
   }
@@ -451,6 +460,22 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
     BatchRequest request;
     request.names = std::move(parsed.operands);
     if (given_option(OptionId::kSheet)) {
+#if defined(__EMSCRIPTEN__)
+      ErrorLine(err, Shown(OptionId::kSheet) +
+                         ": esta versión del programa no escribe libros .xlsx");
+      return Finish(kExitUsage);
+#else
+      // A workbook is a zip file: on a terminal, a screenful of bytes.
+      if (StreamIsTerminal(out)) {
+        UsageError(err, Shown(OptionId::kSheet) +
+                            ": un libro .xlsx no se escribe en un terminal; "
+                            "diríjalo a un fichero (> notas.xlsx) o use " +
+                            Shown(OptionId::kSheetCsv));
+        return Finish(kExitUsage);
+      }
+      request.workbook = true;
+#endif
+    } else if (given_option(OptionId::kSheetCsv)) {
       request.options.format = BatchFormat::kCsv;
       request.options.csv = CsvDialect::kSpreadsheetEs;
     } else if (given_option(OptionId::kCsv)) {

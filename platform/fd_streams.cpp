@@ -165,6 +165,13 @@ std::string StreamErrorText(const std::ios& stream) {
   return SystemErrorText(error != 0 ? error : EIO);
 }
 
+bool FdBuffer::IsTerminal() const { return isatty(fd_) == 1; }
+
+bool StreamIsTerminal(const std::ios& stream) {
+  const auto* buffer = dynamic_cast<const FdBuffer*>(stream.rdbuf());
+  return buffer != nullptr && buffer->IsTerminal();
+}
+
 std::optional<FileIdentity> StreamFileIdentity(const std::ios& stream) {
   const auto* buffer = dynamic_cast<const FdBuffer*>(stream.rdbuf());
   return buffer != nullptr ? buffer->identity() : std::nullopt;

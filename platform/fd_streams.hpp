@@ -33,6 +33,7 @@ class FdBuffer : public std::streambuf {
 
   // 0 while every read or write has gone well.
   [[nodiscard]] int system_error() const { return error_; }
+  [[nodiscard]] bool IsTerminal() const;
   // Empty unless the descriptor is open on a regular file.
   [[nodiscard]] const std::optional<FileIdentity>& identity() const {
     return identity_;
@@ -123,6 +124,9 @@ class FdOutputStream final : public std::ostream {
 // The regular file a stream reads or writes; empty for anything else.
 [[nodiscard]] std::optional<FileIdentity> StreamFileIdentity(
     const std::ios& stream);
+
+// Whether a stream writes or reads a terminal (a descriptor's stream only).
+[[nodiscard]] bool StreamIsTerminal(const std::ios& stream);
 
 // The process's standard input and output as such streams.
 inline constexpr int kStandardInput = 0;
