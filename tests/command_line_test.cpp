@@ -322,6 +322,15 @@ TEST(CommandLineTest, EveryOptionInTheHelpIsTaken) {
                     description.substr(4, description.find(',') - 4));
       }
       const Invocation got = Invoke(args);
+#if defined(__EMSCRIPTEN__)
+      // The browser's build takes --hoja and says it writes no workbook.
+      if (args.back() == "--hoja") {
+        EXPECT_NE(got.err.find("no escribe libros .xlsx"), std::string::npos)
+            << got.err;
+        ++listed;
+        continue;
+      }
+#endif
       EXPECT_EQ(got.err.find("opción desconocida"), std::string::npos)
           << line << "\n"
           << got.err;
