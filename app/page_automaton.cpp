@@ -32,6 +32,8 @@ PageAutomatonRead ReadPageAutomaton(const PageAutomatonFile& file) {
   return VisibleText(BoundedQuotes(where + ": " + error.message));
 }
 
+std::string PageShownName(std::string_view name) { return VisibleText(name); }
+
 std::string NoPageAutomatonText(std::string_view name) {
   const std::string file = "automatas/" + std::string(name);
   return "No se encontró el autómata «" + std::string(name) + "»: ni " + file +
