@@ -25,7 +25,7 @@ enum class WorkbookStatus : std::uint8_t {
 class WorkbookFile {
  public:
   // The rows a sheet holds at most, its header row among them.
-  static constexpr std::uint32_t kMaxRows = 1048576;
+  static constexpr std::uint32_t kMaxRows = 1048576;  // 2^20
 
   WorkbookFile();
   WorkbookFile(const WorkbookFile&) = delete;

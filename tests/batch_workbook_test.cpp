@@ -293,6 +293,38 @@ TEST(BatchWorkbookTest, ATerminalIsRefusedTheWorkbook) {
   close(master2);
 }
 
+// Past a sheet's rows the lines go on in the next sheet, with its own
+// header; a spreadsheet's million rows, made three here.
+TEST(BatchWorkbookTest, RowsPastASheetGoOnInTheNext) {
+  std::istringstream in("1\n2\n3\n4\nx\n");
+  std::ostringstream out;
+  std::string error;
+  const BatchInput inputs[] = {{"-", &in}};
+  const BatchResult result =
+      WriteBatchWorkbook(inputs, out, error, BuiltInDefinition(), 3);
+  EXPECT_EQ(result.status, BatchStatus::kOk);
+  EXPECT_EQ(error, "");
+  const XlsxBook book = ReadXlsx(out.str());
+  ASSERT_EQ(
+      book.sheet_names,
+      (std::vector<std::string>{"líneas", "líneas 2", "líneas 3", "resumen"}));
+  for (std::size_t s = 0; s < 3; ++s) {
+    SCOPED_TRACE(book.sheet_names[s]);
+    const XlsxSheet& sheet = book.sheets[s];
+    ExpectCell(sheet, "A1", Text("número"));
+    EXPECT_TRUE(CellAt(sheet, "A1").bold);
+    EXPECT_EQ(sheet.frozen_pane, "frozen ySplit=1");
+    EXPECT_EQ(sheet.widths.size(), 7u);
+    ExpectCell(sheet, "A2", Number(std::to_string(2 * s + 1)));
+    ExpectCell(sheet, "A4", kNoCell);
+  }
+  ExpectCell(book.sheets[0], "A3", Number("2"));
+  ExpectCell(book.sheets[1], "A3", Number("4"));
+  ExpectCell(book.sheets[2], "A3", kNoCell);
+  ExpectCell(book.sheets[2], "B2", Text("x"));
+  ExpectCell(book.sheets[3], "B2", Number("5"));
+}
+
 TEST(BatchWorkbookTest, AFailedReadWritesNoWorkbook) {
   std::istringstream in("1\n2\n");
   in.setstate(std::ios::badbit);

@@ -37,8 +37,14 @@ struct LineCells {
 class LinesSheets {
  public:
   LinesSheets(WorkbookFile& book, const BatchRows& rows, bool several,
-              bool plain)
-      : book_(book), rows_(rows), several_(several), plain_(plain) {
+              bool plain, std::uint32_t sheet_rows)
+      : book_(book),
+        rows_(rows),
+        several_(several),
+        plain_(plain),
+        // A sheet holds its header and a row at least.
+        sheet_rows_(
+            std::clamp(sheet_rows, std::uint32_t{2}, WorkbookFile::kMaxRows)) {
     if (several) {
       headings_.emplace_back("fichero");
     }
@@ -55,7 +61,7 @@ class LinesSheets {
   }
 
   void Add(std::string_view file_cell, const LineCells& line) {
-    if (row_ == WorkbookFile::kMaxRows) {
+    if (row_ == sheet_rows_) {
       NewSheet();
     }
     std::uint16_t column = 0;
@@ -130,6 +136,7 @@ class LinesSheets {
   const BatchRows& rows_;
   bool several_;
   bool plain_;
+  std::uint32_t sheet_rows_;
   std::vector<std::string> headings_;
   std::vector<std::size_t> widths_;
   std::vector<std::size_t> sheets_;
@@ -211,7 +218,8 @@ void WriteSummary(WorkbookFile& book, const BatchRows& text_rows,
 
 BatchResult WriteBatchWorkbook(std::span<const BatchInput> inputs,
                                std::ostream& out, std::string& error,
-                               const AutomatonDefinition& definition) {
+                               const AutomatonDefinition& definition,
+                               std::uint32_t sheet_rows) {
   BatchResult result;
   error.clear();
   WorkbookFile book;
@@ -220,7 +228,7 @@ BatchResult WriteBatchWorkbook(std::span<const BatchInput> inputs,
   const BatchRows rows(BatchFormat::kCsv, CsvDialect::kRfc4180, 0, definition);
   const BatchRows text_rows(BatchFormat::kText, CsvDialect::kRfc4180, 0,
                             definition);
-  LinesSheets sheets(book, rows, several, plain);
+  LinesSheets sheets(book, rows, several, plain, sheet_rows);
   std::vector<BatchCounts> input_counts(inputs.size());
   std::vector<std::string> names;
   std::string shown;
