@@ -33,6 +33,8 @@ namespace {
 constexpr std::string_view kProgramName = "zorvelan";
 constexpr std::string_view kVersionText = "Zorvelan 2.0";
 constexpr std::size_t kUsageGap = 2;
+constexpr std::string_view kHelpPointer =
+    "Pruebe «zorvelan --ayuda» para más información.";
 // --hilos takes from 1 to this many threads.
 constexpr unsigned kMostThreads = 1024;
 
@@ -51,7 +53,7 @@ std::string Shown(OptionId id) { return std::string(Entry(id).shown_names); }
 // The options that say how --lote reads or writes; they go with it.
 bool ShapesTheBatch(OptionId id) {
   return id == OptionId::kCsv || id == OptionId::kSheet ||
-         id == OptionId::kThreads;
+         id == OptionId::kSheetCsv || id == OptionId::kThreads;
 }
 
 // --automata changes the automaton every other option uses, and goes with
@@ -65,9 +67,11 @@ std::string Quoted(std::string_view text) {
   return "«" + std::string(text) + "»";
 }
 
+// The error, then where the whole usage is: a line, not the usage itself,
+// which would push the error off a small terminal.
 void UsageError(std::ostream& err, std::string_view message) {
   ErrorLine(err, message);
-  err << "\n" << UsageText();
+  err << kHelpPointer << "\n";
 }
 
 bool IsEndOfOptions(std::string_view arg) { return arg == "--"; }
@@ -309,6 +313,14 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   }
   const bool batch = count(OptionId::kBatch) > 0;
   if (!parsed.operands.empty() && !batch) {
+    // "--csv f.txt" lacks the --lote that would read f.txt.
+    for (std::size_t i = 0; i < kOptionCount; ++i) {
+      if (ShapesTheBatch(static_cast<OptionId>(i)) && parsed.counts[i] > 0) {
+        UsageError(err, std::string(kOptions[i].shown_names) +
+                            " solo vale con " + Shown(OptionId::kBatch));
+        return Finish(kExitUsage);
+      }
+    }
     UsageError(err, "argumento inesperado: " + Quoted(parsed.operands.front()));
     return Finish(kExitUsage);
   }
@@ -322,7 +334,8 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   }
   for (const OptionId id :
        {OptionId::kBatch, OptionId::kCsv, OptionId::kSheet, OptionId::kThreads,
-        OptionId::kAsFile, OptionId::kAutomaton, OptionId::kReport}) {
+        OptionId::kAsFile, OptionId::kAutomaton, OptionId::kReport,
+        OptionId::kSheetCsv}) {
     if (count(id) > 1) {
       UsageError(err, OnlyOnce(id));
       return Finish(kExitUsage);
@@ -356,8 +369,16 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
     UsageError(err, Shown(OptionId::kReport) + ": el FICHERO está vacío");
     return Finish(kExitUsage);
   }
-  if (count(OptionId::kCsv) > 0 && count(OptionId::kSheet) > 0) {
-    UsageError(err, Shown(OptionId::kCsv) + " y " + Shown(OptionId::kSheet) +
+  // One form of --lote's output.
+  std::vector<OptionId> forms;
+  for (const OptionId id :
+       {OptionId::kCsv, OptionId::kSheet, OptionId::kSheetCsv}) {
+    if (count(id) > 0) {
+      forms.push_back(id);
+    }
+  }
+  if (forms.size() > 1) {
+    UsageError(err, Shown(forms[0]) + " y " + Shown(forms[1]) +
                         " no se pueden usar juntas");
     return Finish(kExitUsage);
   }
@@ -439,6 +460,22 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
     BatchRequest request;
     request.names = std::move(parsed.operands);
     if (given_option(OptionId::kSheet)) {
+#if defined(__EMSCRIPTEN__)
+      ErrorLine(err, Shown(OptionId::kSheet) +
+                         ": esta versión del programa no escribe libros .xlsx");
+      return Finish(kExitUsage);
+#else
+      // A workbook is a zip file: on a terminal, a screenful of bytes.
+      if (StreamIsTerminal(out)) {
+        UsageError(err, Shown(OptionId::kSheet) +
+                            ": un libro .xlsx no se escribe en un terminal; "
+                            "diríjalo a un fichero (> notas.xlsx) o use " +
+                            Shown(OptionId::kSheetCsv));
+        return Finish(kExitUsage);
+      }
+      request.workbook = true;
+#endif
+    } else if (given_option(OptionId::kSheetCsv)) {
       request.options.format = BatchFormat::kCsv;
       request.options.csv = CsvDialect::kSpreadsheetEs;
     } else if (given_option(OptionId::kCsv)) {
@@ -467,7 +504,7 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
 }  // namespace
 
 void ErrorLine(std::ostream& err, std::string_view message) {
-  err << kProgramName << ": " << VisibleText(message) << "\n";
+  err << kProgramName << ": " << VisibleText(BoundedQuotes(message)) << "\n";
 }
 
 void HeapExhaustedLine(std::ostream& err) {

@@ -29,8 +29,9 @@ enum class OptionId : std::size_t {
   kSheet,
   kThreads,
   kAutomaton,
+  kSheetCsv,
 };
-inline constexpr std::size_t kOptionCount = 16;
+inline constexpr std::size_t kOptionCount = 17;
 
 enum class OptionValue : std::uint8_t {
   kNone,      // a flag
@@ -83,12 +84,15 @@ inline constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
     {"--csv", "--csv", OptionValue::kNone, "",
      "con --lote, la tabla en CSV (RFC 4180, con comas)", ""},
     {"--hoja", "--hoja", OptionValue::kNone, "",
-     "con --lote, CSV con «;» y BOM para una hoja de cálculo", ""},
+     "con --lote, un libro .xlsx para una hoja de cálculo", ""},
     {"--hilos", "--hilos", OptionValue::kRequired, "N",
      "con --lote, N hilos (sin ella, todos los núcleos)", ""},
     // Goes with every other option: it changes the automaton they use.
     {"--automata", "--automata", OptionValue::kRequired, "FICHERO",
      "usa el autómata de FICHERO (.jff o tabla), no el propio", ""},
+    // The CSV that --hoja wrote before it wrote a workbook.
+    {"--csv-hoja", "--csv-hoja", OptionValue::kNone, "",
+     "con --lote, CSV con «;» y BOM para una hoja de cálculo", ""},
 }};
 // clang-format on
 

@@ -200,11 +200,14 @@ TEST(BatchTableTest, ShownLineKeepsEveryCharacterVisible) {
        "2",
        3},
       {"cut sequence", "1\xC3", "1\xEF\xBF\xBD", 2},
-      {"tab as its picture", "\t7", "○7", 2},
-      {"code 0 as a blank",
+      // Each shows as its code, which takes its characters.
+      {"tab as its code", "\t7", "<U+0009>7", 9},
+      {"code 0 as its code, not a blank",
        "1\0"
        "2"s,
-       "1 2", 3},
+       "1<U+0000>2", 10},
+      {"code 1 as its code, apart from U+263A", "\x01\u263A", "<U+0001>\u263A",
+       9},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

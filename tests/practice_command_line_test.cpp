@@ -78,7 +78,9 @@ TEST(PracticeCommandLineTest, AReportWithoutThePracticeIsAUsageError) {
     EXPECT_FALSE(got.decision.run_interactive);
     EXPECT_EQ(got.decision.exit_code, 2);
     EXPECT_EQ(FirstLine(got.err), c.first_line);
-    EXPECT_NE(got.err.find("Uso: zorvelan"), std::string::npos);
+    EXPECT_EQ(
+        got.err,
+        c.first_line + "\nPruebe «zorvelan --ayuda» para más información.\n");
   }
 }
 

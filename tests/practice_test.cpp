@@ -6,6 +6,7 @@
 // rows, with a write that fails told and the practice going on.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <variant>
 #include <vector>
@@ -314,6 +315,9 @@ TEST(PracticeReportFileTest, AFailedWriteIsToldAndThePracticeGoesOn) {
   } kCases[] = {
       {"FullDisk",     "/dev/full",                 "Error De Escritura En El Disco"},
       {"NoSuchFolder", "/no/existe/aqui/notas.csv", "Encaminamiento No Encontrado"},
+      // A folder cannot take rows: the system says it is one (EISDIR),
+      // which the box words as a denied access.
+      {"AFolder",      std::filesystem::temp_directory_path().string(), "Acceso Al Archivo Denegado"},
   };
   // clang-format on
   for (const auto& c : kCases) {

@@ -615,4 +615,12 @@ void BatchRows::AppendTotalHeading(std::string& out) const {
   out += "En total:\n";
 }
 
+std::string_view VerdictCellText(BatchVerdictKind kind) {
+  return VerdictText(kind);
+}
+
+void CountVerdict(const BatchVerdict& verdict, BatchCounts& counts) {
+  Count(verdict, counts);
+}
+
 }  // namespace zorvelan

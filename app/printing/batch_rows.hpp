@@ -34,6 +34,12 @@ class RowNumber {
 // The name standard input ("-") has in the file column.
 inline constexpr std::string_view kStandardInputName = "(entrada estándar)";
 
+// The verdict's cell, "ACEPTA", "RECHAZA" or "NO VÁLIDA".
+[[nodiscard]] std::string_view VerdictCellText(BatchVerdictKind kind);
+
+// Counts one row's verdict where the summary counts it.
+void CountVerdict(const BatchVerdict& verdict, BatchCounts& counts);
+
 class BatchRows {
  public:
   // `file_width` is the file column's width in characters; 0 for none.
@@ -72,6 +78,12 @@ class BatchRows {
   void AppendSummaryHeading(std::string& out, std::string_view name) const;
   void AppendTotalHeading(std::string& out) const;
 
+  // The reason cell of a row that is not accepted, as the CSV has it (the
+  // workbook's too): the error's title or the automaton's reason, or why the
+  // field would not take the line.
+  void AppendReason(std::string& out, const BatchVerdict& verdict,
+                    const ShownLine& shape) const;
+
  private:
   void AppendCells(std::string& out, std::string_view file_cell,
                    const RowNumber& number, const BatchVerdict& verdict,
@@ -89,8 +101,6 @@ class BatchRows {
   void FillTails();
   void AppendTail(std::string& out, const BatchVerdict& verdict,
                   const ShownLine& shape) const;
-  void AppendReason(std::string& out, const BatchVerdict& verdict,
-                    const ShownLine& shape) const;
 
   BatchFormat format_;
   char separator_;

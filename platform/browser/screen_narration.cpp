@@ -380,21 +380,32 @@ std::optional<Narration> Prompt(const Rows& rows) {
   if (!window) {
     return std::nullopt;
   }
+  // The program's own automaton asks for an integer, a teacher's for a
+  // line, with the automaton's name where the integers' range stands.
+  constexpr std::array<std::string_view, 2> kPrompts = {"INTRODUCE UN ENTERO:",
+                                                        "INTRODUCE UNA LINEA:"};
   std::string text;
   for (const std::string& line : rows) {
-    const auto at = line.find("INTRODUCE UN ENTERO:");
-    if (at != std::string::npos) {
-      text = "INTRODUCE UN ENTERO: escriba la línea y pulse Intro";
-      break;
+    for (const std::string_view prompt : kPrompts) {
+      if (text.empty() && line.find(prompt) != std::string::npos) {
+        text = std::string(prompt) + " escriba la línea y pulse Intro";
+      }
     }
   }
   if (text.empty()) {
     return std::nullopt;
   }
   for (const std::string& line : rows) {
-    const auto at = line.find("Rango de Enteros");
-    if (at != std::string::npos) {
+    if (const auto at = line.find("Rango de Enteros");
+        at != std::string::npos) {
       AppendSentence(text, Words(line.substr(at, line.find(']', at) + 1 - at)));
+      break;
+    }
+    if (const auto at = line.find("Autómata: "_cp437);
+        at != std::string::npos && static_cast<int>(at) < window->right) {
+      AppendSentence(text,
+                     Words(std::string_view(line).substr(
+                         at, static_cast<std::size_t>(window->right) - at)));
       break;
     }
   }

@@ -67,17 +67,18 @@ expect "standard input a directory" 2 "${read_error}es un directorio\$" -
 cp uno.txt f.txt
 "$binary" --lote f.txt >>f.txt 2>err
 rc=$?
-expect "f >> f" 2 '^zorvelan: --lote: el fichero de entrada «f\.txt» es también la salida$' -
+expect "f >> f" 2 '^zorvelan: --lote: el fichero «f\.txt» es también la salida$' -
 [ "$(cat f.txt)" = "7" ] || fail "f >> f: f.txt became \"$(head -c 200 f.txt)\""
 "$binary" --lote - <f.txt >>f.txt 2>err
 rc=$?
-expect "< f >> f" 2 'el fichero de entrada la entrada estándar es también la salida$' -
+expect "< f >> f" 2 '^zorvelan: --lote: la entrada estándar es también la salida$' -
 [ "$(cat f.txt)" = "7" ] || fail "< f >> f: f.txt changed"
 
 long_name=$(printf 'n%.0s' $(seq 5000))
 "$binary" --lote "$long_name" >out 2>err
 rc=$?
-expect "a name of 5000 characters" 2 "^zorvelan: --lote: «n{5000}»: nombre demasiado largo\$" ""
+# The name is quoted by its first 60 characters.
+expect "a name of 5000 characters" 2 "^zorvelan: --lote: «n{60}…»: nombre demasiado largo\$" ""
 ln -s loop-a loop-b
 ln -s loop-b loop-a
 "$binary" --lote loop-a >out 2>err
@@ -136,7 +137,10 @@ done
 
 "$binary" $'--\e[31mrojo' >out 2>err
 rc=$?
-expect "an unknown option with an ESC" 2 '^zorvelan: opción desconocida: «--←\[31mrojo»$' ""
+expect "an unknown option with an ESC" 2 '^zorvelan: opción desconocida: «--<U\+001B>\[31mrojo»$' ""
+[ "$(wc -l <err)" -eq 2 ] || fail "an unknown option: $(wc -l <err) lines on standard error, not the error and the pointer to --ayuda"
+grep -qx 'Pruebe «zorvelan --ayuda» para más información.' err ||
+  fail "an unknown option: no pointer to --ayuda"
 if grep -q $'\e' err; then fail "an ESC reached standard error"; fi
 
 finish "every stream and every operand is handled as expected"

@@ -69,10 +69,10 @@ inline constexpr std::array<LayerRule, 16> kLayerRules = {{
 
 // Headers (or their folders) that reach the outside world.
 // clang-format off
-inline constexpr std::array<std::string_view, 14> kOutsideWorldHeaders = {
+inline constexpr std::array<std::string_view, 15> kOutsideWorldHeaders = {
     "unistd.h", "termios.h", "signal.h", "csignal", "sys/", "curses.h",
     "ncurses.h", "ncursesw/", "term.h", "chrono", "thread", "SDL", "alsa/",
-    "emscripten",
+    "emscripten", "xlsxwriter",
 };
 // clang-format on
 
