@@ -295,13 +295,11 @@ PlainWords PlainWordsBefore(const AutomatonDefinition& definition) {
 }
 
 PlainWords PlainWordsAfter(const AutomatonDefinition& definition,
-                           const StepRecord& step, bool blanks_before) {
+                           const StepRecord& step) {
   PlainWords words;
   words.rejected = step.done && step.error_code != 0;
   words.accepted = step.done && step.error_code == 0;
-  words.read = words.rejected && blanks_before
-                   ? std::string("La posición no cuenta los blancos."_cp437)
-                   : ReadText(definition, step);
+  words.read = ReadText(definition, step);
   words.transition = std::string(StateText(definition, step.state_before)) +
                      std::string(" ── "_cp437) +
                      std::string(ClassText(definition, step.char_class)) +
@@ -438,7 +436,9 @@ StepPanelBand StepPanelBefore(std::string_view line,
                               StepPanelPrompt prompt) {
   const bool blank = !line.empty() && line.front() == ' ';
   if (definition.kind == AutomatonKind::kPlain) {
-    return PlainBand(line, 1, blank, 0, definition,
+    // A loaded automaton counts every character, blanks too: its line
+    // reads as one with no blanks in it.
+    return PlainBand(line, 1, false, 0, definition,
                      PlainWordsBefore(definition), prompt,
                      definition.start_state, std::nullopt);
   }
@@ -463,9 +463,9 @@ StepPanelBand StepPanelAfter(std::string_view line, const StepRecord& step,
   const bool blank = step.character == ' ';
   const int blanks_before = blanks_read - (blank ? 1 : 0);
   if (definition.kind == AutomatonKind::kPlain) {
-    return PlainBand(line, step.index, blank, blanks_before, definition,
-                     PlainWordsAfter(definition, step, blanks_before > 0),
-                     prompt, static_cast<std::size_t>(step.state_before),
+    return PlainBand(line, step.index, false, 0, definition,
+                     PlainWordsAfter(definition, step), prompt,
+                     static_cast<std::size_t>(step.state_before),
                      static_cast<std::size_t>(step.char_class));
   }
   Band band = EmptyBand();

@@ -151,7 +151,12 @@ TEST(PlainMainWindowTest, NameAndPromptInTheSameWindow) {
     EXPECT_EQ(PageAttr(page, column, 14), PageAttr(built_in_page, column, 14))
         << column;
   }
-  ExpectSameOutside(built_in_page, page, {12, 14});
+  // Under the field, what it cannot take of the lines the identifiers
+  // read: they read lines of any length, and no ";".
+  EXPECT_EQ(rows[16], std::string(7, ' ') + "║ " +
+                          "El campo no toma más de 10 caracteres." +
+                          std::string(22, ' ') + "║" + std::string(10, ' '));
+  ExpectSameOutside(built_in_page, page, {12, 14, 17});
 }
 
 // A name too long for the window is cut at its right frame.
@@ -196,7 +201,7 @@ TEST(PlainRunTest, RejectionBoxAndResultAsTheBuiltInOnesWithTheReason) {
   EXPECT_EQ(testing::PageText(plain.f.machine.Snapshot(box_up), 15, 12, 70),
             std::string(59, ' '));
   ExpectSameOutside(built_in.f.machine.Snapshot(box_up),
-                    plain.f.machine.Snapshot(box_up), {12, 14, 15});
+                    plain.f.machine.Snapshot(box_up), {12, 14, 15, 17});
   // The same waits and tones, the alarm's sweeps and the OK's tone among
   // them.
   EXPECT_EQ(plain.f.machine.SpeakerLog(), built_in.f.machine.SpeakerLog());
@@ -219,9 +224,8 @@ TEST(PlainRunTest, RejectionBoxAndResultAsTheBuiltInOnesWithTheReason) {
                     plain.f.machine.Snapshot(result_up), {9, 10, 11, 12});
 }
 
-// At the end of the line the position is the one after the last character,
-// less the blanks read, as the built-in automaton counts it; the box says
-// the line ended in a state that is not final.
+// At the end of the line the position is the one after the last character;
+// the box says the line ended in a state that is not final.
 TEST(PlainRunTest, RejectedAtTheEndOfTheLine) {
   // "5." ends in Punto; the end marker is the third character read.
   const std::uint64_t box_up = kReadingFrom + 3 * kStepMs + 3000;
@@ -239,8 +243,8 @@ TEST(PlainRunTest, RejectedAtTheEndOfTheLine) {
             0u);
 }
 
-// A plain automaton may stop on a blank: the blank it stops on is counted,
-// only the blanks before it are not, as the printouts count them.
+// A plain automaton may stop on a blank: every character is counted, the
+// blanks too, as the printouts count them.
 TEST(PlainRunTest, StoppedOnABlankCountsThatBlank) {
   struct Row {
     const char* line;

@@ -80,7 +80,6 @@ TraceOutcome TracePlainLine(std::string_view line, std::ostream& out,
   }
   const PlainRejection rejection = PlainRejectionOf(
       line, run.error_index, static_cast<std::uint8_t>(run.state));
-  WriteBlankRule(out, run.error_index, rejection.position);
   out << kPlainRejected << ": " << RejectionReasonText(definition, rejection)
       << "\n";
   out << "posición: " << rejection.position << " -> " << Utf8FromCp437(line)
