@@ -11,6 +11,7 @@
 
 #include "automaton/automaton_core_definition.hpp"
 #include "automaton/automaton_core_rejection.hpp"
+#include "automaton/state_labels.hpp"
 #include "automaton/step_panel_colours.hpp"
 #include "automaton/step_panel_table.hpp"
 #include "messages/worded_message.hpp"
@@ -33,9 +34,9 @@ constexpr std::int16_t kSeparatorColumn = 42;
 constexpr std::int16_t kTableColumn = 44;
 constexpr std::int16_t kFirstCellColumn = kTableColumn + 7;
 constexpr std::int16_t kCellWidth = 5;
-// A loaded automaton's words stay left of the separator, and, when its
-// table runs across the panel, some stand right of it.
-constexpr std::size_t kLeftWidth = kSeparatorColumn - kInfoColumn;
+// A loaded automaton's words stay left of the separator, a blank before
+// it, and, when its table runs across the panel, some stand right of it.
+constexpr std::size_t kLeftWidth = kSeparatorColumn - kInfoColumn - 1;
 constexpr std::int16_t kRightColumn = kSeparatorColumn + 2;
 constexpr std::size_t kRightWidth = kColumns - kRightColumn + 1;
 constexpr std::size_t kAcrossWidth = kColumns - kInfoColumn + 1;
@@ -276,8 +277,31 @@ struct PlainWords {
 
 constexpr std::string_view kRejectedWord = "RECHAZADA:";
 
-std::string Cut(std::string_view text, std::size_t width) {
-  return std::string(text.substr(0, width));
+// A text in `width` cells: in full where it fits, else with the table's
+// labels for the names (the introduction gives their legend), and cut
+// with a mark if even that is too long.
+std::string Fit(std::string_view full, std::string_view labelled,
+                std::size_t width) {
+  if (full.size() <= width) {
+    return std::string(full);
+  }
+  return MarkedCut(labelled, width);
+}
+
+// The same over at most `rows` lines.
+std::vector<std::string> FitWrapped(std::string_view full,
+                                    std::string_view labelled,
+                                    std::size_t width, std::size_t rows) {
+  std::vector<std::string> lines = WrapWords(full, width);
+  if (lines.size() <= rows) {
+    return lines;
+  }
+  lines = WrapWords(labelled, width);
+  if (lines.size() > rows) {
+    lines[rows - 1] = MarkedCut(lines[rows - 1] + " " + lines[rows], width);
+    lines.resize(rows);
+  }
+  return lines;
 }
 
 std::string FinalityText(const AutomatonDefinition& definition,
@@ -318,60 +342,104 @@ PlainWords PlainWordsAfter(const AutomatonDefinition& definition,
   return words;
 }
 
+// What the panel says, with the states' and classes' names, and with the
+// table's labels in their place for a text that does not fit with them.
+struct PanelWords {
+  PlainWords full;
+  PlainWords labelled;
+};
+
 // The whole table stands right of the words, which take the rows below
 // the line as the built-in automaton's do; a rejection's reason the last
 // two.
-void PlaceWordsBeside(Band& band, const PlainWords& words,
+void PlaceWordsBeside(Band& band, const PanelWords& words,
                       StepPanelPrompt prompt) {
-  band.Write(kInfoColumn, kStepPanelTop + 1, Cut(words.read, kLeftWidth));
-  band.Write(kInfoColumn, kStepPanelTop + 2, Cut(words.transition, kLeftWidth));
+  const PlainWords& full = words.full;
+  const PlainWords& labelled = words.labelled;
+  band.Write(kInfoColumn, kStepPanelTop + 1,
+             Fit(full.read, labelled.read, kLeftWidth));
+  band.Write(kInfoColumn, kStepPanelTop + 2,
+             Fit(full.transition, labelled.transition, kLeftWidth));
   constexpr int kOutcomeRow = kStepPanelBottom - 1;
-  if (words.rejected) {
-    const std::vector<std::string> lines = WrapWords(words.outcome, kLeftWidth);
-    for (std::size_t i = 0; i < lines.size() && i < 2; ++i) {
+  if (full.rejected) {
+    const std::vector<std::string> lines =
+        FitWrapped(full.outcome, labelled.outcome, kLeftWidth, 2);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
       band.Write(kInfoColumn, kOutcomeRow + static_cast<int>(i), lines[i]);
     }
     band.Write(kInfoColumn, kOutcomeRow, kRejectedWord, kHeadingForeground);
     return;
   }
-  band.Write(kInfoColumn, kOutcomeRow, Cut(words.outcome, kLeftWidth),
-             words.accepted ? kHeadingForeground : kPanelForeground);
+  band.Write(kInfoColumn, kOutcomeRow,
+             Fit(full.outcome, labelled.outcome, kLeftWidth),
+             full.accepted ? kHeadingForeground : kPanelForeground);
   band.Write(kInfoColumn, kStepPanelBottom, PromptText(prompt));
 }
 
 // The table runs across the panel's last two rows: the words share the
-// three above it, either side of the separator, with a rejection's reason
-// across the third.
-void PlaceWordsAcross(Band& band, const PlainWords& words,
+// three above it, either side of the separator. A rejection's reason
+// takes the right of the last two, and what the table shows moves left.
+void PlaceWordsAcross(Band& band, const PanelWords& words,
                       StepPanelPrompt prompt, std::size_t states) {
-  band.Write(kRightColumn, kStepPanelTop, Cut(words.read, kRightWidth));
-  band.Write(kInfoColumn, kStepPanelTop + 1, Cut(words.transition, kLeftWidth));
-  band.Write(kRightColumn, kStepPanelTop + 1,
-             Cut("tabla de " + std::to_string(states) + " estados: fila actual",
-                 kRightWidth));
+  const PlainWords& full = words.full;
+  const PlainWords& labelled = words.labelled;
+  const std::string table_words =
+      "tabla de " + std::to_string(states) + " estados: fila actual";
+  band.Write(kRightColumn, kStepPanelTop,
+             Fit(full.read, labelled.read, kRightWidth));
+  band.Write(kInfoColumn, kStepPanelTop + 1,
+             Fit(full.transition, labelled.transition, kLeftWidth));
   constexpr int kOutcomeRow = kStepPanelTop + 2;
-  if (words.rejected) {
-    band.Write(kInfoColumn, kOutcomeRow, Cut(words.outcome, kAcrossWidth));
-    band.Write(kInfoColumn, kOutcomeRow, kRejectedWord, kHeadingForeground);
+  if (full.rejected) {
+    const std::vector<std::string> lines =
+        FitWrapped(full.outcome, labelled.outcome, kRightWidth, 2);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      band.Write(kRightColumn, kStepPanelTop + 1 + static_cast<int>(i),
+                 lines[i]);
+    }
+    band.Write(kRightColumn, kStepPanelTop + 1, kRejectedWord,
+               kHeadingForeground);
+    band.Write(kInfoColumn, kOutcomeRow, MarkedCut(table_words, kLeftWidth));
     return;
   }
+  band.Write(kRightColumn, kStepPanelTop + 1,
+             MarkedCut(table_words, kRightWidth));
   band.Write(kInfoColumn, kOutcomeRow, PromptText(prompt));
-  band.Write(kRightColumn, kOutcomeRow, Cut(words.outcome, kRightWidth),
-             words.accepted ? kHeadingForeground : kPanelForeground);
+  band.Write(kRightColumn, kOutcomeRow,
+             Fit(full.outcome, labelled.outcome, kRightWidth),
+             full.accepted ? kHeadingForeground : kPanelForeground);
+}
+
+// `definition` with the table's labels for its names.
+AutomatonDefinition Labelled(const AutomatonDefinition& definition,
+                             const StepTableLayout& layout) {
+  AutomatonDefinition labelled = definition;
+  for (std::size_t s = 0; s < labelled.states.size(); ++s) {
+    labelled.states[s].name = layout.state_labels[s];
+  }
+  labelled.class_names = layout.class_labels;
+  return labelled;
 }
 
 // A loaded automaton's panel: the line with the character at `index`
-// marked, the words, and its table with `current_state`'s row and the
-// cell of `lit_class` lit.
-Band PlainBand(std::string_view line, int index, bool blank, int blanks_before,
-               const AutomatonDefinition& definition, const PlainWords& words,
+// marked, the words that `words_of` gives for a definition (its own, and
+// one with the table's labels for names), and its table with
+// `current_state`'s row and the cell of `lit_class` lit. It counts every
+// character, blanks too: its line reads as one with no blanks in it.
+template <typename WordsOf>
+Band PlainBand(std::string_view line, int index,
+               const AutomatonDefinition& definition, WordsOf words_of,
                StepPanelPrompt prompt, std::size_t current_state,
                std::optional<std::size_t> lit_class) {
   const StepTableLayout layout = LayOutStepTable(definition);
+  const PlainWords full = words_of(definition);
+  const PanelWords words{full, UsesLabels(layout, definition)
+                                   ? words_of(Labelled(definition, layout))
+                                   : full};
   constexpr int kTableRowsAcross = 2;
   Band band = EmptyBand(layout.whole ? kStepPanelBottom
                                      : kStepPanelBottom - kTableRowsAcross);
-  DrawLine(band, line, index, blank, blanks_before);
+  DrawLine(band, line, index, false, 0);
   if (layout.whole) {
     PlaceWordsBeside(band, words, prompt);
     DrawStepTableHeading(band, layout, definition, kStepPanelTop, lit_class);
@@ -436,10 +504,7 @@ StepPanelBand StepPanelBefore(std::string_view line,
                               StepPanelPrompt prompt) {
   const bool blank = !line.empty() && line.front() == ' ';
   if (definition.kind == AutomatonKind::kPlain) {
-    // A loaded automaton counts every character, blanks too: its line
-    // reads as one with no blanks in it.
-    return PlainBand(line, 1, false, 0, definition,
-                     PlainWordsBefore(definition), prompt,
+    return PlainBand(line, 1, definition, PlainWordsBefore, prompt,
                      definition.start_state, std::nullopt);
   }
   Band band = EmptyBand();
@@ -463,10 +528,13 @@ StepPanelBand StepPanelAfter(std::string_view line, const StepRecord& step,
   const bool blank = step.character == ' ';
   const int blanks_before = blanks_read - (blank ? 1 : 0);
   if (definition.kind == AutomatonKind::kPlain) {
-    return PlainBand(line, step.index, false, 0, definition,
-                     PlainWordsAfter(definition, step), prompt,
-                     static_cast<std::size_t>(step.state_before),
-                     static_cast<std::size_t>(step.char_class));
+    return PlainBand(
+        line, step.index, definition,
+        [&](const AutomatonDefinition& named) {
+          return PlainWordsAfter(named, step);
+        },
+        prompt, static_cast<std::size_t>(step.state_before),
+        static_cast<std::size_t>(step.char_class));
   }
   Band band = EmptyBand();
   DrawLine(band, line, step.index, blank, blanks_before);
@@ -525,11 +593,12 @@ void DrawStepPanelTable(StepPanelBand& band,
     }
     DrawStepTableRow(band, layout, definition, kStepPanelTop + 1, current, true,
                      lit);
-    band.Write(kRightColumn, kStepPanelTop + 2,
-               Cut("tabla de " + std::to_string(definition.states.size()) +
-                       " estados: fila actual",
-                   kRightWidth),
-               kPanelForeground, kPanelBackground);
+    band.Write(
+        kRightColumn, kStepPanelTop + 2,
+        MarkedCut("tabla de " + std::to_string(definition.states.size()) +
+                      " estados: fila actual",
+                  kRightWidth),
+        kPanelForeground, kPanelBackground);
     return;
   }
   Band drawn;
