@@ -377,33 +377,31 @@ void PlaceWordsBeside(Band& band, const PanelWords& words,
 }
 
 // The table runs across the panel's last two rows: the words share the
-// three above it, either side of the separator. A rejection's reason
-// takes the right of the last two, and what the table shows moves left.
+// three above it, either side of the separator. A rejection's reason takes
+// the third row, its first half left of the separator and the rest right
+// of it, so that it reads on across the row as the rows read.
 void PlaceWordsAcross(Band& band, const PanelWords& words,
                       StepPanelPrompt prompt, std::size_t states) {
   const PlainWords& full = words.full;
   const PlainWords& labelled = words.labelled;
-  const std::string table_words =
-      "tabla de " + std::to_string(states) + " estados: fila actual";
   band.Write(kRightColumn, kStepPanelTop,
              Fit(full.read, labelled.read, kRightWidth));
   band.Write(kInfoColumn, kStepPanelTop + 1,
              Fit(full.transition, labelled.transition, kLeftWidth));
+  band.Write(
+      kRightColumn, kStepPanelTop + 1,
+      MarkedCut("tabla de " + std::to_string(states) + " estados: fila actual",
+                kRightWidth));
   constexpr int kOutcomeRow = kStepPanelTop + 2;
   if (full.rejected) {
-    const std::vector<std::string> lines =
+    const std::vector<std::string> halves =
         FitWrapped(full.outcome, labelled.outcome, kRightWidth, 2);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      band.Write(kRightColumn, kStepPanelTop + 1 + static_cast<int>(i),
-                 lines[i]);
+    for (std::size_t i = 0; i < halves.size(); ++i) {
+      band.Write(i == 0 ? kInfoColumn : kRightColumn, kOutcomeRow, halves[i]);
     }
-    band.Write(kRightColumn, kStepPanelTop + 1, kRejectedWord,
-               kHeadingForeground);
-    band.Write(kInfoColumn, kOutcomeRow, MarkedCut(table_words, kLeftWidth));
+    band.Write(kInfoColumn, kOutcomeRow, kRejectedWord, kHeadingForeground);
     return;
   }
-  band.Write(kRightColumn, kStepPanelTop + 1,
-             MarkedCut(table_words, kRightWidth));
   band.Write(kInfoColumn, kOutcomeRow, PromptText(prompt));
   band.Write(kRightColumn, kOutcomeRow,
              Fit(full.outcome, labelled.outcome, kRightWidth),
