@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "automaton/automaton_core_definition.hpp"
-#include "automaton/automaton_core_rejection.hpp"
+#include "automaton/automaton_core_step.hpp"
 #include "automaton/state_labels.hpp"
 #include "automaton/step_panel_colours.hpp"
 #include "automaton/step_panel_table.hpp"
@@ -151,13 +151,10 @@ void DrawLine(Band& band, std::string_view line, int index, bool blank,
 
 // What was read, in words: the character and its class.
 std::string ReadText(const AutomatonDefinition& definition,
-                     const StepRecord& step) {
+                     const StepDescription& step) {
   const std::string char_class =
-      std::string(", clase "_cp437) +
-      std::string(ClassText(definition, step.char_class));
-  // By the character and the end marker's class, which every definition
-  // has: a loaded automaton's classes are numbered as it names them.
-  if (static_cast<std::uint8_t>(step.char_class) == definition.EndClass()) {
+      std::string(", clase "_cp437) + definition.class_names[step.char_class];
+  if (step.end_marker) {
     return std::string("La marca de fin"_cp437) + char_class;
   }
   if (step.character == ' ') {
@@ -166,6 +163,11 @@ std::string ReadText(const AutomatonDefinition& definition,
   return std::string("El carácter «"_cp437) +
          std::string(1, static_cast<char>(step.character)) +
          std::string("»"_cp437) + char_class;
+}
+
+std::string ReadText(const AutomatonDefinition& definition,
+                     const StepRecord& step) {
+  return ReadText(definition, DescribeStep(definition, step));
 }
 
 std::string StateAfterText(const AutomatonDefinition& definition,
@@ -318,26 +320,27 @@ PlainWords PlainWordsBefore(const AutomatonDefinition& definition) {
           .outcome = FinalityText(definition, definition.start_state)};
 }
 
+// The step as the run described it: a loaded automaton's has no action,
+// so it reads as the state, the class and where they lead.
 PlainWords PlainWordsAfter(const AutomatonDefinition& definition,
-                           const StepRecord& step) {
+                           const StepDescription& step) {
   PlainWords words;
-  words.rejected = step.done && step.error_code != 0;
-  words.accepted = step.done && step.error_code == 0;
+  words.rejected = step.verdict == StepVerdict::kRejected;
+  words.accepted = step.verdict == StepVerdict::kAccepted;
   words.read = ReadText(definition, step);
-  words.transition = std::string(StateText(definition, step.state_before)) +
-                     std::string(" ── "_cp437) +
-                     std::string(ClassText(definition, step.char_class)) +
+  const std::string& from = definition.states[step.from].name;
+  words.transition = from + std::string(" ── "_cp437) +
+                     definition.class_names[step.char_class] +
                      std::string(" ──"_cp437) + kArrowHead + " " +
-                     StateAfterText(definition, step);
+                     (words.rejected   ? std::string("RECHAZA")
+                      : words.accepted ? std::string("ACEPTA")
+                                       : definition.states[step.to].name);
   if (words.rejected) {
-    words.outcome = std::string(kRejectedWord) + " " +
-                    PlainRejectionReason(definition, step);
+    words.outcome = std::string(kRejectedWord) + " " + step.reason;
   } else if (words.accepted) {
-    words.outcome = "ACEPTADA en el estado final " +
-                    std::string(StateText(definition, step.state_before));
+    words.outcome = "ACEPTADA en el estado final " + from;
   } else {
-    words.outcome =
-        FinalityText(definition, static_cast<std::size_t>(step.state_after));
+    words.outcome = FinalityText(definition, step.to);
   }
   return words;
 }
@@ -529,7 +532,9 @@ StepPanelBand StepPanelAfter(std::string_view line, const StepRecord& step,
     return PlainBand(
         line, step.index, definition,
         [&](const AutomatonDefinition& named) {
-          return PlainWordsAfter(named, step);
+          // Described on the definition whose names are shown, the
+          // reason's included.
+          return PlainWordsAfter(named, DescribeStep(named, step));
         },
         prompt, static_cast<std::size_t>(step.state_before),
         static_cast<std::size_t>(step.char_class));

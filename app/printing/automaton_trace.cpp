@@ -2,6 +2,7 @@
 // A traced run: the same steps the run screen takes, printed one per row.
 #include "app/printing/automaton_trace.hpp"
 
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/printing/automaton_names.hpp"
 #include "app/printing/plain_verdict.hpp"
 #include "app/printing/text_columns.hpp"
+#include "automaton/automaton_core_step.hpp"
 #include "messages/error_messages.hpp"
 #include "platform/cp437.hpp"
 
@@ -51,39 +53,38 @@ void WriteBlankRule(std::ostream& out, std::uint16_t error_index,
 }
 
 // A teacher's automaton only accepts or rejects: its rows have no action,
-// which is a move in every entry, and no value.
+// which is a move in every entry, and no value. Each row is a step as the
+// run describes it, and the last one says how the run ended.
 TraceOutcome TracePlainLine(std::string_view line, std::ostream& out,
                             const AutomatonDefinition& definition) {
   std::vector<std::vector<std::string>> rows = {
       {"pos", "carácter", "clase", "estado", "nuevo estado"}};
-  AutomatonRun run = StartRun(line);
-  BlankCounters counters;
-  RunSteps(
-      run, counters, definition,
-      [&](const StepRecord& step, const AutomatonRun&) {
-        std::string after(StateName(definition, step.state_after));
-        if (step.done) {
-          after = EndName(step.error_code == 0 ? StepEnd::kAccept
-                                               : StepEnd::kReject);
-        }
-        rows.push_back(
-            {std::to_string(step.index), ShownCharacter(step.character),
-             std::string(ClassName(definition, step.char_class)),
-             std::string(StateName(definition, step.state_before)), after});
-      });
+  const std::vector<StepDescription> steps = DescribeRun(definition, line);
+  // A line the automaton reads has the end marker at least.
+  assert(!steps.empty());
+  const auto name = [&definition](std::size_t state) {
+    return Utf8FromCp437(definition.states[state].name);
+  };
+  for (const StepDescription& step : steps) {
+    std::string after = name(step.to);
+    if (step.verdict != StepVerdict::kGoesOn) {
+      after =
+          EndName(step.verdict == StepVerdict::kAccepted ? StepEnd::kAccept
+                                                         : StepEnd::kReject);
+    }
+    rows.push_back({std::to_string(step.index), ShownCharacter(step.character),
+                    Utf8FromCp437(definition.class_names[step.char_class]),
+                    name(step.from), after});
+  }
   out << FormatColumns(rows, {Align::kRight}, kGap) << "\n";
-  const std::string state = StateName(definition, run.state);
-  if (run.error_code == 0) {
-    out << kPlainAccepted << ": la línea termina en el estado " << state
-        << ", que es final\n";
+  const StepDescription& last = steps.back();
+  if (last.verdict == StepVerdict::kAccepted) {
+    out << kPlainAccepted << ": la línea termina en el estado "
+        << name(last.from) << ", que es final\n";
     return TraceOutcome::kAccepted;
   }
-  const PlainRejection rejection = PlainRejectionOf(
-      line, run.error_index, static_cast<std::uint8_t>(run.state));
-  out << kPlainRejected << ": " << RejectionReasonText(definition, rejection)
-      << "\n";
-  out << "posición: " << rejection.position << " -> " << Utf8FromCp437(line)
-      << "\n";
+  out << kPlainRejected << ": " << Utf8FromCp437(last.reason) << "\n";
+  out << "posición: " << last.index << " -> " << Utf8FromCp437(line) << "\n";
   return TraceOutcome::kRejected;
 }
 
