@@ -574,6 +574,16 @@ void DrawStepPanelLine(StepPanelBand& band, std::string_view line, int index,
   band = drawn;
 }
 
+void DrawStepPanelLine(StepPanelBand& band, std::string_view line, int index,
+                       const AutomatonDefinition& definition, bool blank,
+                       int blanks_before) {
+  if (definition.kind == AutomatonKind::kPlain) {
+    DrawStepPanelLine(band, line, index, false, 0);
+  } else {
+    DrawStepPanelLine(band, line, index, blank, blanks_before);
+  }
+}
+
 void DrawStepPanelTable(StepPanelBand& band,
                         const AutomatonDefinition& definition,
                         AutomatonState lit_state, const CharClass* lit_class) {

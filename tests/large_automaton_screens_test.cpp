@@ -17,6 +17,7 @@
 #include "automaton/step_mode_introduction.hpp"
 #include "automaton/step_panel_table.hpp"
 #include "tests/support/panel_run.hpp"
+#include "tests/support/toolkit_fixture.hpp"
 
 namespace zorvelan {
 namespace {
@@ -270,6 +271,31 @@ TEST(LargePanelTest, NoTextCrossesTheDividerAndNoCellIsCut) {
         EXPECT_TRUE(cells.contains(word)) << line << ": " << word;
       }
     }
+  }
+}
+
+// The line's row for a watcher that composes its own band (the
+// practice's): a loaded automaton's position counts the blanks, the
+// program's own automaton's leaves them out.
+TEST(LargePanelTest, TheLinesRowCountsAsTheAutomatonCounts) {
+  struct Row {
+    const char* name;
+    AutomatonDefinition definition;
+    const char* place;
+  };
+  const Row rows[] = {
+      {"a loaded automaton", LargeTable(), "] n.º 4, posición 4"},
+      {"the program's own", BuiltInDefinition(), "] n.º 4, posición 2"},
+  };
+  for (const Row& row : rows) {
+    testing::ToolkitFixture f;
+    StepPanelBand band = EmptyStepPanelBand();
+    DrawStepPanelLine(band, " 1 2", 4, row.definition, false, 2);
+    band.Show(f.tk);
+    EXPECT_EQ(testing::ToUtf8(
+                  testing::PageText(f.machine.Cells(), kStepPanelTop, 20, 38)),
+              row.place)
+        << row.name;
   }
 }
 
