@@ -18,6 +18,8 @@ StepDescription DescribeStep(const AutomatonDefinition& definition,
   described.to = static_cast<std::size_t>(step.state_after);
   if (definition.kind != AutomatonKind::kPlain) {
     described.action = step.action;
+    described.value = StepDescription::IntegerValue{
+        .accumulated = step.accumulated, .after = step.accumulator_after};
   }
   if (step.internal_error) {
     described.verdict = StepVerdict::kInternalError;

@@ -41,6 +41,16 @@ struct StepDescription {
   StepVerdict verdict = StepVerdict::kGoesOn;
   // The integer automaton's error number, 106 or 201, when rejected.
   std::uint16_t error_code = 0;
+  // The integer automaton's value, its own layer: what a digit made of it
+  // before the range test (for a 201, the value that passed 32767), and
+  // what it holds after the step, unsigned until the line is accepted.
+  struct IntegerValue {
+    std::int32_t accumulated = 0;
+    std::int32_t after = 0;
+
+    friend bool operator==(const IntegerValue&, const IntegerValue&) = default;
+  };
+  std::optional<IntegerValue> value;
   // Why a plain automaton rejected the line, in words (an integer
   // automaton's reason is its error number); empty otherwise.
   std::string reason;

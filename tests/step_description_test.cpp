@@ -147,6 +147,25 @@ TEST(StepDescriptionTest, EndsAsTheScanEnds) {
   }
 }
 
+// The value is the integer automaton's layer: a plain automaton's steps
+// have none; a 201 keeps what passed 32767 while the value goes back to 0.
+TEST(StepDescriptionTest, TheIntegerAutomatonsValue) {
+  using Value = StepDescription::IntegerValue;
+  const std::vector<StepDescription> range =
+      DescribeRun(BuiltInDefinition(), "32768");
+  ASSERT_EQ(range.size(), 5u);
+  EXPECT_EQ(range[3].value, (Value{.accumulated = 3276, .after = 3276}));
+  EXPECT_EQ(range[4].value, (Value{.accumulated = 32768, .after = 0}));
+  const std::vector<StepDescription> negative =
+      DescribeRun(BuiltInDefinition(), "-5");
+  EXPECT_EQ(negative.back().value, (Value{.accumulated = 5, .after = -5}));
+  for (const StepDescription& step : DescribeRun(
+           DescribedFixture(testing::ExamplePath("identificadores.txt")),
+           "ab")) {
+    EXPECT_FALSE(step.value.has_value());
+  }
+}
+
 TEST(StepDescriptionTest, ADamagedTableStopsWithAnInternalError) {
   TransitionTableType damaged = TransitionTable;
   damaged[0 * kCharClassCount + 3] = 9;  // Inicio on a digit: no action

@@ -101,49 +101,46 @@ TraceOutcome TraceLine(std::string_view line, std::ostream& out,
   std::vector<std::vector<std::string>> rows = {{"pos", "carácter", "clase",
                                                  "estado", "acción",
                                                  "nuevo estado", "valor"}};
-  AutomatonRun run = StartRun(line);
-  BlankCounters counters;
-  bool internal_error = false;
-  RunSteps(run, counters, definition,
-           [&](const StepRecord& step, const AutomatonRun&) {
-             internal_error = step.internal_error;
-             std::string after(StateName(definition, step.state_after));
-             std::string value = Whole(step.accumulator_after);
-             if (step.internal_error) {
-               after = EndName(StepEnd::kInternalError);
-               // Not `= "-"`, on which GCC 12 at -O2 warns falsely
-               // (-Wrestrict).
-               value = std::string("-");
-             } else if (step.done) {
-               after = EndName(step.error_code == 0 ? StepEnd::kAccept
-                                                    : StepEnd::kReject);
-               if (step.error_code == kRangeErrorCode) {
-                 // The accumulator is reset on the rejection; show what broke
-                 // it.
-                 value += " (" + Whole(step.accumulated) + " > " +
-                          std::to_string(kLargestMagnitude) + ")";
-               }
-             }
-             rows.push_back(
-                 {std::to_string(step.index), ShownCharacter(step.character),
-                  std::string(ClassName(definition, step.char_class)),
-                  std::string(StateName(definition, step.state_before)),
-                  ActionName(step.action), after, value});
-           });
+  const std::vector<StepDescription> steps = DescribeRun(definition, line);
+  for (const StepDescription& step : steps) {
+    const StepDescription::IntegerValue value =
+        step.value.value_or(StepDescription::IntegerValue{});
+    std::string after = Utf8FromCp437(definition.states[step.to].name);
+    std::string shown_value = Whole(value.after);
+    if (step.verdict == StepVerdict::kInternalError) {
+      after = EndName(StepEnd::kInternalError);
+      // Not `= "-"`, on which GCC 12 at -O2 warns falsely (-Wrestrict).
+      shown_value = std::string("-");
+    } else if (step.verdict != StepVerdict::kGoesOn) {
+      after =
+          EndName(step.verdict == StepVerdict::kAccepted ? StepEnd::kAccept
+                                                         : StepEnd::kReject);
+      if (step.error_code == kRangeErrorCode) {
+        // The accumulator is reset on the rejection; show what broke it.
+        shown_value += " (" + Whole(value.accumulated) + " > " +
+                       std::to_string(kLargestMagnitude) + ")";
+      }
+    }
+    rows.push_back({std::to_string(step.index), ShownCharacter(step.character),
+                    Utf8FromCp437(definition.class_names[step.char_class]),
+                    Utf8FromCp437(definition.states[step.from].name),
+                    ActionName(step.action.value_or(0)), after, shown_value});
+  }
+  // How the run ended, as the result window says it: the scan's outcome.
+  const ScanOutcome run = ScanInteger(line, definition);
   out << FormatColumns(rows, {Align::kRight}, kGap);
   out << "\nvalor: lo acumulado tras el paso, sin signo hasta que se acepta;"
          "\nal rechazar vuelve a 0.\n\n";
 
-  if (internal_error) {
+  if (run.internal_error) {
     out << Utf8FromCp437("ERROR DEL SISTEMA") << "\n";
     return TraceOutcome::kInternalError;
   }
   if (run.error_code == 0) {
-    out << "EL VALOR ES: " << Whole(run.accumulator) << "\n";
+    out << "EL VALOR ES: " << run.value << "\n";
     return TraceOutcome::kAccepted;
   }
-  const std::uint16_t shown =
-      ShownPosition(run.error_index, counters.blank_count);
+  const std::uint16_t shown = ShownPosition(run);
   WriteBlankRule(out, run.error_index, shown);
   const auto code = static_cast<std::int16_t>(run.error_code);
   out << "ERROR " << run.error_code << ": "
