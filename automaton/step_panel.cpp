@@ -61,16 +61,6 @@ constexpr std::array<std::string_view, 7> kActionCells = {
     "Acep"_cp437, "Rech"_cp437};
 // clang-format on
 
-std::string_view StateText(const AutomatonDefinition& definition,
-                           AutomatonState state) {
-  return definition.states[static_cast<std::size_t>(state)].name;
-}
-
-std::string_view ClassText(const AutomatonDefinition& definition,
-                           CharClass char_class) {
-  return definition.class_names[static_cast<std::size_t>(char_class)];
-}
-
 // A class's heading: the built-in automaton's own abbreviation, or the
 // first four characters of a loaded one's name.
 std::string_view ClassHeading(const AutomatonDefinition& definition,
@@ -165,17 +155,18 @@ std::string ReadText(const AutomatonDefinition& definition,
          std::string("»"_cp437) + char_class;
 }
 
-std::string ReadText(const AutomatonDefinition& definition,
-                     const StepRecord& step) {
-  return ReadText(definition, DescribeStep(definition, step));
-}
-
 std::string StateAfterText(const AutomatonDefinition& definition,
-                           const StepRecord& step) {
-  if (step.done) {
-    return step.error_code == 0 ? "ACEPTA" : "RECHAZA";
+                           const StepDescription& step) {
+  switch (step.verdict) {
+    case StepVerdict::kAccepted:
+      return "ACEPTA";
+    case StepVerdict::kRejected:
+      return "RECHAZA";
+    case StepVerdict::kGoesOn:
+    case StepVerdict::kInternalError:
+      break;
   }
-  return std::string(StateText(definition, step.state_after));
+  return definition.states[step.to].name;
 }
 
 std::string_view PromptText(StepPanelPrompt prompt) {
@@ -192,37 +183,39 @@ std::string_view PromptText(StepPanelPrompt prompt) {
 
 // Rows 24 and 25: the verdict and why, or the value so far and the keys.
 void DrawOutcome(Band& band, const AutomatonDefinition& definition,
-                 const StepRecord& step, std::int16_t sign,
+                 const StepDescription& step, std::int16_t sign,
                  StepPanelPrompt prompt) {
   constexpr int kVerdictRow = kStepPanelBottom - 1;
-  if (step.done && step.error_code == kRangeErrorCode) {
+  const StepDescription::IntegerValue value =
+      step.value.value_or(StepDescription::IntegerValue{});
+  if (step.verdict == StepVerdict::kRejected &&
+      step.error_code == kRangeErrorCode) {
     band.Write(kInfoColumn, kVerdictRow,
                "RECHAZADA con el error 201:", kHeadingForeground);
     band.Write(kInfoColumn, kStepPanelBottom,
-               "el valor absoluto " + Number(step.accumulated) + " pasa de " +
+               "el valor absoluto " + Number(value.accumulated) + " pasa de " +
                    std::to_string(kLargestMagnitude));
     return;
   }
-  if (step.done && step.error_code != 0) {
+  if (step.verdict == StepVerdict::kRejected) {
     band.Write(
         kInfoColumn, kVerdictRow,
         "RECHAZADA con el error " + std::to_string(step.error_code) + ":",
         kHeadingForeground);
     band.Write(kInfoColumn, kStepPanelBottom,
-               "en " + std::string(StateText(definition, step.state_before)) +
+               "en " + definition.states[step.from].name +
                    " no se admite la clase " +
-                   std::string(ClassText(definition, step.char_class)));
+                   definition.class_names[step.char_class]);
     return;
   }
-  if (step.done) {
+  if (step.verdict == StepVerdict::kAccepted) {
     band.Write(kInfoColumn, kVerdictRow,
-               "ACEPTADA: el valor es " + Number(step.accumulator_after),
+               "ACEPTADA: el valor es " + Number(value.after),
                kHeadingForeground);
   } else {
     band.Write(kInfoColumn, kVerdictRow,
-               std::string("Valor hasta aquí: "_cp437) +
-                   Number(step.accumulator_after) + ", signo " +
-                   (sign < 0 ? "-" : "+"));
+               std::string("Valor hasta aquí: "_cp437) + Number(value.after) +
+                   ", signo " + (sign < 0 ? "-" : "+"));
   }
   band.Write(kInfoColumn, kStepPanelBottom, PromptText(prompt));
 }
@@ -514,8 +507,10 @@ StepPanelBand StepPanelBefore(std::string_view line,
              std::string("Antes de leer el primer carácter,"_cp437));
   band.Write(kInfoColumn, kStepPanelTop + 2,
              std::string("el autómata está en el estado Inicio"_cp437));
-  StepRecord start;
-  start.state_before = AutomatonState::StateStart;
+  // Nothing read yet: the run goes on from the start with nothing built.
+  StepDescription start;
+  start.from = start.to = definition.start_state;
+  start.value = StepDescription::IntegerValue{};
   DrawOutcome(band, definition, start, 1, prompt);
   DrawTable(band, definition, AutomatonState::StateStart, nullptr);
   return band;
@@ -539,22 +534,24 @@ StepPanelBand StepPanelAfter(std::string_view line, const StepRecord& step,
         prompt, static_cast<std::size_t>(step.state_before),
         static_cast<std::size_t>(step.char_class));
   }
+  const StepDescription described = DescribeStep(definition, step);
   Band band = EmptyBand();
   DrawLine(band, line, step.index, blank, blanks_before);
   // Where the result window will give a position that is not the
   // character's number, the panel says why in place of what was read: the
   // marked character and the reason below tell that already.
-  const bool rejected = step.done && step.error_code != 0;
+  const bool rejected = described.verdict == StepVerdict::kRejected;
   band.Write(kInfoColumn, kStepPanelTop + 1,
              rejected && blanks_before > 0
                  ? std::string("La posición no cuenta los blancos."_cp437)
-                 : ReadText(definition, step));
+                 : ReadText(definition, described));
   band.Write(kInfoColumn, kStepPanelTop + 2,
-             std::string(StateText(definition, step.state_before)) +
-                 std::string(" ── "_cp437) + ActionText(step.action, false) +
+             definition.states[described.from].name +
+                 std::string(" ── "_cp437) +
+                 ActionText(described.action.value_or(0), false) +
                  std::string(" ──"_cp437) + kArrowHead + " " +
-                 StateAfterText(definition, step));
-  DrawOutcome(band, definition, step, sign, prompt);
+                 StateAfterText(definition, described));
+  DrawOutcome(band, definition, described, sign, prompt);
   DrawTable(band, definition, step.state_before, &step.char_class);
   return band;
 }
