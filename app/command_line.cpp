@@ -168,6 +168,11 @@ std::string FieldLineMessage(const FieldLine& field, OptionId option,
       return prefix + which + ", " + Quoted(field.character) +
              ", no existe en la página de códigos 437 del programa";
     case FieldLineStatus::kNotTyped:
+      if (taking == LineTaking::kWhole) {
+        return prefix + which +
+               " es el código 0, la marca de fin, que el autómata lee tras "
+               "la línea";
+      }
       if (field.key == ';') {
         return prefix + which + ", " + Quoted(field.character) + ", " +
                KeyEffect(field.key) + " en el campo de entrada";

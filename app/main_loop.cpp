@@ -26,6 +26,9 @@ namespace zorvelan {
 namespace {
 
 constexpr InputField kInputField{39, 14, 15, 1, kFieldLength};
+// A loaded automaton reads the line as typed, the blanks typed last too.
+constexpr InputField kLoadedAutomatonField{
+    39, 14, 15, 1, kFieldLength, TrailingBlanks::kKept};
 constexpr std::uint16_t kAfterAboutMs = 500;
 // The practice's total stands on the last row beside the elapsed-time line,
 // after a gap, and short of the last column, whose character would scroll
@@ -66,6 +69,7 @@ void Program::Run() {
   SaveScreen(session_, main_image_);
   if (RunsPlainAutomaton()) {
     DrawMainWindow(session_, run_options_.automaton_name);
+    DrawFieldNotice(session_, FieldNotice(definition_));
   } else {
     DrawMainWindow(session_);
   }
@@ -78,7 +82,8 @@ void Program::Run() {
 
 void Program::MainLoop() {
   while (true) {
-    const FieldEntry entry = ReadInputField(session_, kInputField);
+    const FieldEntry entry = ReadInputField(
+        session_, RunsPlainAutomaton() ? kLoadedAutomatonField : kInputField);
     switch (entry.request) {
       case FieldRequest::kHelp:
         // A fresh, blank field follows: nothing typed survives.

@@ -29,7 +29,13 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // their row along.
 constexpr std::size_t kNumberWidth = 5;
 constexpr std::size_t kLineWidth = kFieldLength + 2;  // and its quotes
-constexpr std::size_t kVerdictWidth = 9;              // "NO VÁLIDA"
+// A loaded automaton reads lines longer than the field's: its column is as
+// wide as the longest line a row shows, cut mark and quotes included, so
+// that every verdict stands in line whatever the input and however it is
+// split among threads.
+constexpr std::size_t kLoadedLineWidth =
+    kShownCharacters + 1 + 2;             // the cut mark is one character
+constexpr std::size_t kVerdictWidth = 9;  // "NO VÁLIDA"
 constexpr std::size_t kResultWidth = 29;  // "106 Formato Numérico Inválido"
 
 constexpr std::string_view kFileHeading = "fichero";
@@ -161,6 +167,7 @@ BatchRows::BatchRows(BatchFormat format, CsvDialect csv, std::size_t file_width,
       plain_(definition.kind == AutomatonKind::kPlain),
       invalid_number_title_(ErrorText(kInvalidNumberCode)),
       out_of_range_title_(ErrorText(kRangeErrorCode)),
+      line_width_(plain_ ? kLoadedLineWidth : kLineWidth),
       result_width_(kResultWidth) {
   if (plain_) {
     for (const bool at_end : {false, true}) {
@@ -207,7 +214,7 @@ void BatchRows::AppendHeader(std::string& out) const {
   out.append(kNumberWidth - DisplayWidth("n.º"), ' ');
   out += "n.º";
   out += kGap;
-  AppendPadded(out, "línea", kLineWidth);
+  AppendPadded(out, "línea", line_width_);
   out += kGap;
   AppendPadded(out, "veredicto", kVerdictWidth);
   out += kGap;
@@ -279,7 +286,7 @@ void BatchRows::AppendCells(std::string& out, std::string_view file_cell,
     out += "  \"";
     shape = append_line();
     out += '"';
-    Pad(out, shape.width + 2, kLineWidth);
+    Pad(out, shape.width + 2, line_width_);
   }
   if (const std::string* tail = CachedTail(verdict, shape)) {
     out += *tail;
@@ -300,7 +307,8 @@ void BatchRows::AppendPlainTextRow(std::string& out, const RowNumber& number,
   constexpr std::size_t kDigits = 20;  // of the largest line number
   // The usual tails are the longest part: "NO VÁLIDA" with its reason.
   constexpr std::size_t kTail = 128;
-  std::array<char, kDigits + 4 + kShownCharacters + kLineWidth + kTail> row;
+  std::array<char, kDigits + 4 + kShownCharacters + kLoadedLineWidth + kTail>
+      row;
   // Written before it is read: no need to clear it.
   char* const start = row.data();
   char* end = start;
@@ -312,8 +320,8 @@ void BatchRows::AppendPlainTextRow(std::string& out, const RowNumber& number,
   end = std::copy_n("  \"", 3, end);
   end = std::copy(line.begin(), line.end(), end);
   *end++ = '"';
-  if (line.size() + 2 < kLineWidth) {
-    end = std::fill_n(end, kLineWidth - line.size() - 2, ' ');
+  if (line.size() + 2 < line_width_) {
+    end = std::fill_n(end, line_width_ - line.size() - 2, ' ');
   }
   if (verdict.kind == BatchVerdictKind::kAccepted) {
     if (plain_) {
@@ -567,7 +575,9 @@ void BatchRows::AppendReason(std::string& out, const BatchVerdict& verdict,
       character(" falta en la página de códigos 437");
       break;
     case BatchVerdictKind::kNotTyped:
-      character(" no se puede escribir en el campo");
+      // A loaded automaton takes every character but the end marker.
+      character(plain_ ? " es el código 0, la marca de fin"
+                       : " no se puede escribir en el campo");
       break;
   }
   // A line shown cut says how long it is.

@@ -113,6 +113,8 @@ class BatchRows {
   std::vector<std::string> plain_reasons_;
   std::string invalid_number_title_;
   std::string out_of_range_title_;
+  // The width of the line's column, quotes included.
+  std::size_t line_width_;
   // The width of the value's or reason's column: a plain automaton's
   // reasons name its states, and the column is as wide as the longest.
   std::size_t result_width_;

@@ -43,8 +43,9 @@ inline constexpr std::array<LayerRule, 16> kLayerRules = {{
     {"messages",       "messages/",                "toolkit platform"},
     // The run screen's library holds its step mode too: the panel and the
     // introduction; the practice, which asks at each step; and what both
-    // panels share as watchers of the run.
-    {"run_screen",     "automaton/run_screen automaton/step_panel automaton/step_mode automaton/practice automaton/panel_observer",
+    // panels share as watchers of the run, and the short labels their
+    // tables give long names.
+    {"run_screen",     "automaton/run_screen automaton/step_panel automaton/step_mode automaton/practice automaton/panel_observer automaton/state_labels",
      "automaton_core messages input toolkit platform"},
     {"help",           "help/",                    "messages input toolkit platform"},
     // The printing options: from options, the automaton and its input to
