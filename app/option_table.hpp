@@ -29,8 +29,13 @@ enum class OptionId : std::size_t {
   kSheet,
   kThreads,
   kAutomaton,
+  // The practice as a teacher marks it.
+  kStudent,
+  kExercises,
+  kNoEscape,
+  kReportSheet,
 };
-inline constexpr std::size_t kOptionCount = 16;
+inline constexpr std::size_t kOptionCount = 20;
 
 enum class OptionValue : std::uint8_t {
   kNone,      // a flag
@@ -89,6 +94,17 @@ inline constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
     // Goes with every other option: it changes the automaton they use.
     {"--automata", "--automata", OptionValue::kRequired, "FICHERO",
      "usa el autómata de FICHERO (.jff o tabla), no el propio", ""},
+    // The practice as a teacher marks it: who practises, the teacher's
+    // lines, no Esc, and the report for a spreadsheet.
+    {"--alumno", "--alumno", OptionValue::kRequired, "NOMBRE",
+     "con --practica, quién practica (sin ella, el usuario)", ""},
+    // LISTA, not FICHERO, so that the names' column keeps its width.
+    {"--ejercicios", "--ejercicios", OptionValue::kRequired, "LISTA",
+     "con --practica, practica en orden las líneas de LISTA", ""},
+    {"--sin-esc", "--sin-esc", OptionValue::kNone, "",
+     "con --practica, Esc no deja pasos sin preguntar", ""},
+    {"--informe-hoja", "--informe-hoja", OptionValue::kNone, "",
+     "con --practica, el informe para una hoja de cálculo", ""},
 }};
 // clang-format on
 

@@ -44,7 +44,7 @@ inline constexpr std::array<LayerRule, 16> kLayerRules = {{
     // The run screen's library holds its step mode too: the panel and the
     // introduction; the practice, which asks at each step; and what both
     // panels share as watchers of the run.
-    {"run_screen",     "automaton/run_screen automaton/step_panel automaton/step_mode automaton/practice automaton/panel_observer",
+    {"run_screen",     "automaton/run_screen automaton/step_panel automaton/step_mode automaton/practice automaton/panel_observer automaton/choice_labels",
      "automaton_core messages input toolkit platform"},
     {"help",           "help/",                    "messages input toolkit platform"},
     // The printing options: from options, the automaton and its input to
