@@ -223,6 +223,72 @@ TEST(PracticeReportFileTest, AWriteThatFailsLaterIsToldAndCounted) {
   EXPECT_NE(box.find("notas.csv"), std::string::npos) << box;
 }
 
+// A teacher's set: the lines come one after another with nothing typed,
+// Esc is refused with --sin-esc, every row carries its exercise's number,
+// and the summary and the session's total give the set's.
+TEST(PracticeReportFileTest, ATeachersSetIsPractisedInOrder) {
+  testing::ScratchFolder folder;
+  const std::string report = folder.path() + "/clase.csv";
+  testing::ProgramFixture f;
+  f.machine.KeysAt(testing::kAboutEnterAt, {pc_key::kEnter});
+  // Each line's keys a second apart from 20 s after it starts (the bar
+  // takes 15); then the result's answer.
+  const std::vector<std::vector<std::uint8_t>> kKeys = {
+      {'4', '3', '4', '3', '6', pc_key::kSpace},
+      // Esc is refused here: the answers go on as if it were not pressed.
+      {'3', '2', pc_key::kEsc, '4', '4', pc_key::kSpace, '6', pc_key::kSpace},
+      {'4', '3', '4', '3', '4', '3', '4', '3', '7', pc_key::kEnter}};
+  std::uint64_t line_at = testing::kMainWindowShownAt;
+  std::vector<std::uint64_t> shown_at;
+  for (const std::vector<std::uint8_t>& keys : kKeys) {
+    std::uint64_t at = line_at + 20000;
+    shown_at.push_back(at - 1);
+    f.machine.SnapshotAt(at - 1);
+    for (const std::uint8_t key : keys) {
+      f.machine.KeysAt(at, {key});
+      at += 1000;
+    }
+    at += 10000;
+    f.machine.TypeAt(at, "S");
+    line_at = at;
+  }
+  f.platform = std::make_unique<Platform>(f.machine, f.heap_bytes);
+  const ProgramResult result = RunProgram(*f.platform,
+                                          {.practice = true,
+                                           .report_path = report,
+                                           .student = "Ana Pérez",
+                                           .exercises = {"12", "-5", "32768"},
+                                           .escape_allowed = false},
+                                          BuiltInDefinition());
+  EXPECT_EQ(result.exit_code, kExitOk);
+  // The set's second line is asked, and the question has no Esc.
+  const std::vector<std::string> second =
+      testing::ScreenRows(f.machine.Snapshot(shown_at[1]));
+  EXPECT_NE(second[20].find("Línea [-5         ]"), std::string::npos)
+      << second[20];
+  EXPECT_NE(second[24].find("Práctica marcada: sin Esc"), std::string::npos)
+      << second[24];
+  EXPECT_EQ(testing::ToUtf8(result.practice_total),
+            "Práctica: 3 de 3 ejercicios, 10 de 11 pasos acertados");
+  const std::string text = testing::FileText(report);
+  const std::string tail = "Ana Pérez,1,enteros," +
+                           DefinitionFingerprint(BuiltInDefinition()) +
+                           ",2.0\r\n";
+  std::vector<std::string> rows;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find("\r\n", at);
+    // Without the date and time, which the machine's clock gives.
+    rows.push_back(text.substr(at + 19, end + 2 - at - 19));
+    at = end + 2;
+  }
+  ASSERT_EQ(rows.size(), 6u) << text;
+  EXPECT_EQ(rows[1], ",,,,,,inicio,,,,3,," + tail);
+  EXPECT_EQ(rows[2], ",\"12\",aceptada,3,3,,línea,3,0,1,3,," + tail);
+  EXPECT_EQ(rows[3], ",\"-5\",aceptada,3,2,2,línea,3,0,2,3,," + tail);
+  EXPECT_EQ(rows[4], ",\"32768\",rechazada,5,5,,línea,5,0,3,3,," + tail);
+  EXPECT_EQ(rows[5], ",,,11,10,,resumen,11,0,3,3,3," + tail);
+}
+
 // Six processes appending at once to an empty file, ten times over: one
 // header each time, and every row whole.
 TEST(PracticeReportFileTest, ProcessesStartingAtOnceWriteOneHeader) {
