@@ -84,9 +84,12 @@ std::optional<StepPrediction> PracticeObserver::Ask(
   std::optional<std::uint8_t> action;
   if (AsksForAction(definition())) {
     const std::vector<PracticeChoice> actions = ActionChoices();
+    // Dropped before the question is drawn: a device may show the screen
+    // while it looks for keys, and a key pressed once the question is up
+    // is its answer.
+    DropKeysTypedAhead(session);
     ShowBand(session, PracticeQuestionBand(definition(), view, std::nullopt,
                                            actions, footer));
-    DropKeysTypedAhead(session);
     const std::optional<PracticeChoice> chosen =
         ReadChoice(session, actions, escape_allowed_);
     if (!chosen) {
@@ -101,13 +104,13 @@ std::optional<StepPrediction> PracticeObserver::Ask(
     action = chosen->value;
   }
   const std::vector<PracticeChoice> goals = GoalChoices(definition());
-  ShowBand(session,
-           PracticeQuestionBand(definition(), view, action, goals, footer));
   // The state's question follows the action's answer at once: a key typed
   // after that answer is meant for it.
   if (!action) {
     DropKeysTypedAhead(session);
   }
+  ShowBand(session,
+           PracticeQuestionBand(definition(), view, action, goals, footer));
   const std::optional<PracticeChoice> chosen =
       ReadChoice(session, goals, escape_allowed_);
   if (!chosen) {

@@ -221,7 +221,7 @@ const NarratedPanelCase kNarratedPanelCases[] = {
      true,
      "a-",
      {'2', 'S', pc_key::kEnter},
-     {{Moment::kPractice,
+     {{Moment::kPracticeEnds,
        "Automata en Operación: UN MOMENTO: 100%. Línea [a-] n.º 1, posición "
        "1. En Inicio, «a»: ¿adónde va? 1 Inicio 2 Ident S acepta N rechaza. "
        "Esc: el resto sin preguntar"},
@@ -230,7 +230,7 @@ const NarratedPanelCase kNarratedPanelCases[] = {
        "es de la clase letra; en Inicio la tabla lleva a Ident. casilla "
        "iluminada: Inicio con letra, Ident"},
       {Moment::kRunning, "Automata en Operación: UN MOMENTO: 50%"},
-      {Moment::kPractice,
+      {Moment::kPracticeEnds,
        "Línea [a-] n.º 2, posición 2. En Ident, «-»: ¿adónde va? 1 Inicio 2 "
        "Ident S acepta N rechaza. ¡Bien! Aciertos: 1 de 1 Esc: el resto"},
       {Moment::kRunning,
