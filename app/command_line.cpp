@@ -590,7 +590,9 @@ std::string UsageText() {
          "órdenes\n"
          "o al leer o escribir, 203 sin memoria. Con --lote: 0 todas "
          "aceptadas,\n"
-         "1 alguna rechazada o no válida.\n";
+         "1 alguna rechazada o no válida. Con --informe: 4 si alguna fila no "
+         "se\n"
+         "pudo escribir.\n";
 }
 
 CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
