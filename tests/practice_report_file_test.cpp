@@ -102,6 +102,30 @@ TEST(PracticeReportFileTest, SessionsAppendUnderOneHeader) {
                 AnaTail(2));
 }
 
+// --informe-hoja: a new report in the spreadsheet's form; one that exists
+// keeps its own.
+TEST(PracticeReportFileTest, TheSpreadsheetsFormForANewReportOnly) {
+  testing::ScratchFolder folder;
+  const std::string report = folder.path() + "/hoja.csv";
+  ProgramOptions options = AnaReporting(report);
+  options.report_spreadsheet = true;
+  PracticeRun first("12", kReportOneWrong);
+  EXPECT_EQ(first.Run(options, BuiltInDefinition()).exit_code, kExitOk);
+  const std::string text = testing::FileText(report);
+  EXPECT_EQ(text.substr(0, 16),
+            "\xEF\xBB\xBF"
+            "fecha y hora;");
+  EXPECT_NE(text.find(";\"12\";aceptada;3;2;2;línea;"), std::string::npos)
+      << text;
+  const std::string csv = folder.File("coma.csv", kReportHeader);
+  PracticeRun second("12", kReportOneWrong);
+  options.report_path = csv;
+  EXPECT_EQ(second.Run(options, BuiltInDefinition()).exit_code, kExitOk);
+  EXPECT_NE(testing::FileText(csv).find(",\"12\",aceptada,3,2,2,línea,"),
+            std::string::npos)
+      << testing::FileText(csv);
+}
+
 // Esc after one right step: the row says the line read three steps and
 // skipped two of them, where it once looked answered in full.
 TEST(PracticeReportFileTest, EscIsSeenInTheRow) {
