@@ -51,7 +51,8 @@ Module.zvReport = ({form, input, download, field}) => {
           const given = input.value.trim();
           keep(given);
           form.hidden = true;
-          // The keys go to the program again.
+          // The screen takes the form's room; the keys go to the program.
+          Module.zv.fit();
           field.focus({preventScroll: true});
           resolve(given);
         }, {once: true});
