@@ -113,12 +113,27 @@ AppendOutcome AppendUnderLock(
   // Without blocking: a FIFO with no reader must not hold the program in
   // open(). Read and write where the user may, to see the file's end;
   // write only where the file takes appends alone.
-  constexpr int kFlags = O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  // An existing file is opened without O_CREAT, which a shared sticky
+  // folder may refuse on another user's file (fs.protected_regular); a
+  // missing one is created, exclusively, and if another session created
+  // it meanwhile, opened as it stands.
+  constexpr int kFlags = O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   bool readable = true;
-  int fd = open(path.c_str(), O_RDWR | kFlags | follow, kNewFileMode);
-  if (fd < 0 && errno == EACCES) {
-    readable = false;
-    fd = open(path.c_str(), O_WRONLY | kFlags | follow, kNewFileMode);
+  const auto open_existing = [&]() {
+    readable = true;
+    int opened = open(path.c_str(), O_RDWR | kFlags | follow);
+    if (opened < 0 && errno == EACCES) {
+      readable = false;
+      opened = open(path.c_str(), O_WRONLY | kFlags | follow);
+    }
+    return opened;
+  };
+  int fd = open_existing();
+  if (fd < 0 && errno == ENOENT) {
+    fd = open(path.c_str(), O_RDWR | kFlags | O_CREAT | O_EXCL, kNewFileMode);
+    if (fd < 0 && errno == EEXIST) {
+      fd = open_existing();
+    }
   }
   if (fd < 0) {
     return {errno, AppendRefusal::kNone};
