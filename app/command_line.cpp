@@ -17,6 +17,7 @@
 #include "app/batch_command.hpp"
 #include "app/command_line_parser.hpp"
 #include "app/option_table.hpp"
+#include "app/practice_options.hpp"
 #include "app/printing/automaton_graph.hpp"
 #include "app/printing/automaton_table_text.hpp"
 #include "app/printing/automaton_trace.hpp"
@@ -25,6 +26,7 @@
 #include "app/printing/visible_text.hpp"
 #include "automaton/files/definition_table.hpp"
 #include "platform/fd_streams.hpp"
+#include "platform/login_name.hpp"
 #include "platform/pc_keys.hpp"
 
 namespace zorvelan {
@@ -46,7 +48,11 @@ bool ShapesTheInteractiveRun(OptionId id) {
 }
 
 // The options that say how the practice runs; they go with it.
-bool ShapesThePractice(OptionId id) { return id == OptionId::kReport; }
+bool ShapesThePractice(OptionId id) {
+  return id == OptionId::kReport || id == OptionId::kStudent ||
+         id == OptionId::kExercises || id == OptionId::kNoEscape ||
+         id == OptionId::kReportSheet;
+}
 
 std::string Shown(OptionId id) { return std::string(Entry(id).shown_names); }
 
@@ -266,6 +272,35 @@ std::optional<AutomatonDefinition> LoadAutomaton(const std::string& name,
   return std::move(file.definition);
 }
 
+// The marked practice's options into `program`: who practises (by default
+// the user), the report's form, the teacher's list and the rule on Esc.
+// False, with the message said, when the list cannot be read.
+bool MarkThePractice(ProgramOptions& program, const ParsedArguments& parsed,
+                     std::ostream& err) {
+  const auto given = [&parsed](OptionId id) {
+    return parsed.counts[static_cast<std::size_t>(id)] > 0;
+  };
+  const auto value = [&parsed](OptionId id) {
+    return *parsed.values[static_cast<std::size_t>(id)].front();
+  };
+  if (given(OptionId::kStudent)) {
+    program.student = value(OptionId::kStudent);
+  } else if (!program.report_path.empty()) {
+    program.student = LoginName();
+  }
+  program.report_spreadsheet = given(OptionId::kReportSheet);
+  program.escape_allowed = !given(OptionId::kNoEscape);
+  if (given(OptionId::kExercises)) {
+    ExerciseList list = ReadExerciseList(value(OptionId::kExercises));
+    if (!list.error.empty()) {
+      ErrorLine(err, list.error);
+      return false;
+    }
+    program.exercises = std::move(list.lines);
+  }
+  return true;
+}
+
 // The answer to the options, once the parser has sorted them; a write that
 // fails is found by the caller.
 CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
@@ -340,7 +375,8 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   for (const OptionId id :
        {OptionId::kBatch, OptionId::kCsv, OptionId::kSheet, OptionId::kThreads,
         OptionId::kAsFile, OptionId::kAutomaton, OptionId::kReport,
-        OptionId::kSheetCsv}) {
+        OptionId::kSheetCsv, OptionId::kStudent, OptionId::kExercises,
+        OptionId::kNoEscape, OptionId::kReportSheet}) {
     if (count(id) > 1) {
       UsageError(err, OnlyOnce(id));
       return Finish(kExitUsage);
@@ -374,6 +410,23 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
     UsageError(err, Shown(OptionId::kReport) + ": el FICHERO está vacío");
     return Finish(kExitUsage);
   }
+  // The marked practice's options go with the practice.
+  for (const OptionId id : {OptionId::kStudent, OptionId::kReportSheet,
+                            OptionId::kExercises, OptionId::kNoEscape}) {
+    if (count(id) > 0 && count(OptionId::kPractice) == 0) {
+      UsageError(err,
+                 Shown(id) + " solo vale con " + Shown(OptionId::kPractice));
+      return Finish(kExitUsage);
+    }
+  }
+  if (count(OptionId::kStudent) > 0) {
+    if (const std::optional<std::string> refusal =
+            StudentNameRefusal(*values(OptionId::kStudent).front())) {
+      UsageError(err, *refusal);
+      return Finish(kExitUsage);
+    }
+  }
+
   // One form of --lote's output.
   std::vector<OptionId> forms;
   for (const OptionId id :
@@ -429,21 +482,26 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   }
   const AutomatonDefinition& used = loaded ? *loaded : definition;
   if (answers.empty()) {
-    return {.run_interactive = true,
-            .silent = given_option(OptionId::kSilence),
-            .exit_code = kExitOk,
-            .program = {.step_by_step = given_option(OptionId::kSteps),
-                        .fast = given_option(OptionId::kFast),
-                        .automaton_name =
-                            automaton_given
-                                ? AutomatonTitle(
-                                      *values(OptionId::kAutomaton).front())
-                                : std::string(),
-                        .practice = given_option(OptionId::kPractice),
-                        .report_path = given_option(OptionId::kReport)
-                                           ? *values(OptionId::kReport).front()
-                                           : std::string()},
-            .automaton = std::move(loaded)};
+    CommandLineDecision decision{
+        .run_interactive = true,
+        .silent = given_option(OptionId::kSilence),
+        .exit_code = kExitOk,
+        .program = {.step_by_step = given_option(OptionId::kSteps),
+                    .fast = given_option(OptionId::kFast),
+                    .automaton_name =
+                        automaton_given
+                            ? AutomatonTitle(
+                                  *values(OptionId::kAutomaton).front())
+                            : std::string(),
+                    .practice = given_option(OptionId::kPractice),
+                    .report_path = given_option(OptionId::kReport)
+                                       ? *values(OptionId::kReport).front()
+                                       : std::string()},
+        .automaton = std::move(loaded)};
+    if (!MarkThePractice(decision.program, parsed, err)) {
+      return Finish(kExitUsage);
+    }
+    return decision;
   }
   if (given_option(OptionId::kTable)) {
     // A loaded automaton is printed as a file that loads it again; the
@@ -573,7 +631,9 @@ std::string UsageText() {
          "órdenes\n"
          "o al leer o escribir, 203 sin memoria. Con --lote: 0 todas "
          "aceptadas,\n"
-         "1 alguna rechazada o no válida.\n";
+         "1 alguna rechazada o no válida. Con --informe: 4 si alguna fila no "
+         "se\n"
+         "pudo escribir.\n";
 }
 
 CommandLineDecision HandleCommandLine(int argc, const char* const* argv,

@@ -30,8 +30,13 @@ enum class OptionId : std::size_t {
   kThreads,
   kAutomaton,
   kSheetCsv,
+  // The practice as a teacher marks it.
+  kStudent,
+  kExercises,
+  kNoEscape,
+  kReportSheet,
 };
-inline constexpr std::size_t kOptionCount = 17;
+inline constexpr std::size_t kOptionCount = 21;
 
 enum class OptionValue : std::uint8_t {
   kNone,      // a flag
@@ -93,6 +98,17 @@ inline constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
     // The CSV that --hoja wrote before it wrote a workbook.
     {"--csv-hoja", "--csv-hoja", OptionValue::kNone, "",
      "con --lote, CSV con «;» y BOM para una hoja de cálculo", ""},
+    // The practice as a teacher marks it: who practises, the teacher's
+    // lines, no Esc, and the report for a spreadsheet.
+    {"--alumno", "--alumno", OptionValue::kRequired, "NOMBRE",
+     "con --practica, quién practica (sin ella, el usuario)", ""},
+    // LISTA, not FICHERO, so that the names' column keeps its width.
+    {"--ejercicios", "--ejercicios", OptionValue::kRequired, "LISTA",
+     "con --practica, practica en orden las líneas de LISTA", ""},
+    {"--sin-esc", "--sin-esc", OptionValue::kNone, "",
+     "con --practica, Esc no deja pasos sin preguntar", ""},
+    {"--informe-hoja", "--informe-hoja", OptionValue::kNone, "",
+     "con --practica, el informe para una hoja de cálculo", ""},
 }};
 // clang-format on
 

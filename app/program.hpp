@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
@@ -39,6 +40,16 @@ struct ProgramOptions {
   // With the practice: the file that a row per line practised is appended
   // to; empty for none.
   std::string report_path{};
+  // A new report in the spreadsheet's form (";" and a byte order mark).
+  bool report_spreadsheet = false;
+  // Who practises, for the report (UTF-8).
+  std::string student{};
+  // A teacher's set of lines (code page 437), practised in order; empty
+  // for lines the student types.
+  std::vector<std::string> exercises{};
+  // Esc leaves a line's remaining steps unasked, unless a marked set says
+  // not.
+  bool escape_allowed = true;
 };
 
 // How much shorter every wait is in the fast mode.

@@ -309,11 +309,13 @@ TEST(CommandLineTest, EveryOptionInTheHelpIsTaken) {
       std::vector<std::string> args = {name.substr(0, name.find(' '))};
       if (name.find(' ') != std::string::npos) {
         // The option's value: a file that holds an automaton for a
-        // FICHERO.
-        args.push_back(name.ends_with(" FICHERO")
-                           ? std::string(ZORVELAN_SOURCE_DIR) +
-                                 "/examples/identificadores.txt"
-                           : "1");
+        // FICHERO, one of lines for a LISTA.
+        args.push_back(
+            name.ends_with(" FICHERO") ? std::string(ZORVELAN_SOURCE_DIR) +
+                                             "/examples/identificadores.txt"
+            : name.ends_with(" LISTA")
+                ? std::string(ZORVELAN_SOURCE_DIR) + "/examples/entero.lineas"
+                : "1");
       }
       // An option that goes with another ("con --lote, ...") comes with it.
       const std::string description = Cells(line).back();

@@ -45,7 +45,7 @@ inline constexpr std::array<LayerRule, 16> kLayerRules = {{
     // introduction; the practice, which asks at each step; and what both
     // panels share as watchers of the run, and the short labels their
     // tables give long names.
-    {"run_screen",     "automaton/run_screen automaton/step_panel automaton/step_mode automaton/practice automaton/panel_observer automaton/state_labels",
+    {"run_screen",     "automaton/run_screen automaton/step_panel automaton/step_mode automaton/practice automaton/panel_observer automaton/state_labels automaton/choice_labels",
      "automaton_core messages input toolkit platform"},
     {"help",           "help/",                    "messages input toolkit platform"},
     // The printing options: from options, the automaton and its input to

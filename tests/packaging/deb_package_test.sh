@@ -57,6 +57,8 @@ declare -A described=(
   [--hilos]="varios hilos"
   [--automata]="autómata del profesor" [--como-fichero]="forma de fichero"
   [--practica]="prediga cada paso" [--informe]="informe en CSV"
+  [--alumno]="qué alumno practicó" [--ejercicios]="líneas que pone el profesor"
+  [--sin-esc]="sin saltarse pasos" [--informe-hoja]="para una hoja de cálculo"
 )
 description=$(field Description | tr -s ' \n' '  ')
 while read -r option; do
