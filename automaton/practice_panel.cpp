@@ -55,11 +55,13 @@ std::string Fitted(Compose compose) {
   return text;
 }
 
-// The band with the line and the character to be read marked.
-StepPanelBand LineBand(const PracticeStepView& view) {
+// The band with the line and the character to be read marked; a loaded
+// automaton's position counts every character, as its run does.
+StepPanelBand LineBand(const AutomatonDefinition& definition,
+                       const PracticeStepView& view) {
   StepPanelBand band = EmptyStepPanelBand();
-  DrawStepPanelLine(band, view.line, view.index, view.character == ' ',
-                    view.blanks_before);
+  DrawStepPanelLine(band, view.line, view.index, definition,
+                    view.character == ' ', view.blanks_before);
   return band;
 }
 
@@ -127,7 +129,7 @@ StepPanelBand PracticeQuestionBand(const AutomatonDefinition& definition,
                                    std::optional<std::uint8_t> chosen_action,
                                    const std::vector<PracticeChoice>& choices,
                                    std::string_view footer) {
-  StepPanelBand band = LineBand(view);
+  StepPanelBand band = LineBand(definition, view);
   const std::string question = Fitted([&](std::size_t width) {
     return QuestionText(definition, view, chosen_action, width);
   });
@@ -162,7 +164,7 @@ StepPanelBand PracticeMarkBand(const AutomatonDefinition& definition,
                                std::string_view footer,
                                const std::optional<std::string>& reason,
                                const std::optional<StepPrediction>& given) {
-  StepPanelBand band = LineBand(view);
+  StepPanelBand band = LineBand(definition, view);
   std::string heading;
   switch (mark) {
     case PracticeMark::kRight:

@@ -84,6 +84,7 @@ bool Writes(const Decided& got, std::string_view text) {
 
 TEST(OptionTableTest, EachIdsRowIsTheOptionThatDoesWhatItStandsFor) {
   const std::string automaton = testing::ExamplePath("identificadores.txt");
+  const std::string exercises = testing::ExamplePath("entero.lineas");
   // clang-format off
   const std::vector<EffectRow> rows = {
       {OptionId::kHelp, {}, {}, [](const Decided& g) { return Writes(g, "Uso: zorvelan"); }, "the usage"},
@@ -108,6 +109,10 @@ TEST(OptionTableTest, EachIdsRowIsTheOptionThatDoesWhatItStandsFor) {
       {OptionId::kThreads, {"--lote"}, {"x"}, [](const Decided& g) { return g.err.find("no es un número de hilos") != std::string::npos; }, "a thread count"},
       {OptionId::kAutomaton, {"--tabla"}, {automaton}, [](const Decided& g) { return Writes(g, "estados:"); }, "a loaded automaton"},
       {OptionId::kSheetCsv, {"--lote"}, {}, [](const Decided& g) { return g.out.starts_with("\xEF\xBB\xBFnúmero;línea;"); }, "the batch as CSV for a Spanish spreadsheet"},
+      {OptionId::kStudent, {"--practica"}, {"Ana"}, [](const Decided& g) { return g.decision.program.student == "Ana"; }, "who practises"},
+      {OptionId::kExercises, {"--practica"}, {exercises}, [](const Decided& g) { return !g.decision.program.exercises.empty(); }, "the teacher's lines"},
+      {OptionId::kNoEscape, {"--practica"}, {}, [](const Decided& g) { return g.decision.program.practice && !g.decision.program.escape_allowed; }, "no Esc in a marked set"},
+      {OptionId::kReportSheet, {"--practica"}, {}, [](const Decided& g) { return g.decision.program.report_spreadsheet; }, "the report for a spreadsheet"},
   };
   // clang-format on
   ASSERT_EQ(rows.size(), kOptionCount) << "every option has its effect here";

@@ -137,7 +137,7 @@ TEST(PracticeCommandLineTest, TheMarkedPracticesOptionsRefused) {
       {"AnEmptyName", {"--practica", "--alumno="},
        "zorvelan: --alumno: el NOMBRE está vacío"},
       {"AControlInTheName", {"--practica", "--alumno", "a\tb"},
-       "zorvelan: --alumno: el NOMBRE «a○b» tiene caracteres de control"},
+       "zorvelan: --alumno: el NOMBRE «a<U+0009>b» tiene caracteres de control"},
       {"AListThatIsNotThere", {"--practica", "--ejercicios", "/no/existe"},
        "zorvelan: --ejercicios: «/no/existe»: no existe"},
       {"ALineTheFieldWouldNotTake", {"--practica", "--ejercicios", bad},

@@ -186,7 +186,7 @@ TEST(PracticeReportFileTest, AFileThatTakesNoRowIsToldAtStartUp) {
       {"Device",       "/dev/full",                 "Acceso Al Archivo Denegado", "no es un fichero normal"},
       {"NoSuchFolder", "/no/existe/aqui/notas.csv", "Encaminamiento No Encontrado", "no existe"},
       // A folder takes no rows either, whatever the system calls it.
-      {"AFolder",      folder.path(),               "Acceso Al Archivo Denegado", "no es un fichero normal"},
+      {"AFolder",      folder.path(),               "Acceso Al Archivo Denegado", "es un directorio"},
       {"ForeignLink",  foreign,                     "Acceso Al Archivo Denegado", "es un enlace simbólico de otro usuario"},
   };
   // clang-format on
