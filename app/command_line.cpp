@@ -4,6 +4,7 @@
 // from the parser, which words its own in English.
 #include "app/command_line.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <iostream>
@@ -16,6 +17,7 @@
 #include "app/automaton_title.hpp"
 #include "app/batch_command.hpp"
 #include "app/command_line_parser.hpp"
+#include "app/option_rules.hpp"
 #include "app/option_table.hpp"
 #include "app/practice_options.hpp"
 #include "app/printing/automaton_graph.hpp"
@@ -40,34 +42,7 @@ constexpr std::string_view kHelpPointer =
 // --hilos takes from 1 to this many threads.
 constexpr unsigned kMostThreads = 1024;
 
-// The options that only change how the interactive program runs; they go
-// together, and with nothing else.
-bool ShapesTheInteractiveRun(OptionId id) {
-  return id == OptionId::kSilence || id == OptionId::kSteps ||
-         id == OptionId::kFast || id == OptionId::kPractice;
-}
-
-// The options that say how the practice runs; they go with it.
-bool ShapesThePractice(OptionId id) {
-  return id == OptionId::kReport || id == OptionId::kStudent ||
-         id == OptionId::kExercises || id == OptionId::kNoEscape ||
-         id == OptionId::kReportSheet;
-}
-
 std::string Shown(OptionId id) { return std::string(Entry(id).shown_names); }
-
-// The options that say how --lote reads or writes; they go with it.
-bool ShapesTheBatch(OptionId id) {
-  return id == OptionId::kCsv || id == OptionId::kSheet ||
-         id == OptionId::kSheetCsv || id == OptionId::kThreads;
-}
-
-// --automata changes the automaton every other option uses, and goes with
-// any of them.
-bool ChangesTheAutomaton(OptionId id) { return id == OptionId::kAutomaton; }
-
-// The options that say how --tabla writes; they go with it.
-bool ShapesTheTable(OptionId id) { return id == OptionId::kAsFile; }
 
 std::string Quoted(std::string_view text) {
   return "«" + std::string(text) + "»";
@@ -259,8 +234,6 @@ std::string MissingValue(const OptionEntry& option) {
   return (value == "LÍNEA" ? "la " : "el ") + std::string(value);
 }
 
-std::string OnlyOnce(OptionId id) { return Shown(id) + " se da una sola vez"; }
-
 // The automaton of --automata FICHERO, or none (and the error said) when it
 // cannot be read.
 std::optional<AutomatonDefinition> LoadAutomaton(const std::string& name,
@@ -301,261 +274,247 @@ bool MarkThePractice(ProgramOptions& program, const ParsedArguments& parsed,
   return true;
 }
 
+// How many times each option was given, as the option table's rules count
+// them: an optional value left out still counts as a value.
+std::array<std::size_t, kOptionCount> TimesGiven(
+    const ParsedArguments& parsed) {
+  std::array<std::size_t, kOptionCount> times{};
+  for (std::size_t i = 0; i < kOptionCount; ++i) {
+    times[i] = std::max(parsed.counts[i], parsed.values[i].size());
+  }
+  return times;
+}
+
+bool Given(const ParsedArguments& parsed, OptionId id) {
+  return parsed.counts[static_cast<std::size_t>(id)] > 0;
+}
+
+const OptionValues& ValuesOf(const ParsedArguments& parsed, OptionId id) {
+  return parsed.values[static_cast<std::size_t>(id)];
+}
+
+// What the parser could not sort: the usage when -h is among it, which
+// wins over whatever else is wrong with the other options.
+CommandLineDecision ParseFailureAnswer(const Arguments& prepared,
+                                       const ParsedArguments& parsed,
+                                       std::ostream& out, std::ostream& err) {
+  if (prepared.help_given) {
+    out << UsageText();
+    return Finish(kExitOk);
+  }
+  const OptionEntry* last = FindOption(prepared.args.back());
+  if (parsed.failure == ParseFailure::kMissingValue && last != nullptr) {
+    UsageError(err, "a " + std::string(last->shown_names) + " le falta " +
+                        MissingValue(*last));
+  } else {
+    UsageError(err, "órdenes no válidas: " + parsed.parser_message);
+  }
+  return Finish(kExitUsage);
+}
+
+// A LÍNEA the input field would not take is reported before the arguments
+// after it: "--traza= -5" is an empty LÍNEA, then a stray -5. A required
+// value is always there: the parser fails without it. With --automata the
+// lines a loaded automaton takes are known once it is read: its LÍNEA is
+// checked then.
+std::optional<CommandLineDecision> EarlyLineAnswer(
+    const Arguments& prepared, const ParsedArguments& parsed, std::ostream& out,
+    std::ostream& err, const AutomatonDefinition& definition) {
+  if (prepared.help_given || Given(parsed, OptionId::kAutomaton)) {
+    return std::nullopt;
+  }
+  const OptionValues& trace_lines = ValuesOf(parsed, OptionId::kTrace);
+  const OptionValues& graph_lines = ValuesOf(parsed, OptionId::kGraph);
+  if (trace_lines.size() == 1 &&
+      FieldLineFromUtf8(*trace_lines.front()).status != FieldLineStatus::kOk) {
+    return Trace(*trace_lines.front(), out, err, definition);
+  }
+  if (graph_lines.size() == 1 && graph_lines.front() &&
+      FieldLineFromUtf8(*graph_lines.front()).status != FieldLineStatus::kOk) {
+    return Graph(graph_lines, out, err, definition);
+  }
+  return std::nullopt;
+}
+
+// What is wrong with a value on its own, once the options it goes with
+// are known to be there.
+std::optional<std::string> ValueRefusal(const ParsedArguments& parsed) {
+  if (Given(parsed, OptionId::kReport) &&
+      ValuesOf(parsed, OptionId::kReport).front()->empty()) {
+    return Shown(OptionId::kReport) + ": el FICHERO está vacío";
+  }
+  if (Given(parsed, OptionId::kStudent)) {
+    return StudentNameRefusal(*ValuesOf(parsed, OptionId::kStudent).front());
+  }
+  return std::nullopt;
+}
+
+// The options that do not go together, by the option table's rules, with
+// the usage for -h where it wins over them; none when the options go
+// together and the command line goes on.
+std::optional<CommandLineDecision> CombinationAnswer(
+    const ParsedArguments& parsed, std::ostream& out, std::ostream& err) {
+  const std::array<std::size_t, kOptionCount> times = TimesGiven(parsed);
+  GivenOptions given{.table = kOptions, .counts = times, .first_operand = {}};
+  if (!parsed.operands.empty()) {
+    given.first_operand = parsed.operands.front();
+  }
+  std::optional<std::string> broken = BrokenRule(given, RuleStage::kBeforeHelp);
+  if (!broken) {
+    if (Given(parsed, OptionId::kHelp)) {
+      out << UsageText();
+      return Finish(kExitOk);
+    }
+    broken = BrokenRule(given, RuleStage::kNeeds);
+  }
+  if (!broken) {
+    broken = ValueRefusal(parsed);
+  }
+  if (!broken) {
+    broken = BrokenRule(given, RuleStage::kTogether);
+  }
+  if (broken) {
+    UsageError(err, *broken);
+    return Finish(kExitUsage);
+  }
+  return std::nullopt;
+}
+
+bool AnswerGiven(const ParsedArguments& parsed) {
+  for (std::size_t i = 0; i < kOptionCount; ++i) {
+    if (parsed.counts[i] > 0 && kOptions[i].rules.role == OptionRole::kAnswer) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The interactive program with its modes, its practice and its automaton.
+CommandLineDecision InteractiveDecision(
+    const ParsedArguments& parsed, std::optional<AutomatonDefinition> loaded,
+    std::ostream& err) {
+  const auto given = [&parsed](OptionId id) { return Given(parsed, id); };
+  const auto value = [&parsed](OptionId id) -> const std::string& {
+    return *ValuesOf(parsed, id).front();
+  };
+  CommandLineDecision decision{
+      .run_interactive = true,
+      .silent = given(OptionId::kSilence),
+      .exit_code = kExitOk,
+      .program = {.step_by_step = given(OptionId::kSteps),
+                  .fast = given(OptionId::kFast),
+                  .automaton_name =
+                      given(OptionId::kAutomaton)
+                          ? AutomatonTitle(value(OptionId::kAutomaton))
+                          : std::string(),
+                  .practice = given(OptionId::kPractice),
+                  .report_path = given(OptionId::kReport)
+                                     ? value(OptionId::kReport)
+                                     : std::string()},
+      .automaton = std::move(loaded)};
+  if (!MarkThePractice(decision.program, parsed, err)) {
+    return Finish(kExitUsage);
+  }
+  return decision;
+}
+
+// --lote in its form, with its threads, over the operands.
+CommandLineDecision BatchAnswer(ParsedArguments& parsed, std::istream& in,
+                                std::ostream& out, std::ostream& err,
+                                const AutomatonDefinition& used) {
+  const auto given = [&parsed](OptionId id) { return Given(parsed, id); };
+  BatchRequest request;
+  request.names = std::move(parsed.operands);
+  if (given(OptionId::kSheet)) {
+#if defined(__EMSCRIPTEN__)
+    ErrorLine(err, Shown(OptionId::kSheet) +
+                       ": esta versión del programa no escribe libros .xlsx");
+    return Finish(kExitUsage);
+#else
+    // A workbook is a zip file: on a terminal, a screenful of bytes.
+    if (StreamIsTerminal(out)) {
+      UsageError(err, Shown(OptionId::kSheet) +
+                          ": un libro .xlsx no se escribe en un terminal; "
+                          "diríjalo a un fichero (> notas.xlsx) o use " +
+                          Shown(OptionId::kSheetCsv));
+      return Finish(kExitUsage);
+    }
+    request.workbook = true;
+#endif
+  } else if (given(OptionId::kSheetCsv)) {
+    request.options.format = BatchFormat::kCsv;
+    request.options.csv = CsvDialect::kSpreadsheetEs;
+  } else if (given(OptionId::kCsv)) {
+    request.options.format = BatchFormat::kCsv;
+  }
+  if (given(OptionId::kThreads)) {
+    const std::string& text = *ValuesOf(parsed, OptionId::kThreads).front();
+    const std::optional<unsigned> threads = ThreadCount(text);
+    if (!threads) {
+      UsageError(err, Shown(OptionId::kThreads) + ": " + Quoted(text) +
+                          " no es un número de hilos de 1 a " +
+                          std::to_string(kMostThreads));
+      return Finish(kExitUsage);
+    }
+    request.options.threads = *threads;
+  }
+  return Finish(RunBatch(request, in, out, err, used));
+}
+
 // The answer to the options, once the parser has sorted them; a write that
 // fails is found by the caller.
 CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
                            std::istream& in, std::ostream& out,
                            std::ostream& err,
                            const AutomatonDefinition& definition) {
-  const auto count = [&parsed](OptionId id) {
-    return parsed.counts[static_cast<std::size_t>(id)];
-  };
-  const auto values = [&parsed](OptionId id) -> OptionValues& {
-    return parsed.values[static_cast<std::size_t>(id)];
-  };
+  const auto given = [&parsed](OptionId id) { return Given(parsed, id); };
   if (parsed.failure != ParseFailure::kNone) {
-    // -h wins over whatever else is wrong with the other options.
-    if (prepared.help_given) {
-      out << UsageText();
-      return Finish(kExitOk);
-    }
-    const OptionEntry* last = FindOption(prepared.args.back());
-    if (parsed.failure == ParseFailure::kMissingValue && last != nullptr) {
-      UsageError(err, "a " + std::string(last->shown_names) + " le falta " +
-                          MissingValue(*last));
-    } else {
-      UsageError(err, "órdenes no válidas: " + parsed.parser_message);
-    }
-    return Finish(kExitUsage);
+    return ParseFailureAnswer(prepared, parsed, out, err);
   }
-
-  // A LÍNEA the input field would not take is reported before the
-  // arguments after it: "--traza= -5" is an empty LÍNEA, then a stray -5.
-  // A required value is always there: the parser fails without it. With
-  // --automata the lines a loaded automaton takes are known once it is
-  // read: its LÍNEA is checked then.
-  const OptionValues& trace_lines = values(OptionId::kTrace);
-  const OptionValues& graph_lines = values(OptionId::kGraph);
-  const bool automaton_given = count(OptionId::kAutomaton) > 0;
-  if (trace_lines.size() == 1 && !prepared.help_given && !automaton_given &&
-      FieldLineFromUtf8(*trace_lines.front()).status != FieldLineStatus::kOk) {
-    return Trace(*trace_lines.front(), out, err, definition);
+  if (std::optional<CommandLineDecision> early =
+          EarlyLineAnswer(prepared, parsed, out, err, definition)) {
+    return std::move(*early);
   }
-  if (graph_lines.size() == 1 && graph_lines.front() && !prepared.help_given &&
-      !automaton_given &&
-      FieldLineFromUtf8(*graph_lines.front()).status != FieldLineStatus::kOk) {
-    return Graph(graph_lines, out, err, definition);
-  }
-
   if (!parsed.unknown.empty()) {
     UsageError(err, "opción desconocida: " + Quoted(parsed.unknown.front()));
     return Finish(kExitUsage);
   }
-  const bool batch = count(OptionId::kBatch) > 0;
-  if (!parsed.operands.empty() && !batch) {
-    // "--csv f.txt" lacks the --lote that would read f.txt.
-    for (std::size_t i = 0; i < kOptionCount; ++i) {
-      if (ShapesTheBatch(static_cast<OptionId>(i)) && parsed.counts[i] > 0) {
-        UsageError(err, std::string(kOptions[i].shown_names) +
-                            " solo vale con " + Shown(OptionId::kBatch));
-        return Finish(kExitUsage);
-      }
-    }
-    UsageError(err, "argumento inesperado: " + Quoted(parsed.operands.front()));
-    return Finish(kExitUsage);
+  if (std::optional<CommandLineDecision> refused =
+          CombinationAnswer(parsed, out, err)) {
+    return std::move(*refused);
   }
-  if (trace_lines.size() > 1) {
-    UsageError(err, Shown(OptionId::kTrace) + " lleva una sola LÍNEA");
-    return Finish(kExitUsage);
-  }
-  if (count(OptionId::kGraph) > 1 || graph_lines.size() > 1) {
-    UsageError(err, OnlyOnce(OptionId::kGraph) + ", con una sola LÍNEA");
-    return Finish(kExitUsage);
-  }
-  for (const OptionId id :
-       {OptionId::kBatch, OptionId::kCsv, OptionId::kSheet, OptionId::kThreads,
-        OptionId::kAsFile, OptionId::kAutomaton, OptionId::kReport,
-        OptionId::kSheetCsv, OptionId::kStudent, OptionId::kExercises,
-        OptionId::kNoEscape, OptionId::kReportSheet}) {
-    if (count(id) > 1) {
-      UsageError(err, OnlyOnce(id));
-      return Finish(kExitUsage);
-    }
-  }
-
-  if (count(OptionId::kHelp) > 0) {
-    out << UsageText();
-    return Finish(kExitOk);
-  }
-  for (std::size_t i = 0; i < kOptionCount; ++i) {
-    if (ShapesTheBatch(static_cast<OptionId>(i)) && parsed.counts[i] > 0 &&
-        !batch) {
-      UsageError(err, std::string(kOptions[i].shown_names) + " solo vale con " +
-                          Shown(OptionId::kBatch));
-      return Finish(kExitUsage);
-    }
-  }
-  if (count(OptionId::kAsFile) > 0 && count(OptionId::kTable) == 0) {
-    UsageError(err, Shown(OptionId::kAsFile) + " solo vale con " +
-                        Shown(OptionId::kTable));
-    return Finish(kExitUsage);
-  }
-  if (count(OptionId::kReport) > 0 && count(OptionId::kPractice) == 0) {
-    UsageError(err, Shown(OptionId::kReport) + " solo vale con " +
-                        Shown(OptionId::kPractice));
-    return Finish(kExitUsage);
-  }
-  if (count(OptionId::kReport) > 0 &&
-      values(OptionId::kReport).front()->empty()) {
-    UsageError(err, Shown(OptionId::kReport) + ": el FICHERO está vacío");
-    return Finish(kExitUsage);
-  }
-  // The marked practice's options go with the practice.
-  for (const OptionId id : {OptionId::kStudent, OptionId::kReportSheet,
-                            OptionId::kExercises, OptionId::kNoEscape}) {
-    if (count(id) > 0 && count(OptionId::kPractice) == 0) {
-      UsageError(err,
-                 Shown(id) + " solo vale con " + Shown(OptionId::kPractice));
-      return Finish(kExitUsage);
-    }
-  }
-  if (count(OptionId::kStudent) > 0) {
-    if (const std::optional<std::string> refusal =
-            StudentNameRefusal(*values(OptionId::kStudent).front())) {
-      UsageError(err, *refusal);
-      return Finish(kExitUsage);
-    }
-  }
-
-  // One form of --lote's output.
-  std::vector<OptionId> forms;
-  for (const OptionId id :
-       {OptionId::kCsv, OptionId::kSheet, OptionId::kSheetCsv}) {
-    if (count(id) > 0) {
-      forms.push_back(id);
-    }
-  }
-  if (forms.size() > 1) {
-    UsageError(err, Shown(forms[0]) + " y " + Shown(forms[1]) +
-                        " no se pueden usar juntas");
-    return Finish(kExitUsage);
-  }
-  std::vector<OptionId> given;
-  for (std::size_t i = 0; i < kOptionCount; ++i) {
-    // --csv, --hoja and --hilos go with --lote, not against it, as
-    // --como-fichero goes with --tabla, --informe with --practica and
-    // --automata with any.
-    const auto id = static_cast<OptionId>(i);
-    if (parsed.counts[i] > 0 && !ShapesTheBatch(id) && !ShapesTheTable(id) &&
-        !ChangesTheAutomaton(id) && !ShapesThePractice(id)) {
-      given.push_back(static_cast<OptionId>(i));
-    }
-  }
-  std::vector<OptionId> answers;  // the options that are not modes
-  for (const OptionId id : given) {
-    if (!ShapesTheInteractiveRun(id)) {
-      answers.push_back(id);
-    }
-  }
-  if (!answers.empty() && given.size() > 1) {
-    // Name a pair that clashes, not two modes that would go together.
-    const bool two_modes =
-        ShapesTheInteractiveRun(given[0]) && ShapesTheInteractiveRun(given[1]);
-    UsageError(err, Shown(given[0]) + " y " +
-                        Shown(two_modes ? answers[0] : given[1]) +
-                        " no se pueden usar juntas");
-    return Finish(kExitUsage);
-  }
-
-  const auto given_option = [&count](OptionId id) { return count(id) > 0; };
-  if (given_option(OptionId::kVersion)) {
+  if (given(OptionId::kVersion)) {
     out << kVersionText << "\n";
     return Finish(kExitOk);
   }
   // Nothing runs on an automaton file that cannot be read.
   std::optional<AutomatonDefinition> loaded;
-  if (automaton_given) {
-    loaded = LoadAutomaton(*values(OptionId::kAutomaton).front(), err);
+  if (given(OptionId::kAutomaton)) {
+    loaded =
+        LoadAutomaton(*ValuesOf(parsed, OptionId::kAutomaton).front(), err);
     if (!loaded) {
       return Finish(kExitUsage);
     }
   }
-  const AutomatonDefinition& used = loaded ? *loaded : definition;
-  if (answers.empty()) {
-    CommandLineDecision decision{
-        .run_interactive = true,
-        .silent = given_option(OptionId::kSilence),
-        .exit_code = kExitOk,
-        .program = {.step_by_step = given_option(OptionId::kSteps),
-                    .fast = given_option(OptionId::kFast),
-                    .automaton_name =
-                        automaton_given
-                            ? AutomatonTitle(
-                                  *values(OptionId::kAutomaton).front())
-                            : std::string(),
-                    .practice = given_option(OptionId::kPractice),
-                    .report_path = given_option(OptionId::kReport)
-                                       ? *values(OptionId::kReport).front()
-                                       : std::string()},
-        .automaton = std::move(loaded)};
-    if (!MarkThePractice(decision.program, parsed, err)) {
-      return Finish(kExitUsage);
-    }
-    return decision;
+  if (!AnswerGiven(parsed)) {
+    return InteractiveDecision(parsed, std::move(loaded), err);
   }
-  if (given_option(OptionId::kTable)) {
+  const AutomatonDefinition& used = loaded ? *loaded : definition;
+  if (given(OptionId::kTable)) {
     // A loaded automaton is printed as a file that loads it again; the
     // program's own, so when asked.
-    if (loaded || given_option(OptionId::kAsFile)) {
-      out << WriteDefinitionTable(used);
-    } else {
-      out << TransitionTableText(used);
-    }
+    out << (loaded || given(OptionId::kAsFile) ? WriteDefinitionTable(used)
+                                               : TransitionTableText(used));
     return Finish(kExitOk);
   }
-  if (given_option(OptionId::kGraph)) {
-    return Graph(graph_lines, out, err, used);
+  if (given(OptionId::kGraph)) {
+    return Graph(ValuesOf(parsed, OptionId::kGraph), out, err, used);
   }
-  if (given_option(OptionId::kTrace)) {
-    return Trace(*trace_lines.front(), out, err, used);
+  if (given(OptionId::kTrace)) {
+    return Trace(*ValuesOf(parsed, OptionId::kTrace).front(), out, err, used);
   }
-  if (batch) {
-    BatchRequest request;
-    request.names = std::move(parsed.operands);
-    if (given_option(OptionId::kSheet)) {
-#if defined(__EMSCRIPTEN__)
-      ErrorLine(err, Shown(OptionId::kSheet) +
-                         ": esta versión del programa no escribe libros .xlsx");
-      return Finish(kExitUsage);
-#else
-      // A workbook is a zip file: on a terminal, a screenful of bytes.
-      if (StreamIsTerminal(out)) {
-        UsageError(err, Shown(OptionId::kSheet) +
-                            ": un libro .xlsx no se escribe en un terminal; "
-                            "diríjalo a un fichero (> notas.xlsx) o use " +
-                            Shown(OptionId::kSheetCsv));
-        return Finish(kExitUsage);
-      }
-      request.workbook = true;
-#endif
-    } else if (given_option(OptionId::kSheetCsv)) {
-      request.options.format = BatchFormat::kCsv;
-      request.options.csv = CsvDialect::kSpreadsheetEs;
-    } else if (given_option(OptionId::kCsv)) {
-      request.options.format = BatchFormat::kCsv;
-    }
-    if (given_option(OptionId::kThreads)) {
-      const std::string& text = *values(OptionId::kThreads).front();
-      const std::optional<unsigned> threads = ThreadCount(text);
-      if (!threads) {
-        UsageError(err, Shown(OptionId::kThreads) + ": " + Quoted(text) +
-                            " no es un número de hilos de 1 a " +
-                            std::to_string(kMostThreads));
-        return Finish(kExitUsage);
-      }
-      request.options.threads = *threads;
-    }
-    return Finish(RunBatch(request, in, out, err, used));
+  if (given(OptionId::kBatch)) {
+    return BatchAnswer(parsed, in, out, err, used);
   }
   return {.run_interactive = true,
           .silent = false,

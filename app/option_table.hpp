@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's options, one row each: the names the command line's parser
 // takes, the names the usage and the messages show, the value and what it
-// does, and the name the page's address gives it. The command line's parser,
-// its answers and the page all read this one table.
+// does, the name the page's address gives it, and what it goes with. The
+// command line's parser, its answers and the page all read this one table.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 namespace zorvelan {
@@ -44,6 +45,66 @@ enum class OptionValue : std::uint8_t {
   kOptional,  // shown between brackets, "[LÍNEA]"; may be left out
 };
 
+// Options of the table, as a rule names them: a bit for each row.
+struct OptionSet {
+  constexpr OptionSet() = default;
+  constexpr OptionSet(std::initializer_list<OptionId> ids) {
+    for (const OptionId id : ids) {
+      bits |= Bit(static_cast<std::size_t>(id));
+    }
+  }
+  [[nodiscard]] static constexpr std::uint64_t Bit(std::size_t row) {
+    return std::uint64_t{1} << row;
+  }
+  [[nodiscard]] constexpr bool Holds(std::size_t row) const {
+    return (bits & Bit(row)) != 0;
+  }
+  [[nodiscard]] constexpr bool Empty() const { return bits == 0; }
+
+  std::uint64_t bits = 0;
+};
+static_assert(kOptionCount <= 64, "an OptionSet holds a bit for each row");
+
+// What an option is to the others given with it.
+enum class OptionRole : std::uint8_t {
+  // Goes with whatever it needs (with any option when it needs none): it is
+  // neither an answer nor a mode.
+  kModifier,
+  // Answers the command line and ends: it goes with no other answer and
+  // with no mode.
+  kAnswer,
+  // Shapes the interactive program: the modes go together, and with no
+  // answer.
+  kMode,
+};
+
+// The error, after the option's name, of an option given twice.
+inline constexpr std::string_view kOnlyOnce = "se da una sola vez";
+
+// What an option goes with, as app/option_rules.hpp checks it and words
+// what is wrong.
+struct OptionRules {
+  OptionRole role = OptionRole::kModifier;
+  // Valid only with one of these given: "X solo vale con Y", Y the first of
+  // them in the table's order; empty for an option valid without any.
+  OptionSet needs{};
+  // Never with one of these: "X y Y no se pueden usar juntas", X this
+  // option. A pair needs naming in one of its two rows, the one the message
+  // names first; of options that are "one of these forms", each row names
+  // the forms below it.
+  OptionSet excludes{};
+  // Given with this option, these shape it and so count as modifiers,
+  // clashing with no answer or mode (an answer that shows something on the
+  // interactive program's screen takes its modes).
+  OptionSet modifiers{};
+  // Given more than once, the error after the option's name: kOnlyOnce, or
+  // what else the option lacks; empty for an option that may be repeated.
+  std::string_view once{};
+  // It reads the operands, the FICHERO arguments: given none of these
+  // options, an operand is unexpected.
+  bool takes_operands = false;
+};
+
 struct OptionEntry {
   std::string_view parser_names;  // as the parser takes them, "-h,--ayuda"
   std::string_view shown_names;   // as the usage and the messages show them
@@ -54,61 +115,88 @@ struct OptionEntry {
   // the other spellings it takes after a comma; empty for an option the
   // page does not take.
   std::string_view page_names;
+  OptionRules rules{};
 };
 
 // clang-format off
 inline constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
     {"-h,--ayuda,--help", "-h, --ayuda, --help", OptionValue::kNone, "",
-     "muestra esta ayuda y termina", ""},
+     "muestra esta ayuda y termina", "",
+     {.role = OptionRole::kAnswer}},
     {"--version", "--version", OptionValue::kNone, "",
-     "muestra el nombre y la versión del programa", ""},
+     "muestra el nombre y la versión del programa", "",
+     {.role = OptionRole::kAnswer}},
     {"--silencio", "--silencio", OptionValue::kNone, "",
-     "abre el programa interactivo sin ningún sonido", "silencio"},
+     "abre el programa interactivo sin ningún sonido", "silencio",
+     {.role = OptionRole::kMode}},
     {"--pasos", "--pasos", OptionValue::kNone, "",
-     "abre el programa deteniéndose ante cada carácter", "pasos"},
+     "abre el programa deteniéndose ante cada carácter", "pasos",
+     {.role = OptionRole::kMode}},
     // A teacher may type the accent into the address bar.
     {"--rapido", "--rapido", OptionValue::kNone, "",
      "abre el programa con las esperas diez veces más cortas",
-     "rapido,rápido"},
+     "rapido,rápido",
+     {.role = OptionRole::kMode}},
     {"--practica", "--practica", OptionValue::kNone, "",
      "abre el programa preguntando cada paso y lo califica",
-     "practica,práctica"},
+     "practica,práctica",
+     {.role = OptionRole::kMode}},
     // The page has no file to append to.
     {"--informe", "--informe", OptionValue::kRequired, "FICHERO",
-     "con --practica, añade a FICHERO una fila CSV por línea", ""},
+     "con --practica, añade a FICHERO una fila CSV por línea", "",
+     {.needs = {OptionId::kPractice}, .once = kOnlyOnce}},
     {"--tabla", "--tabla", OptionValue::kNone, "",
-     "muestra la tabla de transiciones del autómata", ""},
+     "muestra la tabla de transiciones del autómata", "",
+     {.role = OptionRole::kAnswer}},
     {"--como-fichero", "--como-fichero", OptionValue::kNone, "",
-     "con --tabla, la tabla en la forma que lee --automata", ""},
+     "con --tabla, la tabla en la forma que lee --automata", "",
+     {.needs = {OptionId::kTable}, .once = kOnlyOnce}},
     {"--traza", "--traza", OptionValue::kRequired, "LÍNEA",
-     "ejecuta el autómata sobre LÍNEA y muestra cada paso", ""},
+     "ejecuta el autómata sobre LÍNEA y muestra cada paso", "",
+     {.role = OptionRole::kAnswer, .once = "lleva una sola LÍNEA"}},
     {"--grafo", "--grafo", OptionValue::kOptional, "LÍNEA",
-     "escribe el grafo del autómata (DOT) y el camino de LÍNEA", ""},
+     "escribe el grafo del autómata (DOT) y el camino de LÍNEA", "",
+     {.role = OptionRole::kAnswer,
+      .once = "se da una sola vez, con una sola LÍNEA"}},
     {"--lote", "--lote", OptionValue::kNone, "",
-     "da el veredicto del autómata sobre cada línea de FICHERO", ""},
+     "da el veredicto del autómata sobre cada línea de FICHERO", "",
+     {.role = OptionRole::kAnswer, .once = kOnlyOnce, .takes_operands = true}},
+    // --csv, --hoja and --csv-hoja are one of --lote's forms.
     {"--csv", "--csv", OptionValue::kNone, "",
-     "con --lote, la tabla en CSV (RFC 4180, con comas)", ""},
+     "con --lote, la tabla en CSV (RFC 4180, con comas)", "",
+     {.needs = {OptionId::kBatch},
+      .excludes = {OptionId::kSheet, OptionId::kSheetCsv},
+      .once = kOnlyOnce}},
     {"--hoja", "--hoja", OptionValue::kNone, "",
-     "con --lote, un libro .xlsx para una hoja de cálculo", ""},
+     "con --lote, un libro .xlsx para una hoja de cálculo", "",
+     {.needs = {OptionId::kBatch}, .excludes = {OptionId::kSheetCsv},
+      .once = kOnlyOnce}},
     {"--hilos", "--hilos", OptionValue::kRequired, "N",
-     "con --lote, N hilos (sin ella, todos los núcleos)", ""},
+     "con --lote, N hilos (sin ella, todos los núcleos)", "",
+     {.needs = {OptionId::kBatch}, .once = kOnlyOnce}},
     // Goes with every other option: it changes the automaton they use.
     {"--automata", "--automata", OptionValue::kRequired, "FICHERO",
-     "usa el autómata de FICHERO (.jff o tabla), no el propio", ""},
+     "usa el autómata de FICHERO (.jff o tabla), no el propio", "",
+     {.once = kOnlyOnce}},
     // The CSV that --hoja wrote before it wrote a workbook.
     {"--csv-hoja", "--csv-hoja", OptionValue::kNone, "",
-     "con --lote, CSV con «;» y BOM para una hoja de cálculo", ""},
+     "con --lote, CSV con «;» y BOM para una hoja de cálculo", "",
+     {.needs = {OptionId::kBatch}, .once = kOnlyOnce}},
     // The practice as a teacher marks it: who practises, the teacher's
     // lines, no Esc, and the report for a spreadsheet.
     {"--alumno", "--alumno", OptionValue::kRequired, "NOMBRE",
-     "con --practica, quién practica (sin ella, el usuario)", ""},
+     "con --practica, quién practica (sin ella, el usuario)", "",
+     {.needs = {OptionId::kPractice}, .once = kOnlyOnce}},
     // LISTA, not FICHERO, so that the names' column keeps its width.
     {"--ejercicios", "--ejercicios", OptionValue::kRequired, "LISTA",
-     "con --practica, practica en orden las líneas de LISTA", ""},
+     "con --practica, practica en orden las líneas de LISTA", "",
+     {.needs = {OptionId::kPractice}, .once = kOnlyOnce}},
     {"--sin-esc", "--sin-esc", OptionValue::kNone, "",
-     "con --practica, Esc no deja pasos sin preguntar", ""},
+     "con --practica, Esc no deja pasos sin preguntar", "",
+     {.needs = {OptionId::kPractice}, .once = kOnlyOnce}},
     {"--informe-hoja", "--informe-hoja", OptionValue::kNone, "",
-     "con --practica, el informe para una hoja de cálculo", ""},
+     "con --practica, el informe para una hoja de cálculo", "",
+     {.needs = {OptionId::kPractice}, .once = kOnlyOnce}},
 }};
 // clang-format on
 
