@@ -40,10 +40,16 @@ constexpr std::string_view kTotalGap = "  ";
 constexpr std::size_t kElapsedLineLength = 32;
 constexpr std::size_t kTotalRoom =
     kColumns - kElapsedLineLength - kTotalGap.size() - 1;
+// Step by step, the bar's fill after the last character goes this many
+// times quicker than the pace in force: the student has seen the run by
+// then and only waits for the result.
+constexpr std::uint32_t kFinalFillSpeedUp = kFastWaitDivisor;
+// How the report names the program's own automaton, which has no file.
+constexpr std::string_view kBuiltInReportName = "enteros";
 
 }  // namespace
 
-Program::Program(Platform& platform, const RunScreenOptions& run_options,
+Program::Program(Platform& platform, const ProgramOptions& run_options,
                  const AutomatonDefinition& definition)
     : session_(platform), run_options_(run_options), definition_(definition) {}
 
@@ -134,10 +140,10 @@ std::uint8_t Program::RunAndShowResult(std::string_view input_text) {
   std::optional<StepPanelObserver> step_panel;
   std::optional<PracticeObserver> practice;
   if (run_options_.practice) {
-    practice.emplace(definition_, run_options_.final_fill_speed_up,
+    practice.emplace(definition_, kFinalFillSpeedUp,
                      run_options_.escape_allowed);
   } else if (run_options_.step_by_step) {
-    step_panel.emplace(definition_, run_options_.final_fill_speed_up);
+    step_panel.emplace(definition_, kFinalFillSpeedUp);
   }
   UnwatchedRun unwatched;
   RunObserver& observer = practice     ? static_cast<RunObserver&>(*practice)
@@ -209,14 +215,18 @@ void Program::StartReport() {
   report_session_ = {
       .student = run_options_.student,
       .number = 0,
-      .automaton = run_options_.report_automaton,
+      .automaton = run_options_.automaton_name.empty()
+                       ? std::string(kBuiltInReportName)
+                       : run_options_.automaton_name,
       .fingerprint = DefinitionFingerprint(definition_),
       .exercise_count =
           run_options_.exercises.empty()
               ? std::nullopt
               : std::optional<std::uint32_t>(
                     static_cast<std::uint32_t>(run_options_.exercises.size()))};
-  report_form_ = run_options_.report_form;
+  // The form of a new report: an existing one keeps its own.
+  report_form_ = run_options_.report_spreadsheet ? ReportForm::kSpreadsheet
+                                                 : ReportForm::kCsv;
   AppendReportRow(ReportRowNow(ReportRowKind::kStart));
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/practice_report.hpp"
+#include "app/program.hpp"
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
 #include "automaton/practice_tally.hpp"
@@ -20,37 +21,9 @@
 
 namespace zorvelan {
 
-// How the run is shown beyond the default.
-struct RunScreenOptions {
-  // Stop before each character read, with the step panel below the window.
-  bool step_by_step = false;
-  // Step by step, the bar's fill after the last character goes this many
-  // times quicker than the pace in force: the student has seen the run by
-  // then and only waits for the result.
-  std::uint32_t final_fill_speed_up = 1;
-  // A loaded automaton's name (code page 437), which the main window shows
-  // in place of the built-in automaton's range.
-  std::string automaton_name{};
-  // Step by step, asking the student for each step and marking the answers.
-  bool practice = false;
-  // With the practice: where a row per line is appended; empty for none.
-  std::string report_path{};
-  // The report's form for a new file (an existing report keeps its own).
-  ReportForm report_form = ReportForm::kCsv;
-  // Who practises, as the report's rows name them (UTF-8).
-  std::string student{};
-  // The automaton's name in the report (code page 437).
-  std::string report_automaton{};
-  // A teacher's set of lines (code page 437), practised in order in place
-  // of lines the student types; empty for none.
-  std::vector<std::string> exercises{};
-  // Esc may leave a line's remaining steps unasked.
-  bool escape_allowed = true;
-};
-
 class Program final {
  public:
-  explicit Program(Platform& platform, const RunScreenOptions& run_options = {},
+  explicit Program(Platform& platform, const ProgramOptions& run_options = {},
                    const AutomatonDefinition& definition = BuiltInDefinition());
 
   // Runs to one of the ways out; they unwind as a ProgramEnd.
@@ -90,7 +63,7 @@ class Program final {
   }
 
   Session session_;
-  RunScreenOptions run_options_;
+  ProgramOptions run_options_;
   // A copy: the default is a temporary.
   const AutomatonDefinition definition_;
   ScreenImage start_image_;
