@@ -6,7 +6,6 @@
 #include <istream>
 #include <variant>
 
-#include "automaton/files/definition_table.hpp"
 #include "platform/fd_streams.hpp"
 #include "platform/input_file.hpp"
 #include "platform/system_error_text.hpp"
@@ -31,19 +30,19 @@ std::string Place(const std::string& name, const DefinitionError& error) {
 }  // namespace
 
 DefinitionRead ReadAutomatonText(std::string_view text) {
-  if (!IsXmlText(text)) {
-    return ReadDefinitionTable(text);
-  }
+  return ReadByForm(text, [](std::string_view xml) -> DefinitionRead {
 #if defined(__EMSCRIPTEN__)
-  // The browser's build has no XML library; the page reads these files
-  // with the browser's own parser.
-  return DefinitionError{
-      .line = 1,
-      .column = 0,
-      .message = "esta versión del programa no lee ficheros de JFLAP"};
+    // The browser's build has no XML library; the page reads these files
+    // with the browser's own parser.
+    (void)xml;
+    return DefinitionError{
+        .line = 1,
+        .column = 0,
+        .message = "esta versión del programa no lee ficheros de JFLAP"};
 #else
-  return ReadJflap(text);
+    return ReadJflap(xml);
 #endif
+  });
 }
 
 AutomatonFile ReadAutomatonFile(const std::string& name) {

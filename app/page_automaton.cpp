@@ -4,16 +4,16 @@
 #include "app/page_automaton.hpp"
 
 #include "app/printing/visible_text.hpp"
-#include "automaton/files/definition_table.hpp"
 #include "automaton/files/jflap_page_form.hpp"
 #include "platform/utf8.hpp"
 
 namespace zorvelan {
 
 PageAutomatonRead ReadPageAutomaton(const PageAutomatonFile& file) {
-  const DefinitionRead read = IsXmlText(file.text)
-                                  ? ReadJflapPageForm(file.text, file.form)
-                                  : ReadDefinitionTable(file.text);
+  const DefinitionRead read =
+      ReadByForm(file.text, [&file](std::string_view xml) {
+        return ReadJflapPageForm(xml, file.form);
+      });
   if (const auto* definition = std::get_if<AutomatonDefinition>(&read)) {
     return *definition;
   }

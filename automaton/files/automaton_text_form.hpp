@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which reader a teacher's automaton file is for, told by its content: a
-// JFLAP file is XML, which the table form never is.
+// JFLAP file is XML, which the table form never is. The terminal and the
+// page read JFLAP files each their own way, and tell the form here alike.
 #pragma once
 
+#include <concepts>
 #include <string_view>
+
+#include "automaton/files/definition_error.hpp"
+#include "automaton/files/definition_table.hpp"
 
 namespace zorvelan {
 
@@ -16,6 +21,20 @@ namespace zorvelan {
   }
   const std::size_t first = text.find_first_not_of(" \t\r\n");
   return first != std::string_view::npos && text[first] == '<';
+}
+
+// The automaton `text` describes, read by the reader of its form: XML by
+// `read_jflap`, which each build gives (the terminal its XML library's
+// reader, the page the form of what the browser's parser found), and
+// anything else by the table form's reader.
+template <typename JflapReader>
+  requires std::invocable<const JflapReader&, std::string_view>
+[[nodiscard]] DefinitionRead ReadByForm(std::string_view text,
+                                        const JflapReader& read_jflap) {
+  if (IsXmlText(text)) {
+    return read_jflap(text);
+  }
+  return ReadDefinitionTable(text);
 }
 
 }  // namespace zorvelan
