@@ -24,12 +24,9 @@ constexpr std::size_t kLegendWidth = 70 - kLegendColumn;
 std::uint8_t AskRepeat(Toolkit& tk) {
   // Every other key is dropped without a sound; a scan code counts as the
   // letter it equals (Del is "S"), and an extended key's scan code 27 as Esc.
-  while (true) {
-    const std::uint8_t key = LetterCode(ReadPcKey(tk.console()));
-    if (key == 'S' || key == 'N' || key == pc_key::kEsc) {
-      return key;
-    }
-  }
+  return LetterCode(WaitForOneOf(
+      tk.console(), {PlainKey('S'), PlainKey('N'), PlainKey(pc_key::kEsc)},
+      KeyMatch::kLetter));
 }
 
 std::int16_t Up(std::int16_t row, std::int16_t rows_up) {

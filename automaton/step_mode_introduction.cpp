@@ -184,17 +184,7 @@ std::vector<IntroductionLine> Joined(std::vector<IntroductionPart> parts) {
   return lines;
 }
 
-void WaitForEnterOrEsc(Toolkit& tk);
 void ShowLines(Toolkit& tk, std::span<const IntroductionLine> lines);
-
-void WaitForEnterOrEsc(Toolkit& tk) {
-  while (true) {
-    const PcKey key = ReadPcKey(tk.console());
-    if (key == PlainKey(pc_key::kEnter) || key == PlainKey(pc_key::kEsc)) {
-      return;
-    }
-  }
-}
 
 void ShowLines(Toolkit& tk, std::span<const IntroductionLine> lines) {
   ScreenImage beneath;
@@ -210,7 +200,8 @@ void ShowLines(Toolkit& tk, std::span<const IntroductionLine> lines) {
   }
   WriteAt(tk, kCloseColumn, kBottom, kForeground, kBackground,
           " Intro/Esc: empezar ");
-  WaitForEnterOrEsc(tk);
+  (void)WaitForOneOf(tk.console(),
+                     {PlainKey(pc_key::kEnter), PlainKey(pc_key::kEsc)});
   RestoreScreen(tk, beneath);
 }
 

@@ -618,15 +618,9 @@ void DrawStepPanelTable(StepPanelBand& band,
 }
 
 bool WaitForNextStep(Toolkit& tk) {
-  while (true) {
-    const PcKey key = ReadPcKey(tk.console());
-    if (key == PlainKey(pc_key::kSpace) || key == PlainKey(pc_key::kEnter)) {
-      return true;
-    }
-    if (key == PlainKey(pc_key::kEsc)) {
-      return false;
-    }
-  }
+  return WaitForOneOf(tk.console(),
+                      {PlainKey(pc_key::kSpace), PlainKey(pc_key::kEnter),
+                       PlainKey(pc_key::kEsc)}) != PlainKey(pc_key::kEsc);
 }
 
 }  // namespace zorvelan

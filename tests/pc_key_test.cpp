@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One key read as one value: the codes KeyRead gives, joined into keys, and
-// the letter a prompt that compares codes with letters sees in each.
+// One key read as one value: the codes KeyRead gives, joined into keys, the
+// letter a prompt that compares codes with letters sees in each, and the
+// wait for one of a few keys that drops the others.
 #include "toolkit/pc_key.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/console.hpp"
@@ -108,6 +110,67 @@ TEST(PcKeyTest, LetterCodeIsTheLastCodeUpperCased) {
   // clang-format on
   for (const Row& row : rows) {
     EXPECT_EQ(LetterCode(row.key), row.letter) << row.name;
+  }
+}
+
+// A key's codes sent at a virtual time.
+struct TimedKey {
+  std::uint64_t at_ms;
+  std::vector<std::uint8_t> codes;
+};
+
+struct WaitRow {
+  const char* name;
+  std::vector<TimedKey> sent;
+  std::initializer_list<PcKey> waited;
+  KeyMatch match;
+  PcKey got;
+  std::uint64_t got_at_ms;  // when the key that ends the wait was sent
+  std::size_t left;         // the codes still unread after it
+};
+
+TEST(PcKeyTest, AWaitEndsOnTheFirstKeyItWaitsForAndDropsTheOthers) {
+  const std::initializer_list<PcKey> enter_or_esc = {PlainKey(pc_key::kEnter),
+                                                     PlainKey(pc_key::kEsc)};
+  const std::initializer_list<PcKey> repeat = {PlainKey('S'), PlainKey('N'),
+                                               PlainKey(pc_key::kEsc)};
+  // clang-format off
+  const WaitRow rows[] = {
+      {"the key at once", {{5, {pc_key::kEnter}}}, enter_or_esc, KeyMatch::kKey,
+       PlainKey(pc_key::kEnter), 5, 0},
+      {"others dropped until it comes", {{10, {'a'}}, {20, {0, pc_scan::kF1}}, {30, {pc_key::kEsc}}, {40, {'b'}}},
+       enter_or_esc, KeyMatch::kKey, PlainKey(pc_key::kEsc), 30, 1},
+      {"a scan code 27 is not Esc", {{10, {0, 27}}, {20, {pc_key::kEnter}}}, enter_or_esc, KeyMatch::kKey,
+       PlainKey(pc_key::kEnter), 20, 0},
+      {"a scan code 13 is not Enter", {{10, {0, 13}}, {20, {pc_key::kEsc}}}, enter_or_esc, KeyMatch::kKey,
+       PlainKey(pc_key::kEsc), 20, 0},
+      {"the first of the keys waited for", {{10, {pc_key::kEsc}}, {20, {pc_key::kEnter}}}, enter_or_esc,
+       KeyMatch::kKey, PlainKey(pc_key::kEsc), 10, 1},
+      {"a key is not its letter", {{10, {'s'}}, {20, {'S'}}}, repeat, KeyMatch::kKey, PlainKey('S'), 20, 0},
+      {"an extended key waited for", {{10, {pc_key::kEnter}}, {20, {0, pc_scan::kF1}}},
+       {ExtendedKey(pc_scan::kF1)}, KeyMatch::kKey, ExtendedKey(pc_scan::kF1), 20, 0},
+      // By letter, the key comes back as it was read.
+      {"by letter: lower case", {{10, {'x'}}, {20, {'s'}}}, repeat, KeyMatch::kLetter, PlainKey('s'), 20, 0},
+      {"by letter: Del is S", {{10, {0, pc_scan::kDel}}}, repeat, KeyMatch::kLetter,
+       ExtendedKey(pc_scan::kDel), 10, 0},
+      {"by letter: a scan code 27 is Esc", {{10, {0, pc_scan::kF1}}, {20, {0, 27}}}, repeat, KeyMatch::kLetter,
+       ExtendedKey(27), 20, 0},
+      {"by letter: Enter, and its scan code", {{10, {0, 13}}}, {PlainKey(pc_key::kEnter)}, KeyMatch::kLetter,
+       ExtendedKey(13), 10, 0},
+  };
+  // clang-format on
+  for (const WaitRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    HeadlessMachine machine;
+    Console console(machine);
+    for (const TimedKey& key : row.sent) {
+      for (const std::uint8_t code : key.codes) {
+        machine.KeysAt(key.at_ms, {code});
+      }
+    }
+    EXPECT_EQ(WaitForOneOf(console, row.waited, row.match), row.got);
+    EXPECT_EQ(machine.NowMs(), row.got_at_ms) << "no wait beyond the key";
+    EXPECT_EQ(machine.PendingKeys(), row.left);
   }
 }
 

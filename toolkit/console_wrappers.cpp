@@ -12,8 +12,8 @@ void Normal(Toolkit& tk) { tk.console().AttrStartup(); }
 void WaitEnter(Toolkit& tk) {
   // The key's last code alone is compared: the 0 before a scan code is
   // never 13, so the wait ends where a loop over single codes ends.
-  while (ReadPcKey(tk.console()).code != pc_key::kEnter) {
-  }
+  (void)WaitForOneOf(tk.console(), {PlainKey(pc_key::kEnter)},
+                     KeyMatch::kLetter);
 }
 
 void Pause(Toolkit& tk, std::uint16_t ms) { tk.console().WaitMs(ms); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "platform/console.hpp"
 
@@ -39,5 +40,22 @@ struct PcKey {
 // too. Blocks until the key is there; every back end hands an extended
 // key's two codes over together.
 [[nodiscard]] PcKey ReadPcKey(Console& console);
+
+// How a wait compares the key read with the keys it waits for.
+enum class KeyMatch : std::uint8_t {
+  // The key itself: an extended key is never the character its scan code
+  // equals (scan code 27 is not Esc).
+  kKey,
+  // Its LetterCode, as the prompts that compare codes with letters see it:
+  // "s" is "S", and so is Del, scan code 83.
+  kLetter,
+};
+
+// Reads keys until one of `keys` comes, and gives it as it was read; every
+// other key is dropped, without a sound or a redraw, and nothing but the
+// reads takes time.
+[[nodiscard]] PcKey WaitForOneOf(Console& console,
+                                 std::initializer_list<PcKey> keys,
+                                 KeyMatch match = KeyMatch::kKey);
 
 }  // namespace zorvelan
