@@ -28,7 +28,7 @@ struct LayerRule {
 };
 
 // clang-format off
-inline constexpr std::array<LayerRule, 16> kLayerRules = {{
+inline constexpr std::array<LayerRule, 17> kLayerRules = {{
     {"automaton_core", "automaton/automaton_core", ""},
     // The automaton files' readers: text in, a definition out. Of the
     // platform they use only the pure code page 437 and UTF-8 maps.
@@ -38,6 +38,9 @@ inline constexpr std::array<LayerRule, 16> kLayerRules = {{
     {"terminal",       "platform/terminal/",       "platform", true},
     {"browser",        "platform/browser/",        "platform", true},
     {"audio",          "platform/audio/",          "platform", true},
+    // The grading of automata: equivalence, counterexamples, marks. Of the
+    // platform it uses only the pure code page 437 map.
+    {"grading",        "grading/",                 "automaton_core platform"},
     {"toolkit",        "toolkit/",                 "platform"},
     {"input",          "input/",                   "toolkit platform"},
     {"messages",       "messages/",                "toolkit platform"},
@@ -51,11 +54,11 @@ inline constexpr std::array<LayerRule, 16> kLayerRules = {{
     // text on a stream. Of the messages they use the numbered texts; of the
     // platform the pure code page 437 and UTF-8 maps and the ordered
     // pipeline.
-    {"printing",       "app/printing/",            "automaton_core messages input platform"},
+    {"printing",       "app/printing/",            "grading automaton_core messages input platform"},
     // It reads a teacher's automaton with the files' readers.
     {"app",            "app/",
-     "printing help run_screen automaton_files automaton_core messages input "
-     "toolkit platform"},
+     "printing help run_screen grading automaton_files automaton_core messages "
+     "input toolkit platform"},
     // The executable: the program on the real terminal and speaker.
     {"entry",          "app/main.cpp",
      "app printing help run_screen automaton_core messages input toolkit "
