@@ -16,6 +16,7 @@
 #include "app/automaton_title.hpp"
 #include "app/batch_command.hpp"
 #include "app/command_line_parser.hpp"
+#include "app/grading_command.hpp"
 #include "app/option_table.hpp"
 #include "app/printing/automaton_graph.hpp"
 #include "app/printing/automaton_table_text.hpp"
@@ -241,6 +242,10 @@ std::optional<unsigned> ThreadCount(std::string_view text) {
 // The value an option lacks, with its article: "la LÍNEA", "el N".
 std::string MissingValue(const OptionEntry& option) {
   const std::string_view value = option.value_name;
+  // "A B": the files, with no article.
+  if (value.find(' ') != std::string_view::npos) {
+    return std::string(value);
+  }
   return (value == "LÍNEA" ? "la " : "el ") + std::string(value);
 }
 
@@ -255,6 +260,66 @@ std::optional<AutomatonDefinition> LoadAutomaton(const std::string& name,
     ErrorLine(err, file.error);
   }
   return std::move(file.definition);
+}
+
+// --comparar A B and --corregir REF ALUMNO...: A and the reference are the
+// options' values, B and the students the operands.
+bool GradesAutomata(const ParsedArguments& parsed) {
+  return parsed.counts[static_cast<std::size_t>(OptionId::kCompare)] > 0 ||
+         parsed.counts[static_cast<std::size_t>(OptionId::kGrade)] > 0;
+}
+
+CommandLineDecision GradingAnswer(ParsedArguments& parsed, std::ostream& out,
+                                  std::ostream& err) {
+  const auto given = [&parsed](OptionId id) {
+    return parsed.counts[static_cast<std::size_t>(id)] > 0;
+  };
+  const auto value = [&parsed](OptionId id) -> const std::string& {
+    return *parsed.values[static_cast<std::size_t>(id)].front();
+  };
+  const OptionId id =
+      given(OptionId::kCompare) ? OptionId::kCompare : OptionId::kGrade;
+  if (given(OptionId::kAutomaton)) {
+    // Its files are the automata: another one would be used by nothing.
+    UsageError(err, Shown(id) + " y " + Shown(OptionId::kAutomaton) +
+                        " no se pueden usar juntas");
+    return Finish(kExitUsage);
+  }
+  if (id == OptionId::kCompare) {
+    if (parsed.operands.size() != 1) {
+      UsageError(err, parsed.operands.empty()
+                          ? "a " + Shown(id) + " le falta B"
+                          : Shown(id) + " compara dos autómatas, A y B: " +
+                                "sobra " + Quoted(parsed.operands[1]));
+      return Finish(kExitUsage);
+    }
+    return Finish(RunComparison(value(id), parsed.operands.front(), out, err));
+  }
+  if (parsed.operands.empty()) {
+    UsageError(err, "a " + Shown(id) + " le falta algún ALUMNO");
+    return Finish(kExitUsage);
+  }
+  GradingRequest request{.reference = value(id),
+                         .students = std::move(parsed.operands),
+                         .options = {}};
+  if (given(OptionId::kSheet)) {
+    request.options.format = BatchFormat::kCsv;
+    request.options.csv = CsvDialect::kSpreadsheetEs;
+  } else if (given(OptionId::kCsv)) {
+    request.options.format = BatchFormat::kCsv;
+  }
+  if (given(OptionId::kThreads)) {
+    const std::string& text = value(OptionId::kThreads);
+    const std::optional<unsigned> threads = ThreadCount(text);
+    if (!threads) {
+      UsageError(err, Shown(OptionId::kThreads) + ": " + Quoted(text) +
+                          " no es un número de hilos de 1 a " +
+                          std::to_string(kMostThreads));
+      return Finish(kExitUsage);
+    }
+    request.options.threads = *threads;
+  }
+  return Finish(RunGrading(request, out, err));
 }
 
 // The answer to the options, once the parser has sorted them; a write that
@@ -308,7 +373,7 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
     return Finish(kExitUsage);
   }
   const bool batch = count(OptionId::kBatch) > 0;
-  if (!parsed.operands.empty() && !batch) {
+  if (!parsed.operands.empty() && !batch && !GradesAutomata(parsed)) {
     UsageError(err, "argumento inesperado: " + Quoted(parsed.operands.front()));
     return Finish(kExitUsage);
   }
@@ -322,7 +387,8 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   }
   for (const OptionId id :
        {OptionId::kBatch, OptionId::kCsv, OptionId::kSheet, OptionId::kThreads,
-        OptionId::kAsFile, OptionId::kAutomaton, OptionId::kReport}) {
+        OptionId::kAsFile, OptionId::kAutomaton, OptionId::kReport,
+        OptionId::kCompare, OptionId::kGrade}) {
     if (count(id) > 1) {
       UsageError(err, OnlyOnce(id));
       return Finish(kExitUsage);
@@ -335,7 +401,7 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   }
   for (std::size_t i = 0; i < kOptionCount; ++i) {
     if (ShapesTheBatch(static_cast<OptionId>(i)) && parsed.counts[i] > 0 &&
-        !batch) {
+        !batch && count(OptionId::kGrade) == 0) {
       UsageError(err, std::string(kOptions[i].shown_names) + " solo vale con " +
                           Shown(OptionId::kBatch));
       return Finish(kExitUsage);
@@ -392,6 +458,9 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   if (given_option(OptionId::kVersion)) {
     out << kVersionText << "\n";
     return Finish(kExitOk);
+  }
+  if (GradesAutomata(parsed)) {
+    return GradingAnswer(parsed, out, err);
   }
   // Nothing runs on an automaton file that cannot be read.
   std::optional<AutomatonDefinition> loaded;
@@ -531,7 +600,12 @@ std::string UsageText() {
          "órdenes\n"
          "o al leer o escribir, 203 sin memoria. Con --lote: 0 todas "
          "aceptadas,\n"
-         "1 alguna rechazada o no válida.\n";
+         "1 alguna rechazada o no válida.\n"
+         "--comparar A B: 0 si aceptan el mismo lenguaje, 1 si no. --corregir "
+         "REF\n"
+         "ALUMNO...: una fila por ALUMNO (--csv, --hoja e --hilos como con "
+         "--lote),\n"
+         "y 2 si alguno no se pudo leer.\n";
 }
 
 CommandLineDecision HandleCommandLine(int argc, const char* const* argv,

@@ -29,8 +29,11 @@ enum class OptionId : std::size_t {
   kSheet,
   kThreads,
   kAutomaton,
+  // The grading of automata.
+  kCompare,
+  kGrade,
 };
-inline constexpr std::size_t kOptionCount = 16;
+inline constexpr std::size_t kOptionCount = 18;
 
 enum class OptionValue : std::uint8_t {
   kNone,      // a flag
@@ -89,6 +92,13 @@ inline constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
     // Goes with every other option: it changes the automaton they use.
     {"--automata", "--automata", OptionValue::kRequired, "FICHERO",
      "usa el autómata de FICHERO (.jff o tabla), no el propio", ""},
+    // The grading of automata: A is the value and B the operand after it;
+    // REF (the reference) is the value, each student's file an operand. The
+    // names stay short enough for the usage's columns.
+    {"--comparar", "--comparar", OptionValue::kRequired, "A B",
+     "dice si los autómatas A y B aceptan el mismo lenguaje", ""},
+    {"--corregir", "--corregir", OptionValue::kRequired, "REF",
+     "corrige cada ALUMNO que sigue con REF: nota y motivo", ""},
 }};
 // clang-format on
 

@@ -55,6 +55,7 @@ declare -A described=(
   [--hoja]="hoja de cálculo en español" [--hilos]="varios hilos"
   [--automata]="autómata del profesor" [--como-fichero]="forma de fichero"
   [--practica]="prediga cada paso" [--informe]="informe en CSV"
+  [--comparar]="Compara dos autómatas" [--corregir]="corrige los autómatas"
 )
 description=$(field Description | tr -s ' \n' '  ')
 while read -r option; do

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// --comparar A B and --corregir REFERENCIA ALUMNO... as the command line
+// runs them: each file read as --automata reads it and made the grading's
+// automaton, the students graded on every core and their rows written in
+// the order given.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/printing/batch_table.hpp"
+#include "grading/grading_dfa.hpp"
+
+namespace zorvelan {
+
+struct GradedFile {
+  std::optional<GradingDfa> dfa;
+  // Without one: why, after the file's name as --automata gives it.
+  std::string error;
+};
+
+// The file `name` as the grading takes it. This is where every form of
+// automaton becomes a deterministic one: a nondeterministic automaton or an
+// expression comes here through its subset construction.
+[[nodiscard]] GradedFile ReadGradedFile(const std::string& name);
+
+// 0 when A and B accept the same language, 1 when they do not (a line per
+// counterexample on `out`), 2 when one cannot be read or they are too
+// large to compare (said on `err`).
+[[nodiscard]] int RunComparison(const std::string& first,
+                                const std::string& second, std::ostream& out,
+                                std::ostream& err);
+
+struct GradingRequest {
+  std::string reference;
+  std::vector<std::string> students;  // in the order given
+  BatchOptions options;               // the format, the CSV and the threads
+};
+
+// 0 when every student's file was read, 2 when one was not (its row says
+// why) or the reference cannot be read (no rows, said on `err`). A failed
+// write leaves `out` failed for the caller to report.
+[[nodiscard]] int RunGrading(const GradingRequest& request, std::ostream& out,
+                             std::ostream& err);
+
+}  // namespace zorvelan
