@@ -8,7 +8,6 @@
 #include "app/automaton_file.hpp"
 #include "app/command_line.hpp"
 #include "app/exit_codes.hpp"
-#include "app/printing/grading_text.hpp"
 #include "grading/language_comparison.hpp"
 #include "grading/language_product.hpp"
 #include "grading/student_grade.hpp"
@@ -63,6 +62,32 @@ int RunComparison(const std::string& first, const std::string& second,
                                                             : kExitRejected;
 }
 
+void GradeRowsInOrder(std::size_t count, unsigned threads,
+                      const std::function<GradingRow(std::size_t)>& grade,
+                      const std::function<void(GradingRow&)>& write) {
+  struct Slot {
+    std::size_t index = 0;
+    GradingRow row;
+  };
+  std::vector<Slot> slots(static_cast<std::size_t>(threads) * kSlotsPerThread);
+  std::size_t next = 0;
+  RunOrderedPipeline(
+      threads, slots.size(),
+      {.read =
+           [&](std::size_t slot) {
+             if (next == count) {
+               return false;
+             }
+             slots[slot].index = next++;
+             return true;
+           },
+       .work =
+           [&](std::size_t slot) {
+             slots[slot].row = grade(slots[slot].index);
+           },
+       .write = [&](std::size_t slot) { write(slots[slot].row); }});
+}
+
 int RunGrading(const GradingRequest& request, std::ostream& out,
                std::ostream& err) {
   const GradedFile reference = ReadGradedFile(request.reference);
@@ -72,54 +97,32 @@ int RunGrading(const GradingRequest& request, std::ostream& out,
     return kExitUsage;
   }
   const bool csv = request.options.format == BatchFormat::kCsv;
-  const unsigned threads = PipelineThreads(request.options.threads);
-  struct Slot {
-    std::size_t index = 0;
-    GradingRow row;
-    std::string csv;
-  };
-  std::vector<Slot> slots(static_cast<std::size_t>(threads) * kSlotsPerThread);
   std::vector<GradingRow> rows;
-  std::size_t next = 0;
   bool all_read = true;
   if (csv) {
     out << GradingCsvHeading(request.options.csv);
   }
-  RunOrderedPipeline(
-      threads, slots.size(),
-      {.read =
-           [&](std::size_t slot) {
-             if (next == request.students.size()) {
-               return false;
-             }
-             slots[slot].index = next++;
-             return true;
-           },
-       .work =
-           [&](std::size_t slot) {
-             Slot& item = slots[slot];
-             const std::string& name = request.students[item.index];
-             const GradedFile student = ReadGradedFile(name);
-             item.row = {.file = name, .grade = std::nullopt, .failure = {}};
-             if (student.dfa) {
-               item.row.grade = GradeStudent(*reference.dfa, *student.dfa);
-             } else {
-               item.row.failure = student.error;
-             }
-             if (csv) {
-               item.csv = GradingCsvRow(item.row, request.options.csv);
-             }
-           },
-       .write =
-           [&](std::size_t slot) {
-             Slot& item = slots[slot];
-             all_read = all_read && item.row.grade.has_value();
-             if (csv) {
-               out << item.csv;
-             } else {
-               rows.push_back(std::move(item.row));
-             }
-           }});
+  GradeRowsInOrder(
+      request.students.size(), PipelineThreads(request.options.threads),
+      [&](std::size_t i) {
+        const std::string& name = request.students[i];
+        const GradedFile student = ReadGradedFile(name);
+        GradingRow row{.file = name, .grade = std::nullopt, .failure = {}};
+        if (student.dfa) {
+          row.grade = GradeStudent(*reference.dfa, *student.dfa);
+        } else {
+          row.failure = student.error;
+        }
+        return row;
+      },
+      [&](GradingRow& row) {
+        all_read = all_read && row.grade.has_value();
+        if (csv) {
+          out << GradingCsvRow(row, request.options.csv);
+        } else {
+          rows.push_back(std::move(row));
+        }
+      });
   if (!csv) {
     out << GradingTableText(rows);
   }

@@ -5,11 +5,14 @@
 // the order given.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/printing/batch_table.hpp"
+#include "app/printing/grading_text.hpp"
 #include "grading/grading_dfa.hpp"
 
 namespace zorvelan {
@@ -31,6 +34,13 @@ struct GradedFile {
 [[nodiscard]] int RunComparison(const std::string& first,
                                 const std::string& second, std::ostream& out,
                                 std::ostream& err);
+
+// Rows 0 to count - 1 made by `grade`, on `threads` threads (as
+// PipelineThreads counts them) at once, and handed to `write` one at a
+// time, in order.
+void GradeRowsInOrder(std::size_t count, unsigned threads,
+                      const std::function<GradingRow(std::size_t)>& grade,
+                      const std::function<void(GradingRow&)>& write);
 
 struct GradingRequest {
   std::string reference;
