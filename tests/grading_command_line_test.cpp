@@ -22,16 +22,11 @@ constexpr std::string_view kGradingReference =
     "estados: P Q\ninicial: P\nfinales: Q\nclase a = a\nclase b = b\n"
     "tabla:\n   a  b\nP  Q  P\nQ  Q  P\n";
 
-// The same language in JFLAP, its states the other way round.
-constexpr std::string_view kGradingJflap =
-    "<?xml version=\"1.0\"?><structure><type>fa</type><automaton>"
-    "<state id=\"0\" name=\"fin\"><final/></state>"
-    "<state id=\"1\" name=\"ini\"><initial/></state>"
-    "<transition><from>1</from><to>0</to><read>a</read></transition>"
-    "<transition><from>1</from><to>1</to><read>b</read></transition>"
-    "<transition><from>0</from><to>0</to><read>a</read></transition>"
-    "<transition><from>0</from><to>1</to><read>b</read></transition>"
-    "</automaton></structure>";
+// The same language with its states the other way round, named as the
+// reference's are but for the other roles.
+constexpr std::string_view kGradingRenamed =
+    "estados: Q P\ninicial: P\nfinales: Q\nclase b = b\nclase a = a\n"
+    "tabla:\n   b  a\nQ  P  Q\nP  P  Q\n";
 
 // P final too: accepts λ and the strings that end in «b».
 constexpr std::string_view kGradingOneTooMany =
@@ -57,7 +52,7 @@ class GradingCommandLineTest : public ::testing::Test {
 
 TEST_F(GradingCommandLineTest, CompareSaysEachWayOrEquivalent) {
   const std::string reference = File("ref.txt", kGradingReference);
-  const std::string jflap = File("ana.jff", kGradingJflap);
+  const std::string renamed = File("ana.txt", kGradingRenamed);
   const std::string more = File("luis.txt", kGradingOneTooMany);
   const std::string dead = File("eva.txt", kGradingDeadEnd);
   struct Case {
@@ -68,7 +63,7 @@ TEST_F(GradingCommandLineTest, CompareSaysEachWayOrEquivalent) {
   };
   const std::vector<Case> cases = {
       {"equivalent",
-       {"--comparar", reference, jflap},
+       {"--comparar", reference, renamed},
        0,
        "A y B aceptan el mismo lenguaje\n"},
       {"the empty string",
@@ -85,7 +80,7 @@ TEST_F(GradingCommandLineTest, CompareSaysEachWayOrEquivalent) {
        1,
        "A acepta «aa» y B no\n"},
       {"given with =",
-       {"--comparar=" + reference, jflap},
+       {"--comparar=" + reference, renamed},
        0,
        "A y B aceptan el mismo lenguaje\n"},
   };
@@ -116,9 +111,9 @@ TEST_F(GradingCommandLineTest, CompareRefusesWhatItCannotRead) {
 TEST_F(GradingCommandLineTest, AClassFolderIsGradedInTheOrderGiven) {
   const std::string reference = File("ref.txt", kGradingReference);
   const std::vector<std::string> students = {
-      File("ana.jff", kGradingJflap), File("luis.txt", kGradingOneTooMany),
-      File("roto.jff", "<structure><type>fa</type><automaton>"),
-      Missing("falta.jff"), File("eva.txt", kGradingDeadEnd)};
+      File("ana.txt", kGradingRenamed), File("luis.txt", kGradingOneTooMany),
+      File("roto.txt", "estados: P\ninicial: X\n"), Missing("falta.txt"),
+      File("eva.txt", kGradingDeadEnd)};
   std::vector<std::string> args = {"--corregir", reference};
   args.insert(args.end(), students.begin(), students.end());
   const testing::CommandLineRun got = RunWithInput(args);
@@ -142,7 +137,8 @@ TEST_F(GradingCommandLineTest, AClassFolderIsGradedInTheOrderGiven) {
   EXPECT_EQ(row_of(2),
             "no         6,4  λ                              con el estado P no "
             "final sería correcta");
-  EXPECT_NE(rows[3].find(students[2] + ":1"), std::string::npos) << rows[3];
+  EXPECT_NE(rows[3].find(students[2] + ":2: falta la tabla"), std::string::npos)
+      << rows[3];
   EXPECT_EQ(rows[3].find(" sí "), std::string::npos);
   EXPECT_NE(rows[4].find(students[3] + ": no existe"), std::string::npos);
   // b*a: right on all but the strings with an «a» before the last.
@@ -155,7 +151,7 @@ TEST_F(GradingCommandLineTest, AClassFolderIsGradedInTheOrderGiven) {
 
 TEST_F(GradingCommandLineTest, CsvRowsAsBatchGivesThem) {
   const std::string reference = File("ref.txt", kGradingReference);
-  const std::string ana = File("ana.jff", kGradingJflap);
+  const std::string ana = File("ana.txt", kGradingRenamed);
   const std::string luis = File("luis.txt", kGradingOneTooMany);
   const std::string missing = Missing("falta.txt");
   const testing::CommandLineRun csv =

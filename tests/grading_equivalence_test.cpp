@@ -13,6 +13,7 @@
 #include "automaton/files/definition_table.hpp"
 #include "grading/grading_dfa.hpp"
 #include "grading/language_comparison.hpp"
+#include "grading/language_product.hpp"
 #include "tests/support/definition_reads.hpp"
 
 namespace zorvelan {
@@ -267,6 +268,33 @@ TEST(GradingEquivalenceTest, RandomPairsAgreeWithASearchOfEveryString) {
                                      ? ComparisonStatus::kDifferent
                                      : ComparisonStatus::kEquivalent);
   }
+}
+
+TEST(GradingEquivalenceTest, AWalkStopsAtItsLimitAndSaysSo) {
+  // Counts of «a» modulo 5 and modulo 7: 35 pairs, and the pair of dead
+  // states that any other character leads to.
+  const auto counter = [](int modulo, bool accepting_zero) {
+    std::string table = "estados:";
+    std::string rows;
+    for (int s = 0; s < modulo; ++s) {
+      table += " c" + std::to_string(s);
+      rows += "c" + std::to_string(s) + "  c" +
+              std::to_string((s + 1) % modulo) + "\n";
+    }
+    return table + "\ninicial: c0\nfinales:" + (accepting_zero ? " c0" : "") +
+           "\nclase a = a\ntabla:\n   a\n" + rows;
+  };
+  const GradingDfa five = EquivalenceDfa(counter(5, true));
+  const GradingDfa seven = EquivalenceDfa(counter(7, true));
+  const LanguageProduct whole = WalkProduct(five, seven, ProductWalk::kWhole);
+  EXPECT_TRUE(whole.whole);
+  EXPECT_EQ(whole.pairs.size(), 36u);
+  const LanguageProduct cut = WalkProduct(five, seven, ProductWalk::kWhole, 10);
+  EXPECT_TRUE(cut.too_large);
+  EXPECT_FALSE(cut.whole);
+  EXPECT_EQ(cut.pairs.size(), 10u);
+  EXPECT_EQ(StringTo(whole, *whole.first_only), "aaaaa");
+  EXPECT_EQ(StringTo(whole, *whole.second_only), "aaaaaaa");
 }
 
 TEST(GradingEquivalenceTest, TheIntegerAutomatonIsNotCompared) {
