@@ -269,6 +269,29 @@ bool GradesAutomata(const ParsedArguments& parsed) {
          parsed.counts[static_cast<std::size_t>(OptionId::kGrade)] > 0;
 }
 
+// --comparar A B --pasos: the interactive program with A, step by step,
+// with B beside it, that runs at once the line on which they part.
+CommandLineDecision ComparisonSteps(const std::string& first,
+                                    const std::string& second, bool fast,
+                                    bool silent, std::ostream& out,
+                                    std::ostream& err) {
+  ComparisonToShow shown = PrepareComparisonSteps(first, second, out, err);
+  if (!shown.first) {
+    return Finish(shown.exit_code);
+  }
+  return {.run_interactive = true,
+          .silent = silent,
+          .exit_code = kExitOk,
+          .program = {.step_by_step = true,
+                      .fast = fast,
+                      .automaton_name = AutomatonTitle(first),
+                      .practice = false,
+                      .report_path = {},
+                      .compared = std::move(shown.second),
+                      .first_line = std::move(shown.line)},
+          .automaton = std::move(shown.first)};
+}
+
 CommandLineDecision GradingAnswer(ParsedArguments& parsed, std::ostream& out,
                                   std::ostream& err) {
   const auto given = [&parsed](OptionId id) {
@@ -286,12 +309,25 @@ CommandLineDecision GradingAnswer(ParsedArguments& parsed, std::ostream& out,
     return Finish(kExitUsage);
   }
   if (id == OptionId::kCompare) {
+    const bool steps = given(OptionId::kSteps);
+    for (const OptionId mode : {OptionId::kFast, OptionId::kSilence}) {
+      if (given(mode) && !steps) {
+        UsageError(err, Shown(mode) + " solo vale con " + Shown(id) +
+                            " junto con " + Shown(OptionId::kSteps));
+        return Finish(kExitUsage);
+      }
+    }
     if (parsed.operands.size() != 1) {
       UsageError(err, parsed.operands.empty()
                           ? "a " + Shown(id) + " le falta B"
                           : Shown(id) + " compara dos autómatas, A y B: " +
                                 "sobra " + Quoted(parsed.operands[1]));
       return Finish(kExitUsage);
+    }
+    if (steps) {
+      return ComparisonSteps(value(id), parsed.operands.front(),
+                             given(OptionId::kFast), given(OptionId::kSilence),
+                             out, err);
     }
     return Finish(RunComparison(value(id), parsed.operands.front(), out, err));
   }
@@ -433,8 +469,14 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
     // --como-fichero goes with --tabla, --informe with --practica and
     // --automata with any.
     const auto id = static_cast<OptionId>(i);
+    // --pasos, --rapido and --silencio show a comparison on the screen.
+    const bool shows_the_comparison =
+        count(OptionId::kCompare) > 0 &&
+        (id == OptionId::kSteps || id == OptionId::kFast ||
+         id == OptionId::kSilence);
     if (parsed.counts[i] > 0 && !ShapesTheBatch(id) && !ShapesTheTable(id) &&
-        !ChangesTheAutomaton(id) && !ShapesThePractice(id)) {
+        !ChangesTheAutomaton(id) && !ShapesThePractice(id) &&
+        !shows_the_comparison) {
       given.push_back(static_cast<OptionId>(i));
     }
   }

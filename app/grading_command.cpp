@@ -4,6 +4,7 @@
 #include "app/grading_command.hpp"
 
 #include <optional>
+#include <tuple>
 
 #include "app/automaton_file.hpp"
 #include "app/command_line.hpp"
@@ -60,6 +61,63 @@ int RunComparison(const std::string& first, const std::string& second,
   }
   return comparison.status == ComparisonStatus::kEquivalent ? kExitOk
                                                             : kExitRejected;
+}
+
+ComparisonToShow PrepareComparisonSteps(const std::string& first,
+                                        const std::string& second,
+                                        std::ostream& out, std::ostream& err) {
+  ComparisonToShow shown;
+  AutomatonFile a = ReadAutomatonFile(first);
+  AutomatonFile b = ReadAutomatonFile(second);
+  std::optional<GradingDfa> dfas[2];
+  for (const auto& [file, name, dfa] :
+       {std::tuple{&a, &first, &dfas[0]}, std::tuple{&b, &second, &dfas[1]}}) {
+    if (!file->definition) {
+      ErrorLine(err, file->error);
+      continue;
+    }
+    GradingDfaRead read = GradingDfaFromDefinition(*file->definition);
+    if (!read.dfa) {
+      ErrorLine(err, *name + ": " + read.reason);
+    }
+    *dfa = std::move(read.dfa);
+  }
+  if (!dfas[0] || !dfas[1]) {
+    shown.exit_code = kExitUsage;
+    return shown;
+  }
+  const LanguageComparison comparison = CompareLanguages(*dfas[0], *dfas[1]);
+  if (comparison.status == ComparisonStatus::kTooLarge) {
+    ErrorLine(err, "--comparar: A y B juntos pasan de " +
+                       std::to_string(kMaxProductPairs) +
+                       " pares de estados, y no se comparan");
+    shown.exit_code = kExitUsage;
+    return shown;
+  }
+  if (comparison.status == ComparisonStatus::kEquivalent) {
+    out << ComparisonText(comparison);
+    return shown;
+  }
+  // The first in the order of the counterexamples: shortest, then by bytes.
+  const auto before = [](const std::string& x, const std::string& y) {
+    return x.size() != y.size() ? x.size() < y.size() : x < y;
+  };
+  shown.line = comparison.first_only.value_or(*comparison.second_only);
+  if (comparison.second_only && before(*comparison.second_only, shown.line)) {
+    shown.line = *comparison.second_only;
+  }
+  if (shown.line.size() > kMaxScanLine) {
+    ErrorLine(err, "--comparar: la cadena en que se separan tiene " +
+                       std::to_string(shown.line.size()) +
+                       " caracteres, y el autómata lee hasta " +
+                       std::to_string(kMaxScanLine));
+    shown.exit_code = kExitUsage;
+    return shown;
+  }
+  shown.exit_code = kExitRejected;
+  shown.first = std::move(a.definition);
+  shown.second = std::move(b.definition);
+  return shown;
 }
 
 void GradeRowsInOrder(std::size_t count, unsigned threads,

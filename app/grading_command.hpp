@@ -13,6 +13,7 @@
 
 #include "app/printing/batch_table.hpp"
 #include "app/printing/grading_text.hpp"
+#include "automaton/automaton_core_definition.hpp"
 #include "grading/grading_dfa.hpp"
 
 namespace zorvelan {
@@ -41,6 +42,22 @@ struct GradedFile {
 void GradeRowsInOrder(std::size_t count, unsigned threads,
                       const std::function<GradingRow(std::size_t)>& grade,
                       const std::function<void(GradingRow&)>& write);
+
+// What --comparar A B --pasos runs: both automata and the line they part
+// on, the shortest counterexample (the first of the two ways); none when
+// they accept the same language (said on `out`, exit code 0) or one cannot
+// be read (said on `err`, 2).
+struct ComparisonToShow {
+  int exit_code = 0;
+  std::optional<AutomatonDefinition> first;
+  std::optional<AutomatonDefinition> second;
+  std::string line;  // code page 437
+};
+
+[[nodiscard]] ComparisonToShow PrepareComparisonSteps(const std::string& first,
+                                                      const std::string& second,
+                                                      std::ostream& out,
+                                                      std::ostream& err);
 
 struct GradingRequest {
   std::string reference;

@@ -10,6 +10,7 @@
 #include "automaton/run_screen_field.hpp"
 #include "automaton/step_mode_introduction.hpp"
 #include "automaton/step_panel.hpp"
+#include "automaton/step_panel_comparison.hpp"
 #include "automaton/step_panel_observer.hpp"
 #include "help/about_box.hpp"
 #include "help/help_pages.hpp"
@@ -77,6 +78,14 @@ void Program::Run() {
 }
 
 void Program::MainLoop() {
+  // The line the compared automata part on, before the student types one.
+  if (run_options_.first_line) {
+    const std::uint8_t answer_key = RunAndShowResult(*run_options_.first_line);
+    HideCursor(session_);
+    if (answer_key == 'N' || answer_key == pc_key::kEsc) {
+      LeaveProgram(true);
+    }
+  }
   while (true) {
     const FieldEntry entry = ReadInputField(session_, kInputField);
     switch (entry.request) {
@@ -100,14 +109,19 @@ void Program::MainLoop() {
 std::uint8_t Program::RunAndShowResult(std::string_view input_text) {
   std::optional<StepPanelObserver> step_panel;
   std::optional<PracticeObserver> practice;
+  std::optional<ComparisonPanelObserver> comparison;
   if (run_options_.practice) {
     practice.emplace(definition_, run_options_.final_fill_speed_up);
+  } else if (run_options_.step_by_step && run_options_.compared) {
+    comparison.emplace(definition_, *run_options_.compared,
+                       run_options_.final_fill_speed_up);
   } else if (run_options_.step_by_step) {
     step_panel.emplace(definition_, run_options_.final_fill_speed_up);
   }
   UnwatchedRun unwatched;
   RunObserver& observer = practice     ? static_cast<RunObserver&>(*practice)
                           : step_panel ? static_cast<RunObserver&>(*step_panel)
+                          : comparison ? static_cast<RunObserver&>(*comparison)
                                        : unwatched;
   const ScanOutcome outcome =
       RunAutomaton(session_, input_text, definition_, observer);
@@ -125,7 +139,7 @@ std::uint8_t Program::RunAndShowResult(std::string_view input_text) {
   // Step by step the panel is still up, and the window stands higher so
   // that its shadow leaves the panel's top row alone.
   const std::int16_t rows_up =
-      step_panel || practice ? kResultRowsUpOverStepPanel : 0;
+      step_panel || practice || comparison ? kResultRowsUpOverStepPanel : 0;
   std::uint8_t answer_key = 0;
   // A plain automaton may stop on a blank, which the integer one never
   // does; its position is counted as the printouts count it.
@@ -148,6 +162,9 @@ std::uint8_t Program::RunAndShowResult(std::string_view input_text) {
   }
   if (practice) {
     practice->TakeAway(session_);
+  }
+  if (comparison) {
+    comparison->TakeAway(session_);
   }
   return answer_key;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,12 @@ struct RunScreenOptions {
   bool practice = false;
   // With the practice: where a row per line is appended; empty for none.
   std::string report_path{};
+  // Step by step: a second automaton stepped beside the first on every
+  // line, each with its table, until they part (--comparar A B --pasos).
+  std::optional<AutomatonDefinition> compared{};
+  // A line run at once, before the field asks for one (code page 437):
+  // where the compared automata part.
+  std::optional<std::string> first_line{};
 };
 
 class Program final {

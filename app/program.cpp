@@ -14,7 +14,9 @@ ProgramResult RunProgram(Platform& platform, const ProgramOptions& options,
                                    .final_fill_speed_up = kFastWaitDivisor,
                                    .automaton_name = options.automaton_name,
                                    .practice = options.practice,
-                                   .report_path = options.report_path},
+                                   .report_path = options.report_path,
+                                   .compared = options.compared,
+                                   .first_line = options.first_line},
                   definition);
   ProgramResult result;
   try {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "automaton/automaton_core.hpp"
@@ -39,6 +40,10 @@ struct ProgramOptions {
   // With the practice: the file that a row per line practised is appended
   // to; empty for none.
   std::string report_path{};
+  // Step by step: a second automaton stepped beside the first, and a line
+  // run at once (code page 437), as --comparar A B --pasos shows them.
+  std::optional<AutomatonDefinition> compared{};
+  std::optional<std::string> first_line{};
 };
 
 // How much shorter every wait is in the fast mode.

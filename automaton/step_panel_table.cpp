@@ -117,6 +117,15 @@ StepTableLayout LayOutStepTableBeside(const AutomatonDefinition& definition) {
   return layout;
 }
 
+StepTableLayout LayOutStepTableAt(const AutomatonDefinition& definition,
+                                  int column, std::size_t room) {
+  StepTableLayout layout = LayOutStepTable(definition);
+  layout.column = column;
+  layout.whole = false;
+  NarrowTo(layout.widths, room);
+  return layout;
+}
+
 void DrawStepTableHeading(StepPanelBand& band, const StepTableLayout& layout,
                           const AutomatonDefinition& definition, int row,
                           std::optional<std::size_t> lit_class) {

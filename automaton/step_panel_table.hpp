@@ -42,6 +42,12 @@ struct StepTableLayout {
 [[nodiscard]] StepTableLayout LayOutStepTableBeside(
     const AutomatonDefinition& definition);
 
+// The heading and the current row from `column`, the widest columns
+// narrowed until the table fits in `room` columns: one of two automata
+// shown side by side.
+[[nodiscard]] StepTableLayout LayOutStepTableAt(
+    const AutomatonDefinition& definition, int column, std::size_t room);
+
 // What a cell holds, in full: the next state's name, "Acep" or "-".
 [[nodiscard]] std::string StepTableCell(const AutomatonDefinition& definition,
                                         std::size_t state,
