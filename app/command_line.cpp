@@ -643,11 +643,13 @@ std::string UsageText() {
          "o al leer o escribir, 203 sin memoria. Con --lote: 0 todas "
          "aceptadas,\n"
          "1 alguna rechazada o no válida.\n"
-         "--comparar A B: 0 si aceptan el mismo lenguaje, 1 si no. --corregir "
-         "REF\n"
-         "ALUMNO...: una fila por ALUMNO (--csv, --hoja e --hilos como con "
-         "--lote),\n"
-         "y 2 si alguno no se pudo leer.\n";
+         "--comparar A B: 0 si aceptan el mismo lenguaje, 1 si no; con "
+         "--pasos,\n"
+         "los dos corren lado a lado sobre la cadena en que se separan. "
+         "--corregir\n"
+         "REF ALUMNO...: una fila por ALUMNO (--csv, --hoja e --hilos como "
+         "con\n"
+         "--lote), y 2 si alguno no se pudo leer.\n";
 }
 
 CommandLineDecision HandleCommandLine(int argc, const char* const* argv,
