@@ -4,8 +4,12 @@
 #include "app/batch_command.hpp"
 
 #include <memory>
+#include <span>
 
 #include "app/command_line.hpp"
+#if !defined(__EMSCRIPTEN__)
+#include "app/printing/batch_workbook.hpp"
+#endif
 #include "platform/fd_streams.hpp"
 #include "platform/input_file.hpp"
 #include "platform/system_error_text.hpp"
@@ -23,6 +27,27 @@ std::string Quoted(std::string_view text) {
 std::string Shown(const BatchInput& input) {
   return input.name == kStandardInputName ? std::string("la entrada estándar")
                                           : Quoted(input.name);
+}
+
+// The input as the subject of a sentence.
+std::string Subject(const BatchInput& input) {
+  return input.name == kStandardInputName ? Shown(input)
+                                          : "el fichero " + Shown(input);
+}
+
+BatchResult Workbook(std::span<const BatchInput> inputs, std::ostream& out,
+                     std::string& error,
+                     const AutomatonDefinition& definition) {
+#if defined(__EMSCRIPTEN__)
+  // The command line refuses --hoja in this build before anything is read.
+  (void)inputs;
+  (void)out;
+  (void)definition;
+  error = "esta versión del programa no escribe libros .xlsx";
+  return {};
+#else
+  return WriteBatchWorkbook(inputs, out, error, definition);
+#endif
 }
 
 }  // namespace
@@ -64,14 +89,25 @@ int RunBatch(const BatchRequest& request, std::istream& in, std::ostream& out,
   if (const auto output = StreamFileIdentity(out)) {
     for (const BatchInput& input : inputs) {
       if (StreamFileIdentity(*input.stream) == output) {
-        ErrorLine(err, std::string(kPrefix) + "el fichero de entrada " +
-                           Shown(input) + " es también la salida");
+        ErrorLine(err, std::string(kPrefix) + Subject(input) +
+                           " es también la salida");
         return kExitUsage;
       }
     }
   }
+  // To a terminal every row is shown as soon as it is made; to a file or a
+  // pipe the rows are written a buffer at a time, as other tools do.
+  BatchOptions options = request.options;
+  options.rows_at_once = StreamIsTerminal(out);
+  std::string workbook_error;
   const BatchResult result =
-      WriteBatchTable(inputs, out, request.options, definition);
+      request.workbook
+          ? Workbook(inputs, out, workbook_error, definition)
+          : WriteBatchTable(inputs, out, options, definition);
+  if (!workbook_error.empty()) {
+    ErrorLine(err, std::string(kPrefix) + workbook_error);
+    return kExitUsage;
+  }
   if (result.status == BatchStatus::kReadFailed) {
     const BatchInput& failed = inputs.at(result.failed_input);
     ErrorLine(err, std::string(kPrefix) + "la lectura de " + Shown(failed) +

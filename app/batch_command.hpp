@@ -18,6 +18,8 @@ namespace zorvelan {
 struct BatchRequest {
   std::vector<std::string> names;  // the operands, in order
   BatchOptions options;
+  // A workbook (.xlsx) instead of the table or the CSV of `options`.
+  bool workbook = false;
 };
 
 // The exit code: 0 every line accepted, 1 some line rejected or not valid,

@@ -18,6 +18,7 @@
 #include "app/command_line_parser.hpp"
 #include "app/grading_command.hpp"
 #include "app/option_table.hpp"
+#include "app/practice_options.hpp"
 #include "app/printing/automaton_graph.hpp"
 #include "app/printing/automaton_table_text.hpp"
 #include "app/printing/automaton_trace.hpp"
@@ -26,6 +27,7 @@
 #include "app/printing/visible_text.hpp"
 #include "automaton/files/definition_table.hpp"
 #include "platform/fd_streams.hpp"
+#include "platform/login_name.hpp"
 #include "platform/pc_keys.hpp"
 
 namespace zorvelan {
@@ -34,6 +36,8 @@ namespace {
 constexpr std::string_view kProgramName = "zorvelan";
 constexpr std::string_view kVersionText = "Zorvelan 2.0";
 constexpr std::size_t kUsageGap = 2;
+constexpr std::string_view kHelpPointer =
+    "Pruebe «zorvelan --ayuda» para más información.";
 // --hilos takes from 1 to this many threads.
 constexpr unsigned kMostThreads = 1024;
 
@@ -45,14 +49,18 @@ bool ShapesTheInteractiveRun(OptionId id) {
 }
 
 // The options that say how the practice runs; they go with it.
-bool ShapesThePractice(OptionId id) { return id == OptionId::kReport; }
+bool ShapesThePractice(OptionId id) {
+  return id == OptionId::kReport || id == OptionId::kStudent ||
+         id == OptionId::kExercises || id == OptionId::kNoEscape ||
+         id == OptionId::kReportSheet;
+}
 
 std::string Shown(OptionId id) { return std::string(Entry(id).shown_names); }
 
 // The options that say how --lote reads or writes; they go with it.
 bool ShapesTheBatch(OptionId id) {
   return id == OptionId::kCsv || id == OptionId::kSheet ||
-         id == OptionId::kThreads;
+         id == OptionId::kSheetCsv || id == OptionId::kThreads;
 }
 
 // --automata changes the automaton every other option uses, and goes with
@@ -66,9 +74,11 @@ std::string Quoted(std::string_view text) {
   return "«" + std::string(text) + "»";
 }
 
+// The error, then where the whole usage is: a line, not the usage itself,
+// which would push the error off a small terminal.
 void UsageError(std::ostream& err, std::string_view message) {
   ErrorLine(err, message);
-  err << "\n" << UsageText();
+  err << kHelpPointer << "\n";
 }
 
 bool IsEndOfOptions(std::string_view arg) { return arg == "--"; }
@@ -165,6 +175,11 @@ std::string FieldLineMessage(const FieldLine& field, OptionId option,
       return prefix + which + ", " + Quoted(field.character) +
              ", no existe en la página de códigos 437 del programa";
     case FieldLineStatus::kNotTyped:
+      if (taking == LineTaking::kWhole) {
+        return prefix + which +
+               " es el código 0, la marca de fin, que el autómata lee tras "
+               "la línea";
+      }
       if (field.key == ';') {
         return prefix + which + ", " + Quoted(field.character) + ", " +
                KeyEffect(field.key) + " en el campo de entrada";
@@ -262,6 +277,35 @@ std::optional<AutomatonDefinition> LoadAutomaton(const std::string& name,
   return std::move(file.definition);
 }
 
+// The marked practice's options into `program`: who practises (by default
+// the user), the report's form, the teacher's list and the rule on Esc.
+// False, with the message said, when the list cannot be read.
+bool MarkThePractice(ProgramOptions& program, const ParsedArguments& parsed,
+                     std::ostream& err) {
+  const auto given = [&parsed](OptionId id) {
+    return parsed.counts[static_cast<std::size_t>(id)] > 0;
+  };
+  const auto value = [&parsed](OptionId id) {
+    return *parsed.values[static_cast<std::size_t>(id)].front();
+  };
+  if (given(OptionId::kStudent)) {
+    program.student = value(OptionId::kStudent);
+  } else if (!program.report_path.empty()) {
+    program.student = LoginName();
+  }
+  program.report_spreadsheet = given(OptionId::kReportSheet);
+  program.escape_allowed = !given(OptionId::kNoEscape);
+  if (given(OptionId::kExercises)) {
+    ExerciseList list = ReadExerciseList(value(OptionId::kExercises));
+    if (!list.error.empty()) {
+      ErrorLine(err, list.error);
+      return false;
+    }
+    program.exercises = std::move(list.lines);
+  }
+  return true;
+}
+
 // --comparar A B and --corregir REF ALUMNO...: A and the reference are the
 // options' values, B and the students the operands.
 bool GradesAutomata(const ParsedArguments& parsed) {
@@ -339,6 +383,22 @@ CommandLineDecision GradingAnswer(ParsedArguments& parsed, std::ostream& out,
                          .students = std::move(parsed.operands),
                          .options = {}};
   if (given(OptionId::kSheet)) {
+#if defined(__EMSCRIPTEN__)
+    ErrorLine(err, Shown(OptionId::kSheet) +
+                       ": esta versión del programa no escribe libros .xlsx");
+    return Finish(kExitUsage);
+#else
+    // A workbook is a zip file: on a terminal, a screenful of bytes.
+    if (StreamIsTerminal(out)) {
+      UsageError(err, Shown(OptionId::kSheet) +
+                          ": un libro .xlsx no se escribe en un terminal; "
+                          "diríjalo a un fichero (> notas.xlsx) o use " +
+                          Shown(OptionId::kSheetCsv));
+      return Finish(kExitUsage);
+    }
+    request.workbook = true;
+#endif
+  } else if (given(OptionId::kSheetCsv)) {
     request.options.format = BatchFormat::kCsv;
     request.options.csv = CsvDialect::kSpreadsheetEs;
   } else if (given(OptionId::kCsv)) {
@@ -410,6 +470,14 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   }
   const bool batch = count(OptionId::kBatch) > 0;
   if (!parsed.operands.empty() && !batch && !GradesAutomata(parsed)) {
+    // "--csv f.txt" lacks the --lote that would read f.txt.
+    for (std::size_t i = 0; i < kOptionCount; ++i) {
+      if (ShapesTheBatch(static_cast<OptionId>(i)) && parsed.counts[i] > 0) {
+        UsageError(err, std::string(kOptions[i].shown_names) +
+                            " solo vale con " + Shown(OptionId::kBatch));
+        return Finish(kExitUsage);
+      }
+    }
     UsageError(err, "argumento inesperado: " + Quoted(parsed.operands.front()));
     return Finish(kExitUsage);
   }
@@ -424,7 +492,9 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   for (const OptionId id :
        {OptionId::kBatch, OptionId::kCsv, OptionId::kSheet, OptionId::kThreads,
         OptionId::kAsFile, OptionId::kAutomaton, OptionId::kReport,
-        OptionId::kCompare, OptionId::kGrade}) {
+        OptionId::kSheetCsv, OptionId::kStudent, OptionId::kExercises,
+        OptionId::kNoEscape, OptionId::kReportSheet, OptionId::kCompare,
+        OptionId::kGrade}) {
     if (count(id) > 1) {
       UsageError(err, OnlyOnce(id));
       return Finish(kExitUsage);
@@ -458,8 +528,33 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
     UsageError(err, Shown(OptionId::kReport) + ": el FICHERO está vacío");
     return Finish(kExitUsage);
   }
-  if (count(OptionId::kCsv) > 0 && count(OptionId::kSheet) > 0) {
-    UsageError(err, Shown(OptionId::kCsv) + " y " + Shown(OptionId::kSheet) +
+  // The marked practice's options go with the practice.
+  for (const OptionId id : {OptionId::kStudent, OptionId::kReportSheet,
+                            OptionId::kExercises, OptionId::kNoEscape}) {
+    if (count(id) > 0 && count(OptionId::kPractice) == 0) {
+      UsageError(err,
+                 Shown(id) + " solo vale con " + Shown(OptionId::kPractice));
+      return Finish(kExitUsage);
+    }
+  }
+  if (count(OptionId::kStudent) > 0) {
+    if (const std::optional<std::string> refusal =
+            StudentNameRefusal(*values(OptionId::kStudent).front())) {
+      UsageError(err, *refusal);
+      return Finish(kExitUsage);
+    }
+  }
+
+  // One form of --lote's output.
+  std::vector<OptionId> forms;
+  for (const OptionId id :
+       {OptionId::kCsv, OptionId::kSheet, OptionId::kSheetCsv}) {
+    if (count(id) > 0) {
+      forms.push_back(id);
+    }
+  }
+  if (forms.size() > 1) {
+    UsageError(err, Shown(forms[0]) + " y " + Shown(forms[1]) +
                         " no se pueden usar juntas");
     return Finish(kExitUsage);
   }
@@ -514,21 +609,26 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   }
   const AutomatonDefinition& used = loaded ? *loaded : definition;
   if (answers.empty()) {
-    return {.run_interactive = true,
-            .silent = given_option(OptionId::kSilence),
-            .exit_code = kExitOk,
-            .program = {.step_by_step = given_option(OptionId::kSteps),
-                        .fast = given_option(OptionId::kFast),
-                        .automaton_name =
-                            automaton_given
-                                ? AutomatonTitle(
-                                      *values(OptionId::kAutomaton).front())
-                                : std::string(),
-                        .practice = given_option(OptionId::kPractice),
-                        .report_path = given_option(OptionId::kReport)
-                                           ? *values(OptionId::kReport).front()
-                                           : std::string()},
-            .automaton = std::move(loaded)};
+    CommandLineDecision decision{
+        .run_interactive = true,
+        .silent = given_option(OptionId::kSilence),
+        .exit_code = kExitOk,
+        .program = {.step_by_step = given_option(OptionId::kSteps),
+                    .fast = given_option(OptionId::kFast),
+                    .automaton_name =
+                        automaton_given
+                            ? AutomatonTitle(
+                                  *values(OptionId::kAutomaton).front())
+                            : std::string(),
+                    .practice = given_option(OptionId::kPractice),
+                    .report_path = given_option(OptionId::kReport)
+                                       ? *values(OptionId::kReport).front()
+                                       : std::string()},
+        .automaton = std::move(loaded)};
+    if (!MarkThePractice(decision.program, parsed, err)) {
+      return Finish(kExitUsage);
+    }
+    return decision;
   }
   if (given_option(OptionId::kTable)) {
     // A loaded automaton is printed as a file that loads it again; the
@@ -550,6 +650,22 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
     BatchRequest request;
     request.names = std::move(parsed.operands);
     if (given_option(OptionId::kSheet)) {
+#if defined(__EMSCRIPTEN__)
+      ErrorLine(err, Shown(OptionId::kSheet) +
+                         ": esta versión del programa no escribe libros .xlsx");
+      return Finish(kExitUsage);
+#else
+      // A workbook is a zip file: on a terminal, a screenful of bytes.
+      if (StreamIsTerminal(out)) {
+        UsageError(err, Shown(OptionId::kSheet) +
+                            ": un libro .xlsx no se escribe en un terminal; "
+                            "diríjalo a un fichero (> notas.xlsx) o use " +
+                            Shown(OptionId::kSheetCsv));
+        return Finish(kExitUsage);
+      }
+      request.workbook = true;
+#endif
+    } else if (given_option(OptionId::kSheetCsv)) {
       request.options.format = BatchFormat::kCsv;
       request.options.csv = CsvDialect::kSpreadsheetEs;
     } else if (given_option(OptionId::kCsv)) {
@@ -578,7 +694,7 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
 }  // namespace
 
 void ErrorLine(std::ostream& err, std::string_view message) {
-  err << kProgramName << ": " << VisibleText(message) << "\n";
+  err << kProgramName << ": " << VisibleText(BoundedQuotes(message)) << "\n";
 }
 
 void HeapExhaustedLine(std::ostream& err) {
@@ -642,14 +758,16 @@ std::string UsageText() {
          "órdenes\n"
          "o al leer o escribir, 203 sin memoria. Con --lote: 0 todas "
          "aceptadas,\n"
-         "1 alguna rechazada o no válida.\n"
+         "1 alguna rechazada o no válida. Con --informe: 4 si alguna fila no "
+         "se\n"
+         "pudo escribir.\n"
          "--comparar A B: 0 si aceptan el mismo lenguaje, 1 si no; con "
          "--pasos,\n"
          "los dos corren lado a lado sobre la cadena en que se separan. "
          "--corregir\n"
-         "REF ALUMNO...: una fila por ALUMNO (--csv, --hoja e --hilos como "
-         "con\n"
-         "--lote), y 2 si alguno no se pudo leer.\n";
+         "REF ALUMNO...: una fila por ALUMNO (--csv, --hoja, --csv-hoja e "
+         "--hilos\n"
+         "como con --lote), y 2 si alguno no se pudo leer.\n";
 }
 
 CommandLineDecision HandleCommandLine(int argc, const char* const* argv,

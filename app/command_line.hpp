@@ -53,7 +53,8 @@ CommandLineDecision HandleCommandLine(
 // One error line on `err`: the program's name, then `message`. The message
 // may echo what was given, which need not be UTF-8 and may hold control
 // characters: they are shown as VisibleText shows them, so that standard
-// error only ever gets UTF-8 that a terminal shows and does not obey.
+// error only ever gets UTF-8 that a terminal shows and does not obey, and
+// each text quoted between « and » is cut as BoundedQuotes cuts it.
 void ErrorLine(std::ostream& err, std::string_view message);
 
 // The error line for an exhausted heap, written without taking memory.

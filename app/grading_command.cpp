@@ -9,6 +9,9 @@
 #include "app/automaton_file.hpp"
 #include "app/command_line.hpp"
 #include "app/exit_codes.hpp"
+#if !defined(__EMSCRIPTEN__)
+#include "app/printing/grading_workbook.hpp"
+#endif
 #include "grading/language_comparison.hpp"
 #include "grading/language_product.hpp"
 #include "grading/student_grade.hpp"
@@ -143,7 +146,8 @@ void GradeRowsInOrder(std::size_t count, unsigned threads,
            [&](std::size_t slot) {
              slots[slot].row = grade(slots[slot].index);
            },
-       .write = [&](std::size_t slot) { write(slots[slot].row); }});
+       .write = [&](std::size_t slot) { write(slots[slot].row); },
+       .finish = {}});
 }
 
 int RunGrading(const GradingRequest& request, std::ostream& out,
@@ -154,7 +158,8 @@ int RunGrading(const GradingRequest& request, std::ostream& out,
               "--corregir: la referencia no se puede usar: " + reference.error);
     return kExitUsage;
   }
-  const bool csv = request.options.format == BatchFormat::kCsv;
+  const bool csv =
+      request.options.format == BatchFormat::kCsv && !request.workbook;
   std::vector<GradingRow> rows;
   bool all_read = true;
   if (csv) {
@@ -181,7 +186,21 @@ int RunGrading(const GradingRequest& request, std::ostream& out,
           rows.push_back(std::move(row));
         }
       });
-  if (!csv) {
+  if (request.workbook) {
+#if defined(__EMSCRIPTEN__)
+    // The command line refuses --hoja in this build before anything is read.
+    ErrorLine(err,
+              "--corregir: esta versión del programa no escribe libros "
+              ".xlsx");
+    return kExitUsage;
+#else
+    const std::string error = WriteGradingWorkbook(rows, out);
+    if (!error.empty()) {
+      ErrorLine(err, "--corregir: " + error);
+      return kExitUsage;
+    }
+#endif
+  } else if (!csv) {
     out << GradingTableText(rows);
   }
   return all_read ? kExitOk : kExitUsage;

@@ -63,6 +63,8 @@ struct GradingRequest {
   std::string reference;
   std::vector<std::string> students;  // in the order given
   BatchOptions options;               // the format, the CSV and the threads
+  // A workbook (.xlsx) in place of the text or the CSV.
+  bool workbook = false;
 };
 
 // 0 when every student's file was read, 2 when one was not (its row says

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/exit_codes.hpp"
 #include "app/main_screens.hpp"
 #include "app/practice_report.hpp"
 #include "app/printing/plain_verdict.hpp"
@@ -18,8 +19,10 @@
 #include "messages/elapsed_time.hpp"
 #include "messages/error_box.hpp"
 #include "messages/exits.hpp"
+#include "messages/worded_message.hpp"
 #include "platform/append_file.hpp"
 #include "platform/pc_keys.hpp"
+#include "toolkit/cells.hpp"
 #include "toolkit/console_wrappers.hpp"
 #include "toolkit/display_state.hpp"
 
@@ -27,6 +30,9 @@ namespace zorvelan {
 namespace {
 
 constexpr InputField kInputField{39, 14, 15, 1, kFieldLength};
+// A loaded automaton reads the line as typed, the blanks typed last too.
+constexpr InputField kLoadedAutomatonField{
+    39, 14, 15, 1, kFieldLength, TrailingBlanks::kKept};
 constexpr std::uint16_t kAfterAboutMs = 500;
 // The practice's total stands on the last row beside the elapsed-time line,
 // after a gap, and short of the last column, whose character would scroll
@@ -67,6 +73,7 @@ void Program::Run() {
   SaveScreen(session_, main_image_);
   if (RunsPlainAutomaton()) {
     DrawMainWindow(session_, run_options_.automaton_name);
+    DrawFieldNotice(session_, FieldNotice(definition_));
   } else {
     DrawMainWindow(session_);
   }
@@ -74,7 +81,32 @@ void Program::Run() {
   if (run_options_.step_by_step && !run_options_.practice) {
     ShowStepModeIntroduction(session_, definition_);
   }
+  if (run_options_.practice && !run_options_.report_path.empty()) {
+    StartReport();
+  }
+  if (run_options_.practice && !run_options_.exercises.empty()) {
+    ExerciseLoop();
+  }
   MainLoop();
+}
+
+void Program::ExerciseLoop() {
+  const std::vector<std::string>& lines = run_options_.exercises;
+  for (std::size_t e = 0; e < lines.size(); ++e) {
+    // The line stands in the field as if typed; the student types none.
+    std::string shown = lines[e];
+    shown.resize(static_cast<std::size_t>(kInputField.length), ' ');
+    WriteAt(session_, kInputField.column, kInputField.row,
+            kInputField.foreground, kInputField.background, shown);
+    exercise_ = static_cast<std::uint32_t>(e + 1);
+    const std::uint8_t answer_key = RunAndShowResult(lines[e]);
+    ++exercises_done_;
+    HideCursor(session_);
+    if (answer_key == 'N' || answer_key == pc_key::kEsc) {
+      break;
+    }
+  }
+  LeaveProgram(true);
 }
 
 void Program::MainLoop() {
@@ -87,7 +119,8 @@ void Program::MainLoop() {
     }
   }
   while (true) {
-    const FieldEntry entry = ReadInputField(session_, kInputField);
+    const FieldEntry entry = ReadInputField(
+        session_, RunsPlainAutomaton() ? kLoadedAutomatonField : kInputField);
     switch (entry.request) {
       case FieldRequest::kHelp:
         // A fresh, blank field follows: nothing typed survives.
@@ -111,7 +144,8 @@ std::uint8_t Program::RunAndShowResult(std::string_view input_text) {
   std::optional<PracticeObserver> practice;
   std::optional<ComparisonPanelObserver> comparison;
   if (run_options_.practice) {
-    practice.emplace(definition_, run_options_.final_fill_speed_up);
+    practice.emplace(definition_, run_options_.final_fill_speed_up,
+                     run_options_.escape_allowed);
   } else if (run_options_.step_by_step && run_options_.compared) {
     comparison.emplace(definition_, *run_options_.compared,
                        run_options_.final_fill_speed_up);
@@ -172,21 +206,76 @@ std::uint8_t Program::RunAndShowResult(std::string_view input_text) {
 void Program::WriteReportRow(std::string_view input_text,
                              const ScanOutcome& outcome,
                              const PracticeTally& tally) {
-  const PracticeReportRow row{.date = session_.machine().DateRead(),
-                              .time = session_.machine().ClockRead(),
-                              .line = std::string(input_text),
-                              .accepted = outcome.error_index == 0,
-                              .tally = tally};
-  const int error =
-      AppendToFile(run_options_.report_path, PracticeReportHeader(),
-                   PracticeReportRowText(row));
-  if (error != 0) {
-    ShowErrorMessage(session_, ReportErrorMessageCode(error),
-                     kErrorBoxRowsUpOverStepPanel);
+  PracticeReportRow row = ReportRowNow(ReportRowKind::kLine);
+  row.line = std::string(input_text);
+  row.accepted = outcome.error_index == 0;
+  row.tally = tally;
+  row.exercise = exercise_;
+  AppendReportRow(row);
+}
+
+PracticeReportRow Program::ReportRowNow(ReportRowKind kind) {
+  PracticeReportRow row;
+  row.date = session_.machine().DateRead();
+  row.time = session_.machine().ClockRead();
+  row.kind = kind;
+  return row;
+}
+
+void Program::StartReport() {
+  report_session_ = {
+      .student = run_options_.student,
+      .number = 0,
+      .automaton = run_options_.report_automaton,
+      .fingerprint = DefinitionFingerprint(definition_),
+      .exercise_count =
+          run_options_.exercises.empty()
+              ? std::nullopt
+              : std::optional<std::uint32_t>(
+                    static_cast<std::uint32_t>(run_options_.exercises.size()))};
+  report_form_ = run_options_.report_form;
+  AppendReportRow(ReportRowNow(ReportRowKind::kStart));
+}
+
+void Program::AppendReportRow(const PracticeReportRow& row) {
+  const bool starting = row.kind == ReportRowKind::kStart;
+  // The session's number and the file's form are read under the lock the
+  // first row takes, so that two sessions starting at once get their own.
+  const AppendOutcome outcome = AppendUnderLock(
+      run_options_.report_path, starting, [&](const FileSoFar& so_far) {
+        report_form_ = FormOfReport(so_far.text, report_form_);
+        if (starting && so_far.readable) {
+          report_session_.number = LastSessionNumber(so_far.text) + 1;
+        }
+        return ReportAppendText(
+            so_far, report_form_,
+            PracticeReportRowText(row, report_session_, report_form_));
+      });
+  if (outcome.ok()) {
+    return;
   }
+  report_row_lost_ = true;
+  const ReportLoss loss =
+      ReportLossOf(run_options_.report_path, outcome, row.kind);
+  const WordedMessage message =
+      LayOutWordedMessage(ErrorMessageTitle(loss.message_code), loss.words);
+  // Over the panel while it is up; at start-up and on the way out there is
+  // none, and the box stands in its own place.
+  ShowErrorMessage(session_, message.Lines(),
+                   row.kind == ReportRowKind::kLine
+                       ? kErrorBoxRowsUpOverStepPanel
+                       : std::int16_t{0});
 }
 
 void Program::LeaveProgram(bool main_window_shown) {
+  // The session's summary, while the main window still stands under a box
+  // that says it could not be written.
+  if (run_options_.practice && !run_options_.report_path.empty()) {
+    PracticeReportRow summary = ReportRowNow(ReportRowKind::kSummary);
+    summary.totals = practice_tally_;
+    summary.exercises_done = exercises_done_;
+    AppendReportRow(summary);
+  }
   // From the input field the start image alone covers the whole screen.
   if (main_window_shown) {
     RestoreScreen(session_, main_image_);
@@ -198,11 +287,16 @@ void Program::LeaveProgram(bool main_window_shown) {
   session_.console().CursorTo(1, 25);
   ReportElapsedTime(session_);
   if (run_options_.practice) {
-    practice_total_line_ = SessionTotalText(practice_tally_);
+    practice_total_line_ =
+        run_options_.exercises.empty()
+            ? SessionTotalText(practice_tally_)
+            : SessionTotalText(
+                  practice_tally_, exercises_done_,
+                  static_cast<std::uint32_t>(run_options_.exercises.size()));
     session_.console().ConsoleWrite(std::string(kTotalGap) +
                                     practice_total_line_.substr(0, kTotalRoom));
   }
-  session_.machine().Terminate(0);
+  session_.machine().Terminate(report_row_lost_ ? kExitReportRowLost : kExitOk);
 }
 
 }  // namespace zorvelan

@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/practice_report.hpp"
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
 #include "automaton/practice_tally.hpp"
@@ -33,6 +35,17 @@ struct RunScreenOptions {
   bool practice = false;
   // With the practice: where a row per line is appended; empty for none.
   std::string report_path{};
+  // The report's form for a new file (an existing report keeps its own).
+  ReportForm report_form = ReportForm::kCsv;
+  // Who practises, as the report's rows name them (UTF-8).
+  std::string student{};
+  // The automaton's name in the report (code page 437).
+  std::string report_automaton{};
+  // A teacher's set of lines (code page 437), practised in order in place
+  // of lines the student types; empty for none.
+  std::vector<std::string> exercises{};
+  // Esc may leave a line's remaining steps unasked.
+  bool escape_allowed = true;
   // Step by step: a second automaton stepped beside the first on every
   // line, each with its table, until they part (--comparar A B --pasos).
   std::optional<AutomatonDefinition> compared{};
@@ -66,6 +79,16 @@ class Program final {
   // in the error box, and the practice goes on.
   void WriteReportRow(std::string_view input_text, const ScanOutcome& outcome,
                       const PracticeTally& tally);
+  // The report's first row, which checks the file before any line and
+  // numbers the session; a file that takes no row is told there.
+  void StartReport();
+  // A row of `kind` dated now, to fill in.
+  PracticeReportRow ReportRowNow(ReportRowKind kind);
+  // Appends `row`; a row that cannot be written is told in the error box,
+  // which names the file, and the way out's exit code says a row was lost.
+  void AppendReportRow(const PracticeReportRow& row);
+  // The lines of a teacher's set, in order, each shown in the field.
+  [[noreturn]] void ExerciseLoop();
   [[noreturn]] void LeaveProgram(bool main_window_shown);
   // A loaded automaton only accepts or rejects: its screens give no value.
   bool RunsPlainAutomaton() const {
@@ -80,6 +103,12 @@ class Program final {
   ScreenImage main_image_;
   SessionTally practice_tally_;
   std::string practice_total_line_;
+  ReportSession report_session_;
+  ReportForm report_form_ = ReportForm::kCsv;
+  bool report_row_lost_ = false;
+  // The set's lines practised so far, and the one being practised.
+  std::uint32_t exercises_done_ = 0;
+  std::optional<std::uint32_t> exercise_;
 };
 
 }  // namespace zorvelan

@@ -116,6 +116,18 @@ void DrawMainWindow(Toolkit& tk, std::string_view automaton_name) {
   DrawMainWindowWith(tk, legend, "INTRODUCE UNA LINEA:             ");
 }
 
+void DrawFieldNotice(Toolkit& tk, std::string_view notice) {
+  // Two rows under the field's button and its shadow, from a blank inside
+  // the frame to a blank before it.
+  constexpr std::int16_t kNoticeColumn = 10;
+  constexpr std::int16_t kNoticeRow = 17;
+  constexpr std::size_t kNoticeWidth = 70 - 1 - kNoticeColumn;
+  if (!notice.empty()) {
+    WriteAt(tk, kNoticeColumn, kNoticeRow, kBlack, kCyan,
+            notice.substr(0, kNoticeWidth));
+  }
+}
+
 std::uint8_t ShowErrorResult(Toolkit& tk, std::uint16_t shown_position,
                              std::string_view input_text,
                              std::int16_t rows_up) {

@@ -22,6 +22,10 @@ void DrawMainWindow(Toolkit& tk);
 // an integer: its name (code page 437, cut to the window) where the range
 // stands, and a prompt for a line.
 void DrawMainWindow(Toolkit& tk, std::string_view automaton_name);
+// On that window, under the field, what the field cannot take of the
+// lines the automaton reads (code page 437, cut to the window); nothing
+// when `notice` is empty.
+void DrawFieldNotice(Toolkit& tk, std::string_view notice);
 
 // Each shows its window, waits at the repeat prompt, removes the window and
 // returns the answer: 'S', 'N' or 27 (Esc). `rows_up` lifts the window and

@@ -29,11 +29,17 @@ enum class OptionId : std::size_t {
   kSheet,
   kThreads,
   kAutomaton,
+  kSheetCsv,
+  // The practice as a teacher marks it.
+  kStudent,
+  kExercises,
+  kNoEscape,
+  kReportSheet,
   // The grading of automata.
   kCompare,
   kGrade,
 };
-inline constexpr std::size_t kOptionCount = 18;
+inline constexpr std::size_t kOptionCount = 23;
 
 enum class OptionValue : std::uint8_t {
   kNone,      // a flag
@@ -86,12 +92,26 @@ inline constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
     {"--csv", "--csv", OptionValue::kNone, "",
      "con --lote, la tabla en CSV (RFC 4180, con comas)", ""},
     {"--hoja", "--hoja", OptionValue::kNone, "",
-     "con --lote, CSV con «;» y BOM para una hoja de cálculo", ""},
+     "con --lote, un libro .xlsx para una hoja de cálculo", ""},
     {"--hilos", "--hilos", OptionValue::kRequired, "N",
      "con --lote, N hilos (sin ella, todos los núcleos)", ""},
     // Goes with every other option: it changes the automaton they use.
     {"--automata", "--automata", OptionValue::kRequired, "FICHERO",
      "usa el autómata de FICHERO (.jff o tabla), no el propio", ""},
+    // The CSV that --hoja wrote before it wrote a workbook.
+    {"--csv-hoja", "--csv-hoja", OptionValue::kNone, "",
+     "con --lote, CSV con «;» y BOM para una hoja de cálculo", ""},
+    // The practice as a teacher marks it: who practises, the teacher's
+    // lines, no Esc, and the report for a spreadsheet.
+    {"--alumno", "--alumno", OptionValue::kRequired, "NOMBRE",
+     "con --practica, quién practica (sin ella, el usuario)", ""},
+    // LISTA, not FICHERO, so that the names' column keeps its width.
+    {"--ejercicios", "--ejercicios", OptionValue::kRequired, "LISTA",
+     "con --practica, practica en orden las líneas de LISTA", ""},
+    {"--sin-esc", "--sin-esc", OptionValue::kNone, "",
+     "con --practica, Esc no deja pasos sin preguntar", ""},
+    {"--informe-hoja", "--informe-hoja", OptionValue::kNone, "",
+     "con --practica, el informe para una hoja de cálculo", ""},
     // The grading of automata: A is the value and B the operand after it;
     // REF (the reference) is the value, each student's file an operand. The
     // names stay short enough for the usage's columns.

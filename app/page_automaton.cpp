@@ -3,6 +3,7 @@
 // them.
 #include "app/page_automaton.hpp"
 
+#include "app/printing/visible_text.hpp"
 #include "automaton/files/definition_table.hpp"
 #include "automaton/files/jflap_page_form.hpp"
 #include "platform/utf8.hpp"
@@ -17,7 +18,7 @@ PageAutomatonRead ReadPageAutomaton(const PageAutomatonFile& file) {
     return *definition;
   }
   const DefinitionError& error = std::get<DefinitionError>(read);
-  std::string where = Utf8Replacing(file.name);
+  std::string where = file.name;
   if (error.line == 0) {
     where += ", línea desconocida";
   } else {
@@ -26,8 +27,12 @@ PageAutomatonRead ReadPageAutomaton(const PageAutomatonFile& file) {
       where += ", columna " + std::to_string(error.column);
     }
   }
-  return where + ": " + error.message;
+  // The name and the words quoted from the file are the student's: shown
+  // as the terminal's error lines show them.
+  return VisibleText(BoundedQuotes(where + ": " + error.message));
 }
+
+std::string PageShownName(std::string_view name) { return VisibleText(name); }
 
 std::string NoPageAutomatonText(std::string_view name) {
   const std::string file = "automatas/" + std::string(name);

@@ -28,6 +28,11 @@ using PageAutomatonRead = std::variant<AutomatonDefinition, std::string>;
 [[nodiscard]] PageAutomatonRead ReadPageAutomaton(
     const PageAutomatonFile& file);
 
+// A file's name as the page's line shows it when the automaton loads: by
+// the rule the terminal's error lines follow (VisibleText), so that a name
+// holding a direction mark or a C1 code is seen, not obeyed.
+[[nodiscard]] std::string PageShownName(std::string_view name);
+
 // The page's line when ?automata=NOMBRE finds neither file beside it.
 [[nodiscard]] std::string NoPageAutomatonText(std::string_view name);
 

@@ -5,19 +5,35 @@
 #include "platform/program_end.hpp"
 
 namespace zorvelan {
+namespace {
+
+// How the report names the program's own automaton, which has no file.
+constexpr std::string_view kBuiltInReportName = "enteros";
+
+}  // namespace
 
 ProgramResult RunProgram(Platform& platform, const ProgramOptions& options,
                          const AutomatonDefinition& definition) {
   platform.console.SetWaitDivisor(options.fast ? kFastWaitDivisor : 1);
-  Program program(platform,
-                  RunScreenOptions{.step_by_step = options.step_by_step,
-                                   .final_fill_speed_up = kFastWaitDivisor,
-                                   .automaton_name = options.automaton_name,
-                                   .practice = options.practice,
-                                   .report_path = options.report_path,
-                                   .compared = options.compared,
-                                   .first_line = options.first_line},
-                  definition);
+  Program program(
+      platform,
+      RunScreenOptions{.step_by_step = options.step_by_step,
+                       .final_fill_speed_up = kFastWaitDivisor,
+                       .automaton_name = options.automaton_name,
+                       .practice = options.practice,
+                       .report_path = options.report_path,
+                       .report_form = options.report_spreadsheet
+                                          ? ReportForm::kSpreadsheet
+                                          : ReportForm::kCsv,
+                       .student = options.student,
+                       .report_automaton = options.automaton_name.empty()
+                                               ? std::string(kBuiltInReportName)
+                                               : options.automaton_name,
+                       .exercises = options.exercises,
+                       .escape_allowed = options.escape_allowed,
+                       .compared = options.compared,
+                       .first_line = options.first_line},
+      definition);
   ProgramResult result;
   try {
     program.Run();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
@@ -40,6 +41,16 @@ struct ProgramOptions {
   // With the practice: the file that a row per line practised is appended
   // to; empty for none.
   std::string report_path{};
+  // A new report in the spreadsheet's form (";" and a byte order mark).
+  bool report_spreadsheet = false;
+  // Who practises, for the report (UTF-8).
+  std::string student{};
+  // A teacher's set of lines (code page 437), practised in order; empty
+  // for lines the student types.
+  std::vector<std::string> exercises{};
+  // Esc leaves a line's remaining steps unasked, unless a marked set says
+  // not.
+  bool escape_allowed = true;
   // Step by step: a second automaton stepped beside the first, and a line
   // run at once (code page 437), as --comparar A B --pasos shows them.
   std::optional<AutomatonDefinition> compared{};

@@ -14,15 +14,26 @@ namespace zorvelan {
 namespace {
 
 constexpr std::string_view kGoOn = "Espacio/Intro: seguir  Esc: el resto";
+constexpr std::string_view kGoOnMarked = "Espacio/Intro: seguir";
 constexpr std::string_view kFinish = "Espacio/Intro: terminar";
 
-// The choice the next key picks; none for Esc. Keys that pick nothing, an
-// extended key among them, are dropped.
+// Keys typed before a question was shown (while the bar filled, or while a
+// mark was up) answer nothing: a question takes only the keys pressed once
+// it is there.
+void DropKeysTypedAhead(Toolkit& tk) {
+  while (tk.console().KeyWaiting()) {
+    (void)tk.console().KeyRead();
+  }
+}
+
+// The choice the next key picks; none for Esc where Esc is allowed. Keys
+// that pick nothing, an extended key among them, are dropped.
 std::optional<PracticeChoice> ReadChoice(
-    Toolkit& tk, const std::vector<PracticeChoice>& choices) {
+    Toolkit& tk, const std::vector<PracticeChoice>& choices,
+    bool escape_allowed) {
   while (true) {
     const PcKey key = ReadPcKey(tk.console());
-    if (key == PlainKey(pc_key::kEsc)) {
+    if (key == PlainKey(pc_key::kEsc) && escape_allowed) {
       return std::nullopt;
     }
     if (key.extended) {
@@ -37,13 +48,33 @@ std::optional<PracticeChoice> ReadChoice(
 
 }  // namespace
 
+std::optional<std::string> PracticeObserver::MarkReason(
+    const Answered& answered) {
+  if (!answered.range_break) {
+    return std::nullopt;
+  }
+  return answered.right ? RangeReasonText(*answered.range_break)
+                        : ShortRangeReasonText(*answered.range_break);
+}
+
 std::string PracticeObserver::QuestionFooter() const {
   if (!last_right_) {
-    return "Esc: el resto sin preguntar";
+    return escape_allowed_ ? "Esc: el resto sin preguntar"
+                           : std::string("Práctica marcada: sin Esc"_cp437);
   }
   return std::string(*last_right_ ? "¡Bien! "_cp437 : "") +
          "Aciertos: " + std::to_string(tally_.right) + " de " +
-         std::to_string(tally_.asked) + "  Esc: el resto";
+         std::to_string(tally_.asked) +
+         (escape_allowed_ ? "  Esc: el resto" : "");
+}
+
+bool PracticeObserver::WaitAfterWrong(Session& session) const {
+  if (escape_allowed_) {
+    return WaitForNextStep(session);
+  }
+  while (!WaitForNextStep(session)) {
+  }
+  return true;
 }
 
 std::optional<StepPrediction> PracticeObserver::Ask(
@@ -53,9 +84,14 @@ std::optional<StepPrediction> PracticeObserver::Ask(
   std::optional<std::uint8_t> action;
   if (AsksForAction(definition())) {
     const std::vector<PracticeChoice> actions = ActionChoices();
+    // Dropped before the question is drawn: a device may show the screen
+    // while it looks for keys, and a key pressed once the question is up
+    // is its answer.
+    DropKeysTypedAhead(session);
     ShowBand(session, PracticeQuestionBand(definition(), view, std::nullopt,
                                            actions, footer));
-    const std::optional<PracticeChoice> chosen = ReadChoice(session, actions);
+    const std::optional<PracticeChoice> chosen =
+        ReadChoice(session, actions, escape_allowed_);
     if (!chosen) {
       return std::nullopt;
     }
@@ -68,9 +104,15 @@ std::optional<StepPrediction> PracticeObserver::Ask(
     action = chosen->value;
   }
   const std::vector<PracticeChoice> goals = GoalChoices(definition());
+  // The state's question follows the action's answer at once: a key typed
+  // after that answer is meant for it.
+  if (!action) {
+    DropKeysTypedAhead(session);
+  }
   ShowBand(session,
            PracticeQuestionBand(definition(), view, action, goals, footer));
-  const std::optional<PracticeChoice> chosen = ReadChoice(session, goals);
+  const std::optional<PracticeChoice> chosen =
+      ReadChoice(session, goals, escape_allowed_);
   if (!chosen) {
     return std::nullopt;
   }
@@ -86,7 +128,8 @@ void PracticeObserver::BeforeStep(Session& session, const AutomatonRun& run,
   }
   const PracticeStepView view = ViewBeforeStep(definition(), run, blanks);
   const std::optional<StepPrediction> answer =
-      TablePrediction(definition(), view.state, view.char_class);
+      RunPrediction(definition(), view.state, view.char_class, view.character,
+                    view.accumulator);
   if (!answer) {
     return;
   }
@@ -98,16 +141,21 @@ void PracticeObserver::BeforeStep(Session& session, const AutomatonRun& run,
   const bool right = *given == *answer;
   tally_.Mark(static_cast<std::uint16_t>(view.index), right);
   last_right_ = right;
-  answered_ = Answered{view, *answer, right};
+  answered_ = Answered{view, *answer, *given, right,
+                       RangeBreak(definition(), view.state, view.char_class,
+                                  view.character, view.accumulator)};
   ShowBand(session,
-           PracticeMarkBand(definition(), view, *answer,
-                            right ? PracticeMark::kRight : PracticeMark::kWrong,
-                            ""));
+           PracticeMarkBand(
+               definition(), view, *answer,
+               right ? PracticeMark::kRight : PracticeMark::kWrong, "",
+               MarkReason(*answered_),
+               right ? std::nullopt : std::optional<StepPrediction>(*given)));
 }
 
 void PracticeObserver::AfterStep(Session& session, const StepRecord& step,
                                  const AutomatonRun& run,
                                  const BlankCounters& blanks) {
+  tally_.Read();
   const std::optional<Answered> answered = answered_;
   answered_.reset();
   const PracticeStepView view =
@@ -128,9 +176,11 @@ void PracticeObserver::AfterStep(Session& session, const StepRecord& step,
   if (!step.done) {
     if (!answered->right) {
       // The reason is read before the next question takes its place.
-      ShowBand(session, PracticeMarkBand(definition(), view, *answer,
-                                         PracticeMark::kWrong, kGoOn));
-      asking_ = WaitForNextStep(session);
+      ShowBand(session, PracticeMarkBand(
+                            definition(), view, *answer, PracticeMark::kWrong,
+                            escape_allowed_ ? kGoOn : kGoOnMarked,
+                            MarkReason(*answered), answered->given));
+      asking_ = WaitAfterWrong(session);
     }
     return;
   }
@@ -140,20 +190,25 @@ void PracticeObserver::AfterStep(Session& session, const StepRecord& step,
   }
   // A rejection's error box waits for the student in place of the panel.
   const bool rejected = step.error_code != 0;
-  if (asking_ && !rejected) {
-    ShowBand(session,
-             PracticeMarkBand(definition(), view, *answer, mark, kFinish));
-    (void)WaitForNextStep(session);
-  }
+  const std::optional<StepPrediction> given =
+      answered && !answered->right
+          ? std::optional<StepPrediction>(answered->given)
+          : std::nullopt;
   // The table led on; the range check stopped the line.
   std::optional<std::string> reason;
   if (step.error_code == kRangeErrorCode) {
-    reason = RangeReasonText(step.accumulated);
+    reason = given ? ShortRangeReasonText(step.accumulated)
+                   : RangeReasonText(step.accumulated);
+  }
+  if (asking_ && !rejected) {
+    ShowBand(session, PracticeMarkBand(definition(), view, *answer, mark,
+                                       kFinish, reason, given));
+    (void)WaitForNextStep(session);
   }
   ShowBand(session, PracticeMarkBand(definition(), view, *answer, mark,
                                      std::string("Esta línea: "_cp437) +
                                          LineMarkText(tally_),
-                                     reason));
+                                     reason, given));
 }
 
 }  // namespace zorvelan

@@ -24,10 +24,13 @@ namespace zorvelan {
 class PracticeObserver final : public PanelObserver {
  public:
   // `final_fill_speed_up` as for the step panel: the student only waits for
-  // the result by then.
+  // the result by then. Without `escape_allowed`, as a teacher's marked set
+  // asks, Esc does not let the rest of a line go unasked.
   PracticeObserver(const AutomatonDefinition& definition,
-                   std::uint32_t final_fill_speed_up)
-      : PanelObserver(definition, final_fill_speed_up) {}
+                   std::uint32_t final_fill_speed_up,
+                   bool escape_allowed = true)
+      : PanelObserver(definition, final_fill_speed_up),
+        escape_allowed_(escape_allowed) {}
 
   void BeforeFirstStep(Session&, const AutomatonRun&) override {}
   void BeforeStep(Session& session, const AutomatonRun& run,
@@ -42,7 +45,10 @@ class PracticeObserver final : public PanelObserver {
   struct Answered {
     PracticeStepView view;
     StepPrediction answer;
+    StepPrediction given;
     bool right = false;
+    // Acumular's magnitude where it passed 32767 at this step.
+    std::optional<std::int32_t> range_break;
   };
 
   // The student's answer, or none after Esc.
@@ -51,6 +57,12 @@ class PracticeObserver final : public PanelObserver {
   // The row under the question: the last mark so far and the way out.
   std::string QuestionFooter() const;
 
+  // The range check's words where it stopped the line at that step.
+  static std::optional<std::string> MarkReason(const Answered& answered);
+  // The way on after a wrong answer: Esc for the rest, where it is allowed.
+  bool WaitAfterWrong(Session& session) const;
+
+  bool escape_allowed_ = true;
   bool asking_ = true;  // until Esc
   PracticeTally tally_;
   std::optional<bool> last_right_;

@@ -25,6 +25,8 @@ struct PracticeStepView {
   std::uint8_t char_class = 0;
   std::uint8_t state = 0;
   int blanks_before = 0;  // the blanks read before it
+  // The integer automaton's magnitude before the step, for its range.
+  std::int32_t accumulator = 0;
 };
 
 // The view before the step that `run` reads next.
@@ -52,12 +54,14 @@ enum class PracticeMark : std::uint8_t {
   kNotAsked,  // read after Esc: the right answer alone
 };
 
-// The mark with the table's answer, its entry lit and the reason below.
+// The mark with the right answer, its entry lit and the reason below.
 // `reason` in place of the table's, where the step did more than the
-// table says.
+// table says. With `given`, a wrong answer's: the student's choice, which
+// part of it is wrong and why, in place of the table's whole reason.
 [[nodiscard]] StepPanelBand PracticeMarkBand(
     const AutomatonDefinition& definition, const PracticeStepView& view,
     const StepPrediction& answer, PracticeMark mark, std::string_view footer,
-    const std::optional<std::string>& reason = std::nullopt);
+    const std::optional<std::string>& reason = std::nullopt,
+    const std::optional<StepPrediction>& given = std::nullopt);
 
 }  // namespace zorvelan

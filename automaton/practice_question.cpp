@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "automaton/automaton_core_definition.hpp"
+#include "automaton/choice_labels.hpp"
 #include "automaton/step_panel.hpp"
 #include "platform/cp437.hpp"
 
@@ -17,12 +18,25 @@ constexpr std::size_t kDigitKeys = 9;  // "1" to "9", then letters
 constexpr char kAcceptsKey = 'S';
 constexpr char kRejectsKey = 'N';
 constexpr std::string_view kChoiceGap = "  ";
-// A label cut shorter than this names nothing; the keys alone are shown.
-constexpr std::size_t kShortestLabel = 3;
+// A label shorter than this names nothing; the keys alone are shown.
+constexpr std::size_t kShortestLabel = 2;
+constexpr int kFirstDigit = '0';
+constexpr std::string_view kMore = "...";
 
 std::string_view StateName(const AutomatonDefinition& definition,
                            std::uint8_t state) {
   return definition.states[state].name;
+}
+
+// A state's name in at most `width` characters, shortened as a choice's
+// label is, half of it kept from its end.
+std::string FittedName(const AutomatonDefinition& definition,
+                       std::uint8_t state, std::size_t width) {
+  const std::string& name = definition.states[state].name;
+  if (name.size() <= width || width < 2) {
+    return name;
+  }
+  return ShortLabel(name, width, (width - 1) / 2);
 }
 
 std::string GoalText(const AutomatonDefinition& definition,
@@ -78,6 +92,136 @@ std::optional<StepPrediction> TablePrediction(
   return prediction;
 }
 
+std::optional<std::int32_t> RangeBreak(const AutomatonDefinition& definition,
+                                       std::uint8_t state,
+                                       std::uint8_t char_class,
+                                       std::uint8_t character,
+                                       std::int32_t accumulator) {
+  if (!AsksForAction(definition)) {
+    return std::nullopt;
+  }
+  const std::optional<DefinitionEntry>& entry =
+      definition.Entry(state, char_class);
+  if (!entry || entry->action != AutomatonAction::ActDigit) {
+    return std::nullopt;
+  }
+  const std::int32_t magnitude = accumulator * 10 + (character - kFirstDigit);
+  if (magnitude <= kLargestMagnitude) {
+    return std::nullopt;
+  }
+  return magnitude;
+}
+
+std::optional<StepPrediction> RunPrediction(
+    const AutomatonDefinition& definition, std::uint8_t state,
+    std::uint8_t char_class, std::uint8_t character, std::int32_t accumulator) {
+  if (RangeBreak(definition, state, char_class, character, accumulator)) {
+    return StepPrediction{
+        .action = static_cast<std::uint8_t>(AutomatonAction::ActReject),
+        .goal = StepGoal::kRejects,
+        .state = 0};
+  }
+  return TablePrediction(definition, state, char_class);
+}
+
+AnswerFault FaultOf(const StepPrediction& given, const StepPrediction& answer) {
+  if (given.action == answer.action) {
+    return AnswerFault::kGoal;
+  }
+  // An end is the action's own: no state was asked after it.
+  const bool goal_right =
+      given.goal == answer.goal &&
+      (given.goal != StepGoal::kState || given.state == answer.state);
+  return goal_right || given.goal != StepGoal::kState ||
+                 answer.goal != StepGoal::kState
+             ? AnswerFault::kAction
+             : AnswerFault::kBoth;
+}
+
+std::string GivenText(const AutomatonDefinition& definition,
+                      const StepPrediction& given) {
+  std::string text;
+  if (given.action) {
+    text = StepPanelActionCell(*given.action);
+    if (given.goal != StepGoal::kState) {
+      return text;
+    }
+    text += std::string(" ──"_cp437) + static_cast<char>(16) + " ";
+  }
+  switch (given.goal) {
+    case StepGoal::kAccepts:
+      return text + "acepta";
+    case StepGoal::kRejects:
+      return text + "rechaza";
+    case StepGoal::kState:
+      break;
+  }
+  return text + std::string(StateName(definition, given.state));
+}
+
+std::string WrongAnswerText(const AutomatonDefinition& definition,
+                            const StepPrediction& given,
+                            const StepPrediction& answer) {
+  std::string fault;
+  if (!AsksForAction(definition)) {
+    fault = "";
+  } else {
+    switch (FaultOf(given, answer)) {
+      case AnswerFault::kAction:
+        fault = std::string(": mal la acción"_cp437);
+        break;
+      case AnswerFault::kGoal:
+        fault = ": mal el estado";
+        break;
+      case AnswerFault::kBoth:
+        fault = ": mal los dos";
+        break;
+    }
+  }
+  return "Elegiste " + GivenText(definition, given) + fault + ".";
+}
+
+std::string WrongReasonText(const AutomatonDefinition& definition,
+                            std::uint8_t state, std::uint8_t character,
+                            std::uint8_t char_class,
+                            const StepPrediction& given,
+                            const StepPrediction& answer) {
+  const std::string name(StateName(definition, state));
+  const bool at_end = char_class == definition.EndClass();
+  const bool integer = AsksForAction(definition);
+  if (!integer && at_end && answer.goal == StepGoal::kRejects) {
+    return name + std::string(" no es final: la línea se rechaza."_cp437);
+  }
+  // Short, to stand with the student's answer in the panel's two rows: the
+  // state, what was read and its class, and the part that was wrong.
+  std::string read;
+  if (at_end) {
+    read = "el fin";
+  } else {
+    read = (character == ' '
+                ? std::string("el blanco")
+                : std::string("«"_cp437) + static_cast<char>(character) +
+                      std::string("»"_cp437)) +
+           " (" + definition.class_names[char_class] + ")";
+  }
+  const std::string where = "En " + name + ", " + read;
+  switch (answer.goal) {
+    case StepGoal::kAccepts:
+      return where + std::string(" acepta la línea."_cp437);
+    case StepGoal::kRejects:
+      return where + std::string(" rechaza la línea."_cp437);
+    case StepGoal::kState:
+      break;
+  }
+  if (integer && answer.action &&
+      FaultOf(given, answer) != AnswerFault::kGoal) {
+    return where + ": " + AutomatonActionName(*answer.action) +
+           std::string(" ──"_cp437) + static_cast<char>(16) + " " +
+           GoalText(definition, answer) + ".";
+  }
+  return where + " va a " + GoalText(definition, answer) + ".";
+}
+
 std::vector<PracticeChoice> ActionChoices() {
   std::vector<PracticeChoice> choices;
   for (int action = 0; action < kActionCount; ++action) {
@@ -121,14 +265,22 @@ std::optional<PracticeChoice> ChoiceForKey(
 }
 
 std::string PredictionText(const AutomatonDefinition& definition,
-                           std::uint8_t state,
-                           const StepPrediction& prediction) {
-  std::string text(StateName(definition, state));
+                           std::uint8_t state, const StepPrediction& prediction,
+                           std::size_t name_width) {
+  std::string text = FittedName(definition, state, name_width);
   if (prediction.action) {
     text += std::string(" ── "_cp437) + AutomatonActionName(*prediction.action);
   }
-  return text + std::string(" ──"_cp437) + static_cast<char>(16) + " " +
-         GoalText(definition, prediction);
+  const std::string goal =
+      prediction.goal == StepGoal::kState
+          ? FittedName(definition, prediction.state, name_width)
+          : GoalText(definition, prediction);
+  return text + std::string(" ──"_cp437) + static_cast<char>(16) + " " + goal;
+}
+
+std::string StateNameIn(const AutomatonDefinition& definition,
+                        std::uint8_t state, std::size_t width) {
+  return FittedName(definition, state, width);
 }
 
 std::string CharacterText(std::uint8_t character, std::uint8_t char_class,
@@ -181,16 +333,25 @@ std::string ReasonText(const AutomatonDefinition& definition,
 }
 
 std::string RangeReasonText(std::int32_t magnitude) {
-  return "Acumular da " + std::to_string(magnitude) + ", que pasa de " +
+  return "Acumular da " + std::to_string(magnitude) + " > " +
          std::to_string(kLargestMagnitude) +
-         std::string(": la línea se rechaza con el error 201."_cp437);
+         std::string(": la línea se rechaza aquí, con el error 201."_cp437);
+}
+
+std::string ShortRangeReasonText(std::int32_t magnitude) {
+  return "Acumular da " + std::to_string(magnitude) + " > " +
+         std::to_string(kLargestMagnitude) + ": error 201.";
 }
 
 std::vector<std::string> WrapWords(std::string_view text, std::size_t width,
                                    std::size_t rows) {
   std::vector<std::string> wrapped;
+  if (width == 0 || rows == 0) {
+    return wrapped;
+  }
   std::string row;
-  while (!text.empty() && wrapped.size() < rows) {
+  bool dropped = false;
+  while (!text.empty()) {
     const std::size_t blank = text.find(' ');
     std::string_view word = text.substr(0, blank);
     text.remove_prefix(blank == std::string_view::npos ? text.size()
@@ -205,49 +366,101 @@ std::vector<std::string> WrapWords(std::string_view text, std::size_t width,
       wrapped.push_back(row);
       row.clear();
     }
-    row = std::string(word.substr(0, width));
+    // A word wider than a row goes on in the next.
+    while (word.size() > width && wrapped.size() < rows) {
+      wrapped.emplace_back(word.substr(0, width));
+      word.remove_prefix(width);
+    }
+    if (wrapped.size() >= rows) {
+      dropped = true;
+      break;
+    }
+    row = std::string(word);
   }
-  if (!row.empty() && wrapped.size() < rows) {
-    wrapped.push_back(row);
+  if (!row.empty()) {
+    if (wrapped.size() < rows) {
+      wrapped.push_back(row);
+    } else {
+      dropped = true;
+    }
+  }
+  if (dropped || !text.empty()) {
+    std::string& last = wrapped.back();
+    if (last.size() + kMore.size() > width) {
+      last.resize(width > kMore.size() ? width - kMore.size() : 0);
+    }
+    last += kMore;
   }
   return wrapped;
 }
 
 std::vector<std::string> ChoiceRows(const std::vector<PracticeChoice>& choices,
                                     std::size_t width, std::size_t rows) {
+  return ChoiceRows(choices, std::vector<std::size_t>(rows, width));
+}
+
+std::vector<std::string> ChoiceRows(const std::vector<PracticeChoice>& choices,
+                                    const std::vector<std::size_t>& widths) {
+  // The states' names are shortened; "acepta" and "rechaza" stay whole.
   std::size_t longest = 0;
+  std::vector<std::string> names;
   for (const PracticeChoice& choice : choices) {
-    longest = std::max(longest, choice.label.size());
+    if (choice.goal == StepGoal::kState) {
+      longest = std::max(longest, choice.label.size());
+      names.push_back(choice.label);
+    }
   }
-  const auto lay_out = [&](std::size_t gap, std::size_t cut) {
-    std::vector<std::string> laid_out(1);
+  const auto with_ends = [&](const std::vector<std::string>& state_labels) {
+    std::vector<std::string> labels;
+    std::size_t next = 0;
     for (const PracticeChoice& choice : choices) {
-      const std::string item =
-          std::string(1, choice.key) +
-          (cut == 0 ? "" : " " + choice.label.substr(0, cut));
+      labels.push_back(choice.goal == StepGoal::kState ? state_labels[next++]
+                                                       : choice.label);
+    }
+    return labels;
+  };
+  // Rows of items, each row as wide as its width allows; none when the
+  // items need more rows than there are.
+  const auto lay_out = [&](std::size_t gap,
+                           const std::vector<std::string>& labels)
+      -> std::optional<std::vector<std::string>> {
+    std::vector<std::string> laid_out(1);
+    for (std::size_t c = 0; c < choices.size(); ++c) {
+      const std::string item = std::string(1, choices[c].key) +
+                               (labels.empty() ? "" : " " + labels[c]);
       std::string& last = laid_out.back();
-      if (last.empty()) {
+      const std::size_t room = widths[laid_out.size() - 1];
+      if (last.empty() && item.size() <= room) {
         last = item;
-      } else if (last.size() + gap + item.size() <= width) {
+      } else if (!last.empty() && last.size() + gap + item.size() <= room) {
         last += std::string(gap, ' ') + item;
-      } else {
+      } else if (laid_out.size() < widths.size()) {
         laid_out.push_back(item);
+      } else {
+        return std::nullopt;
       }
     }
     return laid_out;
   };
+  if (widths.empty()) {
+    return {};
+  }
   for (const std::size_t gap : {kChoiceGap.size(), std::size_t{1}}) {
-    for (std::size_t cut = longest; cut >= kShortestLabel && cut > 0; --cut) {
-      std::vector<std::string> laid_out = lay_out(gap, cut);
-      if (laid_out.size() <= rows) {
-        return laid_out;
+    for (std::size_t cut = longest; cut >= kShortestLabel; --cut) {
+      const std::optional<std::vector<std::string>> labels =
+          ShortDistinctLabels(names, cut);
+      if (!labels) {
+        continue;
+      }
+      if (std::optional<std::vector<std::string>> laid_out =
+              lay_out(gap, with_ends(*labels))) {
+        return *laid_out;
       }
     }
   }
   // Too many to name: the keys alone, in the table's order.
-  std::vector<std::string> keys = lay_out(1, 0);
-  keys.resize(std::min(keys.size(), rows));
-  return keys;
+  std::optional<std::vector<std::string>> keys = lay_out(1, {});
+  return keys ? *keys : std::vector<std::string>{};
 }
 
 }  // namespace zorvelan

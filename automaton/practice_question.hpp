@@ -48,6 +48,50 @@ struct StepPrediction {
     const AutomatonDefinition& definition, std::uint8_t state,
     std::uint8_t char_class);
 
+// The magnitude the integer automaton's Acumular reaches at this step when
+// it passes 32767, which rejects the line there with the error 201 though
+// the table's entry leads on; none for any other step, and for a plain
+// automaton, which keeps no value.
+[[nodiscard]] std::optional<std::int32_t> RangeBreak(
+    const AutomatonDefinition& definition, std::uint8_t state,
+    std::uint8_t char_class, std::uint8_t character, std::int32_t accumulator);
+
+// The step's right answer as the run goes, which is what the practice asks
+// for: the table's, but at a range break Rechazar, since the line is
+// rejected at that very step. Empty where TablePrediction is.
+[[nodiscard]] std::optional<StepPrediction> RunPrediction(
+    const AutomatonDefinition& definition, std::uint8_t state,
+    std::uint8_t char_class, std::uint8_t character, std::int32_t accumulator);
+
+// What a wrong answer got wrong: for the integer automaton the action, the
+// state or both; a plain automaton is only asked where the run goes.
+enum class AnswerFault : std::uint8_t { kAction, kGoal, kBoth };
+[[nodiscard]] AnswerFault FaultOf(const StepPrediction& given,
+                                  const StepPrediction& answer);
+
+// The student's answer as the panel repeats it, with the choices' short
+// names: "Acum ──► Cola", "Rech", "Ident", "acepta".
+[[nodiscard]] std::string GivenText(const AutomatonDefinition& definition,
+                                    const StepPrediction& given);
+
+// The row under a wrong answer's right one: what the student chose and
+// which part of it is wrong, "Elegiste Acum ──► Cola: mal el estado." (la
+// acción, or los dos).
+[[nodiscard]] std::string WrongAnswerText(const AutomatonDefinition& definition,
+                                          const StepPrediction& given,
+                                          const StepPrediction& answer);
+
+// Why a wrong answer is wrong, on the part that was, short enough to share
+// two rows with WrongAnswerText: "En Dígitos, «2» (Dígito) va a Dígitos.",
+// with the action where that was wrong, "En Inicio, «1» (Dígito):
+// Acumular ──► Dígitos."
+[[nodiscard]] std::string WrongReasonText(const AutomatonDefinition& definition,
+                                          std::uint8_t state,
+                                          std::uint8_t character,
+                                          std::uint8_t char_class,
+                                          const StepPrediction& given,
+                                          const StepPrediction& answer);
+
 // One answer the panel offers: the key, as the panel names it, and what it
 // chooses.
 struct PracticeChoice {
@@ -73,10 +117,17 @@ struct PracticeChoice {
     const std::vector<PracticeChoice>& choices, std::uint8_t key);
 
 // The step as the panel writes it: "Signo ── Acumular ──► Dígitos", or for
-// a plain automaton "Inicio ──► Ident"; an end is ACEPTA or RECHAZA.
-[[nodiscard]] std::string PredictionText(const AutomatonDefinition& definition,
-                                         std::uint8_t state,
-                                         const StepPrediction& prediction);
+// a plain automaton "Inicio ──► Ident"; an end is ACEPTA or RECHAZA. Names
+// longer than `name_width` are shortened as ShortLabel shortens them, with
+// the "~" that says so.
+[[nodiscard]] std::string PredictionText(
+    const AutomatonDefinition& definition, std::uint8_t state,
+    const StepPrediction& prediction,
+    std::size_t name_width = std::string::npos);
+
+// A state's name, shortened the same way to at most `width` characters.
+[[nodiscard]] std::string StateNameIn(const AutomatonDefinition& definition,
+                                      std::uint8_t state, std::size_t width);
 
 // What was read, as a sentence starts: "El carácter «1»", "Un blanco", "La
 // marca de fin".
@@ -94,22 +145,32 @@ struct PracticeChoice {
                                      const StepPrediction& prediction);
 
 // Why a digit the table leads on with rejects the line all the same: the
-// integer automaton's range check. "Acumular da 40000, que pasa de 32767:
-// la línea se rechaza con el error 201."
+// integer automaton's range check, which makes Rechazar the step's answer.
+// "Acumular da 40000 > 32767: la línea se rechaza aquí, con el error 201."
+// The short form, "Acumular da 40000 > 32767: error 201.", stands after a
+// wrong answer's own words.
+[[nodiscard]] std::string ShortRangeReasonText(std::int32_t magnitude);
 [[nodiscard]] std::string RangeReasonText(std::int32_t magnitude);
 
 // `text` in rows of at most `width` characters, broken between words (a
-// word longer than a row is cut); at most `rows` rows, the rest dropped.
+// word longer than a row goes on in the next); at most `rows` rows. Text
+// that does not fit is never dropped unseen: the last row then ends in
+// "...".
 [[nodiscard]] std::vector<std::string> WrapWords(std::string_view text,
                                                  std::size_t width,
                                                  std::size_t rows);
 
 // The choices as the panel lists them, "1 Inicio  2 Signo", in at most
 // `rows` rows of `width`: with the labels whole where they fit, else each
-// cut to the longest length that lets them all fit, down to three
-// characters; past that, the keys alone, in the table's order.
+// shortened to the longest length that lets them all fit and keeps them
+// apart (ShortDistinctLabels), down to two characters; past that, the keys
+// alone, in the table's order, which the table's rows then show.
 [[nodiscard]] std::vector<std::string> ChoiceRows(
     const std::vector<PracticeChoice>& choices, std::size_t width,
     std::size_t rows);
+// The same over rows of the widths given, in order.
+[[nodiscard]] std::vector<std::string> ChoiceRows(
+    const std::vector<PracticeChoice>& choices,
+    const std::vector<std::size_t>& widths);
 
 }  // namespace zorvelan

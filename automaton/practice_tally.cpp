@@ -26,6 +26,8 @@ void SessionTally::Add(const PracticeTally& line) {
   ++lines;
   asked += line.asked;
   right += line.right;
+  steps += line.steps;
+  skipped += line.skipped();
 }
 
 std::string LineMarkText(const PracticeTally& tally) {
@@ -39,6 +41,15 @@ std::string SessionTotalText(const SessionTally& tally) {
   }
   return label + std::to_string(tally.lines) +
          std::string(tally.lines == 1 ? " línea, "_cp437 : " líneas, "_cp437) +
+         StepsText(tally.right, tally.asked);
+}
+
+std::string SessionTotalText(const SessionTally& tally,
+                             std::uint32_t exercises_done,
+                             std::uint32_t exercise_count) {
+  return std::string("Práctica: "_cp437) + std::to_string(exercises_done) +
+         " de " + std::to_string(exercise_count) +
+         (exercise_count == 1 ? " ejercicio, " : " ejercicios, ") +
          StepsText(tally.right, tally.asked);
 }
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "automaton/automaton_core.hpp"
+#include "input/line_editor.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace zorvelan {
@@ -17,6 +19,8 @@ struct InputField {
   std::uint8_t foreground;
   std::uint8_t background;
   std::int16_t length;
+  // A loaded automaton reads the blanks typed last as it reads any other.
+  TrailingBlanks trailing = TrailingBlanks::kDropped;
 };
 
 enum class FieldRequest : std::uint8_t {
@@ -27,12 +31,21 @@ enum class FieldRequest : std::uint8_t {
 
 struct FieldEntry {
   FieldRequest request = FieldRequest::kLeave;
-  // For kRun, the line, trailing blanks dropped; empty otherwise.
+  // For kRun, the line, trailing blanks dropped unless the field keeps
+  // them; empty otherwise.
   std::string line;
 };
 
 // Edits a field that starts blank and says what it was left with. Draws
 // nothing but the field.
 [[nodiscard]] FieldEntry ReadInputField(Toolkit& tk, const InputField& field);
+
+// The field's own rules hold for a loaded automaton too: ";" opens the help
+// and ten characters fill it, while --traza and --lote give the automaton
+// any line. When `definition` would read such a line (a ";" in a state it
+// can reach, an eleventh character), the line the main window shows under
+// the field to say so, in code page 437; empty otherwise, and always for
+// the program's own automaton.
+[[nodiscard]] std::string FieldNotice(const AutomatonDefinition& definition);
 
 }  // namespace zorvelan

@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 
+#include "automaton/state_labels.hpp"
+#include "automaton/step_panel_table.hpp"
 #include "messages/worded_message.hpp"
 #include "platform/cp437.hpp"
 #include "platform/pc_keys.hpp"
@@ -74,11 +77,8 @@ constexpr std::array<BuiltInLine, 19> kLines = {{
 static_assert(kLines.size() <= kTextRows,
               "the introduction's lines stay inside its frame");
 
-// Room for the names of the classes and of the states: what the window's
-// other rows leave.
-constexpr std::size_t kClassNameRows = 2;
-constexpr std::size_t kStateNameRows = 3;
 constexpr std::string_view kIndent = "  ";
+constexpr char kUnbrokenBlank = static_cast<char>(255);
 // Counts in words, as the built-in text has them, up to the limits of a
 // definition.
 // clang-format off
@@ -98,16 +98,90 @@ std::string CountWord(std::size_t count, bool feminine) {
   return std::string(kCountWords[count]);
 }
 
-// `names` joined by commas, in indented lines of the window's width, at
-// most `rows` of them.
-void AddNames(std::vector<IntroductionLine>& lines, const std::string& names,
-              std::size_t rows) {
-  std::vector<std::string> wrapped =
-      WrapWords(names, kTextWidth - kIndent.size());
-  wrapped.resize(std::min(wrapped.size(), rows));
-  for (const std::string& line : wrapped) {
-    lines.push_back({std::string(kIndent) + line, false});
+// One part of the window: its lines, and how many of the last are a list
+// that may be cut short when the window has too few rows.
+struct IntroductionPart {
+  std::vector<IntroductionLine> lines;
+  std::size_t list_lines = 0;
+};
+
+IntroductionPart Paragraph(std::string_view text, bool heading) {
+  IntroductionPart part;
+  for (std::string& line : WrapWords(text, kTextWidth)) {
+    part.lines.push_back({std::move(line), heading});
   }
+  return part;
+}
+
+// A name, `mark` after it, and its short name as a legend gives them,
+// kept on one line: the blank before the short name is code 255, which
+// the screen shows as a blank.
+std::string LegendItem(std::string_view name, std::string_view label,
+                       std::string_view mark = "") {
+  std::string item = std::string(name) + std::string(mark);
+  if (label != name) {
+    item = LegendEntry(item, label);
+    item[name.size() + mark.size()] = kUnbrokenBlank;
+  }
+  return item;
+}
+
+// A heading, then `names` joined by commas in indented lines.
+IntroductionPart List(std::string_view heading, const std::string& names) {
+  IntroductionPart part = Paragraph(heading, true);
+  const std::vector<std::string> wrapped =
+      WrapWords(names, kTextWidth - kIndent.size());
+  for (const std::string& line : wrapped) {
+    part.lines.push_back({std::string(kIndent) + line, false});
+  }
+  part.list_lines = wrapped.size();
+  return part;
+}
+
+// The parts one after another, a blank line between two, in the window's
+// rows: the blank lines go first, from the first, when the rows are too
+// few (the one before the keys stays longest); then the longest list
+// loses lines, its last one kept says with a mark that it goes on.
+std::vector<IntroductionLine> Joined(std::vector<IntroductionPart> parts) {
+  const auto count = [&parts](std::size_t blanks) {
+    std::size_t lines = blanks;
+    for (const IntroductionPart& part : parts) {
+      lines += part.lines.size();
+    }
+    return lines;
+  };
+  std::size_t blanks = parts.size() - 1;
+  while (blanks > 0 && count(blanks) > kTextRows) {
+    --blanks;
+  }
+  while (count(blanks) > kTextRows) {
+    IntroductionPart* longest = nullptr;
+    for (IntroductionPart& part : parts) {
+      if (part.list_lines > 1 &&
+          (longest == nullptr || part.list_lines > longest->list_lines)) {
+        longest = &part;
+      }
+    }
+    if (longest == nullptr) {
+      break;  // no list to shorten: the window's last rows are left out
+    }
+    const IntroductionLine dropped = longest->lines.back();
+    longest->lines.pop_back();
+    --longest->list_lines;
+    IntroductionLine& last = longest->lines.back();
+    last.text = MarkedCut(last.text + " " + dropped.text, kTextWidth);
+  }
+  // The blanks kept stand between the last parts.
+  std::vector<IntroductionLine> lines;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0 && i + blanks >= parts.size()) {
+      lines.push_back({});
+    }
+    for (IntroductionLine& line : parts[i].lines) {
+      lines.push_back(std::move(line));
+    }
+  }
+  return lines;
 }
 
 void WaitForEnterOrEsc(Toolkit& tk);
@@ -161,56 +235,54 @@ void ShowStepModeIntroduction(Toolkit& tk,
 
 std::vector<IntroductionLine> PlainIntroductionLines(
     const AutomatonDefinition& definition) {
-  std::vector<IntroductionLine> lines = {
-      {std::string("Este autómata lee la línea carácter a carácter y, tras el "
-                   "último, una"_cp437)},
-      {std::string(
-          "marca de fin, para decidir si la acepta o la rechaza."_cp437)},
-      {},
-  };
+  // The names as the panel's table writes them: where it shortens them,
+  // the lists give each short name after its own, as a legend.
+  const StepTableLayout layout = LayOutStepTable(definition);
+  const bool labelled = UsesLabels(layout, definition);
+  std::vector<IntroductionPart> parts;
+  parts.push_back(Paragraph(
+      "Este autómata lee la línea carácter a carácter y, tras el último, una "
+      "marca de fin, para decidir si la acepta o la rechaza."_cp437,
+      false));
   const std::size_t classes = definition.ClassCount();
-  lines.push_back({std::string("Cada carácter es de una de "_cp437) +
-                       CountWord(classes, true) +
-                       (classes == 1 ? " clase:" : " clases:"),
-                   true});
   std::string class_names;
   for (std::size_t c = 0; c < classes; ++c) {
-    class_names += (c == 0 ? "" : ", ") + definition.class_names[c];
+    class_names += (c == 0 ? "" : ", ") + LegendItem(definition.class_names[c],
+                                                     layout.class_labels[c]);
     if (c == definition.EndClass()) {
       class_names += " (la marca tras el último)"_cp437;
     }
   }
-  AddNames(lines, class_names, kClassNameRows);
-  lines.push_back({});
+  parts.push_back(List(std::string("Cada carácter es de una de "_cp437) +
+                           CountWord(classes, true) +
+                           (classes == 1 ? " clase:" : " clases:"),
+                       class_names));
   const std::size_t states = definition.states.size();
-  lines.push_back({std::string("El autómata está siempre en uno de "_cp437) +
-                       CountWord(states, false) +
-                       (states == 1 ? " estado" : " estados") +
-                       "; empieza en " +
-                       definition.states[definition.start_state].name + ":",
-                   true});
   std::string state_names;
   for (std::size_t s = 0; s < states; ++s) {
-    state_names += (s == 0 ? "" : ", ") + definition.states[s].name;
-    if (definition.states[s].accepting) {
-      state_names += "*";
-    }
+    const DefinitionState& state = definition.states[s];
+    state_names +=
+        (s == 0 ? "" : ", ") + LegendItem(state.name, layout.state_labels[s],
+                                          state.accepting ? "*" : "");
   }
-  AddNames(lines, state_names, kStateNameRows);
-  lines.push_back({});
-  for (
-      const std::string_view text : {
-          "En cada paso, una tabla con un estado por fila y una clase por "
-          "columna"_cp437,
-          "da el estado siguiente. Una celda vacía (-) rechaza la línea; la"_cp437,
-          "marca de fin la acepta en un estado final (*). La posición de un"_cp437,
-          "error no cuenta los blancos."_cp437,
-      }) {
-    lines.push_back({std::string(text)});
-  }
-  lines.push_back({});
-  lines.push_back({std::string(kClosingLine), true});
-  return lines;
+  parts.push_back(
+      List(std::string("El autómata está siempre en uno de "_cp437) +
+               CountWord(states, false) +
+               (states == 1 ? " estado" : " estados") + "; empieza en " +
+               definition.states[definition.start_state].name + ":",
+           state_names));
+  parts.push_back(Paragraph(
+      std::string("En cada paso, una tabla con un estado por fila y una clase "
+                  "por columna da el estado siguiente"_cp437) +
+          (labelled ? std::string(" (con los nombres cortos)")
+                    : std::string()) +
+          std::string(
+              ". Una celda vacía (-) rechaza la línea; la marca de "
+              "fin la acepta en un estado final (*). La posición de "
+              "un error cuenta cada carácter, blancos incluidos."_cp437),
+      false));
+  parts.push_back({{{std::string(kClosingLine), true}}});
+  return Joined(std::move(parts));
 }
 
 }  // namespace zorvelan

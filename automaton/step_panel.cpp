@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "automaton/automaton_core_definition.hpp"
-#include "automaton/automaton_core_rejection.hpp"
+#include "automaton/automaton_core_step.hpp"
+#include "automaton/state_labels.hpp"
 #include "automaton/step_panel_colours.hpp"
 #include "automaton/step_panel_table.hpp"
 #include "messages/worded_message.hpp"
@@ -33,9 +34,9 @@ constexpr std::int16_t kSeparatorColumn = 42;
 constexpr std::int16_t kTableColumn = 44;
 constexpr std::int16_t kFirstCellColumn = kTableColumn + 7;
 constexpr std::int16_t kCellWidth = 5;
-// A loaded automaton's words stay left of the separator, and, when its
-// table runs across the panel, some stand right of it.
-constexpr std::size_t kLeftWidth = kSeparatorColumn - kInfoColumn;
+// A loaded automaton's words stay left of the separator, a blank before
+// it, and, when its table runs across the panel, some stand right of it.
+constexpr std::size_t kLeftWidth = kSeparatorColumn - kInfoColumn - 1;
 constexpr std::int16_t kRightColumn = kSeparatorColumn + 2;
 constexpr std::size_t kRightWidth = kColumns - kRightColumn + 1;
 constexpr std::size_t kAcrossWidth = kColumns - kInfoColumn + 1;
@@ -59,16 +60,6 @@ constexpr std::array<std::string_view, 7> kActionCells = {
     "Salt"_cp437, "Pos"_cp437, "Neg"_cp437, "Acum"_cp437, "FinD"_cp437,
     "Acep"_cp437, "Rech"_cp437};
 // clang-format on
-
-std::string_view StateText(const AutomatonDefinition& definition,
-                           AutomatonState state) {
-  return definition.states[static_cast<std::size_t>(state)].name;
-}
-
-std::string_view ClassText(const AutomatonDefinition& definition,
-                           CharClass char_class) {
-  return definition.class_names[static_cast<std::size_t>(char_class)];
-}
 
 // A class's heading: the built-in automaton's own abbreviation, or the
 // first four characters of a loaded one's name.
@@ -150,13 +141,10 @@ void DrawLine(Band& band, std::string_view line, int index, bool blank,
 
 // What was read, in words: the character and its class.
 std::string ReadText(const AutomatonDefinition& definition,
-                     const StepRecord& step) {
+                     const StepDescription& step) {
   const std::string char_class =
-      std::string(", clase "_cp437) +
-      std::string(ClassText(definition, step.char_class));
-  // By the character and the end marker's class, which every definition
-  // has: a loaded automaton's classes are numbered as it names them.
-  if (static_cast<std::uint8_t>(step.char_class) == definition.EndClass()) {
+      std::string(", clase "_cp437) + definition.class_names[step.char_class];
+  if (step.end_marker) {
     return std::string("La marca de fin"_cp437) + char_class;
   }
   if (step.character == ' ') {
@@ -168,11 +156,17 @@ std::string ReadText(const AutomatonDefinition& definition,
 }
 
 std::string StateAfterText(const AutomatonDefinition& definition,
-                           const StepRecord& step) {
-  if (step.done) {
-    return step.error_code == 0 ? "ACEPTA" : "RECHAZA";
+                           const StepDescription& step) {
+  switch (step.verdict) {
+    case StepVerdict::kAccepted:
+      return "ACEPTA";
+    case StepVerdict::kRejected:
+      return "RECHAZA";
+    case StepVerdict::kGoesOn:
+    case StepVerdict::kInternalError:
+      break;
   }
-  return std::string(StateText(definition, step.state_after));
+  return definition.states[step.to].name;
 }
 
 std::string_view PromptText(StepPanelPrompt prompt) {
@@ -189,37 +183,39 @@ std::string_view PromptText(StepPanelPrompt prompt) {
 
 // Rows 24 and 25: the verdict and why, or the value so far and the keys.
 void DrawOutcome(Band& band, const AutomatonDefinition& definition,
-                 const StepRecord& step, std::int16_t sign,
+                 const StepDescription& step, std::int16_t sign,
                  StepPanelPrompt prompt) {
   constexpr int kVerdictRow = kStepPanelBottom - 1;
-  if (step.done && step.error_code == kRangeErrorCode) {
+  const StepDescription::IntegerValue value =
+      step.value.value_or(StepDescription::IntegerValue{});
+  if (step.verdict == StepVerdict::kRejected &&
+      step.error_code == kRangeErrorCode) {
     band.Write(kInfoColumn, kVerdictRow,
                "RECHAZADA con el error 201:", kHeadingForeground);
     band.Write(kInfoColumn, kStepPanelBottom,
-               "el valor absoluto " + Number(step.accumulated) + " pasa de " +
+               "el valor absoluto " + Number(value.accumulated) + " pasa de " +
                    std::to_string(kLargestMagnitude));
     return;
   }
-  if (step.done && step.error_code != 0) {
+  if (step.verdict == StepVerdict::kRejected) {
     band.Write(
         kInfoColumn, kVerdictRow,
         "RECHAZADA con el error " + std::to_string(step.error_code) + ":",
         kHeadingForeground);
     band.Write(kInfoColumn, kStepPanelBottom,
-               "en " + std::string(StateText(definition, step.state_before)) +
+               "en " + definition.states[step.from].name +
                    " no se admite la clase " +
-                   std::string(ClassText(definition, step.char_class)));
+                   definition.class_names[step.char_class]);
     return;
   }
-  if (step.done) {
+  if (step.verdict == StepVerdict::kAccepted) {
     band.Write(kInfoColumn, kVerdictRow,
-               "ACEPTADA: el valor es " + Number(step.accumulator_after),
+               "ACEPTADA: el valor es " + Number(value.after),
                kHeadingForeground);
   } else {
     band.Write(kInfoColumn, kVerdictRow,
-               std::string("Valor hasta aquí: "_cp437) +
-                   Number(step.accumulator_after) + ", signo " +
-                   (sign < 0 ? "-" : "+"));
+               std::string("Valor hasta aquí: "_cp437) + Number(value.after) +
+                   ", signo " + (sign < 0 ? "-" : "+"));
   }
   band.Write(kInfoColumn, kStepPanelBottom, PromptText(prompt));
 }
@@ -276,8 +272,31 @@ struct PlainWords {
 
 constexpr std::string_view kRejectedWord = "RECHAZADA:";
 
-std::string Cut(std::string_view text, std::size_t width) {
-  return std::string(text.substr(0, width));
+// A text in `width` cells: in full where it fits, else with the table's
+// labels for the names (the introduction gives their legend), and cut
+// with a mark if even that is too long.
+std::string Fit(std::string_view full, std::string_view labelled,
+                std::size_t width) {
+  if (full.size() <= width) {
+    return std::string(full);
+  }
+  return MarkedCut(labelled, width);
+}
+
+// The same over at most `rows` lines.
+std::vector<std::string> FitWrapped(std::string_view full,
+                                    std::string_view labelled,
+                                    std::size_t width, std::size_t rows) {
+  std::vector<std::string> lines = WrapWords(full, width);
+  if (lines.size() <= rows) {
+    return lines;
+  }
+  lines = WrapWords(labelled, width);
+  if (lines.size() > rows) {
+    lines[rows - 1] = MarkedCut(lines[rows - 1] + " " + lines[rows], width);
+    lines.resize(rows);
+  }
+  return lines;
 }
 
 std::string FinalityText(const AutomatonDefinition& definition,
@@ -294,86 +313,127 @@ PlainWords PlainWordsBefore(const AutomatonDefinition& definition) {
           .outcome = FinalityText(definition, definition.start_state)};
 }
 
+// The step as the run described it: a loaded automaton's has no action,
+// so it reads as the state, the class and where they lead.
 PlainWords PlainWordsAfter(const AutomatonDefinition& definition,
-                           const StepRecord& step, bool blanks_before) {
+                           const StepDescription& step) {
   PlainWords words;
-  words.rejected = step.done && step.error_code != 0;
-  words.accepted = step.done && step.error_code == 0;
-  words.read = words.rejected && blanks_before
-                   ? std::string("La posición no cuenta los blancos."_cp437)
-                   : ReadText(definition, step);
-  words.transition = std::string(StateText(definition, step.state_before)) +
-                     std::string(" ── "_cp437) +
-                     std::string(ClassText(definition, step.char_class)) +
+  words.rejected = step.verdict == StepVerdict::kRejected;
+  words.accepted = step.verdict == StepVerdict::kAccepted;
+  words.read = ReadText(definition, step);
+  const std::string& from = definition.states[step.from].name;
+  words.transition = from + std::string(" ── "_cp437) +
+                     definition.class_names[step.char_class] +
                      std::string(" ──"_cp437) + kArrowHead + " " +
-                     StateAfterText(definition, step);
+                     (words.rejected   ? std::string("RECHAZA")
+                      : words.accepted ? std::string("ACEPTA")
+                                       : definition.states[step.to].name);
   if (words.rejected) {
-    words.outcome = std::string(kRejectedWord) + " " +
-                    PlainRejectionReason(definition, step);
+    words.outcome = std::string(kRejectedWord) + " " + step.reason;
   } else if (words.accepted) {
-    words.outcome = "ACEPTADA en el estado final " +
-                    std::string(StateText(definition, step.state_before));
+    words.outcome = "ACEPTADA en el estado final " + from;
   } else {
-    words.outcome =
-        FinalityText(definition, static_cast<std::size_t>(step.state_after));
+    words.outcome = FinalityText(definition, step.to);
   }
   return words;
 }
 
+// What the panel says, with the states' and classes' names, and with the
+// table's labels in their place for a text that does not fit with them.
+struct PanelWords {
+  PlainWords full;
+  PlainWords labelled;
+};
+
 // The whole table stands right of the words, which take the rows below
 // the line as the built-in automaton's do; a rejection's reason the last
 // two.
-void PlaceWordsBeside(Band& band, const PlainWords& words,
+void PlaceWordsBeside(Band& band, const PanelWords& words,
                       StepPanelPrompt prompt) {
-  band.Write(kInfoColumn, kStepPanelTop + 1, Cut(words.read, kLeftWidth));
-  band.Write(kInfoColumn, kStepPanelTop + 2, Cut(words.transition, kLeftWidth));
+  const PlainWords& full = words.full;
+  const PlainWords& labelled = words.labelled;
+  band.Write(kInfoColumn, kStepPanelTop + 1,
+             Fit(full.read, labelled.read, kLeftWidth));
+  band.Write(kInfoColumn, kStepPanelTop + 2,
+             Fit(full.transition, labelled.transition, kLeftWidth));
   constexpr int kOutcomeRow = kStepPanelBottom - 1;
-  if (words.rejected) {
-    const std::vector<std::string> lines = WrapWords(words.outcome, kLeftWidth);
-    for (std::size_t i = 0; i < lines.size() && i < 2; ++i) {
+  if (full.rejected) {
+    const std::vector<std::string> lines =
+        FitWrapped(full.outcome, labelled.outcome, kLeftWidth, 2);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
       band.Write(kInfoColumn, kOutcomeRow + static_cast<int>(i), lines[i]);
     }
     band.Write(kInfoColumn, kOutcomeRow, kRejectedWord, kHeadingForeground);
     return;
   }
-  band.Write(kInfoColumn, kOutcomeRow, Cut(words.outcome, kLeftWidth),
-             words.accepted ? kHeadingForeground : kPanelForeground);
+  band.Write(kInfoColumn, kOutcomeRow,
+             Fit(full.outcome, labelled.outcome, kLeftWidth),
+             full.accepted ? kHeadingForeground : kPanelForeground);
   band.Write(kInfoColumn, kStepPanelBottom, PromptText(prompt));
 }
 
 // The table runs across the panel's last two rows: the words share the
-// three above it, either side of the separator, with a rejection's reason
-// across the third.
-void PlaceWordsAcross(Band& band, const PlainWords& words,
+// three above it, either side of the separator. A rejection's reason takes
+// the third row, its first half left of the separator and the rest right
+// of it, so that it reads on across the row as the rows read.
+void PlaceWordsAcross(Band& band, const PanelWords& words,
                       StepPanelPrompt prompt, std::size_t states) {
-  band.Write(kRightColumn, kStepPanelTop, Cut(words.read, kRightWidth));
-  band.Write(kInfoColumn, kStepPanelTop + 1, Cut(words.transition, kLeftWidth));
-  band.Write(kRightColumn, kStepPanelTop + 1,
-             Cut("tabla de " + std::to_string(states) + " estados: fila actual",
-                 kRightWidth));
+  const PlainWords& full = words.full;
+  const PlainWords& labelled = words.labelled;
+  band.Write(kRightColumn, kStepPanelTop,
+             Fit(full.read, labelled.read, kRightWidth));
+  band.Write(kInfoColumn, kStepPanelTop + 1,
+             Fit(full.transition, labelled.transition, kLeftWidth));
+  band.Write(
+      kRightColumn, kStepPanelTop + 1,
+      MarkedCut("tabla de " + std::to_string(states) + " estados: fila actual",
+                kRightWidth));
   constexpr int kOutcomeRow = kStepPanelTop + 2;
-  if (words.rejected) {
-    band.Write(kInfoColumn, kOutcomeRow, Cut(words.outcome, kAcrossWidth));
+  if (full.rejected) {
+    const std::vector<std::string> halves =
+        FitWrapped(full.outcome, labelled.outcome, kRightWidth, 2);
+    for (std::size_t i = 0; i < halves.size(); ++i) {
+      band.Write(i == 0 ? kInfoColumn : kRightColumn, kOutcomeRow, halves[i]);
+    }
     band.Write(kInfoColumn, kOutcomeRow, kRejectedWord, kHeadingForeground);
     return;
   }
   band.Write(kInfoColumn, kOutcomeRow, PromptText(prompt));
-  band.Write(kRightColumn, kOutcomeRow, Cut(words.outcome, kRightWidth),
-             words.accepted ? kHeadingForeground : kPanelForeground);
+  band.Write(kRightColumn, kOutcomeRow,
+             Fit(full.outcome, labelled.outcome, kRightWidth),
+             full.accepted ? kHeadingForeground : kPanelForeground);
+}
+
+// `definition` with the table's labels for its names.
+AutomatonDefinition Labelled(const AutomatonDefinition& definition,
+                             const StepTableLayout& layout) {
+  AutomatonDefinition labelled = definition;
+  for (std::size_t s = 0; s < labelled.states.size(); ++s) {
+    labelled.states[s].name = layout.state_labels[s];
+  }
+  labelled.class_names = layout.class_labels;
+  return labelled;
 }
 
 // A loaded automaton's panel: the line with the character at `index`
-// marked, the words, and its table with `current_state`'s row and the
-// cell of `lit_class` lit.
-Band PlainBand(std::string_view line, int index, bool blank, int blanks_before,
-               const AutomatonDefinition& definition, const PlainWords& words,
+// marked, the words that `words_of` gives for a definition (its own, and
+// one with the table's labels for names), and its table with
+// `current_state`'s row and the cell of `lit_class` lit. It counts every
+// character, blanks too: its line reads as one with no blanks in it.
+template <typename WordsOf>
+Band PlainBand(std::string_view line, int index,
+               const AutomatonDefinition& definition, WordsOf words_of,
                StepPanelPrompt prompt, std::size_t current_state,
                std::optional<std::size_t> lit_class) {
   const StepTableLayout layout = LayOutStepTable(definition);
+  const PlainWords full = words_of(definition);
+  const PanelWords words{full, UsesLabels(layout, definition)
+                                   ? words_of(Labelled(definition, layout))
+                                   : full};
   constexpr int kTableRowsAcross = 2;
   Band band = EmptyBand(layout.whole ? kStepPanelBottom
                                      : kStepPanelBottom - kTableRowsAcross);
-  DrawLine(band, line, index, blank, blanks_before);
+  DrawLine(band, line, index, false, 0);
   if (layout.whole) {
     PlaceWordsBeside(band, words, prompt);
     DrawStepTableHeading(band, layout, definition, kStepPanelTop, lit_class);
@@ -438,8 +498,7 @@ StepPanelBand StepPanelBefore(std::string_view line,
                               StepPanelPrompt prompt) {
   const bool blank = !line.empty() && line.front() == ' ';
   if (definition.kind == AutomatonKind::kPlain) {
-    return PlainBand(line, 1, blank, 0, definition,
-                     PlainWordsBefore(definition), prompt,
+    return PlainBand(line, 1, definition, PlainWordsBefore, prompt,
                      definition.start_state, std::nullopt);
   }
   Band band = EmptyBand();
@@ -448,8 +507,10 @@ StepPanelBand StepPanelBefore(std::string_view line,
              std::string("Antes de leer el primer carácter,"_cp437));
   band.Write(kInfoColumn, kStepPanelTop + 2,
              std::string("el autómata está en el estado Inicio"_cp437));
-  StepRecord start;
-  start.state_before = AutomatonState::StateStart;
+  // Nothing read yet: the run goes on from the start with nothing built.
+  StepDescription start;
+  start.from = start.to = definition.start_state;
+  start.value = StepDescription::IntegerValue{};
   DrawOutcome(band, definition, start, 1, prompt);
   DrawTable(band, definition, AutomatonState::StateStart, nullptr);
   return band;
@@ -463,27 +524,34 @@ StepPanelBand StepPanelAfter(std::string_view line, const StepRecord& step,
   const bool blank = step.character == ' ';
   const int blanks_before = blanks_read - (blank ? 1 : 0);
   if (definition.kind == AutomatonKind::kPlain) {
-    return PlainBand(line, step.index, blank, blanks_before, definition,
-                     PlainWordsAfter(definition, step, blanks_before > 0),
-                     prompt, static_cast<std::size_t>(step.state_before),
-                     static_cast<std::size_t>(step.char_class));
+    return PlainBand(
+        line, step.index, definition,
+        [&](const AutomatonDefinition& named) {
+          // Described on the definition whose names are shown, the
+          // reason's included.
+          return PlainWordsAfter(named, DescribeStep(named, step));
+        },
+        prompt, static_cast<std::size_t>(step.state_before),
+        static_cast<std::size_t>(step.char_class));
   }
+  const StepDescription described = DescribeStep(definition, step);
   Band band = EmptyBand();
   DrawLine(band, line, step.index, blank, blanks_before);
   // Where the result window will give a position that is not the
   // character's number, the panel says why in place of what was read: the
   // marked character and the reason below tell that already.
-  const bool rejected = step.done && step.error_code != 0;
+  const bool rejected = described.verdict == StepVerdict::kRejected;
   band.Write(kInfoColumn, kStepPanelTop + 1,
              rejected && blanks_before > 0
                  ? std::string("La posición no cuenta los blancos."_cp437)
-                 : ReadText(definition, step));
+                 : ReadText(definition, described));
   band.Write(kInfoColumn, kStepPanelTop + 2,
-             std::string(StateText(definition, step.state_before)) +
-                 std::string(" ── "_cp437) + ActionText(step.action, false) +
+             definition.states[described.from].name +
+                 std::string(" ── "_cp437) +
+                 ActionText(described.action.value_or(0), false) +
                  std::string(" ──"_cp437) + kArrowHead + " " +
-                 StateAfterText(definition, step));
-  DrawOutcome(band, definition, step, sign, prompt);
+                 StateAfterText(definition, described));
+  DrawOutcome(band, definition, described, sign, prompt);
   DrawTable(band, definition, step.state_before, &step.char_class);
   return band;
 }
@@ -501,6 +569,16 @@ void DrawStepPanelLine(StepPanelBand& band, std::string_view line, int index,
   static_cast<StepPanelBand&>(drawn) = band;
   DrawLine(drawn, line, index, blank, blanks_before);
   band = drawn;
+}
+
+void DrawStepPanelLine(StepPanelBand& band, std::string_view line, int index,
+                       const AutomatonDefinition& definition, bool blank,
+                       int blanks_before) {
+  if (definition.kind == AutomatonKind::kPlain) {
+    DrawStepPanelLine(band, line, index, false, 0);
+  } else {
+    DrawStepPanelLine(band, line, index, blank, blanks_before);
+  }
 }
 
 void DrawStepPanelTable(StepPanelBand& band,
@@ -525,11 +603,12 @@ void DrawStepPanelTable(StepPanelBand& band,
     }
     DrawStepTableRow(band, layout, definition, kStepPanelTop + 1, current, true,
                      lit);
-    band.Write(kRightColumn, kStepPanelTop + 2,
-               Cut("tabla de " + std::to_string(definition.states.size()) +
-                       " estados: fila actual",
-                   kRightWidth),
-               kPanelForeground, kPanelBackground);
+    band.Write(
+        kRightColumn, kStepPanelTop + 2,
+        MarkedCut("tabla de " + std::to_string(definition.states.size()) +
+                      " estados: fila actual",
+                  kRightWidth),
+        kPanelForeground, kPanelBackground);
     return;
   }
   Band drawn;

@@ -76,6 +76,12 @@ class StepPanelBand {
 [[nodiscard]] StepPanelBand EmptyStepPanelBand();
 void DrawStepPanelLine(StepPanelBand& band, std::string_view line, int index,
                        bool blank, int blanks_before);
+// The same for a run of `definition`: a loaded automaton reads a blank as
+// any other character and counts every one, so its line's position is the
+// character's number, blank or not.
+void DrawStepPanelLine(StepPanelBand& band, std::string_view line, int index,
+                       const AutomatonDefinition& definition, bool blank,
+                       int blanks_before);
 void DrawStepPanelTable(StepPanelBand& band,
                         const AutomatonDefinition& definition,
                         AutomatonState lit_state, const CharClass* lit_class);

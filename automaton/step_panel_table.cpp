@@ -7,6 +7,7 @@
 #include <numeric>
 #include <string_view>
 
+#include "automaton/state_labels.hpp"
 #include "automaton/step_panel_colours.hpp"
 
 namespace zorvelan {
@@ -30,14 +31,24 @@ std::size_t RoomFrom(int column) {
   return static_cast<std::size_t>(kColumns - column + 1);
 }
 
-std::string StateLabel(const AutomatonDefinition& definition, std::size_t state,
-                       std::size_t width) {
-  const DefinitionState& named = definition.states[state];
-  if (!named.accepting) {
-    return named.name.substr(0, width);
+std::vector<std::string> StateNames(const AutomatonDefinition& definition) {
+  std::vector<std::string> names;
+  for (const DefinitionState& state : definition.states) {
+    names.push_back(state.name);
   }
-  // The mark stays when the name is cut.
-  return named.name.substr(0, width - std::min(width, kAcceptingMark.size())) +
+  return names;
+}
+
+// A row's label: the state's, and the accepting mark, which stays when the
+// label is cut.
+std::string StateLabel(const AutomatonDefinition& definition,
+                       const StepTableLayout& layout, std::size_t state,
+                       std::size_t width) {
+  const std::string& label = layout.state_labels[state];
+  if (!definition.states[state].accepting) {
+    return label.substr(0, width);
+  }
+  return label.substr(0, width - std::min(width, kAcceptingMark.size())) +
          std::string(kAcceptingMark);
 }
 
@@ -56,17 +67,60 @@ int ClassColumn(const StepTableLayout& layout, std::size_t char_class) {
   return static_cast<int>(at + 1);
 }
 
-// The widest columns narrowed one character at a time, the first of them
-// each time so that the narrowing is always the same, until the table fits
-// in `room` or every column is one character wide.
-void NarrowTo(std::vector<std::size_t>& widths, std::size_t room) {
-  while (TableWidth(widths) > room) {
-    auto widest = std::max_element(widths.begin(), widths.end());
-    if (*widest <= 1) {
+// The columns' widths for the labels in `layout`: each as wide as its
+// widest text.
+std::vector<std::size_t> WidthsFor(const AutomatonDefinition& definition,
+                                   const StepTableLayout& layout) {
+  const std::size_t classes = definition.ClassCount();
+  std::vector<std::size_t> widths(1 + classes, 0);
+  for (std::size_t s = 0; s < definition.states.size(); ++s) {
+    widths[0] = std::max(
+        widths[0],
+        layout.state_labels[s].size() +
+            (definition.states[s].accepting ? kAcceptingMark.size() : 0));
+    for (std::size_t c = 0; c < classes; ++c) {
+      widths[1 + c] =
+          std::max({widths[1 + c], layout.class_labels[c].size(),
+                    StepTableCell(definition, layout, s, c).size()});
+    }
+  }
+  return widths;
+}
+
+// The table from `column` on, one row high: the names when they fit in
+// the room; else the labels of the widest room per name that lets it
+// fit, or of one character when none does (and the cells are then cut).
+// `room` is the columns it may take; 0, all of them to the right edge.
+StepTableLayout FitFrom(const AutomatonDefinition& definition, int column,
+                        std::size_t room = 0) {
+  if (room == 0) {
+    room = RoomFrom(column);
+  }
+  StepTableLayout layout;
+  layout.column = column;
+  layout.state_labels = StateNames(definition);
+  layout.class_labels = definition.class_names;
+  layout.widths = WidthsFor(definition, layout);
+  if (TableWidth(layout.widths) <= room) {
+    return layout;
+  }
+  const std::vector<std::string> state_names = StateNames(definition);
+  std::size_t longest = 0;
+  for (const std::string& name : state_names) {
+    longest = std::max(longest, name.size());
+  }
+  for (const std::string& name : definition.class_names) {
+    longest = std::max(longest, name.size());
+  }
+  for (std::size_t width = longest; width >= 1; --width) {
+    layout.state_labels = ShortLabels(state_names, width);
+    layout.class_labels = ShortLabels(definition.class_names, width);
+    layout.widths = WidthsFor(definition, layout);
+    if (TableWidth(layout.widths) <= room) {
       break;
     }
-    --*widest;
   }
+  return layout;
 }
 
 }  // namespace
@@ -84,45 +138,48 @@ std::string StepTableCell(const AutomatonDefinition& definition,
   return definition.states[entry->next_state].name;
 }
 
-StepTableLayout LayOutStepTable(const AutomatonDefinition& definition) {
-  const std::size_t states = definition.states.size();
-  const std::size_t classes = definition.ClassCount();
-  std::vector<std::size_t> widths(1 + classes, 0);
-  for (std::size_t s = 0; s < states; ++s) {
-    widths[0] = std::max(
-        widths[0],
-        definition.states[s].name.size() +
-            (definition.states[s].accepting ? kAcceptingMark.size() : 0));
-    for (std::size_t c = 0; c < classes; ++c) {
-      widths[1 + c] = std::max({widths[1 + c], definition.class_names[c].size(),
-                                StepTableCell(definition, s, c).size()});
-    }
+std::string StepTableCell(const AutomatonDefinition& definition,
+                          const StepTableLayout& layout, std::size_t state,
+                          std::size_t char_class) {
+  const std::optional<DefinitionEntry>& entry =
+      definition.Entry(state, char_class);
+  if (!entry || entry->action == AutomatonAction::ActAccept) {
+    return StepTableCell(definition, state, char_class);
   }
+  return layout.state_labels[entry->next_state];
+}
+
+StepTableLayout LayOutStepTable(const AutomatonDefinition& definition) {
+  StepTableLayout beside = FitFrom(definition, kBesideColumn);
   const auto panel_rows =
       static_cast<std::size_t>(kStepPanelBottom - kStepPanelTop + 1);
-  if (1 + states <= panel_rows &&
-      TableWidth(widths) <= RoomFrom(kBesideColumn)) {
-    return {kBesideColumn, widths, true};
+  if (1 + definition.states.size() <= panel_rows &&
+      !UsesLabels(beside, definition) &&
+      TableWidth(beside.widths) <= RoomFrom(kBesideColumn)) {
+    beside.whole = true;
+    return beside;
   }
-  NarrowTo(widths, RoomFrom(kAcrossColumn));
-  return {kAcrossColumn, widths, false};
+  return FitFrom(definition, kAcrossColumn);
 }
 
 StepTableLayout LayOutStepTableBeside(const AutomatonDefinition& definition) {
   StepTableLayout layout = LayOutStepTable(definition);
   if (!layout.whole) {
-    layout.column = kBesideColumn;
-    NarrowTo(layout.widths, RoomFrom(kBesideColumn));
+    layout = FitFrom(definition, kBesideColumn);
   }
   return layout;
 }
 
+bool UsesLabels(const StepTableLayout& layout,
+                const AutomatonDefinition& definition) {
+  return NeedsLegend(StateNames(definition), layout.state_labels) ||
+         NeedsLegend(definition.class_names, layout.class_labels);
+}
+
 StepTableLayout LayOutStepTableAt(const AutomatonDefinition& definition,
                                   int column, std::size_t room) {
-  StepTableLayout layout = LayOutStepTable(definition);
-  layout.column = column;
+  StepTableLayout layout = FitFrom(definition, column, room);
   layout.whole = false;
-  NarrowTo(layout.widths, room);
   return layout;
 }
 
@@ -131,7 +188,7 @@ void DrawStepTableHeading(StepPanelBand& band, const StepTableLayout& layout,
                           std::optional<std::size_t> lit_class) {
   for (std::size_t c = 0; c < definition.ClassCount(); ++c) {
     band.Write(ClassColumn(layout, c), row,
-               Fitted(definition.class_names[c], layout.widths[1 + c]),
+               Fitted(layout.class_labels[c], layout.widths[1 + c]),
                lit_class == c ? kHeadingForeground : kPanelForeground,
                kPanelBackground);
   }
@@ -141,17 +198,17 @@ void DrawStepTableRow(StepPanelBand& band, const StepTableLayout& layout,
                       const AutomatonDefinition& definition, int row,
                       std::size_t state, bool current,
                       std::optional<std::size_t> lit_class) {
-  band.Write(
-      layout.column, row,
-      Fitted(StateLabel(definition, state, layout.widths[0]), layout.widths[0]),
-      current ? kHeadingForeground : kPanelForeground, kPanelBackground);
+  band.Write(layout.column, row,
+             Fitted(StateLabel(definition, layout, state, layout.widths[0]),
+                    layout.widths[0]),
+             current ? kHeadingForeground : kPanelForeground, kPanelBackground);
   for (std::size_t c = 0; c < definition.ClassCount(); ++c) {
     const bool lit = current && lit_class == c;
-    band.Write(
-        ClassColumn(layout, c), row,
-        Fitted(StepTableCell(definition, state, c), layout.widths[1 + c]),
-        lit ? kLitForeground : kPanelForeground,
-        lit ? kLitBackground : kPanelBackground);
+    band.Write(ClassColumn(layout, c), row,
+               Fitted(StepTableCell(definition, layout, state, c),
+                      layout.widths[1 + c]),
+               lit ? kLitForeground : kPanelForeground,
+               lit ? kLitBackground : kPanelBackground);
   }
 }
 

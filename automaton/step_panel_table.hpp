@@ -3,9 +3,11 @@
 // its name marked "*" when it accepts, and a column per class, each cell
 // the next state's name, "-" where the line is rejected and "Acep" where
 // the end marker accepts it. Where the whole table fits right of the
-// panel's words it stands there; otherwise it runs across the panel with
-// its names cut to fit, and shows the heading and the current row only.
-// Its heading and any one row, the lit cell in it, can be drawn alone.
+// panel's words it stands there; otherwise it runs across the panel and
+// shows the heading and the current row only, with short labels in place
+// of the names that do not fit (state_labels.hpp), which the introduction
+// gives as a legend. Its heading and any one row, the lit cell in it, can
+// be drawn alone.
 #pragma once
 
 #include <cstddef>
@@ -25,22 +27,32 @@ struct StepTableLayout {
   // Every state has its row below the heading; otherwise the current row
   // alone has.
   bool whole = false;
+  // What the table writes for each state (without the accepting mark) and
+  // each class: their names, or ShortLabels of them all, no wider than the
+  // room each column has.
+  std::vector<std::string> state_labels;
+  std::vector<std::string> class_labels;
 };
 
 // Beside the panel's words, from column 44, when the heading and every
 // state fit in the panel's rows and the columns up to 80 with no name cut;
-// across the panel from column 2 otherwise, the widest columns narrowed
-// one character at a time until the table fits.
+// across the panel from column 2 otherwise, with the names where they fit
+// and else the widest labels that let the table fit.
 [[nodiscard]] StepTableLayout LayOutStepTable(
     const AutomatonDefinition& definition);
 
 // Beside the panel's words in every case, for a panel whose words take all
 // its rows on the left (the practice's): the whole table where
 // LayOutStepTable places it beside them; otherwise the heading and the
-// current row, the widest columns narrowed to the room right of the
-// separator.
+// current row, labelled to fit the room right of the separator where they
+// can be.
 [[nodiscard]] StepTableLayout LayOutStepTableBeside(
     const AutomatonDefinition& definition);
+
+// Whether the layout writes a label that is not its name: the table then
+// needs a legend.
+[[nodiscard]] bool UsesLabels(const StepTableLayout& layout,
+                              const AutomatonDefinition& definition);
 
 // The heading and the current row from `column`, the widest columns
 // narrowed until the table fits in `room` columns: one of two automata
@@ -50,6 +62,11 @@ struct StepTableLayout {
 
 // What a cell holds, in full: the next state's name, "Acep" or "-".
 [[nodiscard]] std::string StepTableCell(const AutomatonDefinition& definition,
+                                        std::size_t state,
+                                        std::size_t char_class);
+// The same as `layout` writes it: the next state's label.
+[[nodiscard]] std::string StepTableCell(const AutomatonDefinition& definition,
+                                        const StepTableLayout& layout,
                                         std::size_t state,
                                         std::size_t char_class);
 

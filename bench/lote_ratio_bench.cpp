@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// --lote against grep and wc: all read the same generated file of ten
+// --lote against grep, cat and wc: all read the same generated file of ten
 // million lines (numbers, blanks, signs, a few letters, some too long for
 // the field), written under the build folder so that every command reads
 // and writes the same file system, and the ratios of their wall times are
-// printed: --lote on every core and on one thread against grep -E -n, and
-// wc -l as the floor of reading the bytes. grep -E -n is given a regular
-// expression of the automaton's language; on this file it matches exactly
-// the lines --lote accepts, which is checked and printed too. Last, the
-// resident memory of --lote reading /dev/zero (one line with no end) for
-// ten seconds.
+// printed: --lote on every core and on one thread, written to a file,
+// against grep -E -n written to a file and against cat writing --lote's
+// bytes to a file (the floor of writing them); the same to /dev/null; and
+// wc -l as the floor of reading the input. Each output file is removed
+// before each run, so that no run pays for truncating the last one's.
+// grep -E -n is given a regular expression of the automaton's language; on
+// this file it matches exactly the lines --lote accepts, which is checked
+// and printed too. Last, the resident memory of --lote reading /dev/zero
+// (one line with no end) for ten seconds.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -144,10 +147,14 @@ std::optional<Finished> Spawn(const std::string& command,
 
 // The best wall time of kRuns runs of `command`, in seconds; negative when
 // it failed to run or exited with more than 1 (its message, if any, on
-// standard error).
-double BestSeconds(const std::string& command) {
+// standard error). `output`, when given, is removed before each run.
+double BestSeconds(const std::string& command,
+                   const std::filesystem::path& output = {}) {
   double best = -1;
   for (int run = 0; run < kRuns; ++run) {
+    if (!output.empty()) {
+      std::filesystem::remove(output);
+    }
     const std::optional<Finished> finished = Spawn("exec " + command);
     if (!finished || !WIFEXITED(finished->status) ||
         WEXITSTATUS(finished->status) > 1) {
@@ -174,14 +181,19 @@ std::string Quoted(const std::filesystem::path& path) {
   return "'" + path.string() + "'";
 }
 
+// A command's time, per line, and as a share of grep's and of cat's.
 void PrintRatio(const char* what, double seconds, double grep_seconds,
-                const char* aim) {
+                double cat_seconds, const char* aim) {
   if (seconds < 0) {
     std::printf("%s: did not run\n", what);
     return;
   }
-  std::printf("%s: %.3f s (%.0f ns per line), %.2f times grep's time%s\n", what,
-              seconds, seconds * 1e9 / kLineCount, seconds / grep_seconds, aim);
+  std::printf("%s: %.3f s (%.0f ns per line), %.2f times grep's time", what,
+              seconds, seconds * 1e9 / kLineCount, seconds / grep_seconds);
+  if (cat_seconds > 0) {
+    std::printf(", %.2f times cat's", seconds / cat_seconds);
+  }
+  std::printf("%s\n", aim);
 }
 
 }  // namespace
@@ -196,25 +208,29 @@ int main() {
   const std::filesystem::path grep_out = dir / "grep.txt";
   WriteFile(lines);
 
+  const std::filesystem::path cat_out = dir / "cat.txt";
   const std::string binary = std::string("'") + kBinary + "'";
   const std::string lote = binary + " --lote " + Quoted(lines);
   const std::string lote_one = binary + " --hilos 1 --lote " + Quoted(lines);
   const std::string to_file = " >" + Quoted(lote_out);
   // GNU grep stops at the first match when it writes to /dev/null, so its
-  // output goes to a file. --lote's goes both to /dev/null and to a file:
-  // its rows are eight times grep's lines, and writing them to a file
-  // costs the system more than making them.
+  // output goes to a file, as --lote's does; --lote's rows are several
+  // times grep's lines, and cat writing those same bytes to a file on the
+  // same file system is what writing them costs at least.
   const std::string grep = std::string("grep -E -n '") + kIntegerExpression +
                            "' " + Quoted(lines) + " >" + Quoted(grep_out);
   const std::string wc = "wc -l " + Quoted(lines) + " >/dev/null";
-  const double grep_seconds = BestSeconds(grep);
+  const double grep_seconds = BestSeconds(grep, grep_out);
   const double lote_seconds = BestSeconds(lote + " >/dev/null");
   const double lote_one_seconds = BestSeconds(lote_one + " >/dev/null");
-  const double lote_file_seconds = BestSeconds(lote + to_file);
+  const double lote_one_file_seconds =
+      BestSeconds(lote_one + to_file, lote_out);
+  const double lote_file_seconds = BestSeconds(lote + to_file, lote_out);
   const auto output_bytes = std::filesystem::exists(lote_out)
                                 ? std::filesystem::file_size(lote_out)
                                 : 0;
-  const double lote_one_file_seconds = BestSeconds(lote_one + to_file);
+  const double cat_seconds =
+      BestSeconds("cat " + Quoted(lote_out) + " >" + Quoted(cat_out), cat_out);
   const double wc_seconds = BestSeconds(wc);
   const auto grep_bytes = std::filesystem::file_size(grep_out);
 
@@ -234,22 +250,27 @@ int main() {
     std::printf("a command failed to run\n");
     return 1;
   }
-  std::printf("grep -E -n: %.3f s (best of %d runs each)\n", grep_seconds,
-              kRuns);
   std::printf(
-      "--lote to /dev/null: %.3f s (%.0f ns per line); --lote takes %.2f "
-      "times as long as grep (aim: at most 0.25 on 8 cores or more)\n",
-      lote_seconds, lote_seconds * 1e9 / kLineCount,
-      lote_seconds / grep_seconds);
-  PrintRatio("--lote to /dev/null on one thread", lote_one_seconds,
-             grep_seconds, " (aim: at most 0.8)");
-  std::printf("Written to a file (--lote %.0f MB, grep %.0f MB):\n",
-              static_cast<double>(output_bytes) / 1e6,
-              static_cast<double>(grep_bytes) / 1e6);
-  PrintRatio("  --lote", lote_file_seconds, grep_seconds, "");
-  PrintRatio("  --lote on one thread", lote_one_file_seconds, grep_seconds, "");
-  PrintRatio("wc -l, the floor of reading the bytes", wc_seconds, grep_seconds,
-             "");
+      "grep -E -n to a file: %.3f s (%.0f ns per line; best of %d runs "
+      "each)\n",
+      grep_seconds, grep_seconds * 1e9 / kLineCount, kRuns);
+  std::printf(
+      "Written to a file on the same file system (--lote %.0f MB, grep %.0f "
+      "MB):\n",
+      static_cast<double>(output_bytes) / 1e6,
+      static_cast<double>(grep_bytes) / 1e6);
+  PrintRatio("  cat of --lote's bytes", cat_seconds, grep_seconds, -1, "");
+  PrintRatio("  --lote on every core", lote_file_seconds, grep_seconds,
+             cat_seconds, " (aim: at most 1.3 times cat's)");
+  PrintRatio("  --lote on one thread", lote_one_file_seconds, grep_seconds,
+             cat_seconds, "");
+  std::printf("Written to /dev/null:\n");
+  PrintRatio("  --lote on every core", lote_seconds, grep_seconds, -1,
+             " (aim: at most 0.25 on 8 cores or more)");
+  PrintRatio("  --lote on one thread", lote_one_seconds, grep_seconds, -1,
+             " (aim: at most 0.8)");
+  PrintRatio("wc -l, the floor of reading the input", wc_seconds, grep_seconds,
+             -1, "");
   if (zeros && WIFSIGNALED(zeros->status)) {
     std::printf(
         "--lote /dev/zero for %lld s: %.1f MB resident at most (aim: below "

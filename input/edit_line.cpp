@@ -21,8 +21,9 @@ constexpr char kInsertShape = 'P';
 
 EditEnd EditLine(Toolkit& tk, std::int16_t column, std::int16_t row,
                  std::uint8_t foreground, std::uint8_t background,
-                 std::string& text, std::int16_t max_length, bool keep) {
-  LineEditor editor(text, max_length, keep);
+                 std::string& text, std::int16_t max_length, bool keep,
+                 TrailingBlanks trailing) {
+  LineEditor editor(text, max_length, keep, trailing);
   // The caller's text is the field itself, blanks and all, while editing.
   text = editor.text();
   WriteAt(tk, column, row, foreground, background, editor.text());

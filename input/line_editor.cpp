@@ -32,8 +32,9 @@ void DropTrailingBlanks(std::string& text) {
 }  // namespace
 
 LineEditor::LineEditor(std::string_view text, std::int16_t max_length,
-                       bool keep)
-    : max_length_(std::clamp<std::int16_t>(max_length, 1, kLongestField)) {
+                       bool keep, TrailingBlanks trailing)
+    : max_length_(std::clamp<std::int16_t>(max_length, 1, kLongestField)),
+      trailing_(trailing) {
   const auto field_length = static_cast<std::size_t>(max_length_);
   if (keep) {
     text_ = text.substr(0, kLongestText);
@@ -112,7 +113,13 @@ EditEffect LineEditor::HandlePlainKey(std::uint8_t code) {
       }
       return {};
     case pc_key::kEnter:
-      DropTrailingBlanks(text_);
+      if (trailing_ == TrailingBlanks::kKept) {
+        // What was typed ends at the used length; the field's own blanks
+        // after it are no part of the line.
+        text_.resize(static_cast<std::size_t>(used_length_));
+      } else {
+        DropTrailingBlanks(text_);
+      }
       return Finish({.end = EditEnd::kEnter});
     case pc_key::kEsc:
       text_.clear();

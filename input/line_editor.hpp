@@ -12,6 +12,11 @@ namespace zorvelan {
 
 enum class EditEnd { kNone, kEnter, kEsc, kHelp };
 
+// What Enter does with the blanks after the last character typed: the
+// program's field drops them; a field for an automaton that reads blanks
+// as characters keeps every one typed.
+enum class TrailingBlanks : std::uint8_t { kDropped, kKept };
+
 // What one key asks of the screen.
 struct EditEffect {
   bool redraw = false;    // write the whole field again
@@ -23,7 +28,8 @@ class LineEditor {
  public:
   // `max_length` is brought into 1..255. With `keep` false the field starts
   // as blanks; with `keep` true from `text`, trailing blanks dropped.
-  LineEditor(std::string_view text, std::int16_t max_length, bool keep);
+  LineEditor(std::string_view text, std::int16_t max_length, bool keep,
+             TrailingBlanks trailing = TrailingBlanks::kDropped);
 
   // One key: a plain code, or the second code of an extended key.
   EditEffect HandleKey(std::uint8_t code, bool extended);
@@ -46,6 +52,7 @@ class LineEditor {
 
   std::string text_;
   std::int16_t max_length_;
+  TrailingBlanks trailing_;
   std::int16_t position_ = 1;
   std::int16_t used_length_ = 0;
   bool insert_mode_ = true;

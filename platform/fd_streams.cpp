@@ -4,6 +4,8 @@
 // only that something failed.
 #include "platform/fd_streams.hpp"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +24,7 @@ FdBuffer::FdBuffer(int fd, bool owned) : fd_(fd), owned_(owned) {
         FileIdentity{.device = static_cast<std::uint64_t>(status.st_dev),
                      .inode = static_cast<std::uint64_t>(status.st_ino)};
   }
+  terminal_ = isatty(fd) == 1;
 }
 
 FdBuffer::~FdBuffer() {
@@ -31,12 +34,13 @@ FdBuffer::~FdBuffer() {
 }
 
 std::size_t FdInputBuffer::Read(char* to, std::size_t count) {
-  if (system_error() != 0) {
+  if (system_error() != 0 || at_end_) {
     return 0;
   }
   for (;;) {
     const ssize_t got = read(fd(), to, count);
     if (got >= 0) {
+      at_end_ = got == 0 && count > 0;
       return static_cast<std::size_t>(got);
     }
     if (errno != EINTR) {
@@ -79,6 +83,35 @@ std::streamsize FdInputBuffer::xsgetn(char_type* s, std::streamsize count) {
     done += got;
   }
   return static_cast<std::streamsize>(done);
+}
+
+// What can be read without waiting, once the buffer is empty: a regular
+// file's reads never wait, and are best made straight into the caller's
+// memory (xsgetn); anything else is read once here if it is ready.
+std::streamsize FdInputBuffer::showmanyc() {
+  if (at_end_) {
+    return -1;
+  }
+  if (system_error() != 0) {
+    return 0;
+  }
+  if (identity()) {
+    return std::numeric_limits<std::streamsize>::max();
+  }
+  pollfd ready{.fd = fd(), .events = POLLIN, .revents = 0};
+  int polled = 0;
+  do {
+    polled = poll(&ready, 1, 0);
+  } while (polled < 0 && errno == EINTR);
+  // Anything but "nothing yet" (data, the end, an error, a descriptor
+  // that is not open) is for the read to tell.
+  if (polled == 0) {
+    return 0;
+  }
+  if (underflow() == traits_type::eof()) {
+    return at_end_ ? -1 : 0;
+  }
+  return egptr() - gptr();
 }
 
 FdOutputBuffer::FdOutputBuffer(int fd, bool owned) : FdBuffer(fd, owned) {
@@ -144,6 +177,72 @@ std::streamsize FdOutputBuffer::xsputn(const char_type* s,
 
 int FdOutputBuffer::sync() { return Drain() ? 0 : -1; }
 
+std::optional<std::uint64_t> FdOutputBuffer::BeginPlacedWrites() {
+  if (!identity() || !Drain()) {
+    return std::nullopt;
+  }
+  const int flags = fcntl(fd(), F_GETFL);
+  if (flags < 0 || (flags & O_APPEND) != 0) {
+    return std::nullopt;
+  }
+  const off_t offset = lseek(fd(), 0, SEEK_CUR);
+  if (offset < 0) {
+    return std::nullopt;
+  }
+  placed_error_ = 0;
+  placed_failed_at_ = std::numeric_limits<std::uint64_t>::max();
+  return static_cast<std::uint64_t>(offset);
+}
+
+bool FdOutputBuffer::WriteAt(std::string_view text, std::uint64_t offset) {
+  const auto fail = [&](int error) {
+    int none = 0;
+    placed_error_.compare_exchange_strong(none, error);
+    std::uint64_t lowest = placed_failed_at_.load();
+    while (offset < lowest &&
+           !placed_failed_at_.compare_exchange_weak(lowest, offset)) {
+    }
+    return false;
+  };
+  if (placed_error_.load(std::memory_order_relaxed) != 0) {
+    return fail(placed_error_.load());
+  }
+  const std::uint64_t start = offset;
+  while (!text.empty()) {
+    const ssize_t written =
+        pwrite(fd(), text.data(), text.size(), static_cast<off_t>(offset));
+    if (written < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      offset = start;
+      return fail(errno);
+    }
+    if (written == 0) {
+      offset = start;
+      return fail(EIO);
+    }
+    text.remove_prefix(static_cast<std::size_t>(written));
+    offset += static_cast<std::uint64_t>(written);
+  }
+  return true;
+}
+
+bool FdOutputBuffer::EndPlacedWrites(std::uint64_t end) {
+  const int error = placed_error_.load();
+  if (error != 0) {
+    Fail(error);
+    // Rows written past a place that failed would stand after a gap.
+    static_cast<void>(
+        ftruncate(fd(), static_cast<off_t>(placed_failed_at_.load())));
+    end = placed_failed_at_.load();
+  }
+  if (lseek(fd(), static_cast<off_t>(end), SEEK_SET) < 0 && error == 0) {
+    Fail(errno);
+  }
+  return system_error() == 0;
+}
+
 FdInputStream::FdInputStream(int fd, bool owned)
     : std::istream(nullptr), buffer_(fd, owned) {
   buffer_.Serve(this);
@@ -168,6 +267,15 @@ std::string StreamErrorText(const std::ios& stream) {
 std::optional<FileIdentity> StreamFileIdentity(const std::ios& stream) {
   const auto* buffer = dynamic_cast<const FdBuffer*>(stream.rdbuf());
   return buffer != nullptr ? buffer->identity() : std::nullopt;
+}
+
+bool StreamIsTerminal(const std::ios& stream) {
+  const auto* buffer = dynamic_cast<const FdBuffer*>(stream.rdbuf());
+  return buffer != nullptr && buffer->terminal();
+}
+
+FdOutputBuffer* StreamOutputBuffer(std::ostream& stream) {
+  return dynamic_cast<FdOutputBuffer*>(stream.rdbuf());
 }
 
 }  // namespace zorvelan

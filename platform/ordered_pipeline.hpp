@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Work cut into items and done on several threads, with the items read
-// and written one at a time, in the order they were read. The caller owns
-// the items, as a ring of slots: the pipeline says which slot each stage
-// works on and never lets a slot be read again before it is written, so
-// the memory in use is bounded by the slots, whatever the input.
+// and written one at a time, in the order they were read, and then, when
+// the caller asks, finished on several threads again (written at a place
+// the in-order stage chose). The caller owns the items, as slots: the
+// pipeline says which slot each stage works on and never lets a slot be
+// read again before it is done with, so the memory in use is bounded by
+// the slots, whatever the input.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +22,9 @@ struct OrderedStages {
   std::function<void(std::size_t slot)> work;
   // Takes the slot's output, one slot at a time, in the order read.
   std::function<void(std::size_t slot)> write;
+  // When given: called after `write`, on any thread, for several slots at
+  // once; the slot is free again once it returns.
+  std::function<void(std::size_t slot)> finish;
 };
 
 // The threads that `requested` means: 0 for every core of the machine.

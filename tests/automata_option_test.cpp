@@ -326,23 +326,20 @@ TEST(AutomataOptionTest, TraceOfALoadedAutomaton) {
        blanks,
        "  y",
        kExitRejected,
-       {"La posición no cuenta los blancos: 3 - 2 blancos = 1.",
-        "rechazada: carácter no esperado en el estado Delante",
-        "posición: 1 ->   y"}},
+       {"", "rechazada: carácter no esperado en el estado Delante",
+        "posición: 3 ->   y"}},
       {"blanks before a blank stop",
        blanks,
        " x  x",
        kExitRejected,
-       {"La posición no cuenta los blancos: 5 - 3 blancos = 2.",
-        "rechazada: carácter no esperado en el estado Detras",
-        "posición: 2 ->  x  x"}},
+       {"", "rechazada: carácter no esperado en el estado Detras",
+        "posición: 5 ->  x  x"}},
       {"ends in a state not final",
        blanks,
        "  ",
        kExitRejected,
-       {"La posición no cuenta los blancos: 3 - 2 blancos = 1.",
-        "rechazada: la línea termina en el estado Delante, que no es final",
-        "posición: 1 ->   "}},
+       {"", "rechazada: la línea termina en el estado Delante, que no es final",
+        "posición: 3 ->   "}},
       {"longer than the field",
        identifiers,
        std::string(30, 'z'),
@@ -480,33 +477,43 @@ TEST(AutomataOptionTest, BatchTableOfALoadedAutomaton) {
   const std::string cut = std::string(40, 'z') + "…\"";
   // The reasons' column is as wide as the longest reason the automaton
   // can give, «la línea termina en el estado Inicio, que no es final»
-  // (53), so that the positions stand in one column.
+  // (53), so that the positions stand in one column; the lines' column as
+  // wide as the longest line a row shows, its cut mark and quotes
+  // included (43).
   const std::string to_the_position(53 - 40 + 2, ' ');
-  EXPECT_EQ(got.out,
-            "  n.º  línea         veredicto  motivo" +
-                std::string(53 - 6, ' ') +
-                "  posición\n"
-                "    1  \"x\"           ACEPTA\n"
-                "    2  \"1x\"          RECHAZA    carácter no esperado en el "
-                "estado Inicio" +
-                to_the_position +
-                "1\n"
-                "    3  \"  \"          RECHAZA    carácter no esperado en el "
-                "estado Inicio" +
-                to_the_position +
-                "1\n"
-                "    4  \"" +
-                cut +
-                "  ACEPTA\n"
-                "    5  \"" +
-                cut +
-                "  NO VÁLIDA  tiene 255 caracteres; el autómata "
-                "lee hasta 254\n"
-                "\n"
-                "Líneas: 5\n"
-                "Aceptadas: 2\n"
-                "Rechazadas: 2\n"
-                "No válidas (el autómata no las lee): 1\n");
+  const auto line_cell = [](const std::string& line) {
+    return "\"" + line + "\"" + std::string(43 - 2 - line.size(), ' ');
+  };
+  EXPECT_EQ(got.out, "  n.º  línea" + std::string(43 - 5, ' ') +
+                         "  veredicto  motivo" + std::string(53 - 6, ' ') +
+                         "  posición\n"
+                         "    1  " +
+                         line_cell("x") +
+                         "  ACEPTA\n"
+                         "    2  " +
+                         line_cell("1x") +
+                         "  RECHAZA    carácter no esperado en el "
+                         "estado Inicio" +
+                         to_the_position +
+                         "1\n"
+                         "    3  " +
+                         line_cell("  ") +
+                         "  RECHAZA    carácter no esperado en el "
+                         "estado Inicio" +
+                         to_the_position +
+                         "1\n"
+                         "    4  \"" +
+                         cut +
+                         "  ACEPTA\n"
+                         "    5  \"" +
+                         cut +
+                         "  NO VÁLIDA  tiene 255 caracteres; el autómata "
+                         "lee hasta 254\n"
+                         "\n"
+                         "Líneas: 5\n"
+                         "Aceptadas: 2\n"
+                         "Rechazadas: 2\n"
+                         "No válidas (el autómata no las lee): 1\n");
 }
 
 }  // namespace

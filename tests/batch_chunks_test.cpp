@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of --lote's chunks: every line of the input in exactly one chunk,
-// numbered in order, however the blocks cut it; a byte order mark skipped
-// at the start only; a long line judged instead of kept, so that a chunk
-// stays within a block and a line's start, and within its count of lines.
+// numbered in order, however the blocks cut it (also when the input gives
+// a byte at a time); a byte order mark skipped at the start only, even
+// when it comes a byte at a time; a long line judged instead of kept, so that a
+// chunk stays within a block and a line's start, and within its count of lines.
 #include "app/printing/batch_chunks.hpp"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,8 @@ std::vector<std::string> LinesOf(std::istream& in) {
       rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     }
     EXPECT_EQ(chunk.line_count, lines.size() - before);
-    EXPECT_GT(chunk.line_count, 0u);
+    // Only the word that the input waits comes with no lines.
+    EXPECT_TRUE(chunk.line_count > 0 || chunk.input_waits);
     EXPECT_LE(chunk.line_count, kChunkLines);
     EXPECT_LE(chunk.bytes.size(), kBlock + kLongLine);
   }
@@ -52,6 +54,34 @@ std::vector<std::string> LinesOf(std::istream& in) {
 
 std::vector<std::string> LinesOf(const std::string& text) {
   std::istringstream in(text);
+  return LinesOf(in);
+}
+
+// Gives its text a byte at a time and says nothing of what is left, as a
+// pipe written a byte at a time does: each read takes one byte, and the
+// reader is told it has nothing more for now after each.
+class Trickle : public std::streambuf {
+ public:
+  explicit Trickle(std::string text) : text_(std::move(text)) {}
+
+ protected:
+  int_type underflow() override {
+    if (next_ == text_.size()) {
+      return traits_type::eof();
+    }
+    char* const at = text_.data() + next_++;
+    setg(at, at, at + 1);
+    return traits_type::to_int_type(*at);
+  }
+
+ private:
+  std::string text_;
+  std::size_t next_ = 0;
+};
+
+std::vector<std::string> LinesTrickled(const std::string& text) {
+  Trickle trickle(text);
+  std::istream in(&trickle);
   return LinesOf(in);
 }
 
@@ -112,6 +142,15 @@ TEST(ChunkReaderTest, EveryLineOnceAndInOrder) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(LinesOf(row.input), row.lines);
+    // A byte at a time, a line's start grows past the limit before its end
+    // is seen: every line longer than that is judged, whatever the blocks.
+    std::vector<std::string> trickled = row.lines;
+    for (std::string& line : trickled) {
+      if (line.size() > kLongLine && !line.starts_with("[judged")) {
+        line = "[judged: " + std::to_string(line.size()) + " characters]";
+      }
+    }
+    EXPECT_EQ(LinesTrickled(row.input), trickled) << "a byte at a time";
   }
 }
 
@@ -145,7 +184,9 @@ TEST(ChunkReaderTest, ALineWithNoEndIsNotHeld) {
   std::istream in(&zeros);
   ChunkReader reader(in, kLimits);
   BatchChunk chunk;
-  ASSERT_TRUE(reader.Next(chunk));
+  do {
+    ASSERT_TRUE(reader.Next(chunk));
+  } while (chunk.line_count == 0);
   ASSERT_TRUE(chunk.long_line);
   EXPECT_EQ(chunk.long_line->shape.characters, std::size_t{1} << 24);
   EXPECT_EQ(chunk.long_line->verdict.kind, BatchVerdictKind::kNotTyped);

@@ -68,9 +68,9 @@ TEST(BatchTableFormsTest, CsvFieldsThatASpreadsheetWouldRun) {
       {"a sign alone stays", "-",
        "1,\"-\",RECHAZA,,106,Formato Numérico "
        "Inválido,2\r\n"},
-      // A tab shows as its picture, so it cannot start a field.
+      // A tab shows as its code, so it cannot start a field.
       {"a tab", "\t=1",
-       "1,\"○=1\",RECHAZA,,106,Formato Numérico "
+       "1,\"<U+0009>=1\",RECHAZA,,106,Formato Numérico "
        "Inválido,1\r\n"},
   };
   for (const Row& row : rows) {
@@ -128,7 +128,7 @@ TEST(BatchTableFormsTest, SeveralInputsAsCsv) {
   EXPECT_EQ(Table({{"a\x1b[2J", "1\n"}, {"=b", "2\n"}},
                   {.format = BatchFormat::kCsv}),
             "fichero,número,línea,veredicto,valor,error,motivo,posición\r\n"
-            "a←[2J,1,\"1\",ACEPTA,1,,,\r\n"
+            "a<U+001B>[2J,1,\"1\",ACEPTA,1,,,\r\n"
             "\"'=b\",1,\"2\",ACEPTA,2,,,\r\n");
 }
 
@@ -166,7 +166,7 @@ TEST(BatchTableFormsTest, ControlCharactersInARowAreVisible) {
        "\"<U+202E>21\""},
       {"first isolate", "1\xE2\x81\xA6", "\"1<U+2066>\""},
       {"pop directional isolate", "1\xE2\x81\xA9", "\"1<U+2069>\""},
-      {"escape as its picture", "\x1b[2J", "\"←[2J\""},
+      {"escape as its code", "\x1b[2J", "\"<U+001B>[2J\""},
       {"a plain accented letter stays", "ñ", "\"ñ\""},
   };
   for (const Row& row : rows) {

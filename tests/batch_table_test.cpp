@@ -200,11 +200,14 @@ TEST(BatchTableTest, ShownLineKeepsEveryCharacterVisible) {
        "2",
        3},
       {"cut sequence", "1\xC3", "1\xEF\xBF\xBD", 2},
-      {"tab as its picture", "\t7", "○7", 2},
-      {"code 0 as a blank",
+      // Each shows as its code, which takes its characters.
+      {"tab as its code", "\t7", "<U+0009>7", 9},
+      {"code 0 as its code, not a blank",
        "1\0"
        "2"s,
-       "1 2", 3},
+       "1<U+0000>2", 10},
+      {"code 1 as its code, apart from U+263A", "\x01\u263A", "<U+0001>\u263A",
+       9},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -291,15 +294,17 @@ class FailingBuffer : public std::streambuf {
   std::string text_;
 };
 
-// The input is read in blocks; a read that fails loses the block
-// it was reading, and the table stops after the rows of the blocks before.
+// The input is read a block at a time, each what the input had; a read
+// that fails loses the line it cut, and the table stops after the rows of
+// the lines before, past a block's worth of them.
 TEST(BatchTableTest, AFailedReadStopsTheTable) {
   constexpr std::size_t kBlock = kBatchBlockBytes;
   std::string text;
   while (text.size() < kBlock + 100) {
     text += "1\n";
   }
-  const std::uint64_t whole_block_lines = kBlock / 2;
+  const std::uint64_t whole_block_lines = text.size() / 2;
+  text += "12";  // cut by the failure
 
   FailingBuffer buffer(text);
   std::istream in(&buffer);

@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of --lote on several threads and of its failures: the rows are the
-// one-thread run's byte for byte on any number of threads, a failed write
-// stops the reading, and a failed read names its input.
+// one-thread run's byte for byte on any number of threads, also written
+// into a regular file at their places; a failed write stops the reading
+// and leaves a file with the rows before it; a failed read names its input.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <streambuf>
@@ -12,6 +20,8 @@
 #include <vector>
 
 #include "app/printing/batch_table.hpp"
+#include "platform/fd_streams.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 namespace zorvelan {
 namespace {
@@ -90,6 +100,153 @@ TEST(BatchTableThreadsTest, EveryThreadCountWritesTheOneThreadRows) {
                    many.out.begin();
       }
     }
+  }
+}
+
+std::string PlacedFileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The table of `texts` written into a file opened with `flags` after
+// `before`, on `threads` threads; the file's text after it and the
+// stream's error.
+struct FileOutcome {
+  BatchResult result;
+  std::string text;
+  int error = 0;
+};
+
+FileOutcome RunIntoFile(const std::string& path, int flags,
+                        const std::vector<std::string>& texts,
+                        const BatchOptions& options) {
+  std::vector<std::istringstream> streams;
+  streams.reserve(texts.size());
+  std::vector<BatchInput> inputs;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    streams.emplace_back(texts[i]);
+    inputs.push_back({"f" + std::to_string(i), &streams.back()});
+  }
+  FileOutcome run;
+  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | flags, 0600);
+  EXPECT_GE(fd, 0);
+  {
+    FdOutputStream out(fd);
+    out << "before\n";
+    run.result = WriteBatchTable(inputs, out, options);
+    out << "after\n";
+    out.flush();
+    run.error = StreamSystemError(out);
+  }
+  close(fd);
+  run.text = PlacedFileText(path);
+  return run;
+}
+
+// Into a regular file the chunks are written at their places by several
+// threads; the file holds the one-thread rows, after what the stream wrote
+// before them and before what it writes next, whether the file was new,
+// had older text past the end or is appended to.
+TEST(BatchTableThreadsTest, AFileWrittenAtItsPlacesHoldsTheOneThreadRows) {
+#if defined(__EMSCRIPTEN__)
+  GTEST_SKIP() << "one thread only in the browser";
+#endif
+  const testing::ScratchFolder scratch;
+  const std::vector<std::string> texts = {MakeInput(4, 12 * kBatchBlockBytes),
+                                          "", MakeInput(5, 30'000)};
+  const Outcome one = RunOn(texts, {.threads = 1});
+  const std::string expected = "before\n" + one.out + "after\n";
+  struct Row {
+    const char* name;
+    int flags;
+    std::string already;  // in the file before it is opened
+    std::string kept;     // of it, before what is written
+  };
+  const Row rows[] = {
+      {"a new file", O_CREAT | O_TRUNC, "", ""},
+      {"a longer file's start", O_CREAT, std::string(2 * expected.size(), 'z'),
+       ""},
+      {"appended to", O_CREAT | O_APPEND, "old\n", "old\n"},
+  };
+  for (const Row& row : rows) {
+    for (const unsigned threads : {2u, 3u, 7u}) {
+      SCOPED_TRACE(std::string(row.name) + ", " + std::to_string(threads) +
+                   " threads");
+      const std::string path = scratch.File("out.txt", row.already);
+      const FileOutcome run =
+          RunIntoFile(path, row.flags, texts, {.threads = threads});
+      EXPECT_EQ(run.result.status, BatchStatus::kOk);
+      EXPECT_EQ(run.error, 0);
+      EXPECT_EQ(run.result.counts.lines, one.result.counts.lines);
+      std::string wanted = row.kept + expected;
+      if (row.already.size() > wanted.size()) {
+        wanted += row.already.substr(wanted.size());
+      }
+      EXPECT_TRUE(run.text == wanted)
+          << "first difference at byte "
+          << std::mismatch(run.text.begin(), run.text.end(), wanted.begin(),
+                           wanted.end())
+                     .first -
+                 run.text.begin();
+    }
+  }
+}
+
+// A file size limit for the process while it lives, with the signal past
+// it ignored so that the write fails with EFBIG, as on a full file system.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_limit_);
+    rlimit limit = saved_limit_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &saved_action_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_limit_);
+    sigaction(SIGXFSZ, &saved_action_, nullptr);
+  }
+
+ private:
+  rlimit saved_limit_{};
+  struct sigaction saved_action_ {};
+};
+
+// A write past the limit fails on any number of threads: the stream says
+// why, and the file holds the start of the table, with no gap and nothing
+// from past the failure.
+TEST(BatchTableThreadsTest, AFailedPlacedWriteLeavesTheRowsBeforeIt) {
+#if defined(__EMSCRIPTEN__)
+  GTEST_SKIP() << "node has no file size limit";
+#endif
+  const testing::ScratchFolder scratch;
+  std::string numbers;
+  for (int i = 0; i < 40'000; ++i) {
+    numbers += std::to_string(i - 20'000) + "\n";
+  }
+  const std::vector<std::string> texts = {numbers};
+  const std::string whole =
+      "before\n" + RunOn(texts, {.threads = 1}).out + "after\n";
+  constexpr rlim_t kLimit = 300'000;
+  ASSERT_GT(whole.size(), 2 * kLimit) << "a table too small for the test";
+  for (const unsigned threads : {1u, 3u, 7u}) {
+    SCOPED_TRACE(std::to_string(threads) + " threads");
+    const std::string path = scratch.File("out.txt", "");
+    FileOutcome run;
+    {
+      const FileSizeLimit limit(kLimit);
+      run = RunIntoFile(path, O_TRUNC, texts, {.threads = threads});
+    }
+    EXPECT_EQ(run.result.status, BatchStatus::kWriteFailed);
+    EXPECT_EQ(run.error, EFBIG);
+    EXPECT_LE(run.text.size(), kLimit);
+    EXPECT_GT(run.text.size(), kLimit / 2);
+    EXPECT_TRUE(whole.starts_with(run.text));
   }
 }
 
@@ -178,13 +335,13 @@ class UnreadableBuffer : public std::streambuf {
   std::string text_;
 };
 
-// A failed read names its input; the inputs before it have their rows,
-// and there is no summary.
+// A failed read names its input; the inputs before it have their rows, and
+// so have its lines read before the failure, and there is no summary.
 TEST(BatchTableThreadsTest, AFailedReadNamesItsInput) {
   for (const unsigned threads : {1u, 3u}) {
     SCOPED_TRACE(std::to_string(threads) + " threads");
     std::istringstream first("1\n2\n");
-    UnreadableBuffer failing("3\n");
+    UnreadableBuffer failing("3\n4");
     std::istream second(&failing);
     std::istringstream third("4\n");
     const BatchInput inputs[] = {{"a", &first}, {"b", &second}, {"c", &third}};
@@ -193,10 +350,10 @@ TEST(BatchTableThreadsTest, AFailedReadNamesItsInput) {
         WriteBatchTable(inputs, out, {.threads = threads});
     EXPECT_EQ(result.status, BatchStatus::kReadFailed);
     EXPECT_EQ(result.failed_input, 1u);
-    EXPECT_EQ(result.counts.lines, 2u);
+    EXPECT_EQ(result.counts.lines, 3u);
     EXPECT_EQ(out.str().find("Líneas"), std::string::npos) << out.str();
     EXPECT_TRUE(
-        out.str().ends_with("a            2  \"2\"           ACEPTA     2\n"))
+        out.str().ends_with("b            1  \"3\"           ACEPTA     3\n"))
         << out.str();
   }
 }

@@ -18,6 +18,7 @@
 
 #include "app/command_line.hpp"
 #include "app/command_line_parser.hpp"
+#include "app/printing/visible_text.hpp"
 #include "platform/fd_streams.hpp"
 #include "tests/support/automaton_files.hpp"
 #include "tests/support/command_line_run.hpp"
@@ -184,8 +185,12 @@ TEST(CommandLineReadsTest, NamesTheSystemRefusesGiveTheirReason) {
     SCOPED_TRACE(row.name);
     const CommandLineRun got = RunWithInput({"--lote", row.file}, "1\n");
     EXPECT_EQ(got.exit_code, kExitUsage);
+    // A quoted name is cut after its first 60 characters.
+    const std::string shown = row.file.size() > kQuotedCharacters
+                                  ? row.file.substr(0, kQuotedCharacters) + "…"
+                                  : row.file;
     EXPECT_EQ(got.err,
-              "zorvelan: --lote: «" + row.file + "»: " + row.reason + "\n");
+              "zorvelan: --lote: «" + shown + "»: " + row.reason + "\n");
     EXPECT_EQ(got.out, "");
   }
 }
@@ -219,13 +224,11 @@ TEST(CommandLineReadsTest, AnInputThatIsAlsoTheOutputIsRefused) {
       {"named",
        {"--lote", other, path},
        false,
-       "zorvelan: --lote: el fichero de entrada «" + path +
-           "» es también la salida\n"},
+       "zorvelan: --lote: el fichero «" + path + "» es también la salida\n"},
       {"as standard input",
        {"--lote", "--csv", "-"},
        true,
-       "zorvelan: --lote: el fichero de entrada la entrada estándar es "
-       "también la salida\n"},
+       "zorvelan: --lote: la entrada estándar es también la salida\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -329,7 +332,7 @@ TEST(CommandLineOperandsTest, MessagesQuoteWhatWasGivenAndShowItsControls) {
   const Row rows[] = {
       {"an unknown option with an ESC",
        {"--\x1b[2Jx"},
-       "zorvelan: opción desconocida: «--\u2190[2Jx»"},
+       "zorvelan: opción desconocida: «--<U+001B>[2Jx»"},
       {"an unknown option with a CSI",
        {"--lote", "-\u009b2J"},
        "zorvelan: opción desconocida: «-<U+009B>2J»"},
@@ -338,7 +341,7 @@ TEST(CommandLineOperandsTest, MessagesQuoteWhatWasGivenAndShowItsControls) {
        "zorvelan: --lote: «a<U+202E>txt.exe»: no existe"},
       {"a stray argument with a newline",
        {"1\n2"},
-       "zorvelan: argumento inesperado: «1\u25D92»"},
+       "zorvelan: argumento inesperado: «1<U+000A>2»"},
       {"an option after -- is a file",
        {"--lote", "--", "--tabla"},
        "zorvelan: --lote: «--tabla»: no existe"},
@@ -346,6 +349,13 @@ TEST(CommandLineOperandsTest, MessagesQuoteWhatWasGivenAndShowItsControls) {
        {"--lote", ""},
        "zorvelan: --lote: el nombre del FICHERO está vacío"},
       {"csv without --lote", {"--csv"}, "zorvelan: --csv solo vale con --lote"},
+      // The file would be --lote's: the option lacks it, not the file.
+      {"csv and a file without --lote",
+       {"--csv", "f.txt"},
+       "zorvelan: --csv solo vale con --lote"},
+      {"threads and a file without --lote",
+       {"--hilos", "3", "f.txt"},
+       "zorvelan: --hilos solo vale con --lote"},
       {"sheet without --lote",
        {"--hoja"},
        "zorvelan: --hoja solo vale con --lote"},

@@ -68,7 +68,8 @@ struct CommandLineCase {
   int exit_code;                       // without run_interactive
   std::vector<std::string> out_lines;  // each must be a whole line of out
   std::vector<std::string> err_lines;  // each must be a whole line of err
-  bool usage_on_err;
+  // A usage error: the error, then one line that points to --ayuda.
+  bool help_pointer_on_err;
   bool step_by_step = false;  // with run_interactive
   bool fast = false;          // with run_interactive
 };
@@ -106,8 +107,18 @@ TEST_P(CommandLineTest, ExitCodeAndKeyLines) {
     EXPECT_EQ(Lines(got.err).front(), c.err_lines.front());
     EXPECT_EQ(got.out, "");
   }
-  EXPECT_EQ(got.err.find("Uso: zorvelan [OPCIÓN]") != std::string::npos,
-            c.usage_on_err);
+  // The usage itself is never written after an error: it would push the
+  // error off a small terminal.
+  EXPECT_EQ(got.err.find("Uso: zorvelan [OPCIÓN]"), std::string::npos);
+  if (c.help_pointer_on_err) {
+    EXPECT_EQ(Lines(got.err),
+              (std::vector<std::string>{
+                  c.err_lines.front(),
+                  "Pruebe «zorvelan --ayuda» para más información."}));
+  } else {
+    EXPECT_FALSE(
+        HasLine(got.err, "Pruebe «zorvelan --ayuda» para más información."));
+  }
   if (c.run_interactive) {
     EXPECT_EQ(got.out, "") << "nothing printed before the screens";
   }
@@ -304,8 +315,12 @@ TEST(CommandLineTest, EveryOptionInTheHelpIsTaken) {
         args.push_back(automaton);
       } else if (name.find(' ') != std::string::npos) {
         // The option's value: a file that holds an automaton for a
-        // FICHERO.
-        args.push_back(name.ends_with(" FICHERO") ? automaton : "1");
+        // FICHERO, one of lines for a LISTA.
+        args.push_back(name.ends_with(" FICHERO") ? automaton
+                       : name.ends_with(" LISTA")
+                           ? std::string(ZORVELAN_SOURCE_DIR) +
+                                 "/examples/entero.lineas"
+                           : "1");
       }
       // An option that goes with another ("con --lote, ...") comes with it.
       const std::string description = Cells(line).back();
@@ -314,6 +329,15 @@ TEST(CommandLineTest, EveryOptionInTheHelpIsTaken) {
                     description.substr(4, description.find(',') - 4));
       }
       const Invocation got = Invoke(args);
+#if defined(__EMSCRIPTEN__)
+      // The browser's build takes --hoja and says it writes no workbook.
+      if (args.back() == "--hoja") {
+        EXPECT_NE(got.err.find("no escribe libros .xlsx"), std::string::npos)
+            << got.err;
+        ++listed;
+        continue;
+      }
+#endif
       EXPECT_EQ(got.err.find("opción desconocida"), std::string::npos)
           << line << "\n"
           << got.err;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "messages/elapsed_time.hpp"
 #include "platform/cp437.hpp"
 #include "platform/pc_keys.hpp"
@@ -40,14 +43,42 @@ TEST(FatalExitTest, ClearsTheScreenAndReportsWithExitCodeOne) {
     f.machine.FillScreen('#', 0x1F);
     StartClock(f.tk);
     f.tk.console().WaitMs(1500);
-    EXPECT_EQ(ExitCodeOf([&] { FatalExit(f.tk, message); }), kFatalExitCode)
-        << message;
+    // 1, as the README's table of exit codes and the manual page give it
+    // for the way out after the system-error screen.
+    EXPECT_EQ(ExitCodeOf([&] { FatalExit(f.tk, message); }), 1) << message;
     EXPECT_EQ(Trimmed(f.machine.RowText(1)), message);
     EXPECT_EQ(Trimmed(f.machine.RowText(2)),
               "Tiempo Transcurrido: 00:00:01.50");
     EXPECT_EQ(Trimmed(f.machine.RowText(3)), "");
     EXPECT_EQ(f.machine.CursorStartLine(), 6) << "the underline cursor";
   }
+}
+
+// The README's table of exit codes, "| 1 | salida fatal ...", as a user
+// reads it: the row of `code`, its text after the code.
+std::string ExitsReadmeRow(int code) {
+  std::ifstream readme(std::string(ZORVELAN_SOURCE_DIR) + "/README.md");
+  const std::string start = "| " + std::to_string(code) + " | ";
+  for (std::string line; std::getline(readme, line);) {
+    if (line.starts_with(start)) {
+      return line.substr(start.size());
+    }
+  }
+  return {};
+}
+
+TEST(FatalExitTest, EachWayOutEndsWithTheCodeTheReadmeGivesIt) {
+  ToolkitFixture fatal({}, kHeapBytes, testing::kSoundOff);
+  StartClock(fatal.tk);
+  const int fatal_code = ExitCodeOf([&] { FatalExit(fatal.tk, "x"); });
+  EXPECT_TRUE(ExitsReadmeRow(fatal_code).starts_with("salida fatal"))
+      << fatal_code << ": " << ExitsReadmeRow(fatal_code);
+
+  ToolkitFixture heap({}, kHeapBytes, testing::kSoundOff);
+  heap.machine.KeysAt(10, {pc_key::kEnter});
+  const int heap_code = ExitCodeOf([&] { HeapExhausted(heap.tk); });
+  EXPECT_TRUE(ExitsReadmeRow(heap_code).starts_with("memoria agotada"))
+      << heap_code << ": " << ExitsReadmeRow(heap_code);
 }
 
 TEST(FatalExitTest, SkipTimeReportLeavesOutTheElapsedLine) {
@@ -70,6 +101,7 @@ TEST_F(HeapExhaustedTest, ExplainsSoundsWaitsForEnterAndEndsWith203) {
   f.machine.ExtendedKeyAt(6000, pc_scan::kEnter);
   f.machine.KeysAt(7000, {pc_key::kEnter});
   f.machine.SnapshotAt(6500);
+  // 203, as the README's table of exit codes gives it.
   EXPECT_EQ(ExitCodeOf([&] { HeapExhausted(f.tk); }), 203);
   EXPECT_EQ(f.machine.NowMs(), 7000u) << "only Enter goes on";
 

@@ -2,7 +2,10 @@
 // The streams over descriptors: a write that fails on a full disk, a closed
 // descriptor or a pipe without a reader leaves the stream bad and names the
 // system's error; a read that fails marks the stream bad however it was
-// read; what is written and read arrives whole, past the buffer's size.
+// read; what is written and read arrives whole, past the buffer's size;
+// readsome takes what a pipe holds without waiting, and the end once seen
+// stays; a regular file takes writes at chosen places from several
+// threads, and the stream goes on after them.
 #include "platform/fd_streams.hpp"
 
 #include <fcntl.h>
@@ -12,8 +15,11 @@
 
 #include <array>
 #include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "platform/input_file.hpp"
 #include "tests/support/scratch_folder.hpp"
@@ -201,6 +207,79 @@ TEST(FdStreamsTest, TheSameFileHasTheSameIdentity) {
   close(pipe_ends[0]);
   close(pipe_ends[1]);
   close(append);
+}
+
+// A pipe that never waits (O_NONBLOCK): a read made when it holds nothing
+// would fail, and mark the stream bad, instead of waiting for ever.
+TEST(FdInputStreamTest, ReadsomeTakesWhatAPipeHoldsWithoutWaiting) {
+#if defined(__EMSCRIPTEN__)
+  GTEST_SKIP() << "node has no kernel pipe";
+#endif
+  std::array<int, 2> pipe_ends{};
+  ASSERT_EQ(pipe2(pipe_ends.data(), O_CLOEXEC | O_NONBLOCK), 0);
+  FdInputStream in(pipe_ends[0], true);
+  std::array<char, 100> bytes{};
+  EXPECT_EQ(in.readsome(bytes.data(), bytes.size()), 0);
+  ASSERT_EQ(write(pipe_ends[1], "12\n3", 4), 4);
+  EXPECT_EQ(in.readsome(bytes.data(), bytes.size()), 4);
+  EXPECT_EQ(std::string(bytes.data(), 4), "12\n3");
+  EXPECT_EQ(in.readsome(bytes.data(), bytes.size()), 0);
+  EXPECT_TRUE(in.good());
+  close(pipe_ends[1]);
+  // Once the writer has gone, the end.
+  EXPECT_EQ(in.readsome(bytes.data(), bytes.size()), 0);
+  EXPECT_TRUE(in.eof());
+  EXPECT_FALSE(in.bad());
+  EXPECT_FALSE(StreamIsTerminal(in));
+}
+
+TEST(FdOutputStreamTest, PlacedWritesFillTheFileAndTheStreamGoesOnAfter) {
+#if defined(__EMSCRIPTEN__)
+  GTEST_SKIP() << "node has no kernel pipe";
+#endif
+  const testing::ScratchFolder scratch;
+  const std::string path = scratch.File("placed.txt", "");
+  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  const std::string appended = scratch.File("appended.txt", "");
+  const int append = open(appended.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  std::array<int, 2> pipe_ends{};
+  ASSERT_EQ(pipe(pipe_ends.data()), 0);
+  ASSERT_GE(fd, 0);
+  ASSERT_GE(append, 0);
+  {
+    // An appending descriptor writes at the end whatever the place, and a
+    // pipe has no places.
+    FdOutputStream appending(append);
+    EXPECT_FALSE(StreamOutputBuffer(appending)->BeginPlacedWrites());
+    FdOutputStream to_pipe(pipe_ends[1]);
+    EXPECT_FALSE(StreamOutputBuffer(to_pipe)->BeginPlacedWrites());
+    std::ostringstream text;
+    EXPECT_EQ(StreamOutputBuffer(text), nullptr);
+
+    FdOutputStream out(fd);
+    out << "ab";
+    FdOutputBuffer* const buffer = StreamOutputBuffer(out);
+    ASSERT_NE(buffer, nullptr);
+    const std::optional<std::uint64_t> start = buffer->BeginPlacedWrites();
+    ASSERT_EQ(start, std::uint64_t{2});
+    // The later place first, from another thread.
+    bool later = false;
+    std::thread other([&] { later = buffer->WriteAt("cd", 4); });
+    other.join();
+    EXPECT_TRUE(later);
+    EXPECT_TRUE(buffer->WriteAt("xy", 2));
+    EXPECT_TRUE(buffer->EndPlacedWrites(6));
+    out << "!";
+    EXPECT_TRUE(out.flush());
+  }
+  close(fd);
+  close(append);
+  close(pipe_ends[0]);
+  close(pipe_ends[1]);
+  std::ifstream written(path, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written),
+                        std::istreambuf_iterator<char>()),
+            "abxycd!");
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST_F(GradingCommandLineTest, CsvRowsAsBatchGivesThem) {
           ",no,6.4,λ,,con el estado P no final sería correcta\r\n" + missing +
           ",,,,," + missing + ": no existe\r\n");
   const testing::CommandLineRun sheet =
-      RunWithInput({"--hoja", "--corregir", reference, luis});
+      RunWithInput({"--csv-hoja", "--corregir", reference, luis});
   EXPECT_EQ(sheet.exit_code, 0);
   EXPECT_EQ(sheet.out,
             "\xEF\xBB\xBF"
@@ -172,6 +172,20 @@ TEST_F(GradingCommandLineTest, CsvRowsAsBatchGivesThem) {
                 luis +
                 ";no;6,4;λ;;con el estado P no final sería correcta\r\n");
 }
+
+#if !defined(__EMSCRIPTEN__)
+TEST_F(GradingCommandLineTest, AWorkbookAsBatchGivesOne) {
+  const std::string reference = File("ref.txt", kGradingReference);
+  const testing::CommandLineRun book = RunWithInput(
+      {"--corregir", reference, File("luis.txt", kGradingOneTooMany),
+       Missing("falta.txt"), "--hoja"});
+  EXPECT_EQ(book.exit_code, 2);
+  EXPECT_EQ(book.err, "");
+  // A zip file: its local header's signature first.
+  EXPECT_EQ(book.out.substr(0, 4), "PK\x03\x04");
+  EXPECT_GT(book.out.size(), 1000u);
+}
+#endif
 
 TEST_F(GradingCommandLineTest, OneThreadAndManyWriteTheSameBytes) {
   const std::string reference = File("ref.txt", kGradingReference);
@@ -199,7 +213,7 @@ TEST_F(GradingCommandLineTest, OneThreadAndManyWriteTheSameBytes) {
     }
     args.push_back(File("alumno" + std::to_string(i) + ".txt", text));
   }
-  for (const char* form : {"--csv", "--hoja", ""}) {
+  for (const char* form : {"--csv", "--csv-hoja", ""}) {
     std::vector<std::string> one = args;
     std::vector<std::string> many = args;
     one.insert(one.end(), {"--hilos", "1"});

@@ -49,8 +49,12 @@ TEST(GradingTextTest, CounterexamplesShowTheirGlyphs) {
       GradingTableText({WrongRow("\x01", "r"),
                         {.file = "b\x1b.jff", .grade = {}, .failure = "mal"}});
   EXPECT_NE(table.find("«☺»"), std::string::npos) << table;
-  // The file's name with its control shown, never sent.
-  EXPECT_NE(table.find("b←.jff"), std::string::npos) << table;
+  // The file's name with its control shown by its code, never sent, in the
+  // table and in the CSV.
+  EXPECT_NE(table.find("b<U+001B>.jff"), std::string::npos) << table;
+  EXPECT_EQ(GradingCsvRow({.file = "b\x1b.jff", .grade = {}, .failure = "mal"},
+                          CsvDialect::kRfc4180),
+            "b<U+001B>.jff,,,,,mal\r\n");
   EXPECT_NE(table.find("2 ficheros: 0 correctos, 1 incorrecto, 1 sin leer"),
             std::string::npos)
       << table;

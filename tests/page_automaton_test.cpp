@@ -68,5 +68,17 @@ TEST(PageAutomatonTest, AFaultIsSaidWithTheFileAndItsPlace) {
   }
 }
 
+TEST(PageAutomatonTest, NamesAreShownAsTheTerminalShowsThem) {
+  EXPECT_EQ(PageShownName("identificadores.jff"), "identificadores.jff");
+  EXPECT_EQ(PageShownName("a\u202etxt.jff"), "a<U+202E>txt.jff");
+  EXPECT_EQ(PageShownName("a\u009b2J.jff"), "a<U+009B>2J.jff");
+  // A refusal names the file the same way.
+  const PageAutomatonRead read =
+      ReadPageAutomaton({"a\u200fb.txt", "no es una tabla", ""});
+  ASSERT_TRUE(std::holds_alternative<std::string>(read));
+  EXPECT_TRUE(std::get<std::string>(read).starts_with("a<U+200F>b.txt, "))
+      << std::get<std::string>(read);
+}
+
 }  // namespace
 }  // namespace zorvelan

@@ -151,7 +151,12 @@ TEST(PlainMainWindowTest, NameAndPromptInTheSameWindow) {
     EXPECT_EQ(PageAttr(page, column, 14), PageAttr(built_in_page, column, 14))
         << column;
   }
-  ExpectSameOutside(built_in_page, page, {12, 14});
+  // Under the field, what it cannot take of the lines the identifiers
+  // read: they read lines of any length, and no ";".
+  EXPECT_EQ(rows[16], std::string(7, ' ') + "║ " +
+                          "El campo no toma más de 10 caracteres." +
+                          std::string(22, ' ') + "║" + std::string(10, ' '));
+  ExpectSameOutside(built_in_page, page, {12, 14, 17});
 }
 
 // A name too long for the window is cut at its right frame.
@@ -196,7 +201,7 @@ TEST(PlainRunTest, RejectionBoxAndResultAsTheBuiltInOnesWithTheReason) {
   EXPECT_EQ(testing::PageText(plain.f.machine.Snapshot(box_up), 15, 12, 70),
             std::string(59, ' '));
   ExpectSameOutside(built_in.f.machine.Snapshot(box_up),
-                    plain.f.machine.Snapshot(box_up), {12, 14, 15});
+                    plain.f.machine.Snapshot(box_up), {12, 14, 15, 17});
   // The same waits and tones, the alarm's sweeps and the OK's tone among
   // them.
   EXPECT_EQ(plain.f.machine.SpeakerLog(), built_in.f.machine.SpeakerLog());
@@ -219,9 +224,8 @@ TEST(PlainRunTest, RejectionBoxAndResultAsTheBuiltInOnesWithTheReason) {
                     plain.f.machine.Snapshot(result_up), {9, 10, 11, 12});
 }
 
-// At the end of the line the position is the one after the last character,
-// less the blanks read, as the built-in automaton counts it; the box says
-// the line ended in a state that is not final.
+// At the end of the line the position is the one after the last character;
+// the box says the line ended in a state that is not final.
 TEST(PlainRunTest, RejectedAtTheEndOfTheLine) {
   // "5." ends in Punto; the end marker is the third character read.
   const std::uint64_t box_up = kReadingFrom + 3 * kStepMs + 3000;
@@ -239,8 +243,8 @@ TEST(PlainRunTest, RejectedAtTheEndOfTheLine) {
             0u);
 }
 
-// A plain automaton may stop on a blank: the blank it stops on is counted,
-// only the blanks before it are not, as the printouts count them.
+// A plain automaton may stop on a blank: every character is counted, the
+// blanks too, as the printouts count them.
 TEST(PlainRunTest, StoppedOnABlankCountsThatBlank) {
   struct Row {
     const char* line;
@@ -363,7 +367,7 @@ const PlainPanelCase kPlainPanelCases[] = {
      5,
      {{" Línea [1.5e       ] n.º 5, posición 5   │ La marca de fin, clase fin           ",
        " Exp ── fin ──► RECHAZA                  │ tabla de 7 estados: fila actual      ",
-       " RECHAZADA: la línea termina en el estado Exp, que no es final                  ",
+       " RECHAZADA: la línea termina en el       │ estado Exp, que no es final          ",
        "           signo    punto cifra    e   otro fin                                 ",
        " Exp       SignoExp -     DigExp   -   -    -                                   "},
       {"wwwwwwwwwwwwLwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
@@ -378,8 +382,8 @@ const PlainPanelCase kPlainPanelCases[] = {
      {{" Línea [abz        ] n.º 2, posición 2   │ El carácter «b», clase b_letra       ",
        " e01 ── b_letra ──► e03                  │ tabla de 16 estados: fila actual     ",
        " Espacio/Intro: siguiente  Esc: el resto │ e03 es un estado final               ",
-       "      a_let b_let c_let d_let e_let f_letr g_letr h_letr i_letr j_letr otro fin ",
-       " e01  e02   e03   e04   e05   e06   e07    e08    e09    e10    e11    -    -   "},
+       "      a_let b_let c_let d_let e_let f_let g_let h_let i_let j_let otro fin      ",
+       " e01  e02   e03   e04   e05   e06   e07   e08   e09   e10   e11   -    -        "},
       {"wwwwwwwwwLwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
        "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
        "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
@@ -391,14 +395,14 @@ const PlainPanelCase kPlainPanelCases[] = {
      3,
      {{" Línea [abz        ] n.º 3, posición 3   │ El carácter «z», clase otro          ",
        " e03 ── otro ──► RECHAZA                 │ tabla de 16 estados: fila actual     ",
-       " RECHAZADA: carácter no esperado en el estado e03                               ",
-       "      a_let b_let c_let d_let e_let f_letr g_letr h_letr i_letr j_letr otro fin ",
-       " e03* e04   e05   e06   e07   e08   e09    e10    e11    e12    e13    -    Acep"},
+       " RECHAZADA: carácter no esperado en el   │ estado e03                           ",
+       "      a_let b_let c_let d_let e_let f_let g_let h_let i_let j_let otro fin      ",
+       " e03* e04   e05   e06   e07   e08   e09   e10   e11   e12   e13   -    Acep     "},
       {"wwwwwwwwwwLwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
        "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
        "wyyyyyyyyyywwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
-       "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwyyyywwwww",
-       "wyyyywwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwLLLLwwwww"}}},
+       "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwyyyywwwwwwwwww",
+       "wyyyywwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwLLLLwwwwwwwwww"}}},
 };
 // clang-format on
 
@@ -442,9 +446,9 @@ TEST(PlainStepPanelTest, IntroductionInTheAutomatonsOwnWords) {
       " ║     Inicio, Ident*                                                         ║ ",
       " ║                                                                            ║ ",
       " ║   En cada paso, una tabla con un estado por fila y una clase por columna   ║ ",
-      " ║   da el estado siguiente. Una celda vacía (-) rechaza la línea; la         ║ ",
-      " ║   marca de fin la acepta en un estado final (*). La posición de un         ║ ",
-      " ║   error no cuenta los blancos.                                             ║ ",
+      " ║   da el estado siguiente. Una celda vacía (-) rechaza la línea; la marca   ║ ",
+      " ║   de fin la acepta en un estado final (*). La posición de un error cuenta  ║ ",
+      " ║   cada carácter, blancos incluidos.                                        ║ ",
       " ║                                                                            ║ ",
       " ║   Espacio/Intro: siguiente carácter      Esc: el resto sin detenerse       ║ ",
       " ║                                                                            ║ ",

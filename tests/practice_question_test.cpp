@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The practice's questions and marks as plain values: the table's answer
 // for a step of the program's automaton and of a teacher's plain one, the
-// keys, the reasons in words, the marks and the report's rows.
+// keys, the reasons in words, the marks.
 #include "automaton/practice_question.hpp"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,6 @@
 #include <string>
 #include <variant>
 
-#include "app/practice_report.hpp"
 #include "automaton/automaton_core_definition.hpp"
 #include "automaton/files/definition_table.hpp"
 #include "automaton/practice_tally.hpp"
@@ -148,6 +147,7 @@ TEST(PracticeQuestionTest, SixteenStatesFitTwoRows) {
   ASSERT_EQ(choices.size(), 18u);
   EXPECT_EQ(choices[9].key, 'A');
   EXPECT_EQ(choices[15].key, 'G');
+  // Two rows of 40 hold no label for eighteen: the keys alone.
   const std::vector<std::string> rows = ChoiceRows(choices, 40, 2);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0], "1 2 3 4 5 6 7 8 9 A B C D E F G S N");
@@ -155,10 +155,11 @@ TEST(PracticeQuestionTest, SixteenStatesFitTwoRows) {
   for (int s = 0; s < 8; ++s) {
     eight.states.push_back({"Estado" + std::to_string(s), "", false});
   }
+  // Shortened apart, with the "~" that says so; the ends stay whole.
   EXPECT_EQ(
       ChoiceRows(GoalChoices(eight), 40, 2),
-      (std::vector<std::string>{"1 Esta  2 Esta  3 Esta  4 Esta  5 Esta",
-                                "6 Esta  7 Esta  8 Esta  S acep  N rech"}));
+      (std::vector<std::string>{"1 E~0  2 E~1  3 E~2  4 E~3  5 E~4  6 E~5",
+                                "7 E~6  8 E~7  S acepta  N rechaza"}));
   // Four short names keep them whole, on one row.
   EXPECT_EQ(Utf8FromCp437(
                 ChoiceRows(GoalChoices(BuiltInDefinition()), 40, 2).front()),
@@ -166,10 +167,14 @@ TEST(PracticeQuestionTest, SixteenStatesFitTwoRows) {
 }
 
 TEST(PracticeQuestionTest, WordsWrapBetweenWords) {
+  // What does not fit is marked, never dropped unseen.
   EXPECT_EQ(WrapWords("uno dos tres cuatro", 8, 2),
+            (std::vector<std::string>{"uno dos", "tres..."}));
+  EXPECT_EQ(WrapWords("uno dos tres", 8, 2),
             (std::vector<std::string>{"uno dos", "tres"}));
+  // A word wider than a row goes on in the next.
   EXPECT_EQ(WrapWords("abcdefghij k", 4, 3),
-            (std::vector<std::string>{"abcd", "k"}));
+            (std::vector<std::string>{"abcd", "efgh", "ij k"}));
 }
 
 TEST(PracticeTallyTest, MarksCountTheQuestionsAsked) {
@@ -192,40 +197,6 @@ TEST(PracticeTallyTest, MarksCountTheQuestionsAsked) {
   session.Add(tally);
   EXPECT_EQ(Utf8FromCp437(SessionTotalText(session)),
             "Práctica: 2 líneas, 4 de 8 pasos acertados");
-}
-
-TEST(PracticeReportTest, OneRowPerLine) {
-  PracticeTally none_wrong;
-  none_wrong.Mark(1, true);
-  PracticeTally two_wrong;
-  two_wrong.Mark(1, true);
-  two_wrong.Mark(2, false);
-  two_wrong.Mark(3, false);
-  // clang-format off
-  const struct {
-    const char* name;
-    PracticeReportRow row;
-    std::string text;
-  } kCases[] = {
-      {"Accepted", {{2026, 3, 2}, {9, 5, 7, 99}, " -12", true, two_wrong},
-       "2026-03-02T09:05:07,\" -12\",aceptada,3,1,2\r\n"},
-      {"RejectedNoneWrong", {{2026, 12, 31}, {23, 59, 59, 0}, "12a", false, none_wrong},
-       "2026-12-31T23:59:59,\"12a\",rechazada,1,1,\r\n"},
-      {"QuotesDoubled", {{2026, 3, 2}, {10, 0, 0, 0}, "a\"b", false, none_wrong},
-       "2026-03-02T10:00:00,\"a\"\"b\",rechazada,1,1,\r\n"},
-      // A spreadsheet would run it: guarded as --lote guards it.
-      {"FormulaGuarded", {{2026, 3, 2}, {10, 0, 0, 0}, "=1+1", false, none_wrong},
-       "2026-03-02T10:00:00,\"'=1+1\",rechazada,1,1,\r\n"},
-      {"Cp437ToUtf8", {{2026, 3, 2}, {10, 0, 0, 0}, std::string("ñ"_cp437), false, {}},
-       "2026-03-02T10:00:00,\"ñ\",rechazada,0,0,\r\n"},
-  };
-  // clang-format on
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(PracticeReportRowText(c.row), c.text);
-  }
-  EXPECT_EQ(PracticeReportHeader(),
-            "fecha y hora,línea,veredicto,pasos,aciertos,primer fallo\r\n");
 }
 
 }  // namespace

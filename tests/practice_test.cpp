@@ -2,8 +2,8 @@
 // The practice on the whole program: the panel's question cell for cell, a
 // right and a wrong answer with their marks, the lit entry and the reason,
 // Esc reading the rest without asking, the line's mark under the result
-// window, the session's total beside the elapsed-time line, and the report's
-// rows, with a write that fails told and the practice going on.
+// window and the session's total beside the elapsed-time line. The report's
+// file has tests of its own (practice_report_file_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,8 +16,8 @@
 #include "platform/pc_keys.hpp"
 #include "tests/support/automaton_files.hpp"
 #include "tests/support/panel_run.hpp"
+#include "tests/support/practice_run.hpp"
 #include "tests/support/program_fixture.hpp"
-#include "tests/support/scratch_folder.hpp"
 #include "tests/support/screen_text.hpp"
 
 namespace zorvelan {
@@ -32,50 +32,9 @@ using testing::kReadingFrom;
 using testing::kTypedAt;
 using testing::PageAttr;
 using testing::Panel;
+using testing::PracticeRun;
 using testing::ProgramFixture;
 using testing::ScreenRows;
-
-// Past the quick fill of the bar after the last step.
-constexpr std::uint64_t kAfterTheRunMs = 10000;
-
-// The whole program practising `line`: one key at each of `keys`' times,
-// a snapshot just before each, then `after` once the run is over.
-struct PracticeRun {
-  PracticeRun(const std::string& line, const std::vector<std::uint8_t>& keys,
-              const std::string& after = "N") {
-    f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
-    f.machine.TypeAt(kTypedAt, line + "\r");
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-      f.machine.SnapshotAt(KeyTime(static_cast<int>(k)) - 1);
-      f.machine.KeysAt(KeyTime(static_cast<int>(k)), {keys[k]});
-    }
-    after_at = KeyTime(static_cast<int>(keys.size())) + kAfterTheRunMs;
-    f.machine.SnapshotAt(after_at - 1);
-    f.machine.TypeAt(after_at, after);
-  }
-
-  ProgramResult Run(const AutomatonDefinition& definition = BuiltInDefinition(),
-                    const std::string& report = "") {
-    f.platform = std::make_unique<Platform>(f.machine, f.heap_bytes);
-    return RunProgram(*f.platform,
-                      {.step_by_step = false,
-                       .fast = false,
-                       .practice = true,
-                       .report_path = report},
-                      definition);
-  }
-
-  // The screen while the program waits for key `key`.
-  const VideoPage& Waiting(int key) const {
-    return f.machine.Snapshot(KeyTime(key) - 1);
-  }
-  const VideoPage& AfterTheRun() const {
-    return f.machine.Snapshot(after_at - 1);
-  }
-
-  ProgramFixture f;
-  std::uint64_t after_at = 0;
-};
 
 // A panel row's left half, up to the line before the table; the table's
 // cells are the step panel's to draw.
@@ -133,9 +92,9 @@ TEST(PracticeTest, TheBuiltInAutomatonAsksMarksAndExplains) {
                                 "     Blan Más  Men  Díg  Fin  Otro",
                                 " No: Dígitos ── Acumular ──► Dígitos     │ "
                                 "Inicio  Salt Pos  Neg  Acum Rech Rech",
-                                " El carácter «2» es de la clase Dígito;  │ "
+                                " Elegiste Acum ──► Cola: mal el estado.  │ "
                                 "Signo   Salt Rech Rech Acum Rech Rech",
-                                " en Dígitos la tabla lleva a Dígitos.    │ "
+                                " En Dígitos, «2» (Dígito) va a Dígitos.  │ "
                                 "Dígitos FinD Rech Rech Acum Acep Rech",
                                 " Espacio/Intro: seguir  Esc: el resto    │ "
                                 "Cola    Salt Rech Rech Rech Acep Rech"}));
@@ -186,8 +145,8 @@ TEST(PracticeTest, APlainAutomatonAsksForTheStateAlone) {
       LeftHalves(Panel(run.Waiting(2)).text),
       (std::vector<std::string>{" Línea [a-         ] n.º 2, posición 2   ",
                                 " No: Ident ──► RECHAZA                   ",
-                                " El carácter «-» es de la clase otro:    ",
-                                " carácter no esperado en el estado Ident.",
+                                " Elegiste acepta. En Ident, «-» (otro)   ",
+                                " rechaza la línea.                       ",
                                 " Esta línea: 1 de 2 pasos acertados      "}));
   EXPECT_EQ(LinesForTheNormalScreen(result).substr(33),
             "Práctica: 1 línea, 1 de 2 pasos acertados\n");
@@ -237,7 +196,11 @@ TEST(PracticeTest, APlainAutomatonsOwnTableBesideTheQuestion) {
   EXPECT_EQ(RightHalf(panel[2]), " tabla de " +
                                      std::to_string(reals.states.size()) +
                                      " estados: fila actual");
-  EXPECT_EQ(RightHalf(panel[3]), "");
+  // Below it, the choices that do not fit the left half, each named.
+  EXPECT_EQ(
+      LeftHalf(panel[2]) + "|" + LeftHalf(panel[3]) + "|" + RightHalf(panel[3]),
+      " 1 Inicio  2 Entero  3 Punto  4 Fracción | 5 Exp  6 SignoExp  7 "
+      "DigExp  S acepta   | N rechaza");
 }
 
 // Esc at a question reads the rest without asking; the program goes on to
@@ -254,91 +217,48 @@ TEST(PracticeTest, EscReadsTheRestWithoutAsking) {
             "Práctica: 1 línea, 1 de 1 paso acertado");
 }
 
-// A digit past 32767: the table's answer is right, and the panel says why
-// the line is rejected all the same, under the error box.
-TEST(PracticeTest, TheRangeCheckIsExplained) {
-  std::vector<std::uint8_t> keys;
-  for (int digit = 0; digit < 5; ++digit) {
-    keys.insert(keys.end(), {'4', '3'});
-  }
-  keys.push_back(pc_key::kEnter);  // the error box's OK
-  PracticeRun run("40000", keys);
-  EXPECT_EQ(run.Run().exit_code, 0);
-  const std::vector<std::string> panel =
-      LeftHalves(Panel(run.Waiting(10)).text);
-  EXPECT_EQ(panel[1], " ¡Bien! Dígitos ── Acumular ──► Dígitos  ");
-  EXPECT_EQ(panel[2], " Acumular da 40000, que pasa de 32767: la");
-  EXPECT_EQ(panel[3], " línea se rechaza con el error 201.      ");
-  EXPECT_EQ(panel[4], " Esta línea: 5 de 5 pasos acertados      ");
-}
-
-// "12" with one of its three steps answered wrong, the second.
-const std::vector<std::uint8_t> kOneWrong = {
-    '4', '3', '4', '4', pc_key::kSpace, '6', pc_key::kSpace};
-
-TEST(PracticeReportFileTest, RowsAreAppendedUnderOneHeader) {
-  testing::ScratchFolder folder;
-  const std::string report = folder.path() + "/clase.csv";
-  PracticeRun first("12", kOneWrong);
-  EXPECT_EQ(first.Run(BuiltInDefinition(), report).exit_code, 0);
-  const std::string header =
-      "fecha y hora,línea,veredicto,pasos,aciertos,primer fallo\r\n";
-  // The headless machine's fixed date and its virtual time of day.
-  const std::string row = "2026-03-02T10:00:34,\"12\",aceptada,3,2,2\r\n";
-  EXPECT_EQ(testing::FileText(report), header + row);
-
-  // Another session appends, without a second header, and never truncates.
-  PracticeRun second("1a", {'4', '3', '7'}, "\rN");
-  EXPECT_EQ(second.Run(BuiltInDefinition(), report).exit_code, 0);
-  EXPECT_EQ(testing::FileText(report),
-            header + row + "2026-03-02T10:00:41,\"1a\",rechazada,2,2,\r\n");
-}
-
-TEST(PracticeReportFileTest, AFileWithTextGetsNoHeader) {
-  testing::ScratchFolder folder;
-  const std::string report = folder.File("notas.csv", "ya estaba\r\n");
-  PracticeRun run("12", kOneWrong);
-  EXPECT_EQ(run.Run(BuiltInDefinition(), report).exit_code, 0);
-  EXPECT_EQ(testing::FileText(report),
-            "ya estaba\r\n2026-03-02T10:00:34,\"12\",aceptada,3,2,2\r\n");
-}
-
-// A write that fails is told in the error box, over the panel, and the
-// practice goes on to the result and the next line.
-TEST(PracticeReportFileTest, AFailedWriteIsToldAndThePracticeGoesOn) {
+// A digit that takes the value past 32767: the line is rejected at that
+// step, so Rechazar is the right answer there, though the table's entry
+// leads on; Acumular ──► Dígitos is wrong, and the panel says why.
+TEST(PracticeTest, TheRangeCheckIsAnsweredRechazar) {
   // clang-format off
   const struct {
     const char* name;
-    std::string path;
-    std::string title;
+    std::uint8_t last_key;
+    std::vector<std::string> panel;  // rows 22 to 25, the left halves
   } kCases[] = {
-      {"FullDisk",     "/dev/full",                 "Error De Escritura En El Disco"},
-      {"NoSuchFolder", "/no/existe/aqui/notas.csv", "Encaminamiento No Encontrado"},
+      {"RechazarIsRight", '7',
+       {" ¡Bien! Dígitos ── Rechazar ──► RECHAZA  ",
+        " Acumular da 32768 > 32767: la línea se  ",
+        " rechaza aquí, con el error 201.         ",
+        " Esta línea: 5 de 5 pasos acertados      "}},
+      {"AcumularIsWrong", '4',
+       {" No: Dígitos ── Rechazar ──► RECHAZA     ",
+        " Elegiste Acum ──► Dígitos. Acumular da  ",
+        " 32768 > 32767: error 201.               ",
+        " Esta línea: 4 de 5 pasos acertados      "}},
   };
   // clang-format on
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    // Enter closes the box; then another line, and its result.
-    PracticeRun run("12", kOneWrong, "\rS");
-    const std::uint64_t next_line_at = run.after_at + 5000;
-    run.f.machine.TypeAt(next_line_at, "7\r");
-    run.f.machine.KeysAt(next_line_at + 30000, {pc_key::kEsc});
-    const std::uint64_t answered_at = next_line_at + 60000;
-    run.f.machine.SnapshotAt(answered_at - 1);
-    run.f.machine.TypeAt(answered_at, "\rN");
-    const ProgramResult result = run.Run(BuiltInDefinition(), c.path);
+    std::vector<std::uint8_t> keys;
+    for (int digit = 0; digit < 4; ++digit) {
+      keys.insert(keys.end(), {'4', '3'});
+    }
+    keys.push_back(c.last_key);
+    if (c.last_key == '4') {
+      keys.push_back('3');  // its state
+    }
+    keys.push_back(pc_key::kEnter);  // the error box's OK
+    PracticeRun run("32768", keys);
+    const ProgramResult result = run.Run();
     EXPECT_EQ(result.exit_code, 0);
-    const std::string box = testing::DescribeScreen(run.AfterTheRun());
-    EXPECT_NE(box.find(c.title), std::string::npos) << box;
-    EXPECT_NE(box.find("Esta línea: 2 de 3 pasos acertados"), std::string::npos)
-        << box;
-    // The second line's box, then its result.
-    const std::string second =
-        testing::DescribeScreen(run.f.machine.Snapshot(answered_at - 1));
-    EXPECT_NE(second.find(c.title), std::string::npos) << second;
-    EXPECT_EQ(testing::ToUtf8(result.practice_total),
-              "Práctica: 2 líneas, 2 de 3 pasos acertados");
+    const std::vector<std::string> panel =
+        LeftHalves(Panel(run.Waiting(static_cast<int>(keys.size()) - 1)).text);
+    EXPECT_EQ(std::vector<std::string>(panel.begin() + 1, panel.end()),
+              c.panel);
   }
 }
+
 }  // namespace
 }  // namespace zorvelan

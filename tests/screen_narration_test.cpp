@@ -208,8 +208,8 @@ const NarratedPanelCase kNarratedPanelCases[] = {
      "12",
      {'4', '3', '4', '4', pc_key::kSpace, pc_key::kEsc},
      {{Moment::kRunning,
-       "Línea [12] n.º 2, posición 2. No: Dígitos Acumular ► Dígitos. El "
-       "carácter «2» es de la clase Dígito; en Dígitos la tabla lleva a "
+       "Línea [12] n.º 2, posición 2. No: Dígitos Acumular ► Dígitos. "
+       "Elegiste Acum ► Cola: mal el estado. En Dígitos, «2» (Dígito) va a "
        "Dígitos. casilla iluminada: Dígitos con Dígito, Acumular"},
       {Moment::kRunning, "Automata en Operación: UN MOMENTO: 0%"},
       {Moment::kRunning, "Espacio/Intro: seguir Esc: el resto"},
@@ -221,7 +221,7 @@ const NarratedPanelCase kNarratedPanelCases[] = {
      true,
      "a-",
      {'2', 'S', pc_key::kEnter},
-     {{Moment::kPractice,
+     {{Moment::kPracticeEnds,
        "Automata en Operación: UN MOMENTO: 100%. Línea [a-] n.º 1, posición "
        "1. En Inicio, «a»: ¿adónde va? 1 Inicio 2 Ident S acepta N rechaza. "
        "Esc: el resto sin preguntar"},
@@ -230,13 +230,13 @@ const NarratedPanelCase kNarratedPanelCases[] = {
        "es de la clase letra; en Inicio la tabla lleva a Ident. casilla "
        "iluminada: Inicio con letra, Ident"},
       {Moment::kRunning, "Automata en Operación: UN MOMENTO: 50%"},
-      {Moment::kPractice,
+      {Moment::kPracticeEnds,
        "Línea [a-] n.º 2, posición 2. En Ident, «-»: ¿adónde va? 1 Inicio 2 "
        "Ident S acepta N rechaza. ¡Bien! Aciertos: 1 de 1 Esc: el resto"},
       {Moment::kRunning,
-       "Línea [a-] n.º 2, posición 2. No: Ident ► RECHAZA. El carácter «-» es "
-       "de la clase otro: carácter no esperado en el estado Ident. casilla "
-       "iluminada: Ident con otro, rechaza"}}},
+       "Línea [a-] n.º 2, posición 2. No: Ident ► RECHAZA. Elegiste acepta. "
+       "En Ident, «-» (otro) rechaza la línea. casilla iluminada: Ident con "
+       "otro, rechaza"}}},
     {"TheStepPanelOfPasos",
      kSteps,
      false,

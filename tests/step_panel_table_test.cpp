@@ -81,27 +81,33 @@ TEST(StepTableLayoutTest, WhereTheTableStandsAndItsColumns) {
   }
 }
 
-// Too wide for the panel, the widest columns lose a character each in turn
-// until the table fits columns 2 to 80, no narrower than it must be.
-TEST(StepTableLayoutTest, NarrowedToThePanelsWidth) {
+// Too wide for the panel, the names give way to labels that stay
+// distinct, the widest that let the table fit columns 2 to 80.
+TEST(StepTableLayoutTest, LabelledToThePanelsWidth) {
   std::string text = "estados: A\ninicial: A\nfinales: A\n";
   std::string heading = " ";
   std::string cells = "A";
+  std::vector<std::string> labels;
   for (char letter = 'a'; letter <= 'j'; ++letter) {
     const std::string name = std::string(9, letter);
     text += "clase " + name + " = " + letter + "\n";
     heading += " " + name;
     cells += " A";
+    labels.push_back(std::string(5, letter));
   }
   text += "clase otro = resto\ntabla:\n" + heading + " otro\n" + cells + " -\n";
-  const StepTableLayout layout = LayOutStepTable(Read(text));
+  const AutomatonDefinition definition = Read(text);
+  const StepTableLayout layout = LayOutStepTable(definition);
   EXPECT_FALSE(layout.whole);
-  EXPECT_EQ(Width(layout), 79u);
-  // From 9, the first of the widest each time: the first three classes
-  // end a character narrower than the rest.
-  const std::vector<std::size_t> expected = {2, 5, 5, 5, 6, 6, 6,
-                                             6, 6, 6, 6, 4, 4};
+  EXPECT_LE(Width(layout), 79u);
+  // Six characters each would take 2 + 10 x 7 + 5 + 5 = 82.
+  const std::vector<std::size_t> expected = {2, 5, 5, 5, 5, 5, 5,
+                                             5, 5, 5, 5, 4, 4};
   EXPECT_EQ(layout.widths, expected);
+  labels.insert(labels.end(), {"otro", "fin"});
+  EXPECT_EQ(layout.class_labels, labels);
+  EXPECT_EQ(layout.state_labels, std::vector<std::string>{"A"});
+  EXPECT_TRUE(UsesLabels(layout, definition));
 }
 
 TEST(StepTableLayoutTest, CellsHoldTheNextStateAcceptOrDash) {

@@ -259,7 +259,14 @@ Module.zv = (() => {
     running: () => !Module.zv.end, wakeUp,
   });
 
-  return Object.assign(automata, {
+  const report = Module.zvReport({
+    form: document.getElementById('alumno'),
+    input: document.getElementById('nombre-alumno'),
+    download: document.getElementById('informe'),
+    field,
+  });
+
+  return Object.assign(automata, report, {
     fit,
     tones,
     bells: 0,

@@ -8,8 +8,10 @@
 // that is not there or cannot be used. An automaton's file chosen or
 // dropped on the page while the program runs starts it again on that
 // automaton; one that cannot be used is refused, and the program goes on
-// with its own.
+// with its own. With the practice, the page asks the student's name once
+// and offers the session's report for download when the program ends.
 #include <exception>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,15 +21,31 @@
 #include "app/exit_codes.hpp"
 #include "app/page_automaton.hpp"
 #include "app/page_options.hpp"
+#include "app/practice_options.hpp"
 #include "app/program.hpp"
 #include "platform/browser/browser_device.hpp"
 #include "platform/browser/page_calls.hpp"
 #include "platform/browser/page_speaker.hpp"
 #include "platform/cp437.hpp"
+#include "platform/input_file.hpp"
 #include "platform/platform.hpp"
 #include "platform/program_end.hpp"
 
 namespace {
+
+// The page's report lives in the browser's memory, for the session; the
+// page offers it for download when the program ends.
+constexpr std::string_view kPageReport = "/informe.csv";
+
+// The report's text, or nothing when there is none.
+std::string ReportText() {
+  zorvelan::InputFile file = zorvelan::OpenInputFile(std::string(kPageReport));
+  if (!file.stream) {
+    return {};
+  }
+  return std::string(std::istreambuf_iterator<char>(*file.stream),
+                     std::istreambuf_iterator<char>());
+}
 
 zorvelan::PageAutomatonRead ReadFile(const zorvelan::page::PageFile& file) {
   return zorvelan::ReadPageAutomaton({file.name, file.bytes, file.form});
@@ -84,6 +102,16 @@ int main(int argc, char** argv) {
     zorvelan::page::Refused(zorvelan::kExitUsage, options.refusal);
     return zorvelan::kExitUsage;
   }
+  zorvelan::PageOptions practised = options;
+  if (practised.program.practice) {
+    practised.program.report_path = std::string(kPageReport);
+    std::string student = zorvelan::page::StudentName();
+    // A name the report would refuse is left out rather than garbled.
+    if (zorvelan::StudentNameRefusal(student)) {
+      student.clear();
+    }
+    practised.program.student = std::move(student);
+  }
   zorvelan::AutomatonDefinition definition = zorvelan::BuiltInDefinition();
   std::string file_name;
   if (!options.automaton_name.empty()) {
@@ -104,7 +132,7 @@ int main(int argc, char** argv) {
     std::optional<zorvelan::AutomatonDefinition> next;
     std::string next_file_name;
     const zorvelan::ProgramResult result =
-        RunOnPage(options, definition, file_name, next, next_file_name);
+        RunOnPage(practised, definition, file_name, next, next_file_name);
     if (next) {
       definition = std::move(*next);
       file_name = std::move(next_file_name);
@@ -118,6 +146,11 @@ int main(int argc, char** argv) {
     }
     zorvelan::page::Ended(result.exit_code, result.restart_requested,
                           ended_line);
+    if (practised.program.practice) {
+      if (const std::string report = ReportText(); !report.empty()) {
+        zorvelan::page::OfferReport(report);
+      }
+    }
     return result.exit_code;
   }
 }

@@ -11,6 +11,7 @@
 
 #include "app/printing/automaton_names.hpp"
 #include "app/printing/plain_verdict.hpp"
+#include "automaton/automaton_core_step.hpp"
 #include "platform/cp437.hpp"
 
 namespace zorvelan {
@@ -267,21 +268,16 @@ std::string Graph(const AutomatonDefinition& definition,
   return out;
 }
 
-// How a loaded automaton's run over `line` ended at `step`, the last one.
-PathEnd PlainPathEnd(const AutomatonDefinition& definition,
-                     std::string_view line, const StepRecord& step,
-                     int step_number) {
+// How a loaded automaton's run ended at `step`, the last one, as the run
+// described it.
+PathEnd PlainPathEnd(const StepDescription& step, int step_number) {
   const std::string at = " en el paso " + std::to_string(step_number);
-  if (step.error_code == 0) {
+  if (step.verdict == StepVerdict::kAccepted) {
     return {kAcceptNode, "ACEPTA\\n" + std::string(kPlainAccepted) + at};
   }
-  const PlainRejection rejection =
-      PlainRejectionOf(line, static_cast<std::uint16_t>(step.index),
-                       static_cast<std::uint8_t>(step.state_before));
   return {kRejectNode, "RECHAZA\\n" + std::string(kPlainRejected) + at +
-                           ",\\nposición " +
-                           std::to_string(rejection.position) + ": " +
-                           Escaped(RejectionReasonText(definition, rejection))};
+                           ",\\nposición " + std::to_string(step.index) + ": " +
+                           Escaped(Utf8FromCp437(step.reason))};
 }
 
 constexpr std::string_view kTitle =
@@ -325,7 +321,7 @@ std::string AutomatonPathGraphText(const AutomatonDefinition& definition,
           path_end = {kInternalErrorNode, "ERROR DEL SISTEMA\\nen el paso " +
                                               std::to_string(step_number)};
         } else if (step.done && IsPlain(definition)) {
-          path_end = PlainPathEnd(definition, line, step, step_number);
+          path_end = PlainPathEnd(DescribeStep(definition, step), step_number);
         } else if (step.done && step.error_code == 0) {
           path_end = {kAcceptNode,
                       "ACEPTA\\nEL VALOR ES: " +

@@ -2,6 +2,7 @@
 // A traced run: the same steps the run screen takes, printed one per row.
 #include "app/printing/automaton_trace.hpp"
 
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/printing/automaton_names.hpp"
 #include "app/printing/plain_verdict.hpp"
 #include "app/printing/text_columns.hpp"
+#include "automaton/automaton_core_step.hpp"
 #include "messages/error_messages.hpp"
 #include "platform/cp437.hpp"
 
@@ -51,40 +53,38 @@ void WriteBlankRule(std::ostream& out, std::uint16_t error_index,
 }
 
 // A teacher's automaton only accepts or rejects: its rows have no action,
-// which is a move in every entry, and no value.
+// which is a move in every entry, and no value. Each row is a step as the
+// run describes it, and the last one says how the run ended.
 TraceOutcome TracePlainLine(std::string_view line, std::ostream& out,
                             const AutomatonDefinition& definition) {
   std::vector<std::vector<std::string>> rows = {
       {"pos", "carácter", "clase", "estado", "nuevo estado"}};
-  AutomatonRun run = StartRun(line);
-  BlankCounters counters;
-  RunSteps(
-      run, counters, definition,
-      [&](const StepRecord& step, const AutomatonRun&) {
-        std::string after(StateName(definition, step.state_after));
-        if (step.done) {
-          after = EndName(step.error_code == 0 ? StepEnd::kAccept
-                                               : StepEnd::kReject);
-        }
-        rows.push_back(
-            {std::to_string(step.index), ShownCharacter(step.character),
-             std::string(ClassName(definition, step.char_class)),
-             std::string(StateName(definition, step.state_before)), after});
-      });
+  const std::vector<StepDescription> steps = DescribeRun(definition, line);
+  // A line the automaton reads has the end marker at least.
+  assert(!steps.empty());
+  const auto name = [&definition](std::size_t state) {
+    return Utf8FromCp437(definition.states[state].name);
+  };
+  for (const StepDescription& step : steps) {
+    std::string after = name(step.to);
+    if (step.verdict != StepVerdict::kGoesOn) {
+      after =
+          EndName(step.verdict == StepVerdict::kAccepted ? StepEnd::kAccept
+                                                         : StepEnd::kReject);
+    }
+    rows.push_back({std::to_string(step.index), ShownCharacter(step.character),
+                    Utf8FromCp437(definition.class_names[step.char_class]),
+                    name(step.from), after});
+  }
   out << FormatColumns(rows, {Align::kRight}, kGap) << "\n";
-  const std::string state = StateName(definition, run.state);
-  if (run.error_code == 0) {
-    out << kPlainAccepted << ": la línea termina en el estado " << state
-        << ", que es final\n";
+  const StepDescription& last = steps.back();
+  if (last.verdict == StepVerdict::kAccepted) {
+    out << kPlainAccepted << ": la línea termina en el estado "
+        << name(last.from) << ", que es final\n";
     return TraceOutcome::kAccepted;
   }
-  const PlainRejection rejection = PlainRejectionOf(
-      line, run.error_index, static_cast<std::uint8_t>(run.state));
-  WriteBlankRule(out, run.error_index, rejection.position);
-  out << kPlainRejected << ": " << RejectionReasonText(definition, rejection)
-      << "\n";
-  out << "posición: " << rejection.position << " -> " << Utf8FromCp437(line)
-      << "\n";
+  out << kPlainRejected << ": " << Utf8FromCp437(last.reason) << "\n";
+  out << "posición: " << last.index << " -> " << Utf8FromCp437(line) << "\n";
   return TraceOutcome::kRejected;
 }
 
@@ -101,49 +101,46 @@ TraceOutcome TraceLine(std::string_view line, std::ostream& out,
   std::vector<std::vector<std::string>> rows = {{"pos", "carácter", "clase",
                                                  "estado", "acción",
                                                  "nuevo estado", "valor"}};
-  AutomatonRun run = StartRun(line);
-  BlankCounters counters;
-  bool internal_error = false;
-  RunSteps(run, counters, definition,
-           [&](const StepRecord& step, const AutomatonRun&) {
-             internal_error = step.internal_error;
-             std::string after(StateName(definition, step.state_after));
-             std::string value = Whole(step.accumulator_after);
-             if (step.internal_error) {
-               after = EndName(StepEnd::kInternalError);
-               // Not `= "-"`, on which GCC 12 at -O2 warns falsely
-               // (-Wrestrict).
-               value = std::string("-");
-             } else if (step.done) {
-               after = EndName(step.error_code == 0 ? StepEnd::kAccept
-                                                    : StepEnd::kReject);
-               if (step.error_code == kRangeErrorCode) {
-                 // The accumulator is reset on the rejection; show what broke
-                 // it.
-                 value += " (" + Whole(step.accumulated) + " > " +
-                          std::to_string(kLargestMagnitude) + ")";
-               }
-             }
-             rows.push_back(
-                 {std::to_string(step.index), ShownCharacter(step.character),
-                  std::string(ClassName(definition, step.char_class)),
-                  std::string(StateName(definition, step.state_before)),
-                  ActionName(step.action), after, value});
-           });
+  const std::vector<StepDescription> steps = DescribeRun(definition, line);
+  for (const StepDescription& step : steps) {
+    const StepDescription::IntegerValue value =
+        step.value.value_or(StepDescription::IntegerValue{});
+    std::string after = Utf8FromCp437(definition.states[step.to].name);
+    std::string shown_value = Whole(value.after);
+    if (step.verdict == StepVerdict::kInternalError) {
+      after = EndName(StepEnd::kInternalError);
+      // Not `= "-"`, on which GCC 12 at -O2 warns falsely (-Wrestrict).
+      shown_value = std::string("-");
+    } else if (step.verdict != StepVerdict::kGoesOn) {
+      after =
+          EndName(step.verdict == StepVerdict::kAccepted ? StepEnd::kAccept
+                                                         : StepEnd::kReject);
+      if (step.error_code == kRangeErrorCode) {
+        // The accumulator is reset on the rejection; show what broke it.
+        shown_value += " (" + Whole(value.accumulated) + " > " +
+                       std::to_string(kLargestMagnitude) + ")";
+      }
+    }
+    rows.push_back({std::to_string(step.index), ShownCharacter(step.character),
+                    Utf8FromCp437(definition.class_names[step.char_class]),
+                    Utf8FromCp437(definition.states[step.from].name),
+                    ActionName(step.action.value_or(0)), after, shown_value});
+  }
+  // How the run ended, as the result window says it: the scan's outcome.
+  const ScanOutcome run = ScanInteger(line, definition);
   out << FormatColumns(rows, {Align::kRight}, kGap);
   out << "\nvalor: lo acumulado tras el paso, sin signo hasta que se acepta;"
          "\nal rechazar vuelve a 0.\n\n";
 
-  if (internal_error) {
+  if (run.internal_error) {
     out << Utf8FromCp437("ERROR DEL SISTEMA") << "\n";
     return TraceOutcome::kInternalError;
   }
   if (run.error_code == 0) {
-    out << "EL VALOR ES: " << Whole(run.accumulator) << "\n";
+    out << "EL VALOR ES: " << run.value << "\n";
     return TraceOutcome::kAccepted;
   }
-  const std::uint16_t shown =
-      ShownPosition(run.error_index, counters.blank_count);
+  const std::uint16_t shown = ShownPosition(run);
   WriteBlankRule(out, run.error_index, shown);
   const auto code = static_cast<std::int16_t>(run.error_code);
   out << "ERROR " << run.error_code << ": "

@@ -2,7 +2,9 @@
 // Each block is read after the start of the line the block before cut;
 // the whole lines read are handed out a chunk's worth at a time before the
 // next block is read, and what follows the last line end is kept for the
-// next block (or judged, when it is too long).
+// next block (or judged, when it is too long). A block is read with
+// readsome, which takes what the input has without waiting for more; only
+// when that is nothing does the reader wait, once it has said so.
 #include "app/printing/batch_chunks.hpp"
 
 #include <algorithm>
@@ -47,10 +49,32 @@ std::pair<std::size_t, std::uint64_t> FirstLines(std::string_view bytes,
 ChunkReader::ChunkReader(std::istream& in, const ChunkLimits& limits)
     : in_(in), limits_(limits) {}
 
+ChunkReader::Read ChunkReader::ReadBlock(bool wait) {
+  const std::size_t kept = pending_.size();
+  pending_.resize(kept + limits_.block_bytes);
+  const auto block = static_cast<std::streamsize>(limits_.block_bytes);
+  std::streamsize got = in_.readsome(pending_.data() + kept, block);
+  if (got == 0 && wait && in_.good() &&
+      !std::istream::traits_type::eq_int_type(
+          in_.peek(), std::istream::traits_type::eof())) {
+    // The byte peek waited for came with what the input had then.
+    got = in_.readsome(pending_.data() + kept, block);
+  }
+  pending_.resize(kept + static_cast<std::size_t>(got));
+  if (in_.bad()) {
+    return Read::kFailed;
+  }
+  if (got > 0) {
+    return Read::kSome;
+  }
+  return in_.eof() ? Read::kEnd : Read::kNothingYet;
+}
+
 bool ChunkReader::Next(BatchChunk& chunk) {
   chunk.long_line.reset();
   chunk.bytes.clear();
   chunk.line_count = 0;
+  chunk.input_waits = false;
   while (true) {
     if (ready_ > 0 || (chunk.long_line && !judge_)) {
       // Whole lines first, a chunk's worth: after a long line, one fewer.
@@ -64,12 +88,14 @@ bool ChunkReader::Next(BatchChunk& chunk) {
       chunk.line_count = lines + (chunk.long_line ? 1 : 0);
       chunk.first_line = next_line_;
       next_line_ += chunk.line_count;
+      unwritten_ = true;
       return true;
     }
     if (chunk.long_line) {
       // It ended in the last block, and a new long line began after it.
       chunk.line_count = 1;
       chunk.first_line = next_line_++;
+      unwritten_ = true;
       return true;
     }
     if (failed_) {
@@ -86,24 +112,38 @@ bool ChunkReader::Next(BatchChunk& chunk) {
     }
     // pending_ holds no more than the start of a line: read the next block
     // after it.
-    const std::size_t kept = pending_.size();
-    pending_.resize(kept + limits_.block_bytes);
-    in_.read(pending_.data() + kept,
-             static_cast<std::streamsize>(limits_.block_bytes));
-    if (in_.bad()) {
+    const Read read = ReadBlock(!unwritten_);
+    if (read == Read::kFailed) {
       // The block is lost, and the start of the line before it.
       failed_ = true;
       pending_.clear();
       return false;
     }
-    const auto got = static_cast<std::size_t>(in_.gcount());
-    pending_.resize(kept + got);
-    at_end_ = got < limits_.block_bytes;
-    if (at_start_ && got > 0) {
+    if (read == Read::kNothingYet) {
+      // Every whole line so far has been handed out: their rows go out
+      // before the reader waits.
+      unwritten_ = false;
+      chunk.input_waits = true;
+      chunk.first_line = next_line_;
+      return true;
+    }
+    at_end_ = read == Read::kEnd;
+    if (at_start_ && (at_end_ || pending_.size() >= kByteOrderMark.size() ||
+                      !kByteOrderMark.starts_with(pending_))) {
+      // A pipe may give the mark a byte at a time: it is looked for once
+      // there are bytes enough.
       at_start_ = false;
       if (std::string_view(pending_).starts_with(kByteOrderMark)) {
         pending_.erase(0, kByteOrderMark.size());
       }
+    } else if (at_start_) {
+      continue;
+    }
+    if (at_end_) {
+      if (!judge_) {
+        ready_ = pending_.size();  // the last line may have no end
+      }
+      continue;
     }
     if (judge_) {
       // The block goes on with the long line: until its end, if it has one.
@@ -124,8 +164,6 @@ bool ChunkReader::Next(BatchChunk& chunk) {
       judge_.emplace();
       judge_->Feed(std::string_view(pending_).substr(ready_));
       pending_.resize(ready_);
-    } else if (at_end_) {
-      ready_ = pending_.size();  // the last line may have no end
     }
   }
 }

@@ -50,7 +50,7 @@ void LineJudge::Take(std::string_view bytes) {
       // (any ASCII once there is a fault, else those the field types as
       // they are) only adds to the length.
       std::size_t run = 0;
-      if (faulted_) {
+      if (field_fault_.found && whole_fault_.found) {
         while (run < bytes.size() &&
                static_cast<unsigned char>(bytes[run]) < 0x80) {
           ++run;
@@ -87,28 +87,31 @@ void LineJudge::Unit(const Utf8Step& step, std::string_view bytes) {
   if (index <= kMaxScanLine) {
     field_ += bytes.substr(0, step.length);
   }
-  if (faulted_) {
+  Check(field_fault_, false, step, bytes, index + 1);
+  Check(whole_fault_, true, step, bytes, index + 1);
+}
+
+void LineJudge::Check(Fault& fault, bool whole, const Utf8Step& step,
+                      std::string_view bytes, std::size_t position) {
+  if (fault.found) {
     return;
   }
   if (step.result != Utf8Result::kCharacter) {
-    faulted_ = true;
-    judged_.verdict.kind = BatchVerdictKind::kNotUtf8;
+    fault = {true, BatchVerdictKind::kNotUtf8, position};
   } else if (step.length != 1 || !IsPlainByte(bytes.front())) {
-    switch (FieldLineFromUtf8(bytes.substr(0, step.length)).status) {
+    switch (
+        FieldLineFromUtf8(bytes.substr(0, step.length),
+                          whole ? LineTaking::kWhole : LineTaking::kAsTheField)
+            .status) {
       case FieldLineStatus::kNoCp437Code:
-        faulted_ = true;
-        judged_.verdict.kind = BatchVerdictKind::kNoCp437Code;
+        fault = {true, BatchVerdictKind::kNoCp437Code, position};
         break;
       case FieldLineStatus::kNotTyped:
-        faulted_ = true;
-        judged_.verdict.kind = BatchVerdictKind::kNotTyped;
+        fault = {true, BatchVerdictKind::kNotTyped, position};
         break;
       default:
         break;
     }
-  }
-  if (faulted_) {
-    judged_.verdict.char_position = index + 1;
   }
 }
 
@@ -124,11 +127,17 @@ JudgedLine LineJudge::Finish(const AutomatonDefinition& definition) {
     judged_.shown += kCutMark;
     ++shape.width;
   }
-  if (shape.characters <= LongestLine(LineTakingFor(definition))) {
+  const LineTaking taking = LineTakingFor(definition);
+  const Fault& fault =
+      taking == LineTaking::kWhole ? whole_fault_ : field_fault_;
+  if (shape.characters <= LongestLine(taking)) {
     judged_.verdict = VerdictForLine(field_, definition);
-  } else if (!faulted_) {
+  } else if (!fault.found) {
     judged_.verdict.kind = BatchVerdictKind::kTooLong;
     judged_.verdict.length = shape.characters;
+  } else {
+    judged_.verdict.kind = fault.kind;
+    judged_.verdict.char_position = fault.position;
   }
   return std::move(judged_);
 }

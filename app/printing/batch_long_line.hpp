@@ -33,12 +33,23 @@ class LineJudge {
   void Take(std::string_view bytes);
   void Unit(const Utf8Step& step, std::string_view bytes);
 
+  // The first character a line cannot hold: by the field's rules, and by
+  // a loaded automaton's, which takes ";" and the control codes.
+  struct Fault {
+    bool found = false;
+    BatchVerdictKind kind = BatchVerdictKind::kAccepted;
+    std::size_t position = 0;  // 1-based
+  };
+  void Check(Fault& fault, bool whole, const Utf8Step& step,
+             std::string_view bytes, std::size_t position);
+
   JudgedLine judged_;
   std::string field_;     // the bytes of its first characters, up to the
                           // longest line and one more
   std::string pending_;   // the start of a character the bytes cut
   bool held_cr_ = false;  // a CR that may be the line ending's
-  bool faulted_ = false;
+  Fault field_fault_;
+  Fault whole_fault_;
 };
 
 }  // namespace zorvelan

@@ -29,7 +29,13 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // their row along.
 constexpr std::size_t kNumberWidth = 5;
 constexpr std::size_t kLineWidth = kFieldLength + 2;  // and its quotes
-constexpr std::size_t kVerdictWidth = 9;              // "NO VÁLIDA"
+// A loaded automaton reads lines longer than the field's: its column is as
+// wide as the longest line a row shows, cut mark and quotes included, so
+// that every verdict stands in line whatever the input and however it is
+// split among threads.
+constexpr std::size_t kLoadedLineWidth =
+    kShownCharacters + 1 + 2;             // the cut mark is one character
+constexpr std::size_t kVerdictWidth = 9;  // "NO VÁLIDA"
 constexpr std::size_t kResultWidth = 29;  // "106 Formato Numérico Inválido"
 
 constexpr std::string_view kFileHeading = "fichero";
@@ -161,6 +167,7 @@ BatchRows::BatchRows(BatchFormat format, CsvDialect csv, std::size_t file_width,
       plain_(definition.kind == AutomatonKind::kPlain),
       invalid_number_title_(ErrorText(kInvalidNumberCode)),
       out_of_range_title_(ErrorText(kRangeErrorCode)),
+      line_width_(plain_ ? kLoadedLineWidth : kLineWidth),
       result_width_(kResultWidth) {
   if (plain_) {
     for (const bool at_end : {false, true}) {
@@ -207,7 +214,7 @@ void BatchRows::AppendHeader(std::string& out) const {
   out.append(kNumberWidth - DisplayWidth("n.º"), ' ');
   out += "n.º";
   out += kGap;
-  AppendPadded(out, "línea", kLineWidth);
+  AppendPadded(out, "línea", line_width_);
   out += kGap;
   AppendPadded(out, "veredicto", kVerdictWidth);
   out += kGap;
@@ -234,9 +241,9 @@ std::string BatchRows::FileCell(std::string_view name) const {
 
 void BatchRows::AppendRow(std::string& out, std::string_view file_cell,
                           const RowNumber& number, std::string_view line,
-                          BatchCounts& counts) const {
+                          BatchCounts& counts, bool typed) const {
   if (format_ == BatchFormat::kText && line.size() <= kShownCharacters &&
-      TypesAsItIs(line)) {
+      typed) {
     const BatchVerdict verdict = VerdictForTypedLine(line, definition_);
     Count(verdict, counts);
     out += file_cell;
@@ -279,7 +286,7 @@ void BatchRows::AppendCells(std::string& out, std::string_view file_cell,
     out += "  \"";
     shape = append_line();
     out += '"';
-    Pad(out, shape.width + 2, kLineWidth);
+    Pad(out, shape.width + 2, line_width_);
   }
   if (const std::string* tail = CachedTail(verdict, shape)) {
     out += *tail;
@@ -290,7 +297,9 @@ void BatchRows::AppendCells(std::string& out, std::string_view file_cell,
 
 // The row of a line that shows as it is, built on the stack and appended
 // at once: most rows of a file are such, and appending cell by cell costs
-// more than the automaton's run.
+// more than the automaton's run. It is appended by its length: a pair of
+// pointers goes through the string's general replace, which cost a
+// twentieth of the whole row.
 void BatchRows::AppendPlainTextRow(std::string& out, const RowNumber& number,
                                    const BatchVerdict& verdict,
                                    std::string_view line) const {
@@ -298,7 +307,8 @@ void BatchRows::AppendPlainTextRow(std::string& out, const RowNumber& number,
   constexpr std::size_t kDigits = 20;  // of the largest line number
   // The usual tails are the longest part: "NO VÁLIDA" with its reason.
   constexpr std::size_t kTail = 128;
-  std::array<char, kDigits + 4 + kShownCharacters + kLineWidth + kTail> row;
+  std::array<char, kDigits + 4 + kShownCharacters + kLoadedLineWidth + kTail>
+      row;
   // Written before it is read: no need to clear it.
   char* const start = row.data();
   char* end = start;
@@ -310,8 +320,8 @@ void BatchRows::AppendPlainTextRow(std::string& out, const RowNumber& number,
   end = std::copy_n("  \"", 3, end);
   end = std::copy(line.begin(), line.end(), end);
   *end++ = '"';
-  if (line.size() + 2 < kLineWidth) {
-    end = std::fill_n(end, kLineWidth - line.size() - 2, ' ');
+  if (line.size() + 2 < line_width_) {
+    end = std::fill_n(end, line_width_ - line.size() - 2, ' ');
   }
   if (verdict.kind == BatchVerdictKind::kAccepted) {
     if (plain_) {
@@ -319,22 +329,22 @@ void BatchRows::AppendPlainTextRow(std::string& out, const RowNumber& number,
       constexpr std::string_view kAcceptedCell = "  ACEPTA";
       end = std::copy(kAcceptedCell.begin(), kAcceptedCell.end(), end);
       *end++ = '\n';
-      out.append(start, end);
+      out.append(start, static_cast<std::size_t>(end - start));
       return;
     }
     end = std::copy(kAcceptedCells.begin(), kAcceptedCells.end(), end);
     end = std::to_chars(end, row.data() + row.size(), verdict.value).ptr;
     *end++ = '\n';
-    out.append(start, end);
+    out.append(start, static_cast<std::size_t>(end - start));
     return;
   }
   const std::string* tail = CachedTail(verdict, {});
   if (tail != nullptr && tail->size() <= kTail) {
     end = std::copy(tail->begin(), tail->end(), end);
-    out.append(start, end);
+    out.append(start, static_cast<std::size_t>(end - start));
     return;
   }
-  out.append(start, end);
+  out.append(start, static_cast<std::size_t>(end - start));
   if (tail != nullptr) {
     out += *tail;
   } else {
@@ -565,7 +575,9 @@ void BatchRows::AppendReason(std::string& out, const BatchVerdict& verdict,
       character(" falta en la página de códigos 437");
       break;
     case BatchVerdictKind::kNotTyped:
-      character(" no se puede escribir en el campo");
+      // A loaded automaton takes every character but the end marker.
+      character(plain_ ? " es el código 0, la marca de fin"
+                       : " no se puede escribir en el campo");
       break;
   }
   // A line shown cut says how long it is.
@@ -611,6 +623,14 @@ void BatchRows::AppendSummaryHeading(std::string& out,
 
 void BatchRows::AppendTotalHeading(std::string& out) const {
   out += "En total:\n";
+}
+
+std::string_view VerdictCellText(BatchVerdictKind kind) {
+  return VerdictText(kind);
+}
+
+void CountVerdict(const BatchVerdict& verdict, BatchCounts& counts) {
+  Count(verdict, counts);
 }
 
 }  // namespace zorvelan

@@ -34,6 +34,12 @@ class RowNumber {
 // The name standard input ("-") has in the file column.
 inline constexpr std::string_view kStandardInputName = "(entrada estándar)";
 
+// The verdict's cell, "ACEPTA", "RECHAZA" or "NO VÁLIDA".
+[[nodiscard]] std::string_view VerdictCellText(BatchVerdictKind kind);
+
+// Counts one row's verdict where the summary counts it.
+void CountVerdict(const BatchVerdict& verdict, BatchCounts& counts);
+
 class BatchRows {
  public:
   // `file_width` is the file column's width in characters; 0 for none.
@@ -51,9 +57,15 @@ class BatchRows {
   [[nodiscard]] std::string FileCell(std::string_view name) const;
 
   // A row for `line`, without its line ending; counted in `counts`.
+  // `typed`: whether TypesAsItIs(line), for a caller that has looked.
   void AppendRow(std::string& out, std::string_view file_cell,
                  const RowNumber& number, std::string_view line,
-                 BatchCounts& counts) const;
+                 BatchCounts& counts, bool typed) const;
+  void AppendRow(std::string& out, std::string_view file_cell,
+                 const RowNumber& number, std::string_view line,
+                 BatchCounts& counts) const {
+    AppendRow(out, file_cell, number, line, counts, TypesAsItIs(line));
+  }
   // A row for a line judged as it was read.
   void AppendRow(std::string& out, std::string_view file_cell,
                  const RowNumber& number, const JudgedLine& line,
@@ -65,6 +77,12 @@ class BatchRows {
   // The summary's heading for one input among several, and for the total.
   void AppendSummaryHeading(std::string& out, std::string_view name) const;
   void AppendTotalHeading(std::string& out) const;
+
+  // The reason cell of a row that is not accepted, as the CSV has it (the
+  // workbook's too): the error's title or the automaton's reason, or why the
+  // field would not take the line.
+  void AppendReason(std::string& out, const BatchVerdict& verdict,
+                    const ShownLine& shape) const;
 
  private:
   void AppendCells(std::string& out, std::string_view file_cell,
@@ -83,8 +101,6 @@ class BatchRows {
   void FillTails();
   void AppendTail(std::string& out, const BatchVerdict& verdict,
                   const ShownLine& shape) const;
-  void AppendReason(std::string& out, const BatchVerdict& verdict,
-                    const ShownLine& shape) const;
 
   BatchFormat format_;
   char separator_;
@@ -97,6 +113,8 @@ class BatchRows {
   std::vector<std::string> plain_reasons_;
   std::string invalid_number_title_;
   std::string out_of_range_title_;
+  // The width of the line's column, quotes included.
+  std::size_t line_width_;
   // The width of the value's or reason's column: a plain automaton's
   // reasons name its states, and the column is as wide as the longest.
   std::size_t result_width_;

@@ -2,8 +2,11 @@
 // --lote: the verdict on every line of one or more inputs (files or
 // standard input), as an aligned table with a summary or as CSV. Each input
 // is read in blocks and cut into chunks of whole lines, the chunks' rows
-// are formatted on several threads and written in the order read, so the
-// memory in use stays bounded by the chunks whatever the input.
+// are formatted on several threads and written in the order read (to a
+// regular file, each at its own place, on several threads too), so the
+// memory in use stays bounded by the chunks whatever the input. What a pipe
+// or a terminal has given is judged and written out before the next read
+// waits for more.
 #pragma once
 
 #include <cstddef>
@@ -49,6 +52,9 @@ struct BatchOptions {
   BatchFormat format = BatchFormat::kText;
   CsvDialect csv = CsvDialect::kRfc4180;
   unsigned threads = 0;  // 0: all cores; 1: one thread
+  // Every chunk's rows written out at once, not when a buffer fills: for a
+  // terminal, where each row is to be seen as soon as it is made.
+  bool rows_at_once = false;
 };
 
 enum class BatchStatus : std::uint8_t { kOk, kReadFailed, kWriteFailed };
@@ -59,8 +65,9 @@ struct BatchResult {
   std::size_t failed_input = 0;  // index into the inputs when kReadFailed
 };
 
-// The inputs are read in blocks of this many bytes; a read that fails loses
-// the block it was reading, and the rows stop after those of the blocks
+// The inputs are read in blocks of at most this many bytes, each what the
+// input has at the time; a read that fails loses the line it cut (and the
+// rest of a file's block), and the rows stop after those of the lines
 // before, with no summary.
 inline constexpr std::size_t kBatchBlockBytes = std::size_t{1} << 16;
 
@@ -70,6 +77,8 @@ inline constexpr std::size_t kBatchBlockBytes = std::size_t{1} << 16;
 // summary, per input and in total when there are several; CSV has a
 // header row and the rows only. Every block written is checked: at the
 // first that fails, reading stops (kWriteFailed). The caller flushes `out`.
+// When `out` writes a regular file (not to append), the chunks are written
+// at their places on several threads; the file ends the same.
 BatchResult WriteBatchTable(
     std::span<const BatchInput> inputs, std::ostream& out,
     const BatchOptions& options,

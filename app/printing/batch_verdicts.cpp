@@ -4,23 +4,11 @@
 
 #include "app/printing/field_line.hpp"
 #include "app/printing/plain_verdict.hpp"
-#include "platform/cp437.hpp"
+#include "app/printing/visible_text.hpp"
 #include "platform/utf8.hpp"
 
 namespace zorvelan {
 namespace {
-
-constexpr std::uint8_t kFirstPrintable = 0x20;
-constexpr std::uint8_t kDelete = 0x7F;
-constexpr char32_t kFirstC1 = 0x80;
-constexpr char32_t kLastC1 = 0x9F;
-
-// The characters that embed, override, isolate or mark a direction:
-// shown raw, they reorder what follows them on a terminal's line.
-constexpr bool IsBidiControl(char32_t c) {
-  return c == 0x061C || c == 0x200E || c == 0x200F ||
-         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
 
 // The verdict on a line the field took: what the automaton says of it.
 BatchVerdict VerdictForFieldLine(std::string_view field_line,
@@ -126,27 +114,8 @@ BatchVerdict VerdictForLine(std::string_view line,
 
 std::size_t AppendShownCharacter(std::string& out, const Utf8Step& step,
                                  std::string_view bytes) {
-  if (step.result != Utf8Result::kCharacter) {
-    AppendUtf8(out, kReplacementCharacter);
-    return 1;
-  }
-  const char32_t c = step.code_point;
-  if (c < kFirstPrintable || c == kDelete) {
-    AppendUtf8(out, UnicodeGlyph(static_cast<std::uint8_t>(c)));
-    return 1;
-  }
-  if ((c >= kFirstC1 && c <= kLastC1) || IsBidiControl(c)) {
-    constexpr std::string_view kHex = "0123456789ABCDEF";
-    const std::size_t start = out.size();
-    out += "<U+";
-    for (int shift = 12; shift >= 0; shift -= 4) {
-      out += kHex[(c >> shift) & 0xF];
-    }
-    out += '>';
-    return out.size() - start;
-  }
-  out += bytes.substr(0, step.length);
-  return 1;
+  return AppendVisibleCharacter(out, step.result == Utf8Result::kCharacter,
+                                step.code_point, bytes.substr(0, step.length));
 }
 
 ShownLine AppendShownLine(std::string& out, std::string_view line) {

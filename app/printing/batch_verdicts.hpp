@@ -78,12 +78,13 @@ struct ShownLine {
   bool cut = false;            // more than kShownCharacters of them
 };
 
-// One character of a line as the table shows it, in UTF-8: a byte sequence
-// that is not UTF-8 (a maximal subpart of one, as `step` took it) as
-// U+FFFD; C0 codes and DEL as the pictures the screen shows for them; C1
-// codes and the characters that reorder text (Unicode's Bidi_Control) as
-// "<U+009B>", so that no terminal obeys them and a row stays on one line.
-// `bytes` are the ones `step` took. Returns the characters appended.
+// One character of a line as the table shows it, in UTF-8, by the rule
+// every output follows (AppendVisibleCharacter in visible_text.hpp): a
+// byte sequence that is not UTF-8 (a maximal subpart of one, as `step`
+// took it) as U+FFFD, a control, a blank but the space or a character that
+// shows as nothing by its code, "<U+0000>", so that no terminal obeys it, a
+// row stays on one line and no two lines look alike. `bytes` start with the
+// ones `step` took. Returns the characters appended.
 std::size_t AppendShownCharacter(std::string& out, const Utf8Step& step,
                                  std::string_view bytes);
 

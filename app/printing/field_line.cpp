@@ -32,16 +32,25 @@ constexpr bool IsPrintableAsciiByte(char c) {
   return byte > kLastControl && byte < kDelete;
 }
 
-bool TypesAsItIs(std::string_view utf8) {
+bool TypesAsItIs(std::string_view utf8, LineTaking taking) {
   // One pass: IsPrintableAscii and then a look for the help key would read
   // the line twice.
   for (const char c : utf8) {
     if (!IsPrintableAsciiByte(c) ||
-        !TypedFromKeyboard(static_cast<std::uint8_t>(c))) {
+        (taking == LineTaking::kAsTheField &&
+         !TypedFromKeyboard(static_cast<std::uint8_t>(c)))) {
       return false;
     }
   }
   return true;
+}
+
+// Whether the line can hold `key`: the field, the keys it types; a loaded
+// automaton, every byte but the end marker, which it reads after the line.
+bool Takes(LineTaking taking, std::uint8_t key) {
+  return taking == LineTaking::kWhole
+             ? key != static_cast<std::uint8_t>(kEndMarker)
+             : TypedFromKeyboard(key);
 }
 
 }  // namespace
@@ -55,7 +64,7 @@ FieldLine FieldLineFromUtf8(std::string_view utf8, LineTaking taking) {
   std::string line;
   std::size_t count = 0;
   std::string_view rest = utf8;
-  if (TypesAsItIs(utf8)) {
+  if (TypesAsItIs(utf8, taking)) {
     line.assign(utf8);
     rest = {};
   }
@@ -76,7 +85,7 @@ FieldLine FieldLineFromUtf8(std::string_view utf8, LineTaking taking) {
       result.position = count;
       return result;
     }
-    if (!TypedFromKeyboard(*key)) {
+    if (!Takes(taking, *key)) {
       result.status = FieldLineStatus::kNotTyped;
       result.position = count;
       result.key = *key;

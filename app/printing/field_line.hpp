@@ -2,8 +2,9 @@
 // A line given on the command line taken as the input field would take it:
 // UTF-8 turned into code page 437, no more than the field's ten characters,
 // only keys the field types, and the trailing blanks dropped as Enter drops
-// them. A teacher's automaton takes its lines whole instead: the same keys,
-// up to the core's longest line, every blank kept.
+// them. A teacher's automaton takes its lines whole instead, judged by the
+// automaton alone: any character of code page 437 but the end marker (";"
+// and control codes too), up to the core's longest line, every blank kept.
 #pragma once
 
 #include <cstddef>
@@ -37,7 +38,9 @@ enum class FieldLineStatus : std::uint8_t {
   kOk,
   kNotUtf8,
   kNoCp437Code,  // a character code page 437 has no byte for
-  kNotTyped,     // a key that edits or ends the line instead of typing
+  // A key that edits or ends the line instead of typing; taken whole,
+  // code 0, the end marker.
+  kNotTyped,
   kTooLong,
   kEmpty,  // nothing left once the trailing blanks are dropped (field only)
 };

@@ -116,6 +116,21 @@ std::string GradingTableText(const std::vector<GradingRow>& rows) {
          Counted(rows.size() - graded, "sin leer", "sin leer") + "\n";
 }
 
+std::array<std::string_view, 6> GradingHeadings() { return kHeadings; }
+
+std::array<std::string, 6> GradingCells(const GradingRow& row,
+                                        char decimal_separator) {
+  const RowCells cells = CellsOf(row, decimal_separator);
+  // The file's name and the reason echo what came from outside: shown by
+  // the one rule of every output.
+  return {VisibleText(row.file),
+          cells.right,
+          cells.mark,
+          row.grade ? Raw(row.grade->accepts_too_much) : "",
+          row.grade ? Raw(row.grade->rejects_too_much) : "",
+          VisibleText(cells.reason)};
+}
+
 std::string GradingCsvHeading(CsvDialect dialect) {
   const bool sheet = dialect == CsvDialect::kSpreadsheetEs;
   const char separator = sheet ? ';' : ',';
@@ -132,21 +147,14 @@ std::string GradingCsvHeading(CsvDialect dialect) {
 std::string GradingCsvRow(const GradingRow& row, CsvDialect dialect) {
   const bool sheet = dialect == CsvDialect::kSpreadsheetEs;
   const char separator = sheet ? ';' : ',';
-  const RowCells cells = CellsOf(row, sheet ? ',' : '.');
   std::string out;
-  AppendField(out, row.file, separator);
-  out += separator;
-  AppendField(out, cells.right, separator);
-  out += separator;
-  AppendField(out, cells.mark, separator);
-  out += separator;
-  AppendField(out, row.grade ? Raw(row.grade->accepts_too_much) : "",
-              separator);
-  out += separator;
-  AppendField(out, row.grade ? Raw(row.grade->rejects_too_much) : "",
-              separator);
-  out += separator;
-  AppendField(out, cells.reason, separator);
+  const std::array<std::string, 6> cells = GradingCells(row, sheet ? ',' : '.');
+  for (std::size_t c = 0; c < cells.size(); ++c) {
+    if (c > 0) {
+      out += separator;
+    }
+    AppendField(out, cells[c], separator);
+  }
   return out += kCsvEnd;
 }
 

@@ -5,6 +5,7 @@
 // string as «λ».
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,12 @@ struct GradingRow {
 // The aligned table: a heading, a row per file in the order given, and a
 // line that counts them.
 [[nodiscard]] std::string GradingTableText(const std::vector<GradingRow>& rows);
+
+// The six columns' headings, and a row's cells as the CSV writes them
+// (raw, λ for the empty string, the mark with `decimal_separator`).
+[[nodiscard]] std::array<std::string_view, 6> GradingHeadings();
+[[nodiscard]] std::array<std::string, 6> GradingCells(const GradingRow& row,
+                                                      char decimal_separator);
 
 // The CSV heading, "fichero,correcta,nota,acepta de más,rechaza de más,
 // motivo" (with «;» and a byte order mark first for the spreadsheet), and

@@ -16,10 +16,10 @@ PlainRejection PlainRejectionOf(std::string_view line,
   const std::size_t before =
       std::min<std::size_t>(error_index > 0 ? error_index - 1 : 0, line.size());
   rejection.at_end = before == line.size();
-  // A plain automaton may stop on a blank, which the integer one never
-  // does: only the blanks before it are left out of the count.
-  const auto blanks = std::count(line.begin(), line.begin() + before, ' ');
-  rejection.position = static_cast<std::uint16_t>(error_index - blanks);
+  // A loaded automaton reads a blank as a character like any other, so
+  // every character counts: leaving out the blanks before the one it
+  // stopped on is the integer automaton's own rule.
+  rejection.position = error_index;
   return rejection;
 }
 

@@ -22,9 +22,8 @@ inline constexpr std::string_view kPlainRejected = "rechazada";
 struct PlainRejection {
   std::uint8_t state = 0;  // where the run stopped
   bool at_end = false;     // at the end marker, in a state not final
-  // As the integer automaton counts it: the blanks read before the
-  // character are not counted; at the end of the line, the position after
-  // its last character.
+  // Every character counted, blanks included; at the end of the line,
+  // the position after its last character.
   std::uint16_t position = 0;
 };
 

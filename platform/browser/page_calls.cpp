@@ -61,6 +61,14 @@ EM_JS(void, zv_automaton_loaded, (const char* name, int size), {
 EM_JS(void, zv_automaton_refused, (const char* line, int size), {
   Module.zv.automatonRefused(UTF8ToString(line, size));
 });
+EM_ASYNC_JS(int, zv_student_name, (char* out, int size), {
+  const name = await Module.zv.studentName();
+  stringToUTF8(name, out, size);
+  return Math.min(lengthBytesUTF8(name), size - 1);
+});
+EM_JS(void, zv_offer_report, (const char* csv, int size), {
+  Module.zv.offerReport(UTF8ToString(csv, size));
+});
 // clang-format on
 
 namespace zorvelan::page {
@@ -73,6 +81,8 @@ constexpr int kAlt = 4;
 constexpr int kShift = 8;
 constexpr int kMeta = 16;
 constexpr int kNameBytes = 64;  // the longest key name is far shorter
+// A student's name, in UTF-8 bytes: the page cuts a longer one.
+constexpr int kStudentBytes = 256;
 
 enum PointerField { kX, kY, kWidth, kHeight, kButtons, kFields };
 
@@ -137,6 +147,16 @@ PointerOnScreen Pointer() {
 void WaitForInput(double milliseconds) { zv_wait_input(milliseconds); }
 
 void Sleep(std::uint32_t milliseconds) { zv_sleep(milliseconds); }
+
+std::string StudentName() {
+  std::array<char, kStudentBytes> name{};
+  const int size = zv_student_name(name.data(), kStudentBytes);
+  return std::string(name.data(), static_cast<std::size_t>(size));
+}
+
+void OfferReport(std::string_view csv) {
+  zv_offer_report(csv.data(), static_cast<int>(csv.size()));
+}
 
 void PaintRow(int row, std::string_view html) {
   zv_paint_row(row, html.data(), static_cast<int>(html.size()));

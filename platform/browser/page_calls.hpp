@@ -77,4 +77,11 @@ void Ended(int exit_code, bool restart_requested,
 // The program did not start: the page says why, in one line.
 void Refused(int exit_code, std::string_view line);
 
+// The student's name for the practice's report (UTF-8): the page asks it
+// once, sleeping meanwhile, and keeps it for the tab's later sessions.
+[[nodiscard]] std::string StudentName();
+// The practice's report as the session left it (UTF-8 CSV): the page
+// offers it for download.
+void OfferReport(std::string_view csv);
+
 }  // namespace zorvelan::page

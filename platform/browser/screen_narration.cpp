@@ -197,7 +197,8 @@ std::optional<Narration> Run(const Rows& rows) {
 // The step panel below the run window, in --pasos and the practice: the
 // line with the character to be read, the words of the step or the
 // question and its mark, and the table of the automaton.
-constexpr int kPanelTop = 20;    // rows 21 to 25, 0-based
+constexpr int kPanelTop = 20;  // rows 21 to 25, 0-based
+constexpr int kPanelRows = 5;
 constexpr int kSeparator = 41;   // the line at column 42, 0-based
 constexpr int kWordsColumn = 1;  // column 2, 0-based
 constexpr std::uint8_t kPanelAttribute = 0x1F;          // white on blue
@@ -316,7 +317,8 @@ bool GoesOn(std::string_view row, std::string_view next) {
 // on the second row.
 struct PanelWords {
   std::vector<std::string> pieces;
-  bool asks = false;  // a question waits for its answer's key
+  bool asks = false;        // a question waits for its answer's key
+  bool ends_asked = false;  // among its choices, S acepta and N rechaza
 
   std::string Text() const {
     std::string text;
@@ -348,6 +350,13 @@ std::optional<PanelWords> Panel(const Rows& rows, const Rows& attributes) {
     lines.front().erase(blanks, 1);
   }
   words.asks = table.left != 0 && lines[1].ends_with('?');
+  // The choices stand below the question, on the left and, under a table
+  // shown by its current row, on the right.
+  for (int r = 2; words.asks && r < kPanelRows; ++r) {
+    if (rows[kPanelTop + r].find("S acepta") != std::string::npos) {
+      words.ends_asked = true;
+    }
+  }
   bool going_on = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) {
@@ -380,21 +389,32 @@ std::optional<Narration> Prompt(const Rows& rows) {
   if (!window) {
     return std::nullopt;
   }
+  // The program's own automaton asks for an integer, a teacher's for a
+  // line, with the automaton's name where the integers' range stands.
+  constexpr std::array<std::string_view, 2> kPrompts = {"INTRODUCE UN ENTERO:",
+                                                        "INTRODUCE UNA LINEA:"};
   std::string text;
   for (const std::string& line : rows) {
-    const auto at = line.find("INTRODUCE UN ENTERO:");
-    if (at != std::string::npos) {
-      text = "INTRODUCE UN ENTERO: escriba la línea y pulse Intro";
-      break;
+    for (const std::string_view prompt : kPrompts) {
+      if (text.empty() && line.find(prompt) != std::string::npos) {
+        text = std::string(prompt) + " escriba la línea y pulse Intro";
+      }
     }
   }
   if (text.empty()) {
     return std::nullopt;
   }
   for (const std::string& line : rows) {
-    const auto at = line.find("Rango de Enteros");
-    if (at != std::string::npos) {
+    if (const auto at = line.find("Rango de Enteros");
+        at != std::string::npos) {
       AppendSentence(text, Words(line.substr(at, line.find(']', at) + 1 - at)));
+      break;
+    }
+    if (const auto at = line.find("Autómata: "_cp437);
+        at != std::string::npos && static_cast<int>(at) < window->right) {
+      AppendSentence(text,
+                     Words(std::string_view(line).substr(
+                         at, static_cast<std::size_t>(window->right) - at)));
       break;
     }
   }
@@ -420,6 +440,8 @@ std::string_view MomentName(Moment moment) {
       return "ayuda";
     case Moment::kPractice:
       return "practica";
+    case Moment::kPracticeEnds:
+      return "practica-sn";
     case Moment::kOther:
       break;
   }
@@ -456,7 +478,8 @@ Narration WithPanel(Narration head, const std::optional<PanelWords>& panel) {
   if (panel) {
     AppendSentence(head.text, panel->Text());
     if (panel->asks) {
-      head.moment = Moment::kPractice;
+      head.moment =
+          panel->ends_asked ? Moment::kPracticeEnds : Moment::kPractice;
     }
   }
   return head;

@@ -31,7 +31,12 @@ enum class Moment {
   kMessage,
   kRepeat,
   kHelp,
-  kPractice
+  kPractice,
+  // A practice question whose choices include S (the line is accepted)
+  // and N (rejected), as a teacher's plain automaton's do: the page offers
+  // those keys then, and not at the program's own automaton's questions,
+  // where they answer nothing.
+  kPracticeEnds
 };
 
 // The page's name for `moment`: "acerca", "entrada", ...; "" for kOther.

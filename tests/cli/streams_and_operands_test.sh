@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The zorvelan executable under what a shell can do to it: a full disk, a
 # closed standard output or input, a pipe whose reader is gone with SIGPIPE
-# ignored, standard input a directory, the input appended to itself, names
+# ignored, a file past the size limit, standard input a directory, the input appended to itself, names
 # the system refuses, FICHERO operands in every order, several of them,
 # "--" and "-", and an unknown option holding an ESC.
 # Usage: streams_and_operands_test.sh BINARY
@@ -67,17 +67,18 @@ expect "standard input a directory" 2 "${read_error}es un directorio\$" -
 cp uno.txt f.txt
 "$binary" --lote f.txt >>f.txt 2>err
 rc=$?
-expect "f >> f" 2 '^zorvelan: --lote: el fichero de entrada «f\.txt» es también la salida$' -
+expect "f >> f" 2 '^zorvelan: --lote: el fichero «f\.txt» es también la salida$' -
 [ "$(cat f.txt)" = "7" ] || fail "f >> f: f.txt became \"$(head -c 200 f.txt)\""
 "$binary" --lote - <f.txt >>f.txt 2>err
 rc=$?
-expect "< f >> f" 2 'el fichero de entrada la entrada estándar es también la salida$' -
+expect "< f >> f" 2 '^zorvelan: --lote: la entrada estándar es también la salida$' -
 [ "$(cat f.txt)" = "7" ] || fail "< f >> f: f.txt changed"
 
 long_name=$(printf 'n%.0s' $(seq 5000))
 "$binary" --lote "$long_name" >out 2>err
 rc=$?
-expect "a name of 5000 characters" 2 "^zorvelan: --lote: «n{5000}»: nombre demasiado largo\$" ""
+# The name is quoted by its first 60 characters.
+expect "a name of 5000 characters" 2 "^zorvelan: --lote: «n{60}…»: nombre demasiado largo\$" ""
 ln -s loop-a loop-b
 ln -s loop-b loop-a
 "$binary" --lote loop-a >out 2>err
@@ -119,9 +120,27 @@ if command -v taskset >/dev/null && taskset -c 0 true 2>/dev/null; then
   done
 fi
 
+# A file past the size limit: the write fails with the same message on one
+# thread and on several, which write the file at the chunks' places, and
+# the file keeps the start of the table.
+seq 1 60000 >limite.txt
+"$binary" --lote limite.txt --hilos 1 >whole.out 2>err
+for threads in 1 4; do
+  (ulimit -f 400 && trap '' XFSZ &&
+    exec "$binary" --lote limite.txt --hilos "$threads" >big.out 2>err)
+  rc=$?
+  expect "past the file size limit, $threads threads" 2 "${write_error}fichero demasiado grande\$" -
+  size=$(stat -c %s big.out)
+  [ "$size" -gt 0 ] && [ "$size" -le 409600 ] || fail "past the limit, $threads threads: $size bytes"
+  cmp -s big.out <(head -c "$size" whole.out) || fail "past the limit, $threads threads: not the table's start"
+done
+
 "$binary" $'--\e[31mrojo' >out 2>err
 rc=$?
-expect "an unknown option with an ESC" 2 '^zorvelan: opción desconocida: «--←\[31mrojo»$' ""
+expect "an unknown option with an ESC" 2 '^zorvelan: opción desconocida: «--<U\+001B>\[31mrojo»$' ""
+[ "$(wc -l <err)" -eq 2 ] || fail "an unknown option: $(wc -l <err) lines on standard error, not the error and the pointer to --ayuda"
+grep -qx 'Pruebe «zorvelan --ayuda» para más información.' err ||
+  fail "an unknown option: no pointer to --ayuda"
 if grep -q $'\e' err; then fail "an ESC reached standard error"; fi
 
 finish "every stream and every operand is handled as expected"

@@ -46,8 +46,9 @@ inline constexpr std::array<LayerRule, 17> kLayerRules = {{
     {"messages",       "messages/",                "toolkit platform"},
     // The run screen's library holds its step mode too: the panel and the
     // introduction; the practice, which asks at each step; and what both
-    // panels share as watchers of the run.
-    {"run_screen",     "automaton/run_screen automaton/step_panel automaton/step_mode automaton/practice automaton/panel_observer",
+    // panels share as watchers of the run, and the short labels their
+    // tables give long names.
+    {"run_screen",     "automaton/run_screen automaton/step_panel automaton/step_mode automaton/practice automaton/panel_observer automaton/state_labels automaton/choice_labels",
      "automaton_core messages input toolkit platform"},
     {"help",           "help/",                    "messages input toolkit platform"},
     // The printing options: from options, the automaton and its input to
@@ -72,10 +73,10 @@ inline constexpr std::array<LayerRule, 17> kLayerRules = {{
 
 // Headers (or their folders) that reach the outside world.
 // clang-format off
-inline constexpr std::array<std::string_view, 14> kOutsideWorldHeaders = {
+inline constexpr std::array<std::string_view, 15> kOutsideWorldHeaders = {
     "unistd.h", "termios.h", "signal.h", "csignal", "sys/", "curses.h",
     "ncurses.h", "ncursesw/", "term.h", "chrono", "thread", "SDL", "alsa/",
-    "emscripten",
+    "emscripten", "xlsxwriter",
 };
 // clang-format on
 

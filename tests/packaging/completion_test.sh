@@ -36,7 +36,7 @@ complete_line() {
 cases=(
   "options starting --t|zorvelan --t|--tabla --traza"
   "one option|zorvelan --sil|--silencio"
-  "the long help and its short form|zorvelan -|$(printf '%s\n' -h --ayuda --help --version --silencio --tabla --traza --grafo --pasos --rapido --practica --informe --lote --csv --hoja --hilos --como-fichero --automata --comparar --corregir | sort | paste -sd' ')"
+  "the long help and its short form|zorvelan -|$(printf '%s\n' -h --ayuda --help --version --silencio --tabla --traza --grafo --pasos --rapido --practica --informe --lote --csv --hoja --hilos --como-fichero --automata --csv-hoja --alumno --ejercicios --sin-esc --informe-hoja --comparar --corregir | sort | paste -sd' ')"
   "no option matches|zorvelan --x|"
   "file names after --automata|zorvelan --automata |lineas.txt lista.csv notas"
   "a file name begun after --automata|zorvelan --automata lis|lista.csv"
@@ -45,7 +45,7 @@ cases=(
   "a file name begun after --lote|zorvelan --lote li|lineas.txt lista.csv"
   "nothing for the LÍNEA of --traza|zorvelan --traza |"
   "nothing for a LÍNEA that starts with a minus|zorvelan --traza -1|"
-  "options again after a --lote file|zorvelan --lote lineas.txt --c|--csv"
+  "options again after a --lote file|zorvelan --lote lineas.txt --c|--csv --csv-hoja"
   "more file names after a --lote file|zorvelan --lote lineas.txt |lineas.txt lista.csv notas"
   "file names after an option that goes with --lote|zorvelan --lote --csv li|lineas.txt lista.csv"
   "file names before another option|zorvelan --hoja --lote --hilos 2 l|lineas.txt lista.csv"

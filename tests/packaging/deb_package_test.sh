@@ -33,8 +33,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = education ] || fail "Section: $(field Section)"
 [[ "$(field Maintainer)" == "Equipo Zorvelan <"*">" ]] ||
   fail "Maintainer: $(field Maintainer)"
-# dpkg-shlibdeps found the C library and the terminal library.
-for library in libc6 libncursesw6; do
+# dpkg-shlibdeps found the C library, the terminal library and the
+# workbook's library.
+for library in libc6 libncursesw6 libxlsxwriter4; do
   [[ ", $(field Depends)" == *", $library "* ]] ||
     fail "Depends lacks $library: $(field Depends)"
 done
@@ -52,9 +53,12 @@ declare -A described=(
   [--rapido]="diez veces más deprisa" [--tabla]="tabla de transiciones"
   [--traza]="traza de una línea" [--grafo]="grafo de Graphviz"
   [--lote]="cada línea de un fichero" [--csv]="CSV"
-  [--hoja]="hoja de cálculo en español" [--hilos]="varios hilos"
+  [--hoja]="libro .xlsx" [--csv-hoja]="hoja de cálculo en español"
+  [--hilos]="varios hilos"
   [--automata]="autómata del profesor" [--como-fichero]="forma de fichero"
   [--practica]="prediga cada paso" [--informe]="informe en CSV"
+  [--alumno]="qué alumno practicó" [--ejercicios]="líneas que pone el profesor"
+  [--sin-esc]="sin saltarse pasos" [--informe-hoja]="para una hoja de cálculo"
   [--comparar]="Compara dos autómatas" [--corregir]="corrige los autómatas"
 )
 description=$(field Description | tr -s ' \n' '  ')

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the README's pictures of the program: the main screen, the run
-// screen and the step panel running a loaded automaton, taken from the
+// screen, the step panel running a loaded automaton and a teacher's marked
+// set practised, taken from the
 // whole program on the headless machine at chosen virtual times, as SVG
 // files in the folder given.
 // Usage: zorvelan_screen_pictures FOLDER
@@ -36,6 +37,49 @@ constexpr int kStepsShown = 3;
 constexpr std::uint64_t kPanelShownAt = kFirstSpaceAt + kStepsShown * 1000 - 1;
 
 bool Write(const std::string& path, const zorvelan::VideoPage& page);
+
+// A marked set practised (--ejercicios with --sin-esc): the set's second
+// line, "-5", just after a wrong answer at its "5", the student's choice
+// and what is wrong with it under the right answer. Each line starts as
+// the last is answered; its keys a second apart, 20 s in.
+constexpr std::uint64_t kMarkedFirstKeyAt = kMainWindowShownAt + 20000;
+
+std::optional<zorvelan::VideoPage> MarkedSetScreen() {
+  zorvelan::testing::ProgramFixture f;
+  f.machine.FillScreen(' ', 0x07);
+  f.machine.KeysAt(kAboutEnterAt, {13});
+  std::uint64_t at = kMarkedFirstKeyAt;
+  for (const std::uint8_t key : {'4', '3', '4', '3', '6', ' '}) {
+    f.machine.KeysAt(at, {key});
+    at += 1000;
+  }
+  at += 10000;
+  f.machine.TypeAt(at, "S");
+  at += 20000;
+  for (const std::uint8_t key : {'3', '2', '4', '4'}) {
+    f.machine.KeysAt(at, {key});
+    at += 1000;
+  }
+  const std::uint64_t shown_at = at - 1;
+  f.machine.SnapshotAt(shown_at);
+  for (const std::uint8_t key : {' ', '6', ' '}) {
+    f.machine.KeysAt(at, {key});
+    at += 1000;
+  }
+  f.machine.TypeAt(at + 10000, "N");
+  zorvelan::ProgramOptions options;
+  options.practice = true;
+  options.exercises = {"12", "-5", "32768"};
+  options.escape_allowed = false;
+  const zorvelan::ProgramResult result = f.Run(options);
+  if (result.exit_code != 0 || f.machine.ScriptExhausted()) {
+    std::fprintf(stderr,
+                 "zorvelan_screen_pictures: the marked set ended with %d\n",
+                 result.exit_code);
+    return std::nullopt;
+  }
+  return f.machine.Snapshot(shown_at);
+}
 
 // The step panel's screen, or nothing when the example cannot be read or
 // the program does not end as scripted.
@@ -108,11 +152,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::optional<zorvelan::VideoPage> step_panel = StepPanelScreen();
+  const std::optional<zorvelan::VideoPage> marked_set = MarkedSetScreen();
   const bool written =
       Write(folder + "/pantalla-principal.svg",
             f.machine.Snapshot(kMainWindowShownAt + 10)) &&
       Write(folder + "/pantalla-ejecucion.svg",
             f.machine.Snapshot(kRunShownAt)) &&
-      step_panel && Write(folder + "/pasos-identificadores.svg", *step_panel);
+      step_panel && Write(folder + "/pasos-identificadores.svg", *step_panel) &&
+      marked_set && Write(folder + "/practica-marcada.svg", *marked_set);
   return written ? 0 : 1;
 }

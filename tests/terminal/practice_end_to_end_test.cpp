@@ -40,7 +40,7 @@ class PracticeEndToEndTest : public testing::ProgramTest {
     }
     report_ = folder_.path() + "/clase.csv";
     ASSERT_TRUE(LaunchProgram("--practica --rapido --silencio --informe '" +
-                              report_ + "'"));
+                              report_ + "' --alumno ana"));
   }
 
   testing::ScratchFolder folder_;
@@ -78,7 +78,8 @@ TEST_F(PracticeEndToEndTest, AWholeLinePractised) {
   session_->Literal("4");
   ASSERT_TRUE(session_->WaitFor("No: Dígitos ── Acumular ──► Dígitos", kShort))
       << session_->Screen();
-  EXPECT_TRUE(session_->WaitFor("en Dígitos la tabla lleva a Dígitos.", kShort))
+  EXPECT_TRUE(
+      session_->WaitFor("Elegiste Acum ──► Cola: mal el estado.", kShort))
       << session_->Screen();
   session_->Keys({"Space"});
   // The end of the line is asked too.
@@ -107,9 +108,14 @@ TEST_F(PracticeEndToEndTest, AWholeLinePractised) {
 
   EXPECT_TRUE(std::regex_match(
       FileText(report_),
-      std::regex("fecha y hora,línea,veredicto,pasos,aciertos,primer fallo\r\n"
-                 "[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2},"
-                 "\"12\",aceptada,3,2,2\r\n")))
+      std::regex("fecha y hora,línea,veredicto,pasos,aciertos,primer fallo,"
+                 "[^\r]*\r\n"
+                 "[-0-9T:]{19},,,,,,inicio,,,,,,ana,1,enteros,[0-9a-f]{8},"
+                 "2\\.0\r\n"
+                 "[-0-9T:]{19},\"12\",aceptada,3,2,2,línea,3,0,,,,ana,1,"
+                 "enteros,[0-9a-f]{8},2\\.0\r\n"
+                 "[-0-9T:]{19},,,3,2,,resumen,3,0,,,1,ana,1,enteros,"
+                 "[0-9a-f]{8},2\\.0\r\n")))
       << FileText(report_);
 }
 
