@@ -75,7 +75,8 @@ std::optional<StepPrediction> PracticeObserver::Ask(
     return std::nullopt;
   }
   given.goal = chosen->goal;
-  given.state = chosen->goal == StepGoal::kState ? chosen->value : 0;
+  given.state =
+      chosen->goal == StepGoal::kState ? StateAt(chosen->value) : StateId{};
   return given;
 }
 

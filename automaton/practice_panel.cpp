@@ -57,7 +57,7 @@ PracticeStepView ViewBeforeStep(const AutomatonDefinition& definition,
           .index = run.index,
           .character = character,
           .char_class = definition.class_of[character],
-          .state = static_cast<std::uint8_t>(run.state),
+          .state = run.state,
           .blanks_before = blanks.blank_count};
 }
 
@@ -68,8 +68,8 @@ PracticeStepView ViewOfStep(std::string_view line, const StepRecord& step,
   return {.line = line,
           .index = step.index,
           .character = step.character,
-          .char_class = static_cast<std::uint8_t>(step.char_class),
-          .state = static_cast<std::uint8_t>(step.state_before),
+          .char_class = step.char_class,
+          .state = step.state_before,
           .blanks_before = blanks_read - (blank_read ? 1 : 0)};
 }
 
@@ -79,8 +79,8 @@ StepPanelBand PracticeQuestionBand(const AutomatonDefinition& definition,
                                    const std::vector<PracticeChoice>& choices,
                                    std::string_view footer) {
   StepPanelBand band = LineBand(view);
-  std::string question = "En " + definition.states[view.state].name + ", " +
-                         ReadWord(definition, view) + ": ";
+  std::string question = "En " + definition.states[ToIndex(view.state)].name +
+                         ", " + ReadWord(definition, view) + ": ";
   if (chosen_action) {
     question += StepPanelActionCell(*chosen_action) + std::string(" ──"_cp437) +
                 static_cast<char>(16) + std::string(" ¿estado?"_cp437);
@@ -96,8 +96,7 @@ StepPanelBand PracticeQuestionBand(const AutomatonDefinition& definition,
     WriteText(band, kChoicesRow + static_cast<int>(r), rows[r]);
   }
   WriteText(band, kStepPanelBottom, footer);
-  DrawStepPanelTable(band, definition, static_cast<AutomatonState>(view.state),
-                     nullptr);
+  DrawStepPanelTable(band, definition, view.state, nullptr);
   return band;
 }
 
@@ -130,9 +129,7 @@ StepPanelBand PracticeMarkBand(const AutomatonDefinition& definition,
     WriteText(band, kReasonRow + static_cast<int>(r), reason_rows[r]);
   }
   WriteText(band, kStepPanelBottom, footer);
-  const auto lit_class = static_cast<CharClass>(view.char_class);
-  DrawStepPanelTable(band, definition, static_cast<AutomatonState>(view.state),
-                     &lit_class);
+  DrawStepPanelTable(band, definition, view.state, &view.char_class);
   return band;
 }
 

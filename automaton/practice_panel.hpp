@@ -22,8 +22,8 @@ struct PracticeStepView {
   std::string_view line;
   int index = 1;  // the character about to be read; past the line, its end
   std::uint8_t character = 0;
-  std::uint8_t char_class = 0;
-  std::uint8_t state = 0;
+  ClassId char_class{};
+  StateId state{};
   int blanks_before = 0;  // the blanks read before it
 };
 

@@ -21,8 +21,8 @@ constexpr std::string_view kChoiceGap = "  ";
 constexpr std::size_t kShortestLabel = 3;
 
 std::string_view StateName(const AutomatonDefinition& definition,
-                           std::uint8_t state) {
-  return definition.states[state].name;
+                           StateId state) {
+  return definition.states[ToIndex(state)].name;
 }
 
 std::string GoalText(const AutomatonDefinition& definition,
@@ -50,8 +50,7 @@ bool AsksForAction(const AutomatonDefinition& definition) {
 }
 
 std::optional<StepPrediction> TablePrediction(
-    const AutomatonDefinition& definition, std::uint8_t state,
-    std::uint8_t char_class) {
+    const AutomatonDefinition& definition, StateId state, ClassId char_class) {
   const std::optional<DefinitionEntry>& entry =
       definition.Entry(state, char_class);
   const bool integer = AsksForAction(definition);
@@ -100,7 +99,7 @@ std::vector<PracticeChoice> GoalChoices(const AutomatonDefinition& definition) {
     const char key = s < kDigitKeys ? static_cast<char>('1' + s)
                                     : static_cast<char>('A' + (s - kDigitKeys));
     choices.push_back({key, definition.states[s].name,
-                       static_cast<std::uint8_t>(s), StepGoal::kState});
+                       static_cast<std::uint32_t>(s), StepGoal::kState});
   }
   if (!AsksForAction(definition)) {
     choices.push_back({kAcceptsKey, "acepta", 0, StepGoal::kAccepts});
@@ -120,8 +119,7 @@ std::optional<PracticeChoice> ChoiceForKey(
   return std::nullopt;
 }
 
-std::string PredictionText(const AutomatonDefinition& definition,
-                           std::uint8_t state,
+std::string PredictionText(const AutomatonDefinition& definition, StateId state,
                            const StepPrediction& prediction) {
   std::string text(StateName(definition, state));
   if (prediction.action) {
@@ -131,7 +129,7 @@ std::string PredictionText(const AutomatonDefinition& definition,
          GoalText(definition, prediction);
 }
 
-std::string CharacterText(std::uint8_t character, std::uint8_t char_class,
+std::string CharacterText(std::uint8_t character, ClassId char_class,
                           const AutomatonDefinition& definition) {
   if (char_class == definition.EndClass()) {
     return "La marca de fin";
@@ -143,9 +141,8 @@ std::string CharacterText(std::uint8_t character, std::uint8_t char_class,
          std::string("»"_cp437);
 }
 
-std::string ReasonText(const AutomatonDefinition& definition,
-                       std::uint8_t state, std::uint8_t character,
-                       std::uint8_t char_class,
+std::string ReasonText(const AutomatonDefinition& definition, StateId state,
+                       std::uint8_t character, ClassId char_class,
                        const StepPrediction& prediction) {
   const std::string name(StateName(definition, state));
   const bool at_end = char_class == definition.EndClass();
@@ -156,7 +153,7 @@ std::string ReasonText(const AutomatonDefinition& definition,
   }
   const std::string read = CharacterText(character, char_class, definition) +
                            " es de la clase " +
-                           definition.class_names[char_class];
+                           definition.class_names[ToIndex(char_class)];
   switch (prediction.goal) {
     case StepGoal::kState:
       return read + "; en " + name + " la tabla lleva a " +

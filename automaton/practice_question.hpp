@@ -28,7 +28,7 @@ struct StepPrediction {
   // and the student is not asked for one.
   std::optional<std::uint8_t> action;
   StepGoal goal = StepGoal::kState;
-  std::uint8_t state = 0;  // with kState
+  StateId state{};  // with kState
 
   friend bool operator==(const StepPrediction&,
                          const StepPrediction&) = default;
@@ -45,8 +45,7 @@ struct StepPrediction {
 // has it. Empty for an entry whose code is no action (a damaged table's),
 // which nobody can be asked about.
 [[nodiscard]] std::optional<StepPrediction> TablePrediction(
-    const AutomatonDefinition& definition, std::uint8_t state,
-    std::uint8_t char_class);
+    const AutomatonDefinition& definition, StateId state, ClassId char_class);
 
 // One answer the panel offers: the key, as the panel names it, and what it
 // chooses.
@@ -54,7 +53,7 @@ struct PracticeChoice {
   char key = 0;
   std::string label;  // code page 437
   // The action for an action question; the state, or nothing for an end.
-  std::uint8_t value = 0;
+  std::uint32_t value = 0;
   StepGoal goal = StepGoal::kState;
 };
 
@@ -75,13 +74,13 @@ struct PracticeChoice {
 // The step as the panel writes it: "Signo ── Acumular ──► Dígitos", or for
 // a plain automaton "Inicio ──► Ident"; an end is ACEPTA or RECHAZA.
 [[nodiscard]] std::string PredictionText(const AutomatonDefinition& definition,
-                                         std::uint8_t state,
+                                         StateId state,
                                          const StepPrediction& prediction);
 
 // What was read, as a sentence starts: "El carácter «1»", "Un blanco", "La
 // marca de fin".
 [[nodiscard]] std::string CharacterText(std::uint8_t character,
-                                        std::uint8_t char_class,
+                                        ClassId char_class,
                                         const AutomatonDefinition& definition);
 
 // Why the table's answer is the right one, in words: the character's class
@@ -89,8 +88,8 @@ struct PracticeChoice {
 // clase Dígito; en el estado Entero la tabla lleva a Entero." A plain
 // automaton's rejections give the reasons a rejection has everywhere.
 [[nodiscard]] std::string ReasonText(const AutomatonDefinition& definition,
-                                     std::uint8_t state, std::uint8_t character,
-                                     std::uint8_t char_class,
+                                     StateId state, std::uint8_t character,
+                                     ClassId char_class,
                                      const StepPrediction& prediction);
 
 // Why a digit the table leads on with rejects the line all the same: the

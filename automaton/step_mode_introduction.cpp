@@ -176,19 +176,19 @@ std::vector<IntroductionLine> PlainIntroductionLines(
   std::string class_names;
   for (std::size_t c = 0; c < classes; ++c) {
     class_names += (c == 0 ? "" : ", ") + definition.class_names[c];
-    if (c == definition.EndClass()) {
+    if (c == ToIndex(definition.EndClass())) {
       class_names += " (la marca tras el último)"_cp437;
     }
   }
   AddNames(lines, class_names, kClassNameRows);
   lines.push_back({});
   const std::size_t states = definition.states.size();
-  lines.push_back({std::string("El autómata está siempre en uno de "_cp437) +
-                       CountWord(states, false) +
-                       (states == 1 ? " estado" : " estados") +
-                       "; empieza en " +
-                       definition.states[definition.start_state].name + ":",
-                   true});
+  lines.push_back(
+      {std::string("El autómata está siempre en uno de "_cp437) +
+           CountWord(states, false) + (states == 1 ? " estado" : " estados") +
+           "; empieza en " +
+           definition.states[ToIndex(definition.start_state)].name + ":",
+       true});
   std::string state_names;
   for (std::size_t s = 0; s < states; ++s) {
     state_names += (s == 0 ? "" : ", ") + definition.states[s].name;

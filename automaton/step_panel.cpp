@@ -61,13 +61,13 @@ constexpr std::array<std::string_view, 7> kActionCells = {
 // clang-format on
 
 std::string_view StateText(const AutomatonDefinition& definition,
-                           AutomatonState state) {
-  return definition.states[static_cast<std::size_t>(state)].name;
+                           StateId state) {
+  return definition.states[ToIndex(state)].name;
 }
 
 std::string_view ClassText(const AutomatonDefinition& definition,
-                           CharClass char_class) {
-  return definition.class_names[static_cast<std::size_t>(char_class)];
+                           ClassId char_class) {
+  return definition.class_names[ToIndex(char_class)];
 }
 
 // A class's heading: the built-in automaton's own abbreviation, or the
@@ -156,7 +156,7 @@ std::string ReadText(const AutomatonDefinition& definition,
       std::string(ClassText(definition, step.char_class));
   // By the character and the end marker's class, which every definition
   // has: a loaded automaton's classes are numbered as it names them.
-  if (static_cast<std::uint8_t>(step.char_class) == definition.EndClass()) {
+  if (step.char_class == definition.EndClass()) {
     return std::string("La marca de fin"_cp437) + char_class;
   }
   if (step.character == ' ') {
@@ -227,7 +227,7 @@ void DrawOutcome(Band& band, const AutomatonDefinition& definition,
 // The table, a row per state and a column per class, each entry the action
 // it holds; the entry of `lit_state` and `lit_class` lit when given.
 void DrawTable(Band& band, const AutomatonDefinition& definition,
-               AutomatonState lit_state, const CharClass* lit_class) {
+               StateId lit_state, const ClassId* lit_class) {
   const int classes = static_cast<int>(definition.ClassCount());
   for (int c = 0; c < classes; ++c) {
     const bool lit_column =
@@ -290,8 +290,8 @@ std::string FinalityText(const AutomatonDefinition& definition,
 PlainWords PlainWordsBefore(const AutomatonDefinition& definition) {
   return {.read = std::string("Antes de leer el primer carácter,"_cp437),
           .transition = std::string("el autómata está en el estado "_cp437) +
-                        definition.states[definition.start_state].name,
-          .outcome = FinalityText(definition, definition.start_state)};
+                        definition.states[ToIndex(definition.start_state)].name,
+          .outcome = FinalityText(definition, ToIndex(definition.start_state))};
 }
 
 PlainWords PlainWordsAfter(const AutomatonDefinition& definition,
@@ -314,8 +314,7 @@ PlainWords PlainWordsAfter(const AutomatonDefinition& definition,
     words.outcome = "ACEPTADA en el estado final " +
                     std::string(StateText(definition, step.state_before));
   } else {
-    words.outcome =
-        FinalityText(definition, static_cast<std::size_t>(step.state_after));
+    words.outcome = FinalityText(definition, ToIndex(step.state_after));
   }
   return words;
 }
@@ -440,7 +439,7 @@ StepPanelBand StepPanelBefore(std::string_view line,
   if (definition.kind == AutomatonKind::kPlain) {
     return PlainBand(line, 1, blank, 0, definition,
                      PlainWordsBefore(definition), prompt,
-                     definition.start_state, std::nullopt);
+                     ToIndex(definition.start_state), std::nullopt);
   }
   Band band = EmptyBand();
   DrawLine(band, line, 1, blank, 0);
@@ -449,9 +448,9 @@ StepPanelBand StepPanelBefore(std::string_view line,
   band.Write(kInfoColumn, kStepPanelTop + 2,
              std::string("el autómata está en el estado Inicio"_cp437));
   StepRecord start;
-  start.state_before = AutomatonState::StateStart;
+  start.state_before = ToStateId(AutomatonState::StateStart);
   DrawOutcome(band, definition, start, 1, prompt);
-  DrawTable(band, definition, AutomatonState::StateStart, nullptr);
+  DrawTable(band, definition, start.state_before, nullptr);
   return band;
 }
 
@@ -465,8 +464,8 @@ StepPanelBand StepPanelAfter(std::string_view line, const StepRecord& step,
   if (definition.kind == AutomatonKind::kPlain) {
     return PlainBand(line, step.index, blank, blanks_before, definition,
                      PlainWordsAfter(definition, step, blanks_before > 0),
-                     prompt, static_cast<std::size_t>(step.state_before),
-                     static_cast<std::size_t>(step.char_class));
+                     prompt, ToIndex(step.state_before),
+                     ToIndex(step.char_class));
   }
   Band band = EmptyBand();
   DrawLine(band, line, step.index, blank, blanks_before);
@@ -505,15 +504,14 @@ void DrawStepPanelLine(StepPanelBand& band, std::string_view line, int index,
 
 void DrawStepPanelTable(StepPanelBand& band,
                         const AutomatonDefinition& definition,
-                        AutomatonState lit_state, const CharClass* lit_class) {
+                        StateId lit_state, const ClassId* lit_class) {
   if (definition.kind == AutomatonKind::kPlain) {
     // A loaded automaton's own table, beside the words on the left.
     const StepTableLayout layout = LayOutStepTableBeside(definition);
-    const auto current = static_cast<std::size_t>(lit_state);
+    const std::size_t current = ToIndex(lit_state);
     const std::optional<std::size_t> lit =
-        lit_class != nullptr
-            ? std::optional<std::size_t>(static_cast<std::size_t>(*lit_class))
-            : std::nullopt;
+        lit_class != nullptr ? std::optional<std::size_t>(ToIndex(*lit_class))
+                             : std::nullopt;
     DrawStepTableHeading(band, layout, definition, kStepPanelTop, lit);
     if (layout.whole) {
       for (std::size_t s = 0; s < definition.states.size(); ++s) {

@@ -81,7 +81,7 @@ std::string StepTableCell(const AutomatonDefinition& definition,
   if (entry->action == AutomatonAction::ActAccept) {
     return std::string(kAcceptCell);
   }
-  return definition.states[entry->next_state].name;
+  return definition.states[ToIndex(entry->next_state)].name;
 }
 
 StepTableLayout LayOutStepTable(const AutomatonDefinition& definition) {

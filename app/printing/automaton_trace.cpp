@@ -78,8 +78,8 @@ TraceOutcome TracePlainLine(std::string_view line, std::ostream& out,
         << ", que es final\n";
     return TraceOutcome::kAccepted;
   }
-  const PlainRejection rejection = PlainRejectionOf(
-      line, run.error_index, static_cast<std::uint8_t>(run.state));
+  const PlainRejection rejection =
+      PlainRejectionOf(line, run.error_index, run.state);
   WriteBlankRule(out, run.error_index, rejection.position);
   out << kPlainRejected << ": " << RejectionReasonText(definition, rejection)
       << "\n";

@@ -260,7 +260,7 @@ class TableReader {
     return found->second;
   }
 
-  std::uint8_t State(const Word& word) const {
+  StateId State(const Word& word) const {
     const auto found = state_numbers_.find(word.text);
     if (found == state_numbers_.end()) {
       Fail(word.offset,
@@ -335,8 +335,7 @@ class TableReader {
       if (state_numbers_.contains(word.text)) {
         Fail(word.offset, "el estado «" + word.text + "» se declara dos veces");
       }
-      state_numbers_[word.text] =
-          static_cast<std::uint8_t>(automaton.states.size());
+      state_numbers_[word.text] = StateAt(automaton.states.size());
       automaton.states.push_back({Cp437(word), "", false});
     }
     const Declaration& start = Needed("inicial");
@@ -350,18 +349,19 @@ class TableReader {
     automaton.start_state = State(start.values[0]);
     if (lines_.contains("finales")) {
       for (const Word& word : lines_.at("finales").values) {
-        automaton.states[State(word)].accepting = true;
+        automaton.states[ToIndex(State(word))].accepting = true;
       }
     }
     for (const Declaration& meaning : meanings_) {
-      automaton.states[State(meaning.name)].meaning = Cp437(meaning.values[0]);
+      automaton.states[ToIndex(State(meaning.name))].meaning =
+          Cp437(meaning.values[0]);
     }
   }
 
   void DeclareClasses(PlainAutomaton& automaton) {
     std::bitset<256> named;
     named[static_cast<std::uint8_t>(kEndMarker)] = true;
-    std::optional<std::uint8_t> rest;
+    std::optional<ClassId> rest;
     const auto add_class = [&](const Word& name) {
       // The end marker's class comes on top of these.
       if (automaton.class_names.size() + 1 == kMaxDefinitionClasses) {
@@ -371,7 +371,7 @@ class TableReader {
                  "mostrar");
       }
       automaton.class_names.push_back(Cp437(name));
-      return static_cast<std::uint8_t>(automaton.class_names.size() - 1);
+      return ClassAt(automaton.class_names.size() - 1);
     };
     for (const Declaration& declaration : classes_) {
       const Word& name = declaration.name;
@@ -389,7 +389,7 @@ class TableReader {
       if (declaration.values.empty()) {
         Fail(name.offset, "la clase «" + name.text + "» no tiene caracteres");
       }
-      const std::uint8_t number = add_class(name);
+      const ClassId number = add_class(name);
       class_numbers_[name.text] = number;
       for (const Word& member : declaration.values) {
         if (member.text == "resto") {
@@ -438,21 +438,21 @@ class TableReader {
       Fail(tabla, "la tabla está vacía: falta su línea de clases");
     }
     const std::size_t classes = automaton.class_names.size();
-    std::vector<std::uint8_t> columns;
+    std::vector<ClassId> columns;
     std::vector<bool> has_column(classes, false);
     for (const Word& word : table_[0]) {
       const auto found = class_numbers_.find(word.text);
       if (found == class_numbers_.end()) {
         Fail(word.offset, "la clase «" + word.text + "» no está declarada");
       }
-      if (has_column[found->second]) {
+      if (has_column[ToIndex(found->second)]) {
         Fail(word.offset, "la clase «" + word.text + "» tiene dos columnas");
       }
-      has_column[found->second] = true;
+      has_column[ToIndex(found->second)] = true;
       columns.push_back(found->second);
     }
     for (const auto& [name, number] : class_numbers_) {
-      if (!has_column[number]) {
+      if (!has_column[ToIndex(number)]) {
         Fail(table_[0][0].offset,
              "falta la columna de la clase «" + name + "»");
       }
@@ -462,7 +462,7 @@ class TableReader {
     std::vector<bool> has_row(automaton.states.size(), false);
     for (std::size_t r = 1; r < table_.size(); ++r) {
       const std::vector<Word>& row = table_[r];
-      const std::uint8_t state = State(row[0]);
+      const std::size_t state = ToIndex(State(row[0]));
       if (has_row[state]) {
         Fail(row[0].offset, "el estado «" + row[0].text + "» tiene dos filas");
       }
@@ -477,7 +477,8 @@ class TableReader {
       for (std::size_t i = 0; i < columns.size(); ++i) {
         const Word& cell = row[i + 1];
         if (cell.text != "-") {
-          automaton.next_states[state * classes + columns[i]] = State(cell);
+          automaton.next_states[state * classes + ToIndex(columns[i])] =
+              State(cell);
         }
       }
     }
@@ -531,8 +532,8 @@ class TableReader {
   std::vector<Declaration> classes_;      // in the order of the file
   std::vector<Declaration> meanings_;     // the meaning is the one value
   std::vector<std::vector<Word>> table_;  // the heading, then the rows
-  std::map<std::string, std::uint8_t> state_numbers_;
-  std::map<std::string, std::uint8_t> class_numbers_;
+  std::map<std::string, StateId> state_numbers_;
+  std::map<std::string, ClassId> class_numbers_;
 };
 
 }  // namespace

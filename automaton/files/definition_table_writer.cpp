@@ -42,12 +42,12 @@ std::string Padded(const std::string& cp437, std::size_t width) {
 
 std::string Members(const AutomatonDefinition& definition,
                     std::size_t char_class) {
-  if (char_class == definition.class_of[kFirstControl]) {
+  if (char_class == ToIndex(definition.class_of[kFirstControl])) {
     return "resto";
   }
   std::bitset<256> bytes;
   for (std::size_t code = 1; code < 256; ++code) {
-    bytes[code] = definition.class_of[code] == char_class;
+    bytes[code] = ToIndex(definition.class_of[code]) == char_class;
   }
   std::string members;
   for (const CharacterRun& run : CharacterRuns(bytes)) {
@@ -77,7 +77,7 @@ std::string Names(const AutomatonDefinition& definition, bool accepting_only) {
 std::string WriteDefinitionTable(const AutomatonDefinition& definition) {
   std::vector<std::size_t> classes;  // those a file writes: all but the end's
   for (std::size_t c = 0; c < definition.ClassCount(); ++c) {
-    if (c != definition.EndClass()) {
+    if (c != ToIndex(definition.EndClass())) {
       classes.push_back(c);
     }
   }
@@ -86,8 +86,10 @@ std::string WriteDefinitionTable(const AutomatonDefinition& definition) {
     out += "tipo: entero\n";
   }
   out += "estados:" + Names(definition, false) + "\n";
-  out += "inicial: " +
-         Utf8FromCp437(definition.states[definition.start_state].name) + "\n";
+  out +=
+      "inicial: " +
+      Utf8FromCp437(definition.states[ToIndex(definition.start_state)].name) +
+      "\n";
   out += "finales:" + Names(definition, true) + "\n";
 
   std::size_t state_width = 0;
@@ -116,9 +118,10 @@ std::string WriteDefinitionTable(const AutomatonDefinition& definition) {
     std::size_t width = definition.class_names[c].size();
     for (std::size_t s = 0; s < definition.states.size(); ++s) {
       const auto& entry = definition.Entry(s, c);
-      width = std::max(width,
-                       entry ? definition.states[entry->next_state].name.size()
-                             : std::size_t{1});
+      width = std::max(
+          width, entry
+                     ? definition.states[ToIndex(entry->next_state)].name.size()
+                     : std::size_t{1});
     }
     widths.push_back(width);
   }
@@ -141,7 +144,8 @@ std::string WriteDefinitionTable(const AutomatonDefinition& definition) {
     std::vector<std::string> cells;
     for (const std::size_t c : classes) {
       const auto& entry = definition.Entry(s, c);
-      cells.push_back(entry ? definition.states[entry->next_state].name : "-");
+      cells.push_back(entry ? definition.states[ToIndex(entry->next_state)].name
+                            : "-");
     }
     out += line(definition.states[s].name, cells);
   }

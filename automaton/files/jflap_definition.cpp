@@ -96,9 +96,9 @@ class JflapDefinition {
                "determinista tiene uno");
         }
         initial = true;
-        start_ = static_cast<std::uint8_t>(states_.size());
+        start_ = StateAt(states_.size());
       }
-      ids_[*state.id] = static_cast<std::uint8_t>(states_.size());
+      ids_[*state.id] = StateAt(states_.size());
       states_.push_back({state.name, "", state.final});
       state_ids_.push_back(*state.id);
     }
@@ -123,8 +123,8 @@ class JflapDefinition {
     }
   }
 
-  std::uint8_t StateOf(const JflapTransition& transition,
-                       const std::string& end_text, bool from) const {
+  StateId StateOf(const JflapTransition& transition,
+                  const std::string& end_text, bool from) const {
     const std::string id = Trimmed(end_text);
     const auto found = ids_.find(id);
     if (found == ids_.end()) {
@@ -138,8 +138,8 @@ class JflapDefinition {
   void ReadTransitions() {
     for (std::size_t t = 0; t < document_.transitions.size(); ++t) {
       const JflapTransition& transition = document_.transitions[t];
-      const std::uint8_t from = StateOf(transition, transition.from, true);
-      const std::uint8_t to = StateOf(transition, transition.to, false);
+      const StateId from = StateOf(transition, transition.from, true);
+      const StateId to = StateOf(transition, transition.to, false);
       const std::string& read = transition.read;
       if (read.empty()) {
         Fail(transition.place,
@@ -164,7 +164,7 @@ class JflapDefinition {
       auto& next = next_[{from, *byte}];
       if (next && *next != to) {
         Fail(transition.place, "no es determinista: desde «" +
-                                   Utf8FromCp437(states_[from].name) +
+                                   Utf8FromCp437(states_[ToIndex(from)].name) +
                                    "» hay dos transiciones con «" + read + "»");
       }
       next = to;
@@ -176,10 +176,10 @@ class JflapDefinition {
   }
 
   // Each character's column: its next state in every state.
-  std::vector<std::optional<std::uint8_t>> Column(std::uint8_t byte) const {
-    std::vector<std::optional<std::uint8_t>> column;
+  std::vector<std::optional<StateId>> Column(std::uint8_t byte) const {
+    std::vector<std::optional<StateId>> column;
     for (std::size_t s = 0; s < states_.size(); ++s) {
-      const auto found = next_.find({static_cast<std::uint8_t>(s), byte});
+      const auto found = next_.find({StateAt(s), byte});
       column.push_back(found == next_.end() ? std::nullopt : found->second);
     }
     return column;
@@ -218,9 +218,8 @@ class JflapDefinition {
     PlainAutomaton automaton;
     automaton.states = states_;
     automaton.start_state = start_;
-    std::map<std::vector<std::optional<std::uint8_t>>, std::bitset<256>>
-        by_column;
-    std::vector<std::vector<std::optional<std::uint8_t>>> order;
+    std::map<std::vector<std::optional<StateId>>, std::bitset<256>> by_column;
+    std::vector<std::vector<std::optional<StateId>>> order;
     for (std::size_t code = 1; code < 256; ++code) {
       if (!read_[code]) {
         continue;
@@ -253,8 +252,7 @@ class JflapDefinition {
       automaton.class_names.push_back(NameOf(bytes));
       for (std::size_t code = 1; code < 256; ++code) {
         if (bytes[code]) {
-          automaton.class_of[code] =
-              static_cast<std::uint8_t>(automaton.class_names.size() - 1);
+          automaton.class_of[code] = ClassAt(automaton.class_names.size() - 1);
         }
       }
       automaton.next_states.insert(automaton.next_states.end(), column.begin(),
@@ -267,12 +265,12 @@ class JflapDefinition {
       automaton.class_names.emplace_back(kRestClassName);
       for (std::size_t code = 1; code < 256; ++code) {
         if (!read_[code]) {
-          automaton.class_of[code] = static_cast<std::uint8_t>(named);
+          automaton.class_of[code] = ClassAt(named);
         }
       }
     }
     const std::size_t classes_now = automaton.class_names.size();
-    std::vector<std::optional<std::uint8_t>> next(states_.size() * classes_now);
+    std::vector<std::optional<StateId>> next(states_.size() * classes_now);
     for (std::size_t c = 0; c < named; ++c) {
       for (std::size_t s = 0; s < states_.size(); ++s) {
         next[s * classes_now + c] =
@@ -286,10 +284,9 @@ class JflapDefinition {
   const JflapDocument& document_;
   std::vector<DefinitionState> states_;
   std::vector<std::string> state_ids_;
-  std::map<std::string, std::uint8_t> ids_;
-  std::uint8_t start_ = 0;
-  std::map<std::pair<std::uint8_t, std::uint8_t>, std::optional<std::uint8_t>>
-      next_;
+  std::map<std::string, StateId> ids_;
+  StateId start_{};
+  std::map<std::pair<StateId, std::uint8_t>, std::optional<StateId>> next_;
   std::bitset<256> read_;
   // The first transition that reads each character, for the errors.
   std::array<std::size_t, 256> first_reading_{};

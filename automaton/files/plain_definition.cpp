@@ -11,14 +11,13 @@ AutomatonDefinition MakePlainDefinition(const PlainAutomaton& automaton) {
   definition.start_state = automaton.start_state;
   definition.class_names = automaton.class_names;
   definition.class_names.emplace_back(kEndClassName);
-  const auto end_class =
-      static_cast<std::uint8_t>(definition.class_names.size() - 1);
+  const ClassId end_class = ClassAt(definition.class_names.size() - 1);
   definition.class_of = automaton.class_of;
   definition.class_of[static_cast<std::uint8_t>(kEndMarker)] = end_class;
   const std::size_t classes = automaton.class_names.size();
   for (std::size_t s = 0; s < automaton.states.size(); ++s) {
     for (std::size_t c = 0; c < classes; ++c) {
-      const std::optional<std::uint8_t> next =
+      const std::optional<StateId> next =
           automaton.next_states[s * classes + c];
       definition.entries.push_back(next ? std::optional<DefinitionEntry>(
                                               {AutomatonAction::ActSkip, *next})
@@ -27,7 +26,7 @@ AutomatonDefinition MakePlainDefinition(const PlainAutomaton& automaton) {
     definition.entries.push_back(
         automaton.states[s].accepting
             ? std::optional<DefinitionEntry>(
-                  {AutomatonAction::ActAccept, static_cast<std::uint8_t>(s)})
+                  {AutomatonAction::ActAccept, StateAt(s)})
             : std::nullopt);
   }
   return definition;

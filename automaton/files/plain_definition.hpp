@@ -23,13 +23,13 @@ inline constexpr std::string_view kRestClassName = "otro";
 
 struct PlainAutomaton {
   std::vector<DefinitionState> states;  // `accepting` set, names code page 437
-  std::uint8_t start_state = 0;
+  StateId start_state{};
   // Every class but the end marker's.
   std::vector<std::string> class_names;
   // The class of bytes 1..255; byte 0 is left to the end marker.
-  std::array<std::uint8_t, 256> class_of{};
+  std::array<ClassId, 256> class_of{};
   // State x class count + class: the next state, or none (rejects).
-  std::vector<std::optional<std::uint8_t>> next_states;
+  std::vector<std::optional<StateId>> next_states;
 };
 
 [[nodiscard]] AutomatonDefinition MakePlainDefinition(
