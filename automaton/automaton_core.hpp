@@ -233,6 +233,11 @@ struct AutomatonDefinition {
                          const AutomatonDefinition&) = default;
 };
 
+// A fresh run over `line` in `definition`'s initial state, which a file may
+// list anywhere among its states: every run over a definition starts here.
+[[nodiscard]] inline AutomatonRun StartRun(
+    std::string_view line, const AutomatonDefinition& definition);
+
 // The integer automaton over `table`: the built-in kind when `table` holds
 // the program's own entries, kIntegerOnTable otherwise. An entry whose code
 // is no action stays in the definition, as that code, so that a run meets

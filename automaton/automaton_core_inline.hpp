@@ -283,6 +283,13 @@ inline AutomatonRun StartRun(std::string_view line) {
   return run;
 }
 
+inline AutomatonRun StartRun(std::string_view line,
+                             const AutomatonDefinition& definition) {
+  AutomatonRun run = StartRun(line);
+  run.state = definition.start_state;
+  return run;
+}
+
 inline CharClass ClassifyChar(std::uint8_t character, double& remaining_count,
                               BlankCounters& counters) {
   const CharClass char_class = automaton_internal::kCharClasses[character];
@@ -356,7 +363,7 @@ inline ScanOutcome OutcomeOf(const AutomatonRun& run,
   if (definition.kind == AutomatonKind::kBuiltInInteger) {
     return ScanInteger(line);
   }
-  AutomatonRun run = StartRun(line);
+  AutomatonRun run = StartRun(line, definition);
   BlankCounters counters;
   // Nothing to show along the way: RunSteps stops only on the end of the run
   // or on a bad action code, so a run not done afterwards met one.

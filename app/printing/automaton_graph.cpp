@@ -299,7 +299,7 @@ std::string AutomatonGraphText(const AutomatonDefinition& definition) {
 std::string AutomatonPathGraphText(const AutomatonDefinition& definition,
                                    std::string_view line) {
   std::vector<GraphEdge> edges = Edges(definition);
-  AutomatonRun run = StartRun(line);
+  AutomatonRun run = StartRun(line, definition);
   BlankCounters counters;
   int step_number = 0;
   PathEnd path_end{kInternalErrorNode, ""};

@@ -56,7 +56,7 @@ TraceOutcome TracePlainLine(std::string_view line, std::ostream& out,
                             const AutomatonDefinition& definition) {
   std::vector<std::vector<std::string>> rows = {
       {"pos", "carácter", "clase", "estado", "nuevo estado"}};
-  AutomatonRun run = StartRun(line);
+  AutomatonRun run = StartRun(line, definition);
   BlankCounters counters;
   RunSteps(
       run, counters, definition,
@@ -101,7 +101,7 @@ TraceOutcome TraceLine(std::string_view line, std::ostream& out,
   std::vector<std::vector<std::string>> rows = {{"pos", "carácter", "clase",
                                                  "estado", "acción",
                                                  "nuevo estado", "valor"}};
-  AutomatonRun run = StartRun(line);
+  AutomatonRun run = StartRun(line, definition);
   BlankCounters counters;
   bool internal_error = false;
   RunSteps(run, counters, definition,

@@ -27,7 +27,7 @@ BatchVerdict VerdictForFieldLine(std::string_view field_line,
                                  const AutomatonDefinition& definition) {
   BatchVerdict verdict;
   if (definition.kind == AutomatonKind::kPlain) {
-    AutomatonRun run = StartRun(field_line);
+    AutomatonRun run = StartRun(field_line, definition);
     BlankCounters counters;
     RunSteps(run, counters, definition);
     if (!run.done) {
