@@ -90,8 +90,7 @@ std::string AutomatonActionName(std::uint8_t action) {
 bool IsWellFormed(const AutomatonDefinition& definition) {
   const std::size_t states = definition.states.size();
   const std::size_t classes = definition.ClassCount();
-  if (states == 0 || states > kMaxDefinitionStates || classes == 0 ||
-      classes > kMaxDefinitionClasses ||
+  if (states == 0 || classes == 0 ||
       definition.entries.size() != states * classes ||
       ToIndex(definition.start_state) >= states) {
     return false;

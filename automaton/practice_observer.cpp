@@ -86,6 +86,16 @@ void PracticeObserver::BeforeStep(Session& session, const AutomatonRun& run,
     return;
   }
   const PracticeStepView view = ViewBeforeStep(definition(), run, blanks);
+  if (!PracticeNamesEveryState(definition())) {
+    // No key for some state: the student watches the steps instead, once
+    // told why.
+    ShowBand(session, PracticeNoticeBand(
+                          definition(), view,
+                          PracticeTooManyStatesText(definition()), kGoOn));
+    (void)WaitForNextStep(session);
+    asking_ = false;
+    return;
+  }
   const std::optional<StepPrediction> answer =
       TablePrediction(definition(), view.state, view.char_class);
   if (!answer) {

@@ -100,6 +100,21 @@ StepPanelBand PracticeQuestionBand(const AutomatonDefinition& definition,
   return band;
 }
 
+StepPanelBand PracticeNoticeBand(const AutomatonDefinition& definition,
+                                 const PracticeStepView& view,
+                                 std::string_view notice,
+                                 std::string_view footer) {
+  StepPanelBand band = LineBand(view);
+  const std::vector<std::string> rows =
+      WrapWords(notice, kTextWidth, kStepPanelBottom - kQuestionRow);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    WriteText(band, kQuestionRow + static_cast<int>(r), rows[r], kYellow);
+  }
+  WriteText(band, kStepPanelBottom, footer);
+  DrawStepPanelTable(band, definition, view.state, nullptr);
+  return band;
+}
+
 StepPanelBand PracticeMarkBand(const AutomatonDefinition& definition,
                                const PracticeStepView& view,
                                const StepPrediction& answer, PracticeMark mark,

@@ -45,6 +45,12 @@ struct PracticeStepView {
     std::optional<std::uint8_t> chosen_action,
     const std::vector<PracticeChoice>& choices, std::string_view footer);
 
+// A notice in place of the question, in the rows the question takes, and
+// `footer` as the last row; the table is the step panel's.
+[[nodiscard]] StepPanelBand PracticeNoticeBand(
+    const AutomatonDefinition& definition, const PracticeStepView& view,
+    std::string_view notice, std::string_view footer);
+
 // How an answer went.
 enum class PracticeMark : std::uint8_t {
   kRight,     // "¡Bien!"

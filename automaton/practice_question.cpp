@@ -4,6 +4,8 @@
 #include "automaton/practice_question.hpp"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "automaton/automaton_core_definition.hpp"
 #include "automaton/step_panel.hpp"
@@ -16,6 +18,22 @@ constexpr int kActionCount = 7;
 constexpr std::size_t kDigitKeys = 9;  // "1" to "9", then letters
 constexpr char kAcceptsKey = 'S';
 constexpr char kRejectsKey = 'N';
+// The keys that name states: the digits, then the letters but those of
+// the ends, in order.
+constexpr std::array<char, kMaxPracticeStates> kStateKeys = [] {
+  std::array<char, kMaxPracticeStates> keys{};
+  std::size_t at = 0;
+  for (char digit = '1'; digit <= '9'; ++digit) {
+    keys[at++] = digit;
+  }
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    if (letter != kAcceptsKey && letter != kRejectsKey) {
+      keys[at++] = letter;
+    }
+  }
+  return keys;
+}();
+static_assert(kStateKeys[kDigitKeys] == 'A' && kStateKeys.back() == 'Z');
 constexpr std::string_view kChoiceGap = "  ";
 // A label cut shorter than this names nothing; the keys alone are shown.
 constexpr std::size_t kShortestLabel = 3;
@@ -93,11 +111,23 @@ std::vector<PracticeChoice> ActionChoices() {
   return choices;
 }
 
+bool PracticeNamesEveryState(const AutomatonDefinition& definition) {
+  return definition.states.size() <= kMaxPracticeStates;
+}
+
+std::string PracticeTooManyStatesText(const AutomatonDefinition& definition) {
+  return "La pr\xA0"
+         "ctica nombra cada estado con una tecla y tiene " +
+         std::to_string(kMaxPracticeStates) + "; con " +
+         std::to_string(definition.states.size()) +
+         " estados, se muestran los pasos sin preguntar.";
+}
+
 std::vector<PracticeChoice> GoalChoices(const AutomatonDefinition& definition) {
   std::vector<PracticeChoice> choices;
-  for (std::size_t s = 0; s < definition.states.size(); ++s) {
-    const char key = s < kDigitKeys ? static_cast<char>('1' + s)
-                                    : static_cast<char>('A' + (s - kDigitKeys));
+  for (std::size_t s = 0; s < definition.states.size() && s < kStateKeys.size();
+       ++s) {
+    const char key = kStateKeys[s];
     choices.push_back({key, definition.states[s].name,
                        static_cast<std::uint32_t>(s), StepGoal::kState});
   }

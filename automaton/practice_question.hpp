@@ -60,10 +60,22 @@ struct PracticeChoice {
 // The integer automaton's actions, "1" to "7", with the table's own short
 // names.
 [[nodiscard]] std::vector<PracticeChoice> ActionChoices();
-// The states, "1" to "9" and then "A" to "G", by the definition's names;
+// The states, "1" to "9" and then "A" on, but "S" and "N", by the
+// definition's names, at most kMaxPracticeStates of them;
 // for a plain automaton, also "S" (the line is accepted) and "N" (it is
 // rejected): the integer automaton's ends are its actions.
 [[nodiscard]] std::vector<PracticeChoice> GoalChoices(
+    const AutomatonDefinition& definition);
+
+// The most states the practice can name, one key each: "1" to "9" and the
+// letters but "S" and "N", which a plain automaton's ends take.
+inline constexpr std::size_t kMaxPracticeStates = 9 + 26 - 2;
+// Whether every state of `definition` has a key; otherwise the practice
+// shows the steps without asking, and says why with
+// PracticeTooManyStatesText (code page 437).
+[[nodiscard]] bool PracticeNamesEveryState(
+    const AutomatonDefinition& definition);
+[[nodiscard]] std::string PracticeTooManyStatesText(
     const AutomatonDefinition& definition);
 
 // The choice `key` picks among `choices`, lower case as upper; none for a

@@ -98,12 +98,44 @@ std::string CountWord(std::size_t count, bool feminine) {
   return std::string(kCountWords[count]);
 }
 
+// The first `count` of `names` joined by commas, and where some are left
+// out, how many: ", y 12 más".
+std::string JoinedNames(const std::vector<std::string>& names,
+                        std::size_t count) {
+  std::string joined;
+  for (std::size_t n = 0; n < count; ++n) {
+    joined += (n == 0 ? "" : ", ") + names[n];
+  }
+  if (count < names.size()) {
+    joined += (count == 0 ? "" : ", ") + std::string("y "_cp437) +
+              std::to_string(names.size() - count) + " m\xA0s";
+  }
+  return joined;
+}
+
 // `names` joined by commas, in indented lines of the window's width, at
-// most `rows` of them.
-void AddNames(std::vector<IntroductionLine>& lines, const std::string& names,
-              std::size_t rows) {
+// most `rows` of them: as many names as those rows hold, and how many more
+// there are.
+void AddNames(std::vector<IntroductionLine>& lines,
+              const std::vector<std::string>& names, std::size_t rows) {
+  const std::size_t width = kTextWidth - kIndent.size();
+  const auto fits = [&](std::size_t count) {
+    return WrapWords(JoinedNames(names, count), width).size() <= rows;
+  };
+  std::size_t count = names.size();
+  if (!fits(count)) {
+    // The most names that fit with the count of the rest, found by halving:
+    // an automaton may have thousands.
+    std::size_t low = 0;
+    std::size_t high = names.size();
+    while (low + 1 < high) {
+      const std::size_t middle = low + (high - low) / 2;
+      (fits(middle) ? low : high) = middle;
+    }
+    count = low;
+  }
   std::vector<std::string> wrapped =
-      WrapWords(names, kTextWidth - kIndent.size());
+      WrapWords(JoinedNames(names, count), width);
   wrapped.resize(std::min(wrapped.size(), rows));
   for (const std::string& line : wrapped) {
     lines.push_back({std::string(kIndent) + line, false});
@@ -173,11 +205,11 @@ std::vector<IntroductionLine> PlainIntroductionLines(
                        CountWord(classes, true) +
                        (classes == 1 ? " clase:" : " clases:"),
                    true});
-  std::string class_names;
+  std::vector<std::string> class_names;
   for (std::size_t c = 0; c < classes; ++c) {
-    class_names += (c == 0 ? "" : ", ") + definition.class_names[c];
+    class_names.push_back(definition.class_names[c]);
     if (c == ToIndex(definition.EndClass())) {
-      class_names += " (la marca tras el último)"_cp437;
+      class_names.back() += " (la marca tras el último)"_cp437;
     }
   }
   AddNames(lines, class_names, kClassNameRows);
@@ -189,11 +221,11 @@ std::vector<IntroductionLine> PlainIntroductionLines(
            "; empieza en " +
            definition.states[ToIndex(definition.start_state)].name + ":",
        true});
-  std::string state_names;
+  std::vector<std::string> state_names;
   for (std::size_t s = 0; s < states; ++s) {
-    state_names += (s == 0 ? "" : ", ") + definition.states[s].name;
+    state_names.push_back(definition.states[s].name);
     if (definition.states[s].accepting) {
-      state_names += "*";
+      state_names.back() += "*";
     }
   }
   AddNames(lines, state_names, kStateNameRows);

@@ -344,12 +344,10 @@ void PlaceWordsBeside(Band& band, const PlainWords& words,
 // three above it, either side of the separator, with a rejection's reason
 // across the third.
 void PlaceWordsAcross(Band& band, const PlainWords& words,
-                      StepPanelPrompt prompt, std::size_t states) {
+                      StepPanelPrompt prompt, std::string_view table_part) {
   band.Write(kRightColumn, kStepPanelTop, Cut(words.read, kRightWidth));
   band.Write(kInfoColumn, kStepPanelTop + 1, Cut(words.transition, kLeftWidth));
-  band.Write(kRightColumn, kStepPanelTop + 1,
-             Cut("tabla de " + std::to_string(states) + " estados: fila actual",
-                 kRightWidth));
+  band.Write(kRightColumn, kStepPanelTop + 1, Cut(table_part, kRightWidth));
   constexpr int kOutcomeRow = kStepPanelTop + 2;
   if (words.rejected) {
     band.Write(kInfoColumn, kOutcomeRow, Cut(words.outcome, kAcrossWidth));
@@ -368,7 +366,8 @@ Band PlainBand(std::string_view line, int index, bool blank, int blanks_before,
                const AutomatonDefinition& definition, const PlainWords& words,
                StepPanelPrompt prompt, std::size_t current_state,
                std::optional<std::size_t> lit_class) {
-  const StepTableLayout layout = LayOutStepTable(definition);
+  const StepTableLayout layout =
+      ShowingClass(LayOutStepTable(definition), lit_class);
   constexpr int kTableRowsAcross = 2;
   Band band = EmptyBand(layout.whole ? kStepPanelBottom
                                      : kStepPanelBottom - kTableRowsAcross);
@@ -382,7 +381,8 @@ Band PlainBand(std::string_view line, int index, bool blank, int blanks_before,
                        s == current_state, lit_class);
     }
   } else {
-    PlaceWordsAcross(band, words, prompt, definition.states.size());
+    PlaceWordsAcross(band, words, prompt,
+                     StepTablePartText(layout, definition));
     DrawStepTableHeading(band, layout, definition, kStepPanelBottom - 1,
                          lit_class);
     DrawStepTableRow(band, layout, definition, kStepPanelBottom, current_state,
@@ -507,11 +507,12 @@ void DrawStepPanelTable(StepPanelBand& band,
                         StateId lit_state, const ClassId* lit_class) {
   if (definition.kind == AutomatonKind::kPlain) {
     // A loaded automaton's own table, beside the words on the left.
-    const StepTableLayout layout = LayOutStepTableBeside(definition);
     const std::size_t current = ToIndex(lit_state);
     const std::optional<std::size_t> lit =
         lit_class != nullptr ? std::optional<std::size_t>(ToIndex(*lit_class))
                              : std::nullopt;
+    const StepTableLayout layout =
+        ShowingClass(LayOutStepTableBeside(definition), lit);
     DrawStepTableHeading(band, layout, definition, kStepPanelTop, lit);
     if (layout.whole) {
       for (std::size_t s = 0; s < definition.states.size(); ++s) {
@@ -524,9 +525,7 @@ void DrawStepPanelTable(StepPanelBand& band,
     DrawStepTableRow(band, layout, definition, kStepPanelTop + 1, current, true,
                      lit);
     band.Write(kRightColumn, kStepPanelTop + 2,
-               Cut("tabla de " + std::to_string(definition.states.size()) +
-                       " estados: fila actual",
-                   kRightWidth),
+               Cut(StepTablePartText(layout, definition), kRightWidth),
                kPanelForeground, kPanelBackground);
     return;
   }

@@ -50,10 +50,23 @@ std::string Fitted(std::string_view text, std::size_t width) {
 
 int ClassColumn(const StepTableLayout& layout, std::size_t char_class) {
   std::size_t at = static_cast<std::size_t>(layout.column) + layout.widths[0];
-  for (std::size_t c = 0; c < char_class; ++c) {
+  for (std::size_t c = layout.first_class; c < char_class; ++c) {
     at += 1 + layout.widths[1 + c];
   }
   return static_cast<int>(at + 1);
+}
+
+// How many classes from `first` fit in `room` beside the states' column.
+std::size_t ClassesThatFit(const std::vector<std::size_t>& widths,
+                           std::size_t first, std::size_t room) {
+  std::size_t used = widths[0];
+  std::size_t count = 0;
+  while (first + count + 1 < widths.size() &&
+         used + 1 + widths[first + count + 1] <= room) {
+    used += 1 + widths[first + count + 1];
+    ++count;
+  }
+  return count;
 }
 
 // The widest columns narrowed one character at a time, the first of them
@@ -102,10 +115,11 @@ StepTableLayout LayOutStepTable(const AutomatonDefinition& definition) {
       static_cast<std::size_t>(kStepPanelBottom - kStepPanelTop + 1);
   if (1 + states <= panel_rows &&
       TableWidth(widths) <= RoomFrom(kBesideColumn)) {
-    return {kBesideColumn, widths, true};
+    return {kBesideColumn, widths, true, 0, classes};
   }
   NarrowTo(widths, RoomFrom(kAcrossColumn));
-  return {kAcrossColumn, widths, false};
+  return {kAcrossColumn, widths, false, 0,
+          ClassesThatFit(widths, 0, RoomFrom(kAcrossColumn))};
 }
 
 StepTableLayout LayOutStepTableBeside(const AutomatonDefinition& definition) {
@@ -113,14 +127,48 @@ StepTableLayout LayOutStepTableBeside(const AutomatonDefinition& definition) {
   if (!layout.whole) {
     layout.column = kBesideColumn;
     NarrowTo(layout.widths, RoomFrom(kBesideColumn));
+    layout.shown_classes =
+        ClassesThatFit(layout.widths, 0, RoomFrom(kBesideColumn));
   }
   return layout;
+}
+
+bool CutsClasses(const StepTableLayout& layout,
+                 const AutomatonDefinition& definition) {
+  return layout.shown_classes < definition.ClassCount();
+}
+
+StepTableLayout ShowingClass(StepTableLayout layout,
+                             std::optional<std::size_t> lit_class) {
+  const std::size_t classes = layout.widths.size() - 1;
+  if (!lit_class || layout.shown_classes >= classes ||
+      layout.shown_classes == 0) {
+    return layout;
+  }
+  // The lit class in the middle of those shown, as far as the ends allow.
+  const std::size_t half = layout.shown_classes / 2;
+  const std::size_t first = *lit_class > half ? *lit_class - half : 0;
+  layout.first_class = std::min(first, classes - layout.shown_classes);
+  return layout;
+}
+
+std::string StepTablePartText(const StepTableLayout& layout,
+                              const AutomatonDefinition& definition) {
+  // Short enough for the right half of the panel, 37 columns.
+  if (CutsClasses(layout, definition)) {
+    return "fila actual; clases " + std::to_string(layout.first_class + 1) +
+           "-" + std::to_string(layout.first_class + layout.shown_classes) +
+           " de " + std::to_string(definition.ClassCount());
+  }
+  return "tabla de " + std::to_string(definition.states.size()) +
+         " estados: fila actual";
 }
 
 void DrawStepTableHeading(StepPanelBand& band, const StepTableLayout& layout,
                           const AutomatonDefinition& definition, int row,
                           std::optional<std::size_t> lit_class) {
-  for (std::size_t c = 0; c < definition.ClassCount(); ++c) {
+  const std::size_t end = layout.first_class + layout.shown_classes;
+  for (std::size_t c = layout.first_class; c < end; ++c) {
     band.Write(ClassColumn(layout, c), row,
                Fitted(definition.class_names[c], layout.widths[1 + c]),
                lit_class == c ? kHeadingForeground : kPanelForeground,
@@ -136,7 +184,8 @@ void DrawStepTableRow(StepPanelBand& band, const StepTableLayout& layout,
       layout.column, row,
       Fitted(StateLabel(definition, state, layout.widths[0]), layout.widths[0]),
       current ? kHeadingForeground : kPanelForeground, kPanelBackground);
-  for (std::size_t c = 0; c < definition.ClassCount(); ++c) {
+  const std::size_t end = layout.first_class + layout.shown_classes;
+  for (std::size_t c = layout.first_class; c < end; ++c) {
     const bool lit = current && lit_class == c;
     band.Write(
         ClassColumn(layout, c), row,

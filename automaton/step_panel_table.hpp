@@ -4,7 +4,9 @@
 // the next state's name, "-" where the line is rejected and "Acep" where
 // the end marker accepts it. Where the whole table fits right of the
 // panel's words it stands there; otherwise it runs across the panel with
-// its names cut to fit, and shows the heading and the current row only.
+// its names cut to fit, and shows the heading and the current row only;
+// where even a column of one character a class does not fit, the columns
+// that fit are shown, around the lit one, and the panel says which.
 // Its heading and any one row, the lit cell in it, can be drawn alone.
 #pragma once
 
@@ -25,7 +27,24 @@ struct StepTableLayout {
   // Every state has its row below the heading; otherwise the current row
   // alone has.
   bool whole = false;
+  // The classes drawn: `shown_classes` of them from `first_class`; all of
+  // them where they fit.
+  std::size_t first_class = 0;
+  std::size_t shown_classes = 0;
 };
+
+// Whether some class is left out of the table.
+[[nodiscard]] bool CutsClasses(const StepTableLayout& layout,
+                               const AutomatonDefinition& definition);
+// The same layout with its classes moved, where some are left out, so that
+// `lit_class` is among those shown.
+[[nodiscard]] StepTableLayout ShowingClass(
+    StepTableLayout layout, std::optional<std::size_t> lit_class);
+// What the panel says of a table it cannot show whole: "tabla de N estados:
+// fila actual", or where some classes are left out, which it shows:
+// "fila actual; clases 20-37 de 64".
+[[nodiscard]] std::string StepTablePartText(
+    const StepTableLayout& layout, const AutomatonDefinition& definition);
 
 // Beside the panel's words, from column 44, when the heading and every
 // state fit in the panel's rows and the columns up to 80 with no name cut;

@@ -189,11 +189,6 @@ TEST(IsWellFormedTest, CatchesEachBrokenRule) {
        [](AutomatonDefinition& d) {
          d.Entry(0, 3) = {A::ActSkip, StateAt(1)};
        }},
-      {"more states than the screens show",
-       [](AutomatonDefinition& d) {
-         d.states.resize(kMaxDefinitionStates + 1);
-         d.entries.resize(d.states.size() * d.ClassCount());
-       }},
   };
   for (const Row& row : rows) {
     AutomatonDefinition definition = AsThenB();

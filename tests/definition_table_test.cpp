@@ -158,8 +158,6 @@ TEST(DefinitionTableTest, EachFaultIsLocatedAndSaidInSpanish) {
       {"tabla_clase_no_declarada.txt",     7,  9, "la clase «c» no está declarada"},
       {"tabla_sin_inicial.txt",            5,  1, "falta la línea «inicial:»"},
       {"tabla_dos_iniciales.txt",          2, 13, "más de un estado inicial"},
-      {"tabla_demasiados_estados.txt",     1, 64, "más de 16 estados"},
-      {"tabla_demasiadas_clases.txt",     15,  1, "más de 12 clases"},
       {"tabla_fuera_de_cp437.txt",         5, 13, "«€» no está en la página de códigos 437"},
       {"tabla_caracter_en_dos_clases.txt", 5, 11, "ya está en otra clase"},
       {"tabla_fila_incompleta.txt",        9,  1, "tiene 1 casilla y la tabla 2 clases"},

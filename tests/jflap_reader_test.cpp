@@ -140,8 +140,6 @@ TEST(JflapReaderTest, EachFaultIsLocatedAndSaidInSpanish) {
       {"jflap_dos_caracteres.jff",       7,  3, "lee «ab», más de un carácter"},
       {"jflap_no_determinista.jff",      8,  3, "no es determinista: desde «q0» hay dos transiciones con «a»"},
       {"jflap_estado_no_declarado.jff",  7,  3, "un estado no declarado: «7»"},
-      {"jflap_demasiados_estados.jff",  21,  3, "más de 16 estados"},
-      {"jflap_demasiadas_clases.jff",   27,  3, "necesita 13 clases"},
       {"jflap_fuera_de_cp437.jff",       7,  3, "«€» no está en la página de códigos 437"},
   };
   // clang-format on

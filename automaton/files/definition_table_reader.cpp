@@ -325,10 +325,6 @@ class TableReader {
       Fail(states.name.offset, "«estados:» no nombra ningún estado");
     }
     for (const Word& word : states.values) {
-      if (automaton.states.size() == kMaxDefinitionStates) {
-        Fail(word.offset, "más de " + std::to_string(kMaxDefinitionStates) +
-                              " estados: la pantalla no los puede mostrar");
-      }
       if (!IsValidName(word.text)) {
         Fail(word.offset, "«" + word.text + "» no es un nombre de estado");
       }
@@ -363,13 +359,6 @@ class TableReader {
     named[static_cast<std::uint8_t>(kEndMarker)] = true;
     std::optional<ClassId> rest;
     const auto add_class = [&](const Word& name) {
-      // The end marker's class comes on top of these.
-      if (automaton.class_names.size() + 1 == kMaxDefinitionClasses) {
-        Fail(name.offset,
-             "más de " + std::to_string(kMaxDefinitionClasses) +
-                 " clases, «fin» y «otro» contadas: la pantalla no las puede "
-                 "mostrar");
-      }
       automaton.class_names.push_back(Cp437(name));
       return ClassAt(automaton.class_names.size() - 1);
     };

@@ -85,10 +85,6 @@ class JflapDefinition {
       if (ids_.contains(*state.id)) {
         Fail(state.place, "dos estados con el id «" + *state.id + "»");
       }
-      if (states_.size() == kMaxDefinitionStates) {
-        Fail(state.place, "más de " + std::to_string(kMaxDefinitionStates) +
-                              " estados: la pantalla no los puede mostrar");
-      }
       if (state.initial) {
         if (initial) {
           Fail(state.place,
@@ -136,8 +132,7 @@ class JflapDefinition {
   }
 
   void ReadTransitions() {
-    for (std::size_t t = 0; t < document_.transitions.size(); ++t) {
-      const JflapTransition& transition = document_.transitions[t];
+    for (const JflapTransition& transition : document_.transitions) {
       const StateId from = StateOf(transition, transition.from, true);
       const StateId to = StateOf(transition, transition.to, false);
       const std::string& read = transition.read;
@@ -168,9 +163,6 @@ class JflapDefinition {
                                    "» hay dos transiciones con «" + read + "»");
       }
       next = to;
-      if (!read_[*byte]) {
-        first_reading_[*byte] = t;
-      }
       read_[*byte] = true;
     }
   }
@@ -231,22 +223,6 @@ class JflapDefinition {
       by_column[column][code] = true;
     }
     const bool rest = read_.count() < 255;
-    // The end marker's class and the rest's come on top of those read.
-    const std::size_t room = kMaxDefinitionClasses - 1 - (rest ? 1 : 0);
-    if (order.size() > room) {
-      const std::bitset<256>& over = by_column.at(order[room]);
-      std::size_t first = 1;
-      while (!over[first]) {
-        ++first;
-      }
-      Fail(document_.transitions[first_reading_[first]].place,
-           "el autómata necesita " +
-               std::to_string(order.size() + kMaxDefinitionClasses - room) +
-               " clases de caracteres, «fin» y «otro» contadas, y la "
-               "pantalla muestra " +
-               std::to_string(kMaxDefinitionClasses) +
-               " como mucho; esta transición lee la primera que no cabe");
-    }
     for (const auto& column : order) {
       const std::bitset<256>& bytes = by_column.at(column);
       automaton.class_names.push_back(NameOf(bytes));
@@ -288,8 +264,6 @@ class JflapDefinition {
   StateId start_{};
   std::map<std::pair<StateId, std::uint8_t>, std::optional<StateId>> next_;
   std::bitset<256> read_;
-  // The first transition that reads each character, for the errors.
-  std::array<std::size_t, 256> first_reading_{};
 };
 
 }  // namespace
