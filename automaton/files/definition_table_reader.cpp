@@ -48,21 +48,21 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The lines of `text`, each without its line end ("\n" or "\r\n") and its
-// comment.
+// The lines of `text`, each without its line end and its comment. A line
+// ends at "\n", "\r\n" or a "\r" alone, which old editors write.
 std::vector<Line> Lines(std::string_view text) {
   std::vector<Line> lines;
   // A byte order mark, which some editors put first, is no part of the text.
   std::size_t start =
       text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
+    std::size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) {
       end = text.size();
     }
     std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') {
-      line.remove_suffix(1);
+    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') {
+      ++end;
     }
     for (std::size_t at = 0; at < line.size(); ++at) {
       const std::size_t quoted = QuotedLength(line, at);
@@ -348,9 +348,17 @@ class TableReader {
         automaton.states[ToIndex(State(word))].accepting = true;
       }
     }
+    std::vector<bool> has_meaning(automaton.states.size(), false);
     for (const Declaration& meaning : meanings_) {
-      automaton.states[ToIndex(State(meaning.name))].meaning =
-          Cp437(meaning.values[0]);
+      const std::size_t state = ToIndex(State(meaning.name));
+      // Refused as every other line given twice is: which of the two was
+      // meant is not for the reader to guess.
+      if (has_meaning[state]) {
+        Fail(meaning.name.offset,
+             "«estado " + meaning.name.text + ":» aparece dos veces");
+      }
+      has_meaning[state] = true;
+      automaton.states[state].meaning = Cp437(meaning.values[0]);
     }
   }
 
@@ -380,6 +388,9 @@ class TableReader {
       }
       const ClassId number = add_class(name);
       class_numbers_[name.text] = number;
+      // A character written twice in its own class is that class's all the
+      // same ("a a", "a-z m"); only another class's is a clash.
+      std::bitset<256> own;
       for (const Word& member : declaration.values) {
         if (member.text == "resto") {
           if (declaration.values.size() > 1) {
@@ -392,11 +403,12 @@ class TableReader {
           continue;
         }
         const std::bitset<256> bytes = Members(member);
-        if ((bytes & named).any()) {
+        if ((bytes & named & ~own).any()) {
           Fail(member.offset, "«" + member.text +
                                   "» tiene un carácter que ya está en otra "
                                   "clase");
         }
+        own |= bytes;
         named |= bytes;
         for (std::size_t code = 0; code < 256; ++code) {
           if (bytes[code]) {
