@@ -236,3 +236,25 @@ TEST(DefinitionTableTest, FaultsOfFormAreLocated) {
 
 }  // namespace
 }  // namespace zorvelan
+
+namespace zorvelan {
+namespace {
+
+// Whatever a reader makes is checked at its door: a definition that is
+// not well formed, the reader's own fault, never reaches a face.
+TEST(CheckedReadTest, AnIllFormedDefinitionIsRefusedAtTheDoor) {
+  const AutomatonDefinition good = ReadTableText(
+      testing::FileText(testing::FixturePath("tabla_valida.txt")));
+  EXPECT_EQ(CheckedRead(good), DefinitionRead(good));
+  AutomatonDefinition broken = good;
+  broken.start_state = StateAt(good.states.size());
+  const DefinitionRead refused = CheckedRead(broken);
+  const auto* error = std::get_if<DefinitionError>(&refused);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->message, kIllFormedReadMessage);
+  const DefinitionError file_error{3, 4, "mal"};
+  EXPECT_EQ(CheckedRead(file_error), DefinitionRead(file_error));
+}
+
+}  // namespace
+}  // namespace zorvelan

@@ -33,6 +33,14 @@ std::size_t TextStart(std::string_view text) {
 
 }  // namespace
 
+DefinitionRead CheckedRead(DefinitionRead read) {
+  const auto* definition = std::get_if<AutomatonDefinition>(&read);
+  if (definition != nullptr && !IsWellFormed(*definition)) {
+    return DefinitionError{1, 0, std::string(kIllFormedReadMessage)};
+  }
+  return read;
+}
+
 TextPosition PositionAt(std::string_view text, std::size_t offset) {
   TextPosition position;
   Advance(text, TextStart(text), std::min(offset, text.size()), position);

@@ -540,7 +540,7 @@ class TableReader {
 }  // namespace
 
 DefinitionRead ReadDefinitionTable(std::string_view text) {
-  return TableReader(text).Read();
+  return CheckedRead(TableReader(text).Read());
 }
 
 }  // namespace zorvelan

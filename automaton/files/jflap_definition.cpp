@@ -269,7 +269,7 @@ class JflapDefinition {
 }  // namespace
 
 DefinitionRead DefinitionFromJflap(const JflapDocument& document) {
-  return JflapDefinition(document).Make();
+  return CheckedRead(JflapDefinition(document).Make());
 }
 
 }  // namespace zorvelan
