@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/exit_codes.hpp"
 #include "app/main_screens.hpp"
 #include "app/practice_report.hpp"
 #include "app/printing/plain_verdict.hpp"
@@ -185,7 +186,7 @@ void Program::LeaveProgram(bool main_window_shown) {
     session_.console().ConsoleWrite(std::string(kTotalGap) +
                                     practice_total_line_.substr(0, kTotalRoom));
   }
-  session_.machine().Terminate(0);
+  session_.machine().Terminate(kExitOk);
 }
 
 }  // namespace zorvelan

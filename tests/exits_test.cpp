@@ -6,6 +6,7 @@
 
 #include "messages/elapsed_time.hpp"
 #include "platform/cp437.hpp"
+#include "platform/exit_codes.hpp"
 #include "platform/pc_keys.hpp"
 #include "tests/support/screen_text.hpp"
 #include "tests/support/toolkit_fixture.hpp"
@@ -40,7 +41,7 @@ TEST(FatalExitTest, ClearsTheScreenAndReportsWithExitCodeOne) {
     f.machine.FillScreen('#', 0x1F);
     StartClock(f.tk);
     f.tk.console().WaitMs(1500);
-    EXPECT_EQ(ExitCodeOf([&] { FatalExit(f.tk, message); }), kFatalExitCode)
+    EXPECT_EQ(ExitCodeOf([&] { FatalExit(f.tk, message); }), kExitFatal)
         << message;
     EXPECT_EQ(Trimmed(f.machine.RowText(1)), message);
     EXPECT_EQ(Trimmed(f.machine.RowText(2)),
