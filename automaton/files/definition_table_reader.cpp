@@ -46,6 +46,11 @@ std::size_t QuotedLength(std::string_view text, std::size_t at) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// A name as a line may write it: plain, or quoted and not empty.
+bool IsName(std::string_view word) {
+  return IsQuotedName(word) ? word.size() > 2 : IsValidName(word);
+}
+
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The lines of `text`, each without its line end and its comment. A line
@@ -65,7 +70,8 @@ std::vector<Line> Lines(std::string_view text) {
       ++end;
     }
     for (std::size_t at = 0; at < line.size(); ++at) {
-      const std::size_t quoted = QuotedLength(line, at);
+      const std::size_t quoted =
+          std::max(QuotedLength(line, at), QuotedNameLength(line, at));
       if (quoted > 0) {
         at += quoted - 1;
       } else if (line[at] == '#') {
@@ -80,8 +86,9 @@ std::vector<Line> Lines(std::string_view text) {
 }
 
 // The words of `part`, which starts at `offset` in the file, split at
-// blanks; in a class's characters, not at a quoted blank. Names take quotes
-// as letters, so that a state may be called q'.
+// blanks; in a class's characters, not at a quoted blank. Names take single
+// quotes as letters, so that a state may be called q'; a name between
+// double quotes is one word, blanks and all.
 enum class Quotes : bool { kLetters, kQuoting };
 std::vector<Word> Words(std::string_view part, std::size_t offset,
                         Quotes quotes = Quotes::kLetters) {
@@ -93,6 +100,13 @@ std::vector<Word> Words(std::string_view part, std::size_t offset,
       continue;
     }
     const std::size_t begin = at;
+    const std::size_t name =
+        quotes == Quotes::kLetters ? QuotedNameLength(part, at) : 0;
+    if (name > 0) {
+      words.push_back({std::string(part.substr(at, name)), offset + at});
+      at += name;
+      continue;
+    }
     while (at < part.size() && !IsBlank(part[at])) {
       const std::size_t quoted =
           quotes == Quotes::kQuoting ? QuotedLength(part, at) : 0;
@@ -186,7 +200,15 @@ class TableReader {
       const std::string key(content.substr(0, key_end));
       if (key == "clase" || key == "estado") {
         const char separator = key == "clase" ? '=' : ':';
-        const std::size_t at = content.find(separator, key_end);
+        // The first one outside a quoted name, which may hold it.
+        std::size_t at = key_end;
+        while (at < content.size() && content[at] != separator) {
+          const std::size_t quoted = QuotedNameLength(content, at);
+          at += quoted > 0 ? quoted : 1;
+        }
+        if (at >= content.size()) {
+          at = std::string_view::npos;
+        }
         if (at == std::string_view::npos || key_end == content.size() ||
             !IsBlank(content[key_end])) {
           Fail(offset, key == "clase"
@@ -261,7 +283,7 @@ class TableReader {
   }
 
   StateId State(const Word& word) const {
-    const auto found = state_numbers_.find(word.text);
+    const auto found = state_numbers_.find(NameInWord(word.text));
     if (found == state_numbers_.end()) {
       Fail(word.offset,
            "el estado «" + word.text + "» no está declarado en «estados:»");
@@ -325,14 +347,15 @@ class TableReader {
       Fail(states.name.offset, "«estados:» no nombra ningún estado");
     }
     for (const Word& word : states.values) {
-      if (!IsValidName(word.text)) {
+      if (!IsName(word.text)) {
         Fail(word.offset, "«" + word.text + "» no es un nombre de estado");
       }
-      if (state_numbers_.contains(word.text)) {
+      const std::string name = NameInWord(word.text);
+      if (state_numbers_.contains(name)) {
         Fail(word.offset, "el estado «" + word.text + "» se declara dos veces");
       }
-      state_numbers_[word.text] = StateAt(automaton.states.size());
-      automaton.states.push_back({Cp437(word), "", false});
+      state_numbers_[name] = StateAt(automaton.states.size());
+      automaton.states.push_back({Cp437({name, word.offset}), "", false});
     }
     const Declaration& start = Needed("inicial");
     if (start.values.empty()) {
@@ -371,10 +394,11 @@ class TableReader {
       return ClassAt(automaton.class_names.size() - 1);
     };
     for (const Declaration& declaration : classes_) {
-      const Word& name = declaration.name;
-      if (!IsValidName(name.text)) {
-        Fail(name.offset, "«" + name.text + "» no es un nombre de clase");
+      const Word& written = declaration.name;
+      if (!IsName(written.text)) {
+        Fail(written.offset, "«" + written.text + "» no es un nombre de clase");
       }
+      const Word name{NameInWord(written.text), written.offset};
       if (name.text == kEndClassName) {
         Fail(name.offset,
              "«fin» es la clase del final de la línea, que no "
@@ -442,7 +466,7 @@ class TableReader {
     std::vector<ClassId> columns;
     std::vector<bool> has_column(classes, false);
     for (const Word& word : table_[0]) {
-      const auto found = class_numbers_.find(word.text);
+      const auto found = class_numbers_.find(NameInWord(word.text));
       if (found == class_numbers_.end()) {
         Fail(word.offset, "la clase «" + word.text + "» no está declarada");
       }

@@ -48,6 +48,9 @@ class JflapDefinition {
   explicit JflapDefinition(const JflapDocument& document)
       : document_(document) {}
 
+  // What the reading says besides the definition: the states renamed.
+  [[nodiscard]] const std::string& notice() const { return notice_; }
+
   DefinitionRead Make() {
     try {
       CheckType();
@@ -104,19 +107,83 @@ class JflapDefinition {
     if (!initial) {
       Fail(document_.automaton_place, "ningún estado es inicial (<initial/>)");
     }
-    // Names the table form can write and no two states share; "q" and the
-    // id otherwise.
-    std::map<std::string, int> uses;
-    for (DefinitionState& state : states_) {
-      const std::optional<std::string> name = Cp437FromUtf8(state.name);
-      state.name = name && IsValidName(state.name) ? *name : "";
-      ++uses[state.name];
-    }
+    NameStates();
+  }
+
+  // The teacher's names are kept as written wherever the screens can show
+  // them (the table form quotes what it cannot write plainly). A state with
+  // no name, one outside code page 437 or with control characters, or the
+  // name of a state before it, is named "q" and its id (or its number,
+  // where the id would not make a plain name), with "_2", "_3"... until no
+  // other state has it; the notice says which, once.
+  void NameStates() {
+    std::map<std::string, std::size_t> kept;  // name: the state that has it
+    std::vector<std::string> reasons(states_.size());
     for (std::size_t s = 0; s < states_.size(); ++s) {
-      if (states_[s].name.empty() || uses[states_[s].name] > 1) {
-        states_[s].name = "q" + state_ids_[s];
+      const std::string& written = states_[s].name;
+      const std::optional<std::string> name = Cp437FromUtf8(written);
+      if (written.empty()) {
+        reasons[s] = "sin nombre";
+      } else if (!name) {
+        reasons[s] = "«" + Utf8Replacing(written) +
+                     "» no está en la página de códigos 437";
+      } else if (HasControl(written)) {
+        reasons[s] = "su nombre lleva caracteres de control";
+      } else if (kept.contains(*name)) {
+        reasons[s] = "«" + written + "», como el de id «" +
+                     Utf8Replacing(state_ids_[kept.at(*name)]) + "»";
+      } else {
+        kept[*name] = s;
+        states_[s].name = *name;
       }
     }
+    std::vector<std::string> renamed;
+    for (std::size_t s = 0; s < states_.size(); ++s) {
+      if (reasons[s].empty()) {
+        continue;
+      }
+      const std::optional<std::string> id = Cp437FromUtf8(state_ids_[s]);
+      const std::string base =
+          "q" + (id && IsValidName(*id) && !HasControl(state_ids_[s])
+                     ? *id
+                     : std::to_string(s));
+      std::string name = base;
+      for (int n = 2; kept.contains(name); ++n) {
+        name = base + "_" + std::to_string(n);
+      }
+      kept[name] = s;
+      states_[s].name = name;
+      renamed.push_back("id «" + Utf8Replacing(state_ids_[s]) + "», " +
+                        reasons[s] + ", pasa a «" + Utf8FromCp437(name) + "»");
+    }
+    if (renamed.empty()) {
+      return;
+    }
+    notice_ = std::to_string(renamed.size()) +
+              (renamed.size() == 1 ? " estado toma" : " estados toman") +
+              " otro nombre:";
+    constexpr std::size_t kNamedInNotice = 5;
+    for (std::size_t r = 0; r < renamed.size() && r < kNamedInNotice; ++r) {
+      notice_ += (r == 0 ? " " : "; ") + renamed[r];
+    }
+    if (renamed.size() > kNamedInNotice) {
+      notice_ +=
+          "; y " + std::to_string(renamed.size() - kNamedInNotice) + " más";
+    }
+  }
+
+  // A control character, C0, DEL or C1, which no screen shows as itself.
+  static bool HasControl(std::string_view utf8) {
+    while (!utf8.empty()) {
+      const Utf8Step step = DecodeUtf8(utf8);
+      const char32_t c = step.code_point;
+      if (step.result == Utf8Result::kCharacter &&
+          (c < 0x20 || (c >= 0x7F && c <= 0x9F))) {
+        return true;
+      }
+      utf8.remove_prefix(step.length);
+    }
+    return false;
   }
 
   StateId StateOf(const JflapTransition& transition,
@@ -260,6 +327,7 @@ class JflapDefinition {
   const JflapDocument& document_;
   std::vector<DefinitionState> states_;
   std::vector<std::string> state_ids_;
+  std::string notice_;
   std::map<std::string, StateId> ids_;
   StateId start_{};
   std::map<std::pair<StateId, std::uint8_t>, std::optional<StateId>> next_;
@@ -268,8 +336,18 @@ class JflapDefinition {
 
 }  // namespace
 
+DefinitionRead DefinitionFromJflap(const JflapDocument& document,
+                                   std::string& notice) {
+  JflapDefinition reading(document);
+  DefinitionRead read = CheckedRead(reading.Make());
+  notice = std::holds_alternative<AutomatonDefinition>(read) ? reading.notice()
+                                                             : std::string();
+  return read;
+}
+
 DefinitionRead DefinitionFromJflap(const JflapDocument& document) {
-  return CheckedRead(JflapDefinition(document).Make());
+  std::string unused;
+  return DefinitionFromJflap(document, unused);
 }
 
 }  // namespace zorvelan

@@ -197,12 +197,19 @@ std::variant<JflapDocument, DefinitionError> JflapFromPageForm(
   return FormReader(text).Read(form);
 }
 
-DefinitionRead ReadJflapPageForm(std::string_view text, std::string_view form) {
+DefinitionRead ReadJflapPageForm(std::string_view text, std::string_view form,
+                                 std::string& notice) {
+  notice.clear();
   const auto read = JflapFromPageForm(text, form);
   if (const auto* error = std::get_if<DefinitionError>(&read)) {
     return *error;
   }
-  return DefinitionFromJflap(std::get<JflapDocument>(read));
+  return DefinitionFromJflap(std::get<JflapDocument>(read), notice);
+}
+
+DefinitionRead ReadJflapPageForm(std::string_view text, std::string_view form) {
+  std::string unused;
+  return ReadJflapPageForm(text, form, unused);
 }
 
 }  // namespace zorvelan

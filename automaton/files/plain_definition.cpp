@@ -37,4 +37,50 @@ bool IsValidName(std::string_view name) {
          name.find_first_of(" \t#=:") == std::string_view::npos;
 }
 
+std::string WrittenName(std::string_view name) {
+  if (IsValidName(name) && name.front() != kNameQuote) {
+    return std::string(name);
+  }
+  std::string quoted(1, kNameQuote);
+  for (const char c : name) {
+    if (c == kNameQuote || c == '\\') {
+      quoted += '\\';
+    }
+    quoted += c;
+  }
+  return quoted + kNameQuote;
+}
+
+std::size_t QuotedNameLength(std::string_view text, std::size_t at) {
+  if (at >= text.size() || text[at] != kNameQuote) {
+    return 0;
+  }
+  for (std::size_t i = at + 1; i < text.size(); ++i) {
+    if (text[i] == '\\') {
+      ++i;
+    } else if (text[i] == kNameQuote) {
+      return i + 1 - at;
+    }
+  }
+  return 0;
+}
+
+bool IsQuotedName(std::string_view word) {
+  return !word.empty() && QuotedNameLength(word, 0) == word.size();
+}
+
+std::string NameInWord(std::string_view word) {
+  if (!IsQuotedName(word)) {
+    return std::string(word);
+  }
+  std::string name;
+  for (std::size_t i = 1; i + 1 < word.size(); ++i) {
+    if (word[i] == '\\') {
+      ++i;
+    }
+    name += word[i];
+  }
+  return name;
+}
+
 }  // namespace zorvelan
