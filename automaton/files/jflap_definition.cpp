@@ -217,6 +217,17 @@ class JflapDefinition {
              "la transición lee «" + read +
                  "», más de un carácter; se lee uno en cada paso");
       }
+      if (step.code_point < 0x20 || step.code_point == 0x7F) {
+        // A tab, say, which the screens show as a picture and no line
+        // holds as itself.
+        Fail(
+            transition.place,
+            "la transición lee un carácter de control (" +
+                std::string(step.code_point == '\t'
+                                ? "un tabulador"
+                                : "código " + std::to_string(step.code_point)) +
+                "); se leen caracteres que se ven");
+      }
       const std::optional<std::uint8_t> byte =
           Cp437FromCodePoint(step.code_point);
       if (!byte) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "automaton/files/jflap_document.hpp"
+#include "automaton/files/jflap_text_check.hpp"
 
 namespace zorvelan {
 namespace {
@@ -139,6 +140,9 @@ DefinitionRead ReadJflap(std::string_view text) {
 
 DefinitionRead ReadJflap(std::string_view text, std::string& notice) {
   notice.clear();
+  if (const std::optional<DefinitionError> problem = JflapTextProblem(text)) {
+    return *problem;
+  }
   pugi::xml_document tree;
   const pugi::xml_parse_result parsed = tree.load_buffer(
       text.data(), text.size(),
