@@ -69,9 +69,7 @@ AutomatonFile ReadAutomatonFile(const std::string& name) {
     input.stream->read(block.data(), static_cast<std::streamsize>(kReadBytes));
     text.append(block.data(), static_cast<std::size_t>(input.stream->gcount()));
     if (text.size() > kMaxAutomatonFileBytes) {
-      file.error = name + ": pasa de " +
-                   std::to_string(kMaxAutomatonFileBytes >> 20) +
-                   " MiB, más de lo que ocupa un autómata";
+      file.error = TooLargeFileText(name);
       return file;
     }
   }

@@ -10,14 +10,11 @@
 #include <string_view>
 
 #include "automaton/automaton_core_definition.hpp"
+#include "automaton/files/automaton_file_size.hpp"  // IWYU pragma: export
 #include "automaton/files/automaton_text_form.hpp"
 #include "automaton/files/definition_error.hpp"
 
 namespace zorvelan {
-
-// The largest file taken: sixteen states with a transition on every
-// character each come to a few hundred kilobytes of XML.
-inline constexpr std::size_t kMaxAutomatonFileBytes = std::size_t{4} << 20;
 
 // The automaton `text` describes, read by the reader of its form; `notice`
 // what the reader says besides (the JFLAP reader, of states it renamed),
