@@ -17,6 +17,7 @@
 #include "app/automaton_file.hpp"
 #include "app/printing/automaton_trace.hpp"
 #include "app/printing/batch_table.hpp"
+#include "automaton/files/jflap_page_form.hpp"
 #include "bench/null_buffer.hpp"
 #include "tests/support/large_automaton.hpp"
 
@@ -108,5 +109,16 @@ int main() {
           testing::LargeAutomatonTable(decimal));
   Measure("JFLAP file, 2 digits", binary, testing::LargeAutomatonJflap(binary));
   Measure("table form, 2 digits", binary, testing::LargeAutomatonTable(binary));
+  // The page's reading of the same JFLAP file, from the form its script
+  // makes of what the browser's parser found.
+  const std::string jflap = testing::LargeAutomatonJflap(binary);
+  const std::string form = testing::LargeAutomatonPageForm(binary);
+  const double page = BestSeconds([&] {
+    return std::holds_alternative<AutomatonDefinition>(
+        ReadJflapPageForm(jflap, form));
+  });
+  std::printf("%-28s %5.1f KiB of form, read and checked in %7.2f ms\n",
+              "the page's JFLAP form", static_cast<double>(form.size()) / 1024,
+              page * 1e3);
   return 0;
 }

@@ -84,7 +84,11 @@ class TextCheck {
   // Past "&#...;" at `at`, refused when it stands for a refused character;
   // any other reference is the parsers' to read.
   std::size_t PastReference(std::size_t at) const {
-    const std::size_t end = text_.find(';', at);
+    // "&#x10FFFF;" is the longest reference to a character: the ";" is
+    // looked for that far only, so that no text costs more than one pass.
+    constexpr std::size_t kLongestReference = 10;
+    const std::size_t end =
+        text_.substr(0, at + kLongestReference + 1).find(';', at);
     if (end == std::string_view::npos || at + 2 >= end ||
         text_[at + 1] != '#') {
       return at + 1;
@@ -147,8 +151,9 @@ class TextCheck {
     bool empty = false;
     const std::size_t past = PastTag(at, empty);
     // The references in its attributes' values.
-    for (std::size_t amp = text_.find('&', at); amp < past;
-         amp = text_.find('&', amp + 1)) {
+    const std::string_view tag = text_.substr(0, past);
+    for (std::size_t amp = tag.find('&', at); amp != std::string_view::npos;
+         amp = tag.find('&', amp + 1)) {
       (void)PastReference(amp);
     }
     if (rest.starts_with("</")) {

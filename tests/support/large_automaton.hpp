@@ -87,6 +87,29 @@ inline std::string LargeAutomatonJflap(const LargeAutomaton& shape) {
   return text;
 }
 
+// What the page's script hands over of LargeAutomatonJflap's file: each
+// element by its ordinal in document order (jflap_page_form.hpp).
+inline std::string LargeAutomatonPageForm(const LargeAutomaton& shape) {
+  std::string form = "raiz\t0\tstructure\ntipo\t1\tfa\nautomata\t2\n";
+  std::size_t ordinal = 3;
+  for (std::size_t s = 0; s < shape.states; ++s) {
+    form += "estado\t" + std::to_string(ordinal) + "\t1\t" + std::to_string(s) +
+            "\t" + LargeStateName(s) + "\t" + (s == 0 ? "1" : "0") + "\t" +
+            (s == shape.accepting ? "1" : "0") + "\n";
+    ordinal += 1 + (s == 0 ? 1 : 0) + (s == shape.accepting ? 1 : 0);
+  }
+  for (std::size_t s = 0; s < shape.states; ++s) {
+    for (std::size_t d = 0; d < shape.base; ++d) {
+      form += "transicion\t" + std::to_string(ordinal) + "\t" +
+              std::to_string(s) + "\t" +
+              std::to_string((s * shape.base + d) % shape.states) + "\t" +
+              std::to_string(d) + "\n";
+      ordinal += 4;
+    }
+  }
+  return form;
+}
+
 // What the automaton says of `line`, worked out by arithmetic rather than
 // by any table: digits only, at least one, and their number modulo the
 // count of states the accepting one.
