@@ -26,12 +26,14 @@ inline void CheckDefinitionRead(const DefinitionRead& read,
     return;
   }
   ZORVELAN_FUZZ_CHECK(IsWellFormed(*definition));
-  const DefinitionRead again = ReadDefinitionTable(WriteDefinitionTable(*definition));
+  const DefinitionRead again =
+      ReadDefinitionTable(WriteDefinitionTable(*definition));
   ZORVELAN_FUZZ_CHECK(std::holds_alternative<AutomatonDefinition>(again));
   ZORVELAN_FUZZ_CHECK(std::get<AutomatonDefinition>(again) == *definition);
   // Lines cut from the input: its first bytes, a few lengths.
   for (const std::size_t length : {0, 1, 2, 5, 17}) {
-    const std::string_view line = bytes.substr(0, std::min(length, bytes.size()));
+    const std::string_view line =
+        bytes.substr(0, std::min(length, bytes.size()));
     const ScanOutcome outcome = ScanInteger(line, *definition);
     ZORVELAN_FUZZ_CHECK(!outcome.internal_error);
     ZORVELAN_FUZZ_CHECK((outcome.error_code == 0) ==
