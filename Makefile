@@ -18,7 +18,8 @@ RUN_BUILD := build-run
 DEB_BUILD := build-deb
 WEB_BUILD := build-web
 FUZZ_BUILD := build-fuzz
-FUZZERS := key_decoder utf8 line_editor scan_integer
+FUZZERS := key_decoder utf8 line_editor scan_integer definition_table jflap_reader \
+	jflap_page_form
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 ARGS ?=

@@ -31,6 +31,12 @@ std::string Place(const std::string& name, const DefinitionError& error) {
 }  // namespace
 
 DefinitionRead ReadAutomatonText(std::string_view text) {
+  std::string unused;
+  return ReadAutomatonText(text, unused);
+}
+
+DefinitionRead ReadAutomatonText(std::string_view text, std::string& notice) {
+  notice.clear();
   if (!IsXmlText(text)) {
     return ReadDefinitionTable(text);
   }
@@ -42,7 +48,7 @@ DefinitionRead ReadAutomatonText(std::string_view text) {
       .column = 0,
       .message = "esta versión del programa no lee ficheros de JFLAP"};
 #else
-  return ReadJflap(text);
+  return ReadJflap(text, notice);
 #endif
 }
 
@@ -63,9 +69,7 @@ AutomatonFile ReadAutomatonFile(const std::string& name) {
     input.stream->read(block.data(), static_cast<std::streamsize>(kReadBytes));
     text.append(block.data(), static_cast<std::size_t>(input.stream->gcount()));
     if (text.size() > kMaxAutomatonFileBytes) {
-      file.error = name + ": pasa de " +
-                   std::to_string(kMaxAutomatonFileBytes >> 20) +
-                   " MiB, más de lo que ocupa un autómata";
+      file.error = TooLargeFileText(name);
       return file;
     }
   }
@@ -73,10 +77,14 @@ AutomatonFile ReadAutomatonFile(const std::string& name) {
     file.error = name + ": error de lectura: " + StreamErrorText(*input.stream);
     return file;
   }
-  DefinitionRead read = ReadAutomatonText(text);
+  std::string notice;
+  DefinitionRead read = ReadAutomatonText(text, notice);
   if (auto* error = std::get_if<DefinitionError>(&read)) {
     file.error = Place(name, *error) + error->message;
     return file;
+  }
+  if (!notice.empty()) {
+    file.notice = name + ": aviso: " + notice;
   }
   file.definition = std::move(std::get<AutomatonDefinition>(read));
   return file;

@@ -273,6 +273,8 @@ std::optional<AutomatonDefinition> LoadAutomaton(const std::string& name,
   AutomatonFile file = ReadAutomatonFile(name);
   if (!file.definition) {
     ErrorLine(err, file.error);
+  } else if (!file.notice.empty()) {
+    ErrorLine(err, file.notice);
   }
   return std::move(file.definition);
 }

@@ -179,7 +179,7 @@ std::uint8_t Program::RunAndShowResult(std::string_view input_text) {
   // does; its position is counted as the printouts count it.
   const std::uint16_t shown_position =
       RunsPlainAutomaton()
-          ? PlainRejectionOf(input_text, error_position, 0).position
+          ? PlainRejectionOf(input_text, error_position, StateId{}).position
           : ShownPosition(error_position, outcome.blank_count);
   if (RunsPlainAutomaton()) {
     answer_key =

@@ -3,7 +3,10 @@
 // them.
 #include "app/page_automaton.hpp"
 
+#include <new>
+
 #include "app/printing/visible_text.hpp"
+#include "automaton/files/automaton_file_size.hpp"
 #include "automaton/files/definition_table.hpp"
 #include "automaton/files/jflap_page_form.hpp"
 #include "platform/utf8.hpp"
@@ -11,9 +14,18 @@
 namespace zorvelan {
 
 PageAutomatonRead ReadPageAutomaton(const PageAutomatonFile& file) {
-  const DefinitionRead read = IsXmlText(file.text)
-                                  ? ReadJflapPageForm(file.text, file.form)
-                                  : ReadDefinitionTable(file.text);
+  if (file.form == kTooLargeForm) {
+    return TooLargeFileText(Utf8Replacing(file.name));
+  }
+  DefinitionRead read;
+  try {
+    read = IsXmlText(file.text) ? ReadJflapPageForm(file.text, file.form)
+                                : ReadDefinitionTable(file.text);
+  } catch (const std::bad_alloc&) {
+    return Utf8Replacing(file.name) +
+           ": no cabe en la memoria de la página; el programa sigue como "
+           "estaba";
+  }
   if (const auto* definition = std::get_if<AutomatonDefinition>(&read)) {
     return *definition;
   }

@@ -21,8 +21,14 @@ struct PageAutomatonFile {
   std::string form;  // for an XML file, what the page's parser found
 };
 
+// The form of a file past the cap (automaton_file_size.hpp),
+// which the page hands over without reading its bytes.
+inline constexpr std::string_view kTooLargeForm = "grande";
+
 // The definition, or the line the page shows: the file's name, the line
-// (and column) where the reader gave them, and what is wrong, in UTF-8.
+// (and column) where the reader gave them, and what is wrong, in UTF-8. A
+// file too large, or one whose reading the page's memory cannot hold, is
+// refused too: no file ends the program.
 using PageAutomatonRead = std::variant<AutomatonDefinition, std::string>;
 
 [[nodiscard]] PageAutomatonRead ReadPageAutomaton(

@@ -13,7 +13,7 @@ StepDescription DescribeStep(const AutomatonDefinition& definition,
   described.character = step.character;
   described.char_class = static_cast<std::size_t>(step.char_class);
   // By the class rather than the byte: the end marker's class is its own.
-  described.end_marker = described.char_class == definition.EndClass();
+  described.end_marker = described.char_class == ToIndex(definition.EndClass());
   described.from = static_cast<std::size_t>(step.state_before);
   described.to = static_cast<std::size_t>(step.state_after);
   if (definition.kind != AutomatonKind::kPlain) {
@@ -43,7 +43,7 @@ StepDescription DescribeStep(const AutomatonDefinition& definition,
 std::vector<StepDescription> DescribeRun(const AutomatonDefinition& definition,
                                          std::string_view line) {
   std::vector<StepDescription> steps;
-  AutomatonRun run = StartRun(line);
+  AutomatonRun run = StartRun(line, definition);
   BlankCounters counters;
   RunSteps(run, counters, definition,
            [&](const StepRecord& step, const AutomatonRun&) {

@@ -117,7 +117,8 @@ std::optional<StepPrediction> PracticeObserver::Ask(
     return std::nullopt;
   }
   given.goal = chosen->goal;
-  given.state = chosen->goal == StepGoal::kState ? chosen->value : 0;
+  given.state =
+      chosen->goal == StepGoal::kState ? StateAt(chosen->value) : StateId{};
   return given;
 }
 
@@ -127,6 +128,16 @@ void PracticeObserver::BeforeStep(Session& session, const AutomatonRun& run,
     return;
   }
   const PracticeStepView view = ViewBeforeStep(definition(), run, blanks);
+  if (!PracticeNamesEveryState(definition())) {
+    // No key for some state: the student watches the steps instead, once
+    // told why.
+    ShowBand(session, PracticeNoticeBand(
+                          definition(), view,
+                          PracticeTooManyStatesText(definition()), kGoOn));
+    (void)WaitForNextStep(session);
+    asking_ = false;
+    return;
+  }
   const std::optional<StepPrediction> answer =
       RunPrediction(definition(), view.state, view.char_class, view.character,
                     view.accumulator);

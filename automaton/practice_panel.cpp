@@ -107,7 +107,7 @@ PracticeStepView ViewBeforeStep(const AutomatonDefinition& definition,
           .index = run.index,
           .character = character,
           .char_class = definition.class_of[character],
-          .state = static_cast<std::uint8_t>(run.state),
+          .state = run.state,
           .blanks_before = blanks.blank_count,
           .accumulator = run.accumulator};
 }
@@ -119,8 +119,8 @@ PracticeStepView ViewOfStep(std::string_view line, const StepRecord& step,
   return {.line = line,
           .index = step.index,
           .character = step.character,
-          .char_class = static_cast<std::uint8_t>(step.char_class),
-          .state = static_cast<std::uint8_t>(step.state_before),
+          .char_class = step.char_class,
+          .state = step.state_before,
           .blanks_before = blanks_read - (blank_read ? 1 : 0)};
 }
 
@@ -153,8 +153,22 @@ StepPanelBand PracticeQuestionBand(const AutomatonDefinition& definition,
     }
   }
   WriteText(band, kStepPanelBottom, footer);
-  DrawStepPanelTable(band, definition, static_cast<AutomatonState>(view.state),
-                     nullptr);
+  DrawStepPanelTable(band, definition, view.state, nullptr);
+  return band;
+}
+
+StepPanelBand PracticeNoticeBand(const AutomatonDefinition& definition,
+                                 const PracticeStepView& view,
+                                 std::string_view notice,
+                                 std::string_view footer) {
+  StepPanelBand band = LineBand(definition, view);
+  const std::vector<std::string> rows =
+      WrapWords(notice, kTextWidth, kStepPanelBottom - kQuestionRow);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    WriteText(band, kQuestionRow + static_cast<int>(r), rows[r], kYellow);
+  }
+  WriteText(band, kStepPanelBottom, footer);
+  DrawStepPanelTable(band, definition, view.state, nullptr);
   return band;
 }
 
@@ -199,9 +213,7 @@ StepPanelBand PracticeMarkBand(const AutomatonDefinition& definition,
     WriteText(band, kReasonRow + static_cast<int>(r), reason_rows[r]);
   }
   WriteText(band, kStepPanelBottom, footer);
-  const auto lit_class = static_cast<CharClass>(view.char_class);
-  DrawStepPanelTable(band, definition, static_cast<AutomatonState>(view.state),
-                     &lit_class);
+  DrawStepPanelTable(band, definition, view.state, &view.char_class);
   return band;
 }
 

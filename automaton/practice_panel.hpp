@@ -22,8 +22,8 @@ struct PracticeStepView {
   std::string_view line;
   int index = 1;  // the character about to be read; past the line, its end
   std::uint8_t character = 0;
-  std::uint8_t char_class = 0;
-  std::uint8_t state = 0;
+  ClassId char_class{};
+  StateId state{};
   int blanks_before = 0;  // the blanks read before it
   // The integer automaton's magnitude before the step, for its range.
   std::int32_t accumulator = 0;
@@ -46,6 +46,12 @@ struct PracticeStepView {
     const AutomatonDefinition& definition, const PracticeStepView& view,
     std::optional<std::uint8_t> chosen_action,
     const std::vector<PracticeChoice>& choices, std::string_view footer);
+
+// A notice in place of the question, in the rows the question takes, and
+// `footer` as the last row; the table is the step panel's.
+[[nodiscard]] StepPanelBand PracticeNoticeBand(
+    const AutomatonDefinition& definition, const PracticeStepView& view,
+    std::string_view notice, std::string_view footer);
 
 // How an answer went.
 enum class PracticeMark : std::uint8_t {

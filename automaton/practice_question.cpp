@@ -4,6 +4,8 @@
 #include "automaton/practice_question.hpp"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "automaton/automaton_core_definition.hpp"
 #include "automaton/choice_labels.hpp"
@@ -17,6 +19,22 @@ constexpr int kActionCount = 7;
 constexpr std::size_t kDigitKeys = 9;  // "1" to "9", then letters
 constexpr char kAcceptsKey = 'S';
 constexpr char kRejectsKey = 'N';
+// The keys that name states: the digits, then the letters but those of
+// the ends, in order.
+constexpr std::array<char, kMaxPracticeStates> kStateKeys = [] {
+  std::array<char, kMaxPracticeStates> keys{};
+  std::size_t at = 0;
+  for (char digit = '1'; digit <= '9'; ++digit) {
+    keys[at++] = digit;
+  }
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    if (letter != kAcceptsKey && letter != kRejectsKey) {
+      keys[at++] = letter;
+    }
+  }
+  return keys;
+}();
+static_assert(kStateKeys[kDigitKeys] == 'A' && kStateKeys.back() == 'Z');
 constexpr std::string_view kChoiceGap = "  ";
 // A label shorter than this names nothing; the keys alone are shown.
 constexpr std::size_t kShortestLabel = 2;
@@ -24,15 +42,15 @@ constexpr int kFirstDigit = '0';
 constexpr std::string_view kMore = "...";
 
 std::string_view StateName(const AutomatonDefinition& definition,
-                           std::uint8_t state) {
-  return definition.states[state].name;
+                           StateId state) {
+  return definition.states[ToIndex(state)].name;
 }
 
 // A state's name in at most `width` characters, shortened as a choice's
 // label is, half of it kept from its end.
-std::string FittedName(const AutomatonDefinition& definition,
-                       std::uint8_t state, std::size_t width) {
-  const std::string& name = definition.states[state].name;
+std::string FittedName(const AutomatonDefinition& definition, StateId state,
+                       std::size_t width) {
+  const std::string& name = definition.states[ToIndex(state)].name;
   if (name.size() <= width || width < 2) {
     return name;
   }
@@ -64,8 +82,7 @@ bool AsksForAction(const AutomatonDefinition& definition) {
 }
 
 std::optional<StepPrediction> TablePrediction(
-    const AutomatonDefinition& definition, std::uint8_t state,
-    std::uint8_t char_class) {
+    const AutomatonDefinition& definition, StateId state, ClassId char_class) {
   const std::optional<DefinitionEntry>& entry =
       definition.Entry(state, char_class);
   const bool integer = AsksForAction(definition);
@@ -93,8 +110,7 @@ std::optional<StepPrediction> TablePrediction(
 }
 
 std::optional<std::int32_t> RangeBreak(const AutomatonDefinition& definition,
-                                       std::uint8_t state,
-                                       std::uint8_t char_class,
+                                       StateId state, ClassId char_class,
                                        std::uint8_t character,
                                        std::int32_t accumulator) {
   if (!AsksForAction(definition)) {
@@ -113,13 +129,13 @@ std::optional<std::int32_t> RangeBreak(const AutomatonDefinition& definition,
 }
 
 std::optional<StepPrediction> RunPrediction(
-    const AutomatonDefinition& definition, std::uint8_t state,
-    std::uint8_t char_class, std::uint8_t character, std::int32_t accumulator) {
+    const AutomatonDefinition& definition, StateId state, ClassId char_class,
+    std::uint8_t character, std::int32_t accumulator) {
   if (RangeBreak(definition, state, char_class, character, accumulator)) {
     return StepPrediction{
         .action = static_cast<std::uint8_t>(AutomatonAction::ActReject),
         .goal = StepGoal::kRejects,
-        .state = 0};
+        .state = StateId{}};
   }
   return TablePrediction(definition, state, char_class);
 }
@@ -182,9 +198,8 @@ std::string WrongAnswerText(const AutomatonDefinition& definition,
 }
 
 std::string WrongReasonText(const AutomatonDefinition& definition,
-                            std::uint8_t state, std::uint8_t character,
-                            std::uint8_t char_class,
-                            const StepPrediction& given,
+                            StateId state, std::uint8_t character,
+                            ClassId char_class, const StepPrediction& given,
                             const StepPrediction& answer) {
   const std::string name(StateName(definition, state));
   const bool at_end = char_class == definition.EndClass();
@@ -202,7 +217,7 @@ std::string WrongReasonText(const AutomatonDefinition& definition,
                 ? std::string("el blanco")
                 : std::string("«"_cp437) + static_cast<char>(character) +
                       std::string("»"_cp437)) +
-           " (" + definition.class_names[char_class] + ")";
+           " (" + definition.class_names[ToIndex(char_class)] + ")";
   }
   const std::string where = "En " + name + ", " + read;
   switch (answer.goal) {
@@ -238,13 +253,25 @@ std::vector<PracticeChoice> ActionChoices() {
   return choices;
 }
 
+bool PracticeNamesEveryState(const AutomatonDefinition& definition) {
+  return definition.states.size() <= kMaxPracticeStates;
+}
+
+std::string PracticeTooManyStatesText(const AutomatonDefinition& definition) {
+  return "La pr\xA0"
+         "ctica nombra cada estado con una tecla y tiene " +
+         std::to_string(kMaxPracticeStates) + "; con " +
+         std::to_string(definition.states.size()) +
+         " estados, se muestran los pasos sin preguntar.";
+}
+
 std::vector<PracticeChoice> GoalChoices(const AutomatonDefinition& definition) {
   std::vector<PracticeChoice> choices;
-  for (std::size_t s = 0; s < definition.states.size(); ++s) {
-    const char key = s < kDigitKeys ? static_cast<char>('1' + s)
-                                    : static_cast<char>('A' + (s - kDigitKeys));
+  for (std::size_t s = 0; s < definition.states.size() && s < kStateKeys.size();
+       ++s) {
+    const char key = kStateKeys[s];
     choices.push_back({key, definition.states[s].name,
-                       static_cast<std::uint8_t>(s), StepGoal::kState});
+                       static_cast<std::uint32_t>(s), StepGoal::kState});
   }
   if (!AsksForAction(definition)) {
     choices.push_back({kAcceptsKey, "acepta", 0, StepGoal::kAccepts});
@@ -264,8 +291,8 @@ std::optional<PracticeChoice> ChoiceForKey(
   return std::nullopt;
 }
 
-std::string PredictionText(const AutomatonDefinition& definition,
-                           std::uint8_t state, const StepPrediction& prediction,
+std::string PredictionText(const AutomatonDefinition& definition, StateId state,
+                           const StepPrediction& prediction,
                            std::size_t name_width) {
   std::string text = FittedName(definition, state, name_width);
   if (prediction.action) {
@@ -278,12 +305,12 @@ std::string PredictionText(const AutomatonDefinition& definition,
   return text + std::string(" ──"_cp437) + static_cast<char>(16) + " " + goal;
 }
 
-std::string StateNameIn(const AutomatonDefinition& definition,
-                        std::uint8_t state, std::size_t width) {
+std::string StateNameIn(const AutomatonDefinition& definition, StateId state,
+                        std::size_t width) {
   return FittedName(definition, state, width);
 }
 
-std::string CharacterText(std::uint8_t character, std::uint8_t char_class,
+std::string CharacterText(std::uint8_t character, ClassId char_class,
                           const AutomatonDefinition& definition) {
   if (char_class == definition.EndClass()) {
     return "La marca de fin";
@@ -295,9 +322,8 @@ std::string CharacterText(std::uint8_t character, std::uint8_t char_class,
          std::string("»"_cp437);
 }
 
-std::string ReasonText(const AutomatonDefinition& definition,
-                       std::uint8_t state, std::uint8_t character,
-                       std::uint8_t char_class,
+std::string ReasonText(const AutomatonDefinition& definition, StateId state,
+                       std::uint8_t character, ClassId char_class,
                        const StepPrediction& prediction) {
   const std::string name(StateName(definition, state));
   const bool at_end = char_class == definition.EndClass();
@@ -308,7 +334,7 @@ std::string ReasonText(const AutomatonDefinition& definition,
   }
   const std::string read = CharacterText(character, char_class, definition) +
                            " es de la clase " +
-                           definition.class_names[char_class];
+                           definition.class_names[ToIndex(char_class)];
   switch (prediction.goal) {
     case StepGoal::kState:
       return read + "; en " + name + " la tabla lleva a " +

@@ -28,7 +28,7 @@ struct StepPrediction {
   // and the student is not asked for one.
   std::optional<std::uint8_t> action;
   StepGoal goal = StepGoal::kState;
-  std::uint8_t state = 0;  // with kState
+  StateId state{};  // with kState
 
   friend bool operator==(const StepPrediction&,
                          const StepPrediction&) = default;
@@ -45,23 +45,22 @@ struct StepPrediction {
 // has it. Empty for an entry whose code is no action (a damaged table's),
 // which nobody can be asked about.
 [[nodiscard]] std::optional<StepPrediction> TablePrediction(
-    const AutomatonDefinition& definition, std::uint8_t state,
-    std::uint8_t char_class);
+    const AutomatonDefinition& definition, StateId state, ClassId char_class);
 
 // The magnitude the integer automaton's Acumular reaches at this step when
 // it passes 32767, which rejects the line there with the error 201 though
 // the table's entry leads on; none for any other step, and for a plain
 // automaton, which keeps no value.
 [[nodiscard]] std::optional<std::int32_t> RangeBreak(
-    const AutomatonDefinition& definition, std::uint8_t state,
-    std::uint8_t char_class, std::uint8_t character, std::int32_t accumulator);
+    const AutomatonDefinition& definition, StateId state, ClassId char_class,
+    std::uint8_t character, std::int32_t accumulator);
 
 // The step's right answer as the run goes, which is what the practice asks
 // for: the table's, but at a range break Rechazar, since the line is
 // rejected at that very step. Empty where TablePrediction is.
 [[nodiscard]] std::optional<StepPrediction> RunPrediction(
-    const AutomatonDefinition& definition, std::uint8_t state,
-    std::uint8_t char_class, std::uint8_t character, std::int32_t accumulator);
+    const AutomatonDefinition& definition, StateId state, ClassId char_class,
+    std::uint8_t character, std::int32_t accumulator);
 
 // What a wrong answer got wrong: for the integer automaton the action, the
 // state or both; a plain automaton is only asked where the run goes.
@@ -86,9 +85,8 @@ enum class AnswerFault : std::uint8_t { kAction, kGoal, kBoth };
 // with the action where that was wrong, "En Inicio, «1» (Dígito):
 // Acumular ──► Dígitos."
 [[nodiscard]] std::string WrongReasonText(const AutomatonDefinition& definition,
-                                          std::uint8_t state,
-                                          std::uint8_t character,
-                                          std::uint8_t char_class,
+                                          StateId state, std::uint8_t character,
+                                          ClassId char_class,
                                           const StepPrediction& given,
                                           const StepPrediction& answer);
 
@@ -98,17 +96,29 @@ struct PracticeChoice {
   char key = 0;
   std::string label;  // code page 437
   // The action for an action question; the state, or nothing for an end.
-  std::uint8_t value = 0;
+  std::uint32_t value = 0;
   StepGoal goal = StepGoal::kState;
 };
 
 // The integer automaton's actions, "1" to "7", with the table's own short
 // names.
 [[nodiscard]] std::vector<PracticeChoice> ActionChoices();
-// The states, "1" to "9" and then "A" to "G", by the definition's names;
+// The states, "1" to "9" and then "A" on, but "S" and "N", by the
+// definition's names, at most kMaxPracticeStates of them;
 // for a plain automaton, also "S" (the line is accepted) and "N" (it is
 // rejected): the integer automaton's ends are its actions.
 [[nodiscard]] std::vector<PracticeChoice> GoalChoices(
+    const AutomatonDefinition& definition);
+
+// The most states the practice can name, one key each: "1" to "9" and the
+// letters but "S" and "N", which a plain automaton's ends take.
+inline constexpr std::size_t kMaxPracticeStates = 9 + 26 - 2;
+// Whether every state of `definition` has a key; otherwise the practice
+// shows the steps without asking, and says why with
+// PracticeTooManyStatesText (code page 437).
+[[nodiscard]] bool PracticeNamesEveryState(
+    const AutomatonDefinition& definition);
+[[nodiscard]] std::string PracticeTooManyStatesText(
     const AutomatonDefinition& definition);
 
 // The choice `key` picks among `choices`, lower case as upper; none for a
@@ -121,18 +131,18 @@ struct PracticeChoice {
 // longer than `name_width` are shortened as ShortLabel shortens them, with
 // the "~" that says so.
 [[nodiscard]] std::string PredictionText(
-    const AutomatonDefinition& definition, std::uint8_t state,
+    const AutomatonDefinition& definition, StateId state,
     const StepPrediction& prediction,
     std::size_t name_width = std::string::npos);
 
 // A state's name, shortened the same way to at most `width` characters.
 [[nodiscard]] std::string StateNameIn(const AutomatonDefinition& definition,
-                                      std::uint8_t state, std::size_t width);
+                                      StateId state, std::size_t width);
 
 // What was read, as a sentence starts: "El carácter «1»", "Un blanco", "La
 // marca de fin".
 [[nodiscard]] std::string CharacterText(std::uint8_t character,
-                                        std::uint8_t char_class,
+                                        ClassId char_class,
                                         const AutomatonDefinition& definition);
 
 // Why the table's answer is the right one, in words: the character's class
@@ -140,8 +150,8 @@ struct PracticeChoice {
 // clase Dígito; en el estado Entero la tabla lleva a Entero." A plain
 // automaton's rejections give the reasons a rejection has everywhere.
 [[nodiscard]] std::string ReasonText(const AutomatonDefinition& definition,
-                                     std::uint8_t state, std::uint8_t character,
-                                     std::uint8_t char_class,
+                                     StateId state, std::uint8_t character,
+                                     ClassId char_class,
                                      const StepPrediction& prediction);
 
 // Why a digit the table leads on with rejects the line all the same: the

@@ -159,7 +159,7 @@ ScanOutcome RunAutomaton(Session& session, std::string_view line,
   DrawRunWindow(session);
   SaveScreen(session, bar_image);
 
-  AutomatonRun run = StartRun(line);
+  AutomatonRun run = StartRun(line, definition);
   BlankCounters blanks;
   WriteAt(session, 42, 14, kWhite, kBlue, "UN MOMENTO: 100%     "_cp437);
   observer.BeforeFirstStep(session, run);

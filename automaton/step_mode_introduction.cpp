@@ -249,7 +249,7 @@ std::vector<IntroductionLine> PlainIntroductionLines(
   for (std::size_t c = 0; c < classes; ++c) {
     class_names += (c == 0 ? "" : ", ") + LegendItem(definition.class_names[c],
                                                      layout.class_labels[c]);
-    if (c == definition.EndClass()) {
+    if (c == ToIndex(definition.EndClass())) {
       class_names += " (la marca tras el último)"_cp437;
     }
   }
@@ -269,7 +269,7 @@ std::vector<IntroductionLine> PlainIntroductionLines(
       List(std::string("El autómata está siempre en uno de "_cp437) +
                CountWord(states, false) +
                (states == 1 ? " estado" : " estados") + "; empieza en " +
-               definition.states[definition.start_state].name + ":",
+               definition.states[ToIndex(definition.start_state)].name + ":",
            state_names));
   parts.push_back(Paragraph(
       std::string("En cada paso, una tabla con un estado por fila y una clase "

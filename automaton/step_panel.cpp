@@ -223,7 +223,7 @@ void DrawOutcome(Band& band, const AutomatonDefinition& definition,
 // The table, a row per state and a column per class, each entry the action
 // it holds; the entry of `lit_state` and `lit_class` lit when given.
 void DrawTable(Band& band, const AutomatonDefinition& definition,
-               AutomatonState lit_state, const CharClass* lit_class) {
+               StateId lit_state, const ClassId* lit_class) {
   const int classes = static_cast<int>(definition.ClassCount());
   for (int c = 0; c < classes; ++c) {
     const bool lit_column =
@@ -309,8 +309,8 @@ std::string FinalityText(const AutomatonDefinition& definition,
 PlainWords PlainWordsBefore(const AutomatonDefinition& definition) {
   return {.read = std::string("Antes de leer el primer carácter,"_cp437),
           .transition = std::string("el autómata está en el estado "_cp437) +
-                        definition.states[definition.start_state].name,
-          .outcome = FinalityText(definition, definition.start_state)};
+                        definition.states[ToIndex(definition.start_state)].name,
+          .outcome = FinalityText(definition, ToIndex(definition.start_state))};
 }
 
 // The step as the run described it: a loaded automaton's has no action,
@@ -377,17 +377,15 @@ void PlaceWordsBeside(Band& band, const PanelWords& words,
 // the third row, its first half left of the separator and the rest right
 // of it, so that it reads on across the row as the rows read.
 void PlaceWordsAcross(Band& band, const PanelWords& words,
-                      StepPanelPrompt prompt, std::size_t states) {
+                      StepPanelPrompt prompt, std::string_view table_part) {
   const PlainWords& full = words.full;
   const PlainWords& labelled = words.labelled;
   band.Write(kRightColumn, kStepPanelTop,
              Fit(full.read, labelled.read, kRightWidth));
   band.Write(kInfoColumn, kStepPanelTop + 1,
              Fit(full.transition, labelled.transition, kLeftWidth));
-  band.Write(
-      kRightColumn, kStepPanelTop + 1,
-      MarkedCut("tabla de " + std::to_string(states) + " estados: fila actual",
-                kRightWidth));
+  band.Write(kRightColumn, kStepPanelTop + 1,
+             MarkedCut(std::string(table_part), kRightWidth));
   constexpr int kOutcomeRow = kStepPanelTop + 2;
   if (full.rejected) {
     const std::vector<std::string> halves =
@@ -425,7 +423,8 @@ Band PlainBand(std::string_view line, int index,
                const AutomatonDefinition& definition, WordsOf words_of,
                StepPanelPrompt prompt, std::size_t current_state,
                std::optional<std::size_t> lit_class) {
-  const StepTableLayout layout = LayOutStepTable(definition);
+  const StepTableLayout layout =
+      ShowingClass(LayOutStepTable(definition), lit_class);
   const PlainWords full = words_of(definition);
   const PanelWords words{full, UsesLabels(layout, definition)
                                    ? words_of(Labelled(definition, layout))
@@ -443,7 +442,8 @@ Band PlainBand(std::string_view line, int index,
                        s == current_state, lit_class);
     }
   } else {
-    PlaceWordsAcross(band, words, prompt, definition.states.size());
+    PlaceWordsAcross(band, words, prompt,
+                     StepTablePartText(layout, definition));
     DrawStepTableHeading(band, layout, definition, kStepPanelBottom - 1,
                          lit_class);
     DrawStepTableRow(band, layout, definition, kStepPanelBottom, current_state,
@@ -499,7 +499,7 @@ StepPanelBand StepPanelBefore(std::string_view line,
   const bool blank = !line.empty() && line.front() == ' ';
   if (definition.kind == AutomatonKind::kPlain) {
     return PlainBand(line, 1, definition, PlainWordsBefore, prompt,
-                     definition.start_state, std::nullopt);
+                     ToIndex(definition.start_state), std::nullopt);
   }
   Band band = EmptyBand();
   DrawLine(band, line, 1, blank, 0);
@@ -509,10 +509,10 @@ StepPanelBand StepPanelBefore(std::string_view line,
              std::string("el autómata está en el estado Inicio"_cp437));
   // Nothing read yet: the run goes on from the start with nothing built.
   StepDescription start;
-  start.from = start.to = definition.start_state;
+  start.from = start.to = ToIndex(definition.start_state);
   start.value = StepDescription::IntegerValue{};
   DrawOutcome(band, definition, start, 1, prompt);
-  DrawTable(band, definition, AutomatonState::StateStart, nullptr);
+  DrawTable(band, definition, ToStateId(AutomatonState::StateStart), nullptr);
   return band;
 }
 
@@ -583,15 +583,15 @@ void DrawStepPanelLine(StepPanelBand& band, std::string_view line, int index,
 
 void DrawStepPanelTable(StepPanelBand& band,
                         const AutomatonDefinition& definition,
-                        AutomatonState lit_state, const CharClass* lit_class) {
+                        StateId lit_state, const ClassId* lit_class) {
   if (definition.kind == AutomatonKind::kPlain) {
     // A loaded automaton's own table, beside the words on the left.
-    const StepTableLayout layout = LayOutStepTableBeside(definition);
-    const auto current = static_cast<std::size_t>(lit_state);
+    const std::size_t current = ToIndex(lit_state);
     const std::optional<std::size_t> lit =
-        lit_class != nullptr
-            ? std::optional<std::size_t>(static_cast<std::size_t>(*lit_class))
-            : std::nullopt;
+        lit_class != nullptr ? std::optional<std::size_t>(ToIndex(*lit_class))
+                             : std::nullopt;
+    const StepTableLayout layout =
+        ShowingClass(LayOutStepTableBeside(definition), lit);
     DrawStepTableHeading(band, layout, definition, kStepPanelTop, lit);
     if (layout.whole) {
       for (std::size_t s = 0; s < definition.states.size(); ++s) {
@@ -603,12 +603,9 @@ void DrawStepPanelTable(StepPanelBand& band,
     }
     DrawStepTableRow(band, layout, definition, kStepPanelTop + 1, current, true,
                      lit);
-    band.Write(
-        kRightColumn, kStepPanelTop + 2,
-        MarkedCut("tabla de " + std::to_string(definition.states.size()) +
-                      " estados: fila actual",
-                  kRightWidth),
-        kPanelForeground, kPanelBackground);
+    band.Write(kRightColumn, kStepPanelTop + 2,
+               MarkedCut(StepTablePartText(layout, definition), kRightWidth),
+               kPanelForeground, kPanelBackground);
     return;
   }
   Band drawn;

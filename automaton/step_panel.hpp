@@ -84,7 +84,7 @@ void DrawStepPanelLine(StepPanelBand& band, std::string_view line, int index,
                        int blanks_before);
 void DrawStepPanelTable(StepPanelBand& band,
                         const AutomatonDefinition& definition,
-                        AutomatonState lit_state, const CharClass* lit_class);
+                        StateId lit_state, const ClassId* lit_class);
 
 // An action as the table's cells write it, "Acum"; "?N" for a code that is
 // no action.

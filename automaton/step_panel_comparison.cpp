@@ -83,19 +83,19 @@ StepPanelBand ComparisonPanelBand(std::string_view line, int index,
 
 void ComparisonPanelObserver::BeforeFirstStep(Session& session,
                                               const AutomatonRun& run) {
-  second_run_ = StartRun(run.line);
+  second_run_ = StartRun(run.line, second_);
   second_blanks_ = {};
   first_accepts_ = ScanInteger(run.line, definition()).error_index == 0;
   second_accepts_ = ScanInteger(run.line, second_).error_index == 0;
-  second_step_ = {
-      .state = second_.start_state,
-      .lit_class = {},
-      .words = "empieza en " + second_.states[second_.start_state].name};
+  second_step_ = {.state = ToIndex(second_.start_state),
+                  .lit_class = {},
+                  .words = "empieza en " +
+                           second_.states[ToIndex(second_.start_state)].name};
   const ComparedStep first_step{
-      .state = definition().start_state,
+      .state = ToIndex(definition().start_state),
       .lit_class = {},
-      .words =
-          "empieza en " + definition().states[definition().start_state].name};
+      .words = "empieza en " +
+               definition().states[ToIndex(definition().start_state)].name};
   ShowBand(session,
            ComparisonPanelBand(run.line, 1, definition(), first_step, second_,
                                second_step_,

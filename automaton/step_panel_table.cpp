@@ -61,10 +61,23 @@ std::string Fitted(std::string_view text, std::size_t width) {
 
 int ClassColumn(const StepTableLayout& layout, std::size_t char_class) {
   std::size_t at = static_cast<std::size_t>(layout.column) + layout.widths[0];
-  for (std::size_t c = 0; c < char_class; ++c) {
+  for (std::size_t c = layout.first_class; c < char_class; ++c) {
     at += 1 + layout.widths[1 + c];
   }
   return static_cast<int>(at + 1);
+}
+
+// How many classes from `first` fit in `room` beside the states' column.
+std::size_t ClassesThatFit(const std::vector<std::size_t>& widths,
+                           std::size_t first, std::size_t room) {
+  std::size_t used = widths[0];
+  std::size_t count = 0;
+  while (first + count + 1 < widths.size() &&
+         used + 1 + widths[first + count + 1] <= room) {
+    used += 1 + widths[first + count + 1];
+    ++count;
+  }
+  return count;
 }
 
 // The columns' widths for the labels in `layout`: each as wide as its
@@ -102,6 +115,7 @@ StepTableLayout FitFrom(const AutomatonDefinition& definition, int column,
   layout.class_labels = definition.class_names;
   layout.widths = WidthsFor(definition, layout);
   if (TableWidth(layout.widths) <= room) {
+    layout.shown_classes = definition.ClassCount();
     return layout;
   }
   const std::vector<std::string> state_names = StateNames(definition);
@@ -120,6 +134,8 @@ StepTableLayout FitFrom(const AutomatonDefinition& definition, int column,
       break;
     }
   }
+  // Where even columns of one character do not all fit, those that do.
+  layout.shown_classes = ClassesThatFit(layout.widths, 0, room);
   return layout;
 }
 
@@ -135,7 +151,7 @@ std::string StepTableCell(const AutomatonDefinition& definition,
   if (entry->action == AutomatonAction::ActAccept) {
     return std::string(kAcceptCell);
   }
-  return definition.states[entry->next_state].name;
+  return definition.states[ToIndex(entry->next_state)].name;
 }
 
 std::string StepTableCell(const AutomatonDefinition& definition,
@@ -146,7 +162,7 @@ std::string StepTableCell(const AutomatonDefinition& definition,
   if (!entry || entry->action == AutomatonAction::ActAccept) {
     return StepTableCell(definition, state, char_class);
   }
-  return layout.state_labels[entry->next_state];
+  return layout.state_labels[ToIndex(entry->next_state)];
 }
 
 StepTableLayout LayOutStepTable(const AutomatonDefinition& definition) {
@@ -176,6 +192,37 @@ bool UsesLabels(const StepTableLayout& layout,
          NeedsLegend(definition.class_names, layout.class_labels);
 }
 
+bool CutsClasses(const StepTableLayout& layout,
+                 const AutomatonDefinition& definition) {
+  return layout.shown_classes < definition.ClassCount();
+}
+
+StepTableLayout ShowingClass(StepTableLayout layout,
+                             std::optional<std::size_t> lit_class) {
+  const std::size_t classes = layout.widths.size() - 1;
+  if (!lit_class || layout.shown_classes >= classes ||
+      layout.shown_classes == 0) {
+    return layout;
+  }
+  // The lit class in the middle of those shown, as far as the ends allow.
+  const std::size_t half = layout.shown_classes / 2;
+  const std::size_t first = *lit_class > half ? *lit_class - half : 0;
+  layout.first_class = std::min(first, classes - layout.shown_classes);
+  return layout;
+}
+
+std::string StepTablePartText(const StepTableLayout& layout,
+                              const AutomatonDefinition& definition) {
+  // Short enough for the right half of the panel, 37 columns.
+  if (CutsClasses(layout, definition)) {
+    return "fila actual; clases " + std::to_string(layout.first_class + 1) +
+           "-" + std::to_string(layout.first_class + layout.shown_classes) +
+           " de " + std::to_string(definition.ClassCount());
+  }
+  return "tabla de " + std::to_string(definition.states.size()) +
+         " estados: fila actual";
+}
+
 StepTableLayout LayOutStepTableAt(const AutomatonDefinition& definition,
                                   int column, std::size_t room) {
   StepTableLayout layout = FitFrom(definition, column, room);
@@ -186,7 +233,8 @@ StepTableLayout LayOutStepTableAt(const AutomatonDefinition& definition,
 void DrawStepTableHeading(StepPanelBand& band, const StepTableLayout& layout,
                           const AutomatonDefinition& definition, int row,
                           std::optional<std::size_t> lit_class) {
-  for (std::size_t c = 0; c < definition.ClassCount(); ++c) {
+  const std::size_t end = layout.first_class + layout.shown_classes;
+  for (std::size_t c = layout.first_class; c < end; ++c) {
     band.Write(ClassColumn(layout, c), row,
                Fitted(layout.class_labels[c], layout.widths[1 + c]),
                lit_class == c ? kHeadingForeground : kPanelForeground,
@@ -202,7 +250,8 @@ void DrawStepTableRow(StepPanelBand& band, const StepTableLayout& layout,
              Fitted(StateLabel(definition, layout, state, layout.widths[0]),
                     layout.widths[0]),
              current ? kHeadingForeground : kPanelForeground, kPanelBackground);
-  for (std::size_t c = 0; c < definition.ClassCount(); ++c) {
+  const std::size_t end = layout.first_class + layout.shown_classes;
+  for (std::size_t c = layout.first_class; c < end; ++c) {
     const bool lit = current && lit_class == c;
     band.Write(ClassColumn(layout, c), row,
                Fitted(StepTableCell(definition, layout, state, c),

@@ -6,8 +6,10 @@
 // panel's words it stands there; otherwise it runs across the panel and
 // shows the heading and the current row only, with short labels in place
 // of the names that do not fit (state_labels.hpp), which the introduction
-// gives as a legend. Its heading and any one row, the lit cell in it, can
-// be drawn alone.
+// gives as a legend; where even columns of one character do not all fit,
+// the columns that fit are shown, around the lit one, and the panel says
+// which. Its heading and any one row, the lit cell in it, can be drawn
+// alone.
 #pragma once
 
 #include <cstddef>
@@ -32,7 +34,24 @@ struct StepTableLayout {
   // room each column has.
   std::vector<std::string> state_labels;
   std::vector<std::string> class_labels;
+  // The classes drawn: `shown_classes` of them from `first_class`; all of
+  // them where they fit.
+  std::size_t first_class = 0;
+  std::size_t shown_classes = 0;
 };
+
+// Whether some class is left out of the table.
+[[nodiscard]] bool CutsClasses(const StepTableLayout& layout,
+                               const AutomatonDefinition& definition);
+// The same layout with its classes moved, where some are left out, so that
+// `lit_class` is among those shown.
+[[nodiscard]] StepTableLayout ShowingClass(
+    StepTableLayout layout, std::optional<std::size_t> lit_class);
+// What the panel says of a table it cannot show whole: "tabla de N estados:
+// fila actual", or where some classes are left out, which it shows:
+// "fila actual; clases 20-37 de 64".
+[[nodiscard]] std::string StepTablePartText(
+    const StepTableLayout& layout, const AutomatonDefinition& definition);
 
 // Beside the panel's words, from column 44, when the heading and every
 // state fit in the panel's rows and the columns up to 80 with no name cut;

@@ -69,9 +69,9 @@ GradingDfaRead GradingDfaFromDefinition(const AutomatonDefinition& definition) {
                 "autómatas que aceptan o rechazan"};
   }
   const std::size_t classes = definition.ClassCount();
-  const std::size_t end_class = definition.EndClass();
+  const std::size_t end_class = ToIndex(definition.EndClass());
   GradingDfa dfa;
-  dfa.start = definition.start_state;
+  dfa.start = static_cast<std::uint32_t>(ToIndex(definition.start_state));
   // The letters are the classes, less the end marker's, in their order.
   std::vector<std::uint16_t> letter_of_class(classes, kNoLetter);
   for (std::size_t c = 0; c < classes; ++c) {
@@ -80,10 +80,10 @@ GradingDfaRead GradingDfaFromDefinition(const AutomatonDefinition& definition) {
       dfa.letter_names.push_back(definition.class_names[c]);
     }
   }
-  const std::uint8_t rest = definition.class_of[kFirstControl];
+  const std::size_t rest = ToIndex(definition.class_of[kFirstControl]);
   dfa.letter_of.fill(kNoLetter);
   for (std::size_t byte = 1; byte < 256; ++byte) {
-    const std::uint8_t c = definition.class_of[byte];
+    const std::size_t c = ToIndex(definition.class_of[byte]);
     dfa.letter_of[byte] = c < classes ? letter_of_class[c] : kNoLetter;
     dfa.named[byte] = c != rest && dfa.letter_of[byte] != kNoLetter;
   }
@@ -106,13 +106,13 @@ GradingDfaRead GradingDfaFromDefinition(const AutomatonDefinition& definition) {
       std::uint32_t to = kNoGradingState;
       if (entry && entry->action != AutomatonAction::ActReject) {
         if (entry->action != AutomatonAction::ActSkip ||
-            entry->next_state >= definition.states.size()) {
+            ToIndex(entry->next_state) >= definition.states.size()) {
           return {.dfa = std::nullopt,
                   .reason = "una casilla del estado «" +
                             Utf8FromCp437(definition.states[s].name) +
                             "» hace más que pasar a otro estado"};
         }
-        to = entry->next_state;
+        to = static_cast<std::uint32_t>(ToIndex(entry->next_state));
       }
       dfa.next.push_back(to);
     }

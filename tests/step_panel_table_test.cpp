@@ -137,8 +137,8 @@ TEST(PlainRejectionReasonTest, ACharacterOrTheEndOfTheLine) {
   };
   for (const Row& row : rows) {
     StepRecord step;
-    step.state_before = static_cast<AutomatonState>(row.state);
-    step.char_class = static_cast<CharClass>(row.char_class);
+    step.state_before = StateAt(row.state);
+    step.char_class = ClassAt(row.char_class);
     step.done = true;
     step.error_code = kInvalidNumberCode;
     EXPECT_EQ(PlainRejectionReason(reals, step), row.reason) << row.name;

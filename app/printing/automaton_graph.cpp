@@ -60,11 +60,11 @@ std::string LabelText(std::string_view line) {
 
 // A state's node: the program's identifier for the integer automaton's,
 // "q" and its number for a loaded one's, whose names need not be DOT's.
-std::string Node(const AutomatonDefinition& definition, AutomatonState state) {
+std::string Node(const AutomatonDefinition& definition, StateId state) {
   if (definition.kind == AutomatonKind::kPlain) {
-    return "q" + std::to_string(static_cast<unsigned>(state));
+    return "q" + std::to_string(ToIndex(state));
   }
-  return std::string(StateIdentifier(state));
+  return std::string(StateIdentifier(static_cast<AutomatonState>(state)));
 }
 
 bool IsPlain(const AutomatonDefinition& definition) {
@@ -76,9 +76,9 @@ bool IsPlain(const AutomatonDefinition& definition) {
 // automaton's entries only move, so each of its arrows joins every class
 // that leads from one state to the same place.
 struct GraphEdge {
-  AutomatonState from;
+  StateId from;
   std::string to;
-  std::vector<CharClass> classes;
+  std::vector<ClassId> classes;
   std::uint8_t action;
   bool range = false;
   std::vector<int> steps;  // of the line's path, 1-based
@@ -93,22 +93,22 @@ std::vector<GraphEdge> Edges(const AutomatonDefinition& definition) {
   // Only a state that a digit leads to can hold a value that one more digit
   // takes past 32767.
   std::vector<bool> holds_value(definition.states.size(), false);
-  for (const AutomatonState state : StatesOf(definition)) {
-    for (const CharClass char_class : ClassesOf(definition)) {
+  for (const StateId state : StatesOf(definition)) {
+    for (const ClassId char_class : ClassesOf(definition)) {
       const Transition transition =
           EntryTransition(definition, state, char_class);
       if (IsDigitAction(transition.action) &&
           transition.end == StepEnd::kNone) {
-        holds_value[static_cast<std::size_t>(transition.next_state)] = true;
+        holds_value[ToIndex(transition.next_state)] = true;
       }
     }
   }
   std::vector<GraphEdge> edges;
-  for (const AutomatonState state : StatesOf(definition)) {
+  for (const StateId state : StatesOf(definition)) {
     std::optional<std::size_t> rejection;  // this state's rejecting edge
     std::vector<GraphEdge> range_edges;
     const std::size_t state_first_edge = edges.size();
-    for (const CharClass char_class : ClassesOf(definition)) {
+    for (const ClassId char_class : ClassesOf(definition)) {
       const Transition transition =
           EntryTransition(definition, state, char_class);
       const std::string target = transition.end == StepEnd::kNone
@@ -134,8 +134,7 @@ std::vector<GraphEdge> Edges(const AutomatonDefinition& definition) {
       edges.push_back(
           {state, target, {char_class}, transition.action, false, {}});
       if (IsDigitAction(transition.action) &&
-          transition.end == StepEnd::kNone &&
-          holds_value[static_cast<std::size_t>(state)]) {
+          transition.end == StepEnd::kNone && holds_value[ToIndex(state)]) {
         range_edges.push_back({state,
                                std::string(kRejectNode),
                                {char_class},
@@ -160,7 +159,7 @@ std::string StepsText(const std::vector<int>& steps) {
 std::string EdgeLine(const AutomatonDefinition& definition,
                      const GraphEdge& edge) {
   std::string label;
-  for (const CharClass char_class : edge.classes) {
+  for (const ClassId char_class : edge.classes) {
     label += (label.empty() ? "" : ", ") +
              Escaped(ClassName(definition, char_class));
   }
@@ -207,7 +206,7 @@ std::string Graph(const AutomatonDefinition& definition,
       "\n"
       "  // Estados; el doble círculo marca los de aceptación.\n";
   out += "  " + std::string(kStartPoint) + " [shape=point, label=\"\"];\n";
-  for (const AutomatonState state : StatesOf(definition)) {
+  for (const StateId state : StatesOf(definition)) {
     out += "  " + Node(definition, state) + " [label=\"" +
            Escaped(StateName(definition, state)) + "\", shape=" +
            (IsAccepting(definition, state) ? "doublecircle" : "circle") +
@@ -261,8 +260,7 @@ std::string Graph(const AutomatonDefinition& definition,
                  "acción; los\n  // rechazos de un estado, juntos; el de "
                  "rango, discontinuo.\n";
   out += "  " + std::string(kStartPoint) + " -> " +
-         Node(definition, static_cast<AutomatonState>(definition.start_state)) +
-         ";\n";
+         Node(definition, definition.start_state) + ";\n";
   out += edge_lines;
   out += "}\n";
   return out;
@@ -298,7 +296,7 @@ std::string AutomatonGraphText(const AutomatonDefinition& definition) {
 std::string AutomatonPathGraphText(const AutomatonDefinition& definition,
                                    std::string_view line) {
   std::vector<GraphEdge> edges = Edges(definition);
-  AutomatonRun run = StartRun(line);
+  AutomatonRun run = StartRun(line, definition);
   BlankCounters counters;
   int step_number = 0;
   PathEnd path_end{kInternalErrorNode, ""};

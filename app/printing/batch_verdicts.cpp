@@ -15,15 +15,15 @@ BatchVerdict VerdictForFieldLine(std::string_view field_line,
                                  const AutomatonDefinition& definition) {
   BatchVerdict verdict;
   if (definition.kind == AutomatonKind::kPlain) {
-    AutomatonRun run = StartRun(field_line);
+    AutomatonRun run = StartRun(field_line, definition);
     BlankCounters counters;
     RunSteps(run, counters, definition);
     if (!run.done) {
       verdict.kind = BatchVerdictKind::kInternalError;
       verdict.position = static_cast<std::uint16_t>(run.index);
     } else if (run.error_code != 0) {
-      const PlainRejection rejection = PlainRejectionOf(
-          field_line, run.error_index, static_cast<std::uint8_t>(run.state));
+      const PlainRejection rejection =
+          PlainRejectionOf(field_line, run.error_index, run.state);
       verdict.kind = BatchVerdictKind::kRejected;
       verdict.position = rejection.position;
       verdict.state = rejection.state;

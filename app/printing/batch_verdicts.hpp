@@ -35,7 +35,7 @@ struct BatchVerdict {
   std::int16_t value = 0;         // when accepted
   std::uint16_t error_code = 0;   // when rejected
   std::uint16_t position = 0;     // when rejected: ShownPosition
-  std::uint8_t state = 0;         // when a plain automaton rejected
+  StateId state{};                // when a plain automaton rejected
   bool at_end = false;            // the same, at the end of the line
   std::size_t char_position = 0;  // 1-based character at fault, when one is
   std::size_t length = 0;         // characters given, for kTooLong

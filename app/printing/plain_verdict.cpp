@@ -10,7 +10,7 @@
 namespace zorvelan {
 
 PlainRejection PlainRejectionOf(std::string_view line,
-                                std::uint16_t error_index, std::uint8_t state) {
+                                std::uint16_t error_index, StateId state) {
   PlainRejection rejection;
   rejection.state = state;
   const std::size_t before =
@@ -29,9 +29,9 @@ std::string RejectionReasonText(const AutomatonDefinition& definition,
   // the line by the class of the character the run stopped on, and byte 1,
   // a control code, is never in the end marker's class.
   StepRecord step;
-  step.state_before = static_cast<AutomatonState>(rejection.state);
-  step.char_class = static_cast<CharClass>(
-      rejection.at_end ? definition.EndClass() : definition.class_of[1]);
+  step.state_before = rejection.state;
+  step.char_class =
+      rejection.at_end ? definition.EndClass() : definition.class_of[1];
   return Utf8FromCp437(PlainRejectionReason(definition, step));
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "automaton/files/jflap_document.hpp"
+#include "automaton/files/jflap_text_check.hpp"
 
 namespace zorvelan {
 namespace {
@@ -133,6 +134,15 @@ class DocumentFromTree {
 }  // namespace
 
 DefinitionRead ReadJflap(std::string_view text) {
+  std::string unused;
+  return ReadJflap(text, unused);
+}
+
+DefinitionRead ReadJflap(std::string_view text, std::string& notice) {
+  notice.clear();
+  if (const std::optional<DefinitionError> problem = JflapTextProblem(text)) {
+    return *problem;
+  }
   pugi::xml_document tree;
   const pugi::xml_parse_result parsed = tree.load_buffer(
       text.data(), text.size(),
@@ -145,7 +155,7 @@ DefinitionRead ReadJflap(std::string_view text) {
         position.line, position.column,
         "el fichero no es XML bien formado: " + ParseProblem(parsed.status)};
   }
-  return DefinitionFromJflap(DocumentFromTree(text).Make(tree));
+  return DefinitionFromJflap(DocumentFromTree(text).Make(tree), notice);
 }
 
 }  // namespace zorvelan

@@ -99,7 +99,6 @@ test('a bad JFLAP file chosen: refused at its line, the program goes on',
     ['jflap_dos_caracteres.jff', 7, 3, 'la transición lee «ab», más de un carácter'],
     ['jflap_no_determinista.jff', 8, 3,
      'no es determinista: desde «q0» hay dos transiciones con «a»'],
-    ['jflap_demasiadas_clases.jff', 27, 3, 'el autómata necesita 13 clases'],
     ['jflap_fuera_de_cp437.jff', 7, 3, 'el carácter «€» no está en la página de códigos 437'],
   ];
   for (const [file, line, column, says] of rows) {
