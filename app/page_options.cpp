@@ -59,6 +59,26 @@ std::string PercentDecoded(std::string_view text) {
   return decoded;
 }
 
+// A control character of the address (%00, %0A) shown as it was typed
+// there: the page's line would end at a NUL, and drop a line break.
+std::string Shown(std::string_view part) {
+  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+  constexpr unsigned char kFirstPrintable = 0x20;
+  constexpr unsigned char kDelete = 0x7F;
+  std::string shown;
+  for (const char c : part) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < kFirstPrintable || byte == kDelete) {
+      shown += kEscape;
+      shown += kHexDigits[byte / kHexBase];
+      shown += kHexDigits[byte % kHexBase];
+    } else {
+      shown += c;
+    }
+  }
+  return Utf8Replacing(shown);
+}
+
 const OptionEntry* PageOption(std::string_view name) {
   for (const OptionEntry& option : kOptions) {
     if (NamesHold(option.page_names, name)) {
@@ -80,7 +100,7 @@ std::string Unknown(std::string_view part);
 std::optional<std::string> TakeAutomaton(std::string_view name,
                                          PageOptions& options) {
   if (!IsAutomatonName(name)) {
-    return "El nombre de autómata «" + Utf8Replacing(name) +
+    return "El nombre de autómata «" + Shown(name) +
            "» no vale: la página solo toma letras sin tilde, dígitos, «_» "
            "y «-», como en automata=identificadores.";
   }
@@ -146,8 +166,8 @@ std::string KnownNames() {
 }
 
 std::string Unknown(std::string_view part) {
-  return "La página no conoce la opción «" + Utf8Replacing(part) +
-         "»; conoce " + KnownNames() + ".";
+  return "La página no conoce la opción «" + Shown(part) + "»; conoce " +
+         KnownNames() + ".";
 }
 
 }  // namespace

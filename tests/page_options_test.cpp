@@ -66,6 +66,8 @@ constexpr Unknown kUnknown[] = {
     {"?a%zz",                   "a%zz"},
     {"?%FF",                    "\uFFFD"},  // not UTF-8
     {"?r%C3",                   "r\uFFFD"},
+    {"?pasos%00x",              "pasos%00x"},  // as typed: a NUL ends a line
+    {"?a%0Ab%7F",               "a%0Ab%7F"},
 };
 // clang-format on
 
@@ -73,9 +75,10 @@ TEST(PageOptionsTest, ANameItDoesNotKnowIsRefusedByName) {
   for (const Unknown& unknown : kUnknown) {
     SCOPED_TRACE(unknown.query);
     const PageOptions options = PageOptionsFromQuery(unknown.query);
-    EXPECT_EQ(options.refusal,
-              "La página no conoce la opción «" + std::string(unknown.shown) +
-                  "»; conoce automata=NOMBRE, pasos, practica, rapido y silencio.");
+    EXPECT_EQ(
+        options.refusal,
+        "La página no conoce la opción «" + std::string(unknown.shown) +
+            "»; conoce automata=NOMBRE, pasos, practica, rapido y silencio.");
   }
 }
 

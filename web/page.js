@@ -175,6 +175,16 @@ Module.zv = (() => {
   // A tap on the screen brings up the phone's keyboard.
   screen.addEventListener('click', () => field.focus({preventScroll: true}));
   field.focus({preventScroll: true});
+  // A file chosen: the keys go back to the program, or the next Intro would
+  // open the chooser again.
+  chooser.addEventListener('change', () => field.focus({preventScroll: true}));
+  // The screen reader's OK button is there only at the About box and a
+  // message; when it goes while it has the focus, the focus goes to the
+  // text input, not to the page's body.
+  function showOk(shown) {
+    if (!shown && document.activeElement === okButton) field.focus({preventScroll: true});
+    okButton.hidden = !shown;
+  }
   // While the program runs, leaving the page asks first.
   window.addEventListener('beforeunload', (event) => {
     if (Module.zv.end) return;
@@ -305,7 +315,7 @@ Module.zv = (() => {
     say(moment, text) {
       this.said.push({moment, text});
       document.body.dataset.momento = moment;
-      okButton.hidden = !(moment === 'acerca' || moment === 'mensaje');
+      showOk(moment === 'acerca' || moment === 'mensaje');
       spoken.textContent = text;
     },
     waiting(microseconds) {
@@ -335,7 +345,7 @@ Module.zv = (() => {
       cursorPlace = {column: 1, row: 1, look: 0};
       document.body.dataset.fin = String(exitCode);
       document.body.dataset.momento = '';
-      okButton.hidden = true;
+      showOk(false);
       restartButton.hidden = false;
       fit();
     },

@@ -120,7 +120,9 @@ Module.zvAutomata = ({chooser, shown, running, wakeUp}) => {
     },
     // From the automatas/ folder beside the page; the program has checked
     // the name (letters, digits, "_" and "-").
+    // 1: handed over; 2: the browser would not read them; 0: not there.
     async fetchAutomaton(name) {
+      let refused = false;
       for (const file of [`${name}.jff`, `${name}.txt`]) {
         try {
           const response = await fetch(`automatas/${file}`);
@@ -129,9 +131,10 @@ Module.zvAutomata = ({chooser, shown, running, wakeUp}) => {
           return 1;
         } catch (error) {
           // Not served (a page opened from the disk) or no network.
+          refused = true;
         }
       }
-      return 0;
+      return refused && location.protocol === 'file:' ? 2 : 0;
     },
     handedSize: (index) => handed[index].length,
     handedCopy(index, out) {

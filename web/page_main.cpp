@@ -87,11 +87,15 @@ int main(int argc, char** argv) {
   zorvelan::AutomatonDefinition definition = zorvelan::BuiltInDefinition();
   std::string file_name;
   if (!options.automaton_name.empty()) {
-    const std::optional<zorvelan::page::PageFile> file =
+    const zorvelan::page::FetchedAutomaton fetched =
         zorvelan::page::FetchAutomaton(options.automaton_name);
+    const auto* file = std::get_if<zorvelan::page::PageFile>(&fetched);
     zorvelan::PageAutomatonRead read =
         file ? ReadFile(*file)
-             : zorvelan::NoPageAutomatonText(options.automaton_name);
+        : std::get<zorvelan::page::FetchFailure>(fetched) ==
+                zorvelan::page::FetchFailure::kRefusedByBrowser
+            ? zorvelan::UnreadablePageAutomatonText(options.automaton_name)
+            : zorvelan::NoPageAutomatonText(options.automaton_name);
     if (const auto* refusal = std::get_if<std::string>(&read)) {
       zorvelan::page::Refused(zorvelan::kExitUsage, *refusal);
       return zorvelan::kExitUsage;

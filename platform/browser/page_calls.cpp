@@ -76,6 +76,10 @@ constexpr int kNameBytes = 64;  // the longest key name is far shorter
 
 enum PointerField { kX, kY, kWidth, kHeight, kButtons, kFields };
 
+// zv_fetch_automaton's answers; any other is kNotThere.
+constexpr int kFetchHanded = 1;
+constexpr int kFetchRefused = 2;
+
 // The fields of the file the page has handed over, by number.
 enum FileField { kName, kBytes, kForm };
 
@@ -98,11 +102,15 @@ std::optional<PageFile> TakeFile() {
   return HandedFile();
 }
 
-std::optional<PageFile> FetchAutomaton(std::string_view name) {
-  if (zv_fetch_automaton(name.data(), static_cast<int>(name.size())) == 0) {
-    return std::nullopt;
+FetchedAutomaton FetchAutomaton(std::string_view name) {
+  switch (zv_fetch_automaton(name.data(), static_cast<int>(name.size()))) {
+    case kFetchHanded:
+      return HandedFile();
+    case kFetchRefused:
+      return FetchFailure::kRefusedByBrowser;
+    default:
+      return FetchFailure::kNotThere;
   }
-  return HandedFile();
 }
 
 void AutomatonLoaded(std::string_view file_name) {

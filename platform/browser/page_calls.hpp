@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "platform/browser/browser_keys.hpp"
 #include "platform/browser/pointer_reading.hpp"
@@ -43,9 +44,13 @@ struct PageFile {
 
 // The oldest file the student chose or dropped on the page, if any.
 [[nodiscard]] std::optional<PageFile> TakeFile();
+// Why a file beside the page did not come: it is not there, or the browser
+// would not read it (a page opened from the disk may read no other file).
+enum class FetchFailure { kNotThere, kRefusedByBrowser };
+using FetchedAutomaton = std::variant<PageFile, FetchFailure>;
 // Sleeps while the page fetches automatas/NAME.jff, or else
-// automatas/NAME.txt, from beside it; none when neither comes.
-[[nodiscard]] std::optional<PageFile> FetchAutomaton(std::string_view name);
+// automatas/NAME.txt, from beside it.
+[[nodiscard]] FetchedAutomaton FetchAutomaton(std::string_view name);
 // The program now runs the automaton of `file_name`, or could not take a
 // file's: `line` says why. The page shows it and says it to a screen reader.
 void AutomatonLoaded(std::string_view file_name);

@@ -120,3 +120,18 @@ test('the accessibility tree and the live region through a session', {timeout: 1
   await shot.close();
   assert.deepEqual(page.problems, []);
 });
+
+test('the OK button pressed with its focus leaves the focus on the text box', async () => {
+  const page = await rig.OpenPage(held.chromium.browser, `${held.server.url}?rapido`);
+  await rig.WaitForText(page, 19, '║    OK     ║');
+  await page.focus('#ok');
+  await page.keyboard.press('Enter');
+  await rig.WaitForText(page, 14, 'INTRODUCE UN ENTERO:');
+  await page.waitForFunction(() => document.getElementById('ok').hidden, {timeout: 5000});
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'entrada');
+  // The keys go on reaching the program.
+  await page.keyboard.type('7');
+  await rig.WaitForText(page, 14, 'INTRODUCE UN ENTERO: 7');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});

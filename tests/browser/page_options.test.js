@@ -101,4 +101,10 @@ test('a name the page does not know: no program, and the line says so', async ()
   assert.ok(rows.every((row) => row === ' '.repeat(80)), rows.join('\n'));
   assert.deepEqual(page.problems, []);
   await page.close();
+  // A NUL in the name does not cut the line short: shown as typed.
+  const nul = await rig.OpenPage(held.chromium.browser, `${held.server.url}?pasos%00x`);
+  const nulEnd = await rig.WaitForEnd(nul);
+  assert.equal(nulEnd.status, 'La página no conoce la opción «pasos%00x»; conoce ' +
+               'automata=NOMBRE, pasos, practica, rapido y silencio.');
+  await nul.close();
 });

@@ -198,3 +198,47 @@ for (const phone of kPhones) {
     await page.close();
   });
 }
+
+// A phone's keyboard sends its Backspace as key 229 with an editing
+// command, and the input is kept empty, so that only beforeinput tells it.
+// The touch keys give what such a keyboard lacks: Retroceso and the word
+// moves, Ctrl-← and Ctrl-→.
+test('a phone keyboard\'s Backspace, and the touch keys for deleting and word moves',
+     {timeout: 60000}, async () => {
+  const page = await held.chromium.browser.newPage();
+  page.problems = [];
+  page.on('pageerror', (error) => page.problems.push(`error: ${error.message}`));
+  await page.setViewport({width: 844, height: 390, deviceScaleFactor: 2,
+                          isMobile: true, hasTouch: true});
+  await page.evaluateOnNewDocument(() => {
+    window.pressed = [];
+    document.addEventListener('keydown', (event) => {
+      window.pressed.push({key: event.key, code: event.code, ctrl: event.ctrlKey});
+    }, true);
+  });
+  await page.goto(`${held.server.url}?rapido`);
+  await rig.WaitForText(page, 19, 'OK');
+  await TapKey(page, 'Intro');
+  await rig.WaitForText(page, 14, kPrompt);
+  const session = await page.createCDPSession();
+  await session.send('Input.insertText', {text: '12 34'});
+  await FieldShows(page, '12 34     ');
+  await session.detach();
+  await page.$eval('#entrada', (field) => field.dispatchEvent(new InputEvent('beforeinput', {
+    inputType: 'deleteContentBackward', bubbles: true, cancelable: true,
+  })));
+  await FieldShows(page, '12 3      ');
+  const wordLeft = 'Control y flecha izquierda: palabra anterior';
+  assert.deepEqual(await TapKey(page, wordLeft), {key: 'ArrowLeft', code: 'ArrowLeft', ctrl: true});
+  await CursorAt(page, kFieldColumn + 3);
+  await TapKey(page, wordLeft);
+  await CursorAt(page, kFieldColumn);
+  assert.deepEqual(await TapKey(page, 'Control y flecha derecha: palabra siguiente'),
+                   {key: 'ArrowRight', code: 'ArrowRight', ctrl: true});
+  await CursorAt(page, kFieldColumn + 3);
+  assert.deepEqual(await TapKey(page, 'Retroceso'),
+                   {key: 'Backspace', code: 'Backspace', ctrl: false});
+  await FieldShows(page, '123       ');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
