@@ -72,14 +72,19 @@ test('the accessibility tree and the live region through a session', {timeout: 1
                'Rango de Enteros en Pascal=[-32767..32767]. F1: ayuda; Esc: salir.');
   assert.equal(await page.$eval('#ok', (button) => button.hidden), true, 'no OK at the prompt');
 
+  // The line typed is said before Intro, its blanks with it.
   await page.keyboard.type(' 3 2');
+  await rig.LiveSays(page, 'Línea escrita: « 3 2».');
   await page.keyboard.press('Enter');
   await rig.LiveSays(page, 'Automata en Operación: UN MOMENTO: 100%');
   await rig.LiveSays(page, 'Automata en Operación: UN MOMENTO: 75%');
+  // The message is said whole with its button, and stays in the region.
   const message = await rig.LiveSays(page, 'MENSAJE DE ERROR: " Formato Numérico Inválido ".');
   assert.equal(message.moment, 'mensaje');
-  await rig.LiveSays(page, 'OK');
+  assert.ok(message.text.endsWith('. OK'), message.text);
   assert.equal(await page.$eval('#ok', (button) => button.hidden), false, 'OK at the message');
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  assert.equal(await page.$eval('#locucion', (region) => region.textContent), message.text);
   await page.keyboard.press('Enter');
   const result = await rig.LiveSays(page, 'RESULTADOS:');
   assert.equal(result.text, 'RESULTADOS: EL ERROR OCURRIO EN LA POSICION: 2 -> 3 2. ' +

@@ -22,6 +22,10 @@ async function TypeALine(page, line, {stepMode = false} = {}) {
   if (stepMode) {
     // The step mode's introduction comes first; Intro closes it.
     await rig.WaitForText(page, 1, ' El autómata, paso a paso ');
+    // Said too, with its keys, not the prompt beneath it.
+    const introduction = await rig.LiveSays(page, 'El autómata, paso a paso: ');
+    assert.equal(introduction.moment, 'introduccion');
+    assert.ok(introduction.text.endsWith('. Intro/Esc: empezar'), JSON.stringify(introduction.text));
     await page.keyboard.press('Enter');
   }
   await rig.WaitForText(page, 14, 'INTRODUCE UN ENTERO:');
