@@ -139,7 +139,10 @@ bench: build
 deps-web:
 	@scripts/install-deps --web
 
+# The page's own npm package (the graph's library) comes first: CMake looks
+# for it when it configures.
 configure-web: deps-web
+	@cd web && npm ci --no-audit --no-fund --loglevel=error
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) \
 		$(call CMAKE_GENERATOR_FOR,$(WEB_BUILD)) -DCMAKE_BUILD_TYPE=MinSizeRel \
 		-DCMAKE_CROSSCOMPILING_EMULATOR="$$(command -v node);--no-experimental-fetch" >/dev/null

@@ -11,6 +11,7 @@
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
 #include "automaton/practice_tally.hpp"
+#include "automaton/run_screen_follower.hpp"
 #include "messages/session.hpp"
 #include "platform/platform.hpp"
 #include "toolkit/cells.hpp"
@@ -32,6 +33,9 @@ struct RunScreenOptions {
   bool practice = false;
   // With the practice: where a row per line is appended; empty for none.
   std::string report_path{};
+  // Told of each run's start and steps, outside the screen; none by
+  // default.
+  RunFollower* follower = nullptr;
 };
 
 class Program final {

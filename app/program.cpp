@@ -14,7 +14,8 @@ ProgramResult RunProgram(Platform& platform, const ProgramOptions& options,
                                    .final_fill_speed_up = kFastWaitDivisor,
                                    .automaton_name = options.automaton_name,
                                    .practice = options.practice,
-                                   .report_path = options.report_path},
+                                   .report_path = options.report_path,
+                                   .follower = options.follower},
                   definition);
   ProgramResult result;
   try {

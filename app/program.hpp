@@ -8,6 +8,7 @@
 
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
+#include "automaton/run_screen_follower.hpp"
 #include "platform/platform.hpp"
 
 namespace zorvelan {
@@ -39,6 +40,8 @@ struct ProgramOptions {
   // With the practice: the file that a row per line practised is appended
   // to; empty for none.
   std::string report_path{};
+  // Told of each run's start and steps (the page's graph); none by default.
+  RunFollower* follower = nullptr;
 };
 
 // How much shorter every wait is in the fast mode.

@@ -5,7 +5,8 @@
 // speaker's tones, says how the program ended, and gives the page's extras
 // outside the 80 x 25 grid: the screen in words for a screen reader, the
 // text input and the touch keys, the way to start again, a teacher's
-// automaton chosen or dropped (page_automata.js). Everything the
+// automaton chosen or dropped (page_automata.js), the automaton's graph
+// (page_graph.js). Everything the
 // program decides is in the program; this only moves events and pictures.
 // The address's query string (?pasos&rapido) is the program's one argument.
 Module.arguments = [location.search];
@@ -153,11 +154,16 @@ Module.zv = (() => {
   // accent, an input method's or an on-screen keyboard's unnamed key.
   const kTextComing = new Set(['Dead', 'Process', 'Unidentified', 'Compose']);
   const chooser = document.getElementById('fichero');
+  const graphButton = document.getElementById('ver-grafo');
   document.addEventListener('keydown', (event) => {
     startAudio();
     if (event.isComposing || kTextComing.has(event.key) || browsersKey(event)) return;
-    // Intro or Space on the automaton's chooser opens it.
-    if (event.target === chooser && (event.key === 'Enter' || event.key === ' ')) return;
+    // Intro or Space on the automaton's chooser opens it, and on the
+    // graph's button shows or hides the graph.
+    if ((event.target === chooser || event.target === graphButton) &&
+        (event.key === 'Enter' || event.key === ' ')) {
+      return;
+    }
     event.preventDefault();
     queueKey(event);
   });
@@ -178,6 +184,10 @@ Module.zv = (() => {
   // A file chosen: the keys go back to the program, or the next Intro would
   // open the chooser again.
   chooser.addEventListener('change', () => field.focus({preventScroll: true}));
+  const graph = Module.zvGraph({
+    box: document.getElementById('grafo'), button: graphButton, refit: () => fit(),
+  });
+  graphButton.addEventListener('click', () => field.focus({preventScroll: true}));
   // The screen reader's OK button is there only at the About box and a
   // message; when it goes while it has the focus, the focus goes to the
   // text input, not to the page's body.
@@ -271,6 +281,8 @@ Module.zv = (() => {
 
   return Object.assign(automata, {
     fit,
+    graph: graph.graph,
+    graphLit: graph.graphLit,
     tones,
     bells: 0,
     // The sum of the waits the program has asked for, in milliseconds.

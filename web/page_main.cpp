@@ -8,7 +8,8 @@
 // that is not there or cannot be used. An automaton's file chosen or
 // dropped on the page while the program runs starts it again on that
 // automaton; one that cannot be used is refused, and the program goes on
-// with its own.
+// with its own. The page is handed the automaton's graph, and told what to
+// light in it at each step of a run.
 #include <exception>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "app/exit_codes.hpp"
 #include "app/page_automaton.hpp"
 #include "app/page_options.hpp"
+#include "app/printing/automaton_graph.hpp"
 #include "app/program.hpp"
 #include "platform/browser/browser_device.hpp"
 #include "platform/browser/page_calls.hpp"
@@ -28,6 +30,27 @@
 #include "platform/program_end.hpp"
 
 namespace {
+
+// The page's drawing of the automaton, lit at each step of a run.
+class GraphFollower final : public zorvelan::RunFollower {
+ public:
+  explicit GraphFollower(const zorvelan::AutomatonDefinition& definition)
+      : definition_(definition) {
+    zorvelan::page::Graph(zorvelan::AutomatonPageGraphText(definition));
+  }
+  void Started(const zorvelan::AutomatonRun& /*run*/) override {
+    Light(zorvelan::GraphLitAtStart(definition_));
+  }
+  void Stepped(const zorvelan::StepRecord& step) override {
+    Light(zorvelan::GraphLitAfter(definition_, step));
+  }
+
+ private:
+  static void Light(const zorvelan::GraphLit& lit) {
+    zorvelan::page::LightGraph(lit.node, lit.edge);
+  }
+  const zorvelan::AutomatonDefinition& definition_;
+};
 
 zorvelan::PageAutomatonRead ReadFile(const zorvelan::page::PageFile& file) {
   return zorvelan::ReadPageAutomaton({file.name, file.bytes, file.form});
@@ -60,9 +83,11 @@ zorvelan::ProgramResult RunOnPage(
       options.silent ? static_cast<zorvelan::Speaker&>(silent) : page_speaker,
       take_file);
   zorvelan::ProgramResult result;
+  GraphFollower graph(definition);
   try {
     zorvelan::Platform platform(device);
     zorvelan::ProgramOptions program = options.program;
+    program.follower = &graph;
     if (!file_name.empty()) {
       program.automaton_name = zorvelan::AutomatonTitle(file_name);
     }

@@ -61,6 +61,12 @@ EM_JS(void, zv_automaton_loaded, (const char* name, int size), {
 EM_JS(void, zv_automaton_refused, (const char* line, int size), {
   Module.zv.automatonRefused(UTF8ToString(line, size));
 });
+EM_JS(void, zv_graph, (const char* dot, int size), {
+  Module.zv.graph(UTF8ToString(dot, size));
+});
+EM_JS(void, zv_graph_lit, (const char* node, int node_size, const char* edge, int edge_size), {
+  Module.zv.graphLit(UTF8ToString(node, node_size), UTF8ToString(edge, edge_size));
+});
 // clang-format on
 
 namespace zorvelan::page {
@@ -169,6 +175,15 @@ void Ended(int exit_code, bool restart_requested,
            std::string_view elapsed_line) {
   zv_ended(exit_code, restart_requested ? 1 : 0, elapsed_line.data(),
            static_cast<int>(elapsed_line.size()));
+}
+
+void Graph(std::string_view dot) {
+  zv_graph(dot.data(), static_cast<int>(dot.size()));
+}
+
+void LightGraph(std::string_view node, std::string_view edge) {
+  zv_graph_lit(node.data(), static_cast<int>(node.size()), edge.data(),
+               static_cast<int>(edge.size()));
 }
 
 void Refused(int exit_code, std::string_view line) {

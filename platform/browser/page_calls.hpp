@@ -81,5 +81,10 @@ void Ended(int exit_code, bool restart_requested,
            std::string_view elapsed_line);
 // The program did not start: the page says why, in one line.
 void Refused(int exit_code, std::string_view line);
+// The automaton's graph as DOT text, with ids on its nodes and edges, which
+// the page lays out once the student shows the drawing; and the node and
+// the edge it lights, by their ids, during a run.
+void Graph(std::string_view dot);
+void LightGraph(std::string_view node, std::string_view edge);
 
 }  // namespace zorvelan::page
