@@ -24,6 +24,10 @@ constexpr char kSeparator = '&';
 constexpr std::string_view kAutomatonPageName = "automata";
 constexpr std::string_view kAutomatonValuePrefix = "automata=";
 constexpr std::string_view kAutomatonShown = "automata=NOMBRE";
+// ?tabla=TEXTO, the automaton's table form itself, percent-encoded.
+constexpr std::string_view kTablePageName = "tabla";
+constexpr std::string_view kTableValuePrefix = "tabla=";
+constexpr std::string_view kTableShown = "tabla=TEXTO";
 constexpr char kEscape = '%';
 constexpr std::size_t kEscapeLength = 3;  // %XX
 constexpr unsigned kHexBase = 16;
@@ -108,15 +112,31 @@ std::optional<std::string> TakeAutomaton(std::string_view name,
   return std::nullopt;
 }
 
+std::optional<std::string> TakeTable(std::string_view text,
+                                     PageOptions& options) {
+  if (text.size() > kMaxPageTableBytes) {
+    return "La tabla de la dirección tiene " + std::to_string(text.size()) +
+           " bytes; la página toma hasta " +
+           std::to_string(kMaxPageTableBytes) +
+           ": cargue el autómata como fichero.";
+  }
+  options.table_text = text;
+  return std::nullopt;
+}
+
 // The option of the address's part `part`, taken; the refusal's line when
 // the page does not know it or its value does not do.
 std::optional<std::string> Take(std::string_view part, PageOptions& options) {
   if (part.starts_with(kAutomatonValuePrefix)) {
     return TakeAutomaton(part.substr(kAutomatonValuePrefix.size()), options);
   }
-  if (part == kAutomatonPageName) {
+  if (part.starts_with(kTableValuePrefix)) {
+    return TakeTable(part.substr(kTableValuePrefix.size()), options);
+  }
+  if (part == kAutomatonPageName || part == kTablePageName) {
     return "La opción «" + std::string(part) + "» lleva un valor: «" +
-           std::string(kAutomatonShown) + "».";
+           std::string(part == kTablePageName ? kTableShown : kAutomatonShown) +
+           "».";
   }
   const OptionEntry* option = PageOption(part);
   if (option == nullptr) {
@@ -144,13 +164,13 @@ std::optional<std::string> Take(std::string_view part, PageOptions& options) {
 }
 
 // The names the page knows, each by its first spelling, in alphabetical
-// order: "automata=NOMBRE, pasos, rapido y silencio".
+// order: "automata=NOMBRE, pasos, rapido, silencio y tabla=TEXTO".
 std::string KnownNames() {
-  std::vector<std::string_view> names = {kAutomatonShown};
+  std::vector<std::string_view> names = {kAutomatonShown, kTableShown};
   for (const OptionEntry& option : kOptions) {
     const std::string_view name =
         option.page_names.substr(0, option.page_names.find(','));
-    if (!name.empty() && name != kAutomatonPageName) {
+    if (!name.empty() && name != kAutomatonPageName && name != kTablePageName) {
       names.push_back(name);
     }
   }
@@ -188,6 +208,11 @@ PageOptions PageOptionsFromQuery(std::string_view query) {
       options.refusal = std::move(*refusal);
       return options;
     }
+  }
+  if (!options.automaton_name.empty() && !options.table_text.empty()) {
+    options.refusal = "Las opciones «" + std::string(kAutomatonShown) +
+                      "» y «" + std::string(kTableShown) +
+                      "» no van juntas: cada una da el autómata.";
   }
   return options;
 }

@@ -6,7 +6,7 @@
 // outside the 80 x 25 grid: the screen in words for a screen reader, the
 // text input and the touch keys, the way to start again, a teacher's
 // automaton chosen or dropped (page_automata.js), the automaton's graph
-// (page_graph.js). Everything the
+// (page_graph.js) and an automaton written in the page (page_editor.js). Everything the
 // program decides is in the program; this only moves events and pictures.
 // The address's query string (?pasos&rapido) is the program's one argument.
 Module.arguments = [location.search];
@@ -164,6 +164,8 @@ Module.zv = (() => {
         (event.key === 'Enter' || event.key === ' ')) {
       return;
     }
+    // The editor's keys are its own.
+    if (event.target instanceof Element && event.target.closest('#editor')) return;
     event.preventDefault();
     queueKey(event);
   });
@@ -216,7 +218,7 @@ Module.zv = (() => {
   // The page's own controls outside the grid are not the program's mouse.
   function ownControl(event) {
     return event.target instanceof Element &&
-           event.target.closest('button, input, a, label');
+           event.target.closest('button, input, a, label, textarea, #editor');
   }
   document.addEventListener('mousedown', (event) => {
     startAudio();
@@ -278,11 +280,25 @@ Module.zv = (() => {
     chooser, shown: document.getElementById('carga'),
     running: () => !Module.zv.end, wakeUp,
   });
+  const editor = Module.zvEditor({
+    box: document.getElementById('editor'),
+    button: document.getElementById('escribir'),
+    text: document.getElementById('tabla'),
+    said: document.getElementById('tabla-dice'),
+    use: document.getElementById('tabla-usar'),
+    jflap: document.getElementById('tabla-jff'),
+    download: document.getElementById('tabla-descarga'),
+    link: document.getElementById('tabla-enlace'),
+    graph, refit: () => fit(), running: () => !Module.zv.end,
+  });
 
   return Object.assign(automata, {
     fit,
     graph: graph.graph,
     graphLit: graph.graphLit,
+    automatonTable: editor.automatonTable,
+    tableChecked: editor.tableChecked,
+    tableJflap: editor.tableJflap,
     tones,
     bells: 0,
     // The sum of the waits the program has asked for, in milliseconds.

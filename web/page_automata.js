@@ -113,6 +113,8 @@ Module.zvAutomata = ({chooser, shown, running, wakeUp}) => {
   });
 
   return {
+    // A file made in the page (the editor's text), as if it were chosen.
+    useFile: queue,
     takeFile() {
       if (!queued.length) return 0;
       handed = queued.shift();

@@ -9,7 +9,8 @@
 // took drawn thick, as the program says at each step. A screen reader does
 // not read it: the live region already says the step.
 Module.zvGraph = ({box, button, refit}) => {
-  let dot = '';
+  let dot = '';         // what the drawing is to show
+  let programs = '';    // the program's automaton's, which its runs light
   let lit = {node: '', edge: ''};
   let shown = false;
   let library = null;  // the promise of Graphviz's instance
@@ -35,6 +36,7 @@ Module.zvGraph = ({box, button, refit}) => {
   // The program's ids are letters and digits only.
   function light() {
     for (const old of box.querySelectorAll('.encendido')) old.classList.remove('encendido');
+    if (dot !== programs) return;
     for (const id of [lit.node, lit.edge]) {
       const element = id && box.querySelector(`[id="${id}"]`);
       if (element) element.classList.add('encendido');
@@ -67,13 +69,20 @@ Module.zvGraph = ({box, button, refit}) => {
   return {
     // A new automaton's graph (each time the program starts on one).
     graph(text) {
-      dot = text;
+      dot = programs = text;
       lit = {node: '', edge: ''};
       draw();
     },
     graphLit(node, edge) {
       lit = {node, edge};
       if (drawn === dot) light();
+    },
+    // Another automaton's graph drawn in place of the program's (the
+    // editor's text as it reads), until the program hands over its next;
+    // a run lights nothing in it.
+    preview(text) {
+      dot = text;
+      draw();
     },
   };
 };

@@ -67,6 +67,15 @@ EM_JS(void, zv_graph, (const char* dot, int size), {
 EM_JS(void, zv_graph_lit, (const char* node, int node_size, const char* edge, int edge_size), {
   Module.zv.graphLit(UTF8ToString(node, node_size), UTF8ToString(edge, edge_size));
 });
+EM_JS(void, zv_automaton_table, (const char* text, int size), {
+  Module.zv.automatonTable(UTF8ToString(text, size));
+});
+EM_JS(void, zv_table_checked, (const char* refusal, int refusal_size, const char* dot, int dot_size), {
+  Module.zv.tableChecked(UTF8ToString(refusal, refusal_size), UTF8ToString(dot, dot_size));
+});
+EM_JS(void, zv_table_jflap, (const char* refusal, int refusal_size, const char* jflap, int jflap_size), {
+  Module.zv.tableJflap(UTF8ToString(refusal, refusal_size), UTF8ToString(jflap, jflap_size));
+});
 // clang-format on
 
 namespace zorvelan::page {
@@ -184,6 +193,20 @@ void Graph(std::string_view dot) {
 void LightGraph(std::string_view node, std::string_view edge) {
   zv_graph_lit(node.data(), static_cast<int>(node.size()), edge.data(),
                static_cast<int>(edge.size()));
+}
+
+void AutomatonTable(std::string_view utf8) {
+  zv_automaton_table(utf8.data(), static_cast<int>(utf8.size()));
+}
+
+void TableChecked(std::string_view refusal, std::string_view dot) {
+  zv_table_checked(refusal.data(), static_cast<int>(refusal.size()), dot.data(),
+                   static_cast<int>(dot.size()));
+}
+
+void TableJflap(std::string_view refusal, std::string_view jflap) {
+  zv_table_jflap(refusal.data(), static_cast<int>(refusal.size()), jflap.data(),
+                 static_cast<int>(jflap.size()));
 }
 
 void Refused(int exit_code, std::string_view line) {

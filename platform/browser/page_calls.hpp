@@ -86,5 +86,12 @@ void Refused(int exit_code, std::string_view line);
 // the edge it lights, by their ids, during a run.
 void Graph(std::string_view dot);
 void LightGraph(std::string_view node, std::string_view edge);
+// The automaton's table form (UTF-8), where the page's editor starts.
+void AutomatonTable(std::string_view utf8);
+// The editor's text checked: the line that says where it is wrong (empty
+// when it is not) and, when it reads, its graph as for Graph.
+void TableChecked(std::string_view refusal, std::string_view dot);
+// The editor's text as a JFLAP file, or the line that says why it is not.
+void TableJflap(std::string_view refusal, std::string_view jflap);
 
 }  // namespace zorvelan::page
