@@ -52,6 +52,12 @@ Module.zv = (() => {
   const cursor = document.createElement('div');
   cursor.id = 'cursor';
   screen.appendChild(cursor);
+  // A row's width of the font's own advance, measured apart from the rows:
+  // their runs are sized from it.
+  const probe = document.createElement('span');
+  probe.id = 'avance';
+  probe.textContent = '0'.repeat(kColumns);
+  screen.appendChild(probe);
 
   // Scales the screen to the window, keeping 80 x 25 cells: each row a
   // whole number of device pixels, so that rows and frame lines meet
@@ -74,7 +80,7 @@ Module.zv = (() => {
     screen.style.fontSize = '100px';
     screen.style.lineHeight = kLineHeight * 100 + 'px';
     // A cell's width for each pixel of font size.
-    const advance = screen.getBoundingClientRect().width / kColumns / 100;
+    const advance = probe.getBoundingClientRect().width / kColumns / 100;
     const view = window.visualViewport;
     const room = {width: view ? view.width : window.innerWidth,
                   height: (view ? view.height : window.innerHeight) - othersHeight()};
@@ -99,7 +105,8 @@ Module.zv = (() => {
       row.style.height = layoutUnit((i + 1) * rowDevice / dpr) -
                          layoutUnit(i * rowDevice / dpr) + 'px';
     });
-    cellWidth = screen.getBoundingClientRect().width / kColumns;
+    cellWidth = probe.getBoundingClientRect().width / kColumns;
+    rows.forEach(sizeRuns);
     // The line under the screen stays one line, however narrow the window.
     status.style.fontSize = Math.min(16, Math.max(10, rowHeight * 0.6)) + 'px';
     turnNote.hidden = !(rowHeight < kReadableRowPx && room.height > room.width);
@@ -109,6 +116,21 @@ Module.zv = (() => {
     const top = screen.getBoundingClientRect().top;
     screen.style.top = Math.round(top * dpr) / dpr - top + 'px';
     placeCursor();
+  }
+  // Each run of a row as wide as its cells, its edges where the layout
+  // puts a column's edge (to 1/64 of a pixel), the same in every row:
+  // runs measured by their text would add up their rounding differently
+  // row by row, and a box's edge would step by a pixel between its text
+  // row and its frame.
+  function sizeRuns(row) {
+    const layoutUnit = (px) => Math.round(px * 64) / 64;
+    let column = 0;
+    for (const run of row.children) {
+      const cells = [...run.textContent].length;
+      run.style.width = layoutUnit((column + cells) * cellWidth) -
+                        layoutUnit(column * cellWidth) + 'px';
+      column += cells;
+    }
   }
   const blink = Module.zvBlink(cursor, screen);
   function placeCursor() {
@@ -331,6 +353,7 @@ Module.zv = (() => {
     },
     paintRow(row, html) {
       rows[row].innerHTML = html;
+      sizeRuns(rows[row]);
       blink.row(row, html.includes(' k"'));
     },
     cursor(column, row, look) {
