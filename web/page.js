@@ -65,32 +65,60 @@ Module.zv = (() => {
   let cellWidth = 0;
   let rowHeight = 0;
   let cursorPlace = {column: 1, row: 1, look: 0};
+  // Fewer pixels to a row than this and the screen cannot be read (a phone
+  // turned with its keyboard up leaves it a few dozen): the screen keeps
+  // this much, the page scrolls, and the touch keys stand at the bottom of
+  // what is seen, above the keyboard.
+  const kLeastRowPx = 9;
   function othersHeight() {
     let height = 0;
     for (const element of document.body.children) {
       if (element === screen || element.offsetHeight === 0) continue;
       const style = getComputedStyle(element);
+      if (style.position === 'fixed' || style.position === 'absolute') continue;
       height += element.offsetHeight + parseFloat(style.marginTop) +
                 parseFloat(style.marginBottom);
     }
     return height;
   }
+  // The touch keys at the bottom of the part of the page that is seen.
+  function placeKeys() {
+    const view = window.visualViewport;
+    if (!touchKeys.classList.contains('al-pie') || !view) return;
+    touchKeys.style.left = view.offsetLeft + 'px';
+    touchKeys.style.width = view.width + 'px';
+    touchKeys.style.top = view.offsetTop + view.height - touchKeys.offsetHeight + 'px';
+  }
   function fit() {
+    const view = window.visualViewport;
+    // A pinch zoom is the student's: the screen stays as it was under it.
+    if (view && view.scale > 1.01) {
+      placeKeys();
+      return;
+    }
     const dpr = window.devicePixelRatio || 1;
     screen.style.fontSize = '100px';
     screen.style.lineHeight = kLineHeight * 100 + 'px';
     // A cell's width for each pixel of font size.
     const advance = probe.getBoundingClientRect().width / kColumns / 100;
-    const view = window.visualViewport;
+    const viewHeight = view ? view.height : window.innerHeight;
+    touchKeys.classList.remove('al-pie');
     const room = {width: view ? view.width : window.innerWidth,
-                  height: (view ? view.height : window.innerHeight) - othersHeight()};
+                  height: viewHeight - othersHeight()};
     // Rows in whole device pixels, the font as large as they allow, or as
     // the window's width allows when that is narrower (a phone held upright
     // gets the whole width). Columns follow the font's own advance.
     const rowsFromWidth = room.width / kColumns / advance * kLineHeight;
+    if (Math.min(room.height / kRows, rowsFromWidth) < kLeastRowPx &&
+        touchKeys.offsetHeight > 0) {
+      touchKeys.classList.add('al-pie');
+      room.height = viewHeight - othersHeight() - touchKeys.offsetHeight;
+    }
     const widthBound = rowsFromWidth < room.height / kRows;
-    const rowDevice = Math.max(1, Math.floor(dpr * Math.min(room.height / kRows,
-                                                            rowsFromWidth)));
+    const rowDevice = Math.max(Math.ceil(kLeastRowPx * dpr),
+                               Math.floor(dpr * Math.min(room.height / kRows,
+                                                         rowsFromWidth)));
+    document.body.classList.toggle('desborda', rowDevice / dpr * kRows > room.height);
     rowHeight = rowDevice / dpr;
     screen.style.fontSize = (widthBound ? room.width / kColumns / advance
                                         : rowHeight / kLineHeight) + 'px';
@@ -116,6 +144,7 @@ Module.zv = (() => {
     const top = screen.getBoundingClientRect().top;
     screen.style.top = Math.round(top * dpr) / dpr - top + 'px';
     placeCursor();
+    placeKeys();
   }
   // Each run of a row as wide as its cells, its edges where the layout
   // puts a column's edge (to 1/64 of a pixel), the same in every row:
@@ -144,7 +173,10 @@ Module.zv = (() => {
     cursor.style.height = rowHeight + 'px';
   }
   window.addEventListener('resize', fit);
-  if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
+  if (window.visualViewport) {
+    window.visualViewport.addEventListener('resize', fit);
+    window.visualViewport.addEventListener('scroll', placeKeys);
+  }
   fit();
   // A web font's metrics may come late.
   if (document.fonts) document.fonts.ready.then(fit);

@@ -242,3 +242,55 @@ test('a phone keyboard\'s Backspace, and the touch keys for deleting and word mo
   assert.deepEqual(page.problems, []);
   await page.close();
 });
+
+// A phone turned with its keyboard up leaves the page a strip of it; a
+// pinch zoom is the student's. The screen stays readable (the page scrolls
+// instead), the touch keys stand within the strip, and a zoom is kept.
+test('a phone turned with its keyboard up, and a pinch zoom', {timeout: 60000}, async () => {
+  const page = await held.chromium.browser.newPage();
+  page.problems = [];
+  page.on('pageerror', (error) => page.problems.push(`error: ${error.message}`));
+  await page.setViewport({width: 844, height: 390, deviceScaleFactor: 2,
+                          isMobile: true, hasTouch: true});
+  await page.evaluateOnNewDocument(() => {
+    window.pressed = [];
+    document.addEventListener('keydown', (event) => {
+      window.pressed.push({key: event.key, code: event.code});
+    }, true);
+  });
+  await page.goto(`${held.server.url}?rapido`);
+  await rig.WaitForText(page, 19, 'OK');
+  const font = () => page.$eval('#pantalla', (screen) => parseFloat(screen.style.fontSize));
+  const full = await font();
+
+  // The keyboard up: what is seen of the page is a strip 170 pixels high.
+  await page.setViewport({width: 844, height: 170, deviceScaleFactor: 2,
+                          isMobile: true, hasTouch: true});
+  await page.waitForFunction(() => window.innerHeight === 170);
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+  const strip = await page.evaluate(() => {
+    const row = document.querySelector('#pantalla .fila').getBoundingClientRect();
+    const keys = document.getElementById('teclas').getBoundingClientRect();
+    return {rowHeight: row.height, keysTop: keys.top, keysBottom: keys.bottom};
+  });
+  assert.ok(strip.rowHeight >= 9, `rows of ${strip.rowHeight} px`);
+  assert.ok(strip.keysTop >= 0 && strip.keysBottom <= 170.5, JSON.stringify(strip));
+  const tapped = await TapKey(page, 'Intro');
+  assert.deepEqual(tapped, {key: 'Enter', code: 'Enter'});
+  await rig.WaitForText(page, 14, kPrompt);
+
+  // The keyboard down again, then a pinch zoom: the screen keeps its size.
+  await page.setViewport({width: 844, height: 390, deviceScaleFactor: 2,
+                          isMobile: true, hasTouch: true});
+  await page.waitForFunction((full) => parseFloat(
+      document.getElementById('pantalla').style.fontSize) === full, {timeout: 5000}, full);
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setPageScaleFactor', {pageScaleFactor: 2});
+  await page.waitForFunction(() => window.visualViewport.scale > 1.5, {timeout: 5000});
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  assert.equal(await font(), full, 'the zoom is kept');
+  await session.send('Emulation.setPageScaleFactor', {pageScaleFactor: 1});
+  await session.detach();
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
