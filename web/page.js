@@ -97,10 +97,11 @@ Module.zv = (() => {
       return;
     }
     const dpr = window.devicePixelRatio || 1;
-    screen.style.fontSize = '100px';
-    screen.style.lineHeight = kLineHeight * 100 + 'px';
-    // A cell's width for each pixel of font size.
+    // A cell's width for each pixel of font size, from the probe alone: the
+    // screen is not laid out again at another size for it.
+    probe.style.fontSize = '100px';
     const advance = probe.getBoundingClientRect().width / kColumns / 100;
+    probe.style.fontSize = '';
     const viewHeight = view ? view.height : window.innerHeight;
     touchKeys.classList.remove('al-pie');
     const room = {width: view ? view.width : window.innerWidth,
