@@ -2,9 +2,9 @@
 // The page measured as ratios, in one run, each printed with its aim: the
 // whole page's size gzipped, without the graph's library (fetched only when
 // the graph is first shown), and the library's apart; the time from the
-// address to the About box against a static page of the same cells, on this
-// machine and on a modelled phone (a processor four times slower, a slow
-// mobile network); the time from a key press to the changed cell
+// address to the About box against a static page of the same cells, both
+// served compressed, on this machine and on a modelled phone (a processor
+// four times slower, a slow mobile network); the time from a key press to the changed cell
 // in the page; the run of " -12" over the waits it prescribes; the tab's
 // processor time while the program waits at the About box and at the input
 // field, where the cursor blinks, with the style recalculations a second
@@ -221,7 +221,8 @@ async function Main() {
                 `${GzippedKb(['viz-global.js']).toFixed(1)} KB, fetched when the graph is first shown)`);
   }
 
-  const server = await rig.ServePage(kPageFolder);
+  // Compressed, as a web server sends the page and as its size is counted.
+  const server = await rig.ServePage(kPageFolder, {gzip: true});
   const chromium = await rig.StartBrowser();
   try {
     await StartRatios(chromium, server);
