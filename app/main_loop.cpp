@@ -153,10 +153,16 @@ std::uint8_t Program::RunAndShowResult(std::string_view input_text) {
     step_panel.emplace(definition_, run_options_.final_fill_speed_up);
   }
   UnwatchedRun unwatched;
-  RunObserver& observer = practice     ? static_cast<RunObserver&>(*practice)
-                          : step_panel ? static_cast<RunObserver&>(*step_panel)
-                          : comparison ? static_cast<RunObserver&>(*comparison)
-                                       : unwatched;
+  RunObserver& watcher = practice     ? static_cast<RunObserver&>(*practice)
+                         : step_panel ? static_cast<RunObserver&>(*step_panel)
+                         : comparison ? static_cast<RunObserver&>(*comparison)
+                                      : unwatched;
+  std::optional<FollowedRun> followed;
+  if (run_options_.follower != nullptr) {
+    followed.emplace(watcher, *run_options_.follower);
+  }
+  RunObserver& observer =
+      followed ? static_cast<RunObserver&>(*followed) : watcher;
   const ScanOutcome outcome =
       RunAutomaton(session_, input_text, definition_, observer);
   const std::int16_t result_value = outcome.value;

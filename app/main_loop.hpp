@@ -14,6 +14,7 @@
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
 #include "automaton/practice_tally.hpp"
+#include "automaton/run_screen_follower.hpp"
 #include "messages/session.hpp"
 #include "platform/platform.hpp"
 #include "toolkit/cells.hpp"
@@ -52,6 +53,9 @@ struct RunScreenOptions {
   // A line run at once, before the field asks for one (code page 437):
   // where the compared automata part.
   std::optional<std::string> first_line{};
+  // Told of each run's start and steps, outside the screen; none by
+  // default.
+  RunFollower* follower = nullptr;
 };
 
 class Program final {

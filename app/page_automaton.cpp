@@ -52,4 +52,12 @@ std::string NoPageAutomatonText(std::string_view name) {
          ".jff ni " + file + ".txt junto a la página.";
 }
 
+std::string UnreadablePageAutomatonText(std::string_view name) {
+  const std::string file = "automatas/" + std::string(name);
+  return "El navegador no deja que una página abierta desde el disco lea " +
+         file + ".jff ni " + file +
+         ".txt: sirva la carpeta de la página o cargue el fichero con "
+         "«Cargar un autómata…».";
+}
+
 }  // namespace zorvelan

@@ -41,5 +41,8 @@ using PageAutomatonRead = std::variant<AutomatonDefinition, std::string>;
 
 // The page's line when ?automata=NOMBRE finds neither file beside it.
 [[nodiscard]] std::string NoPageAutomatonText(std::string_view name);
+// The page's line when the browser would not read them: a page opened
+// from the disk may read no file beside it.
+[[nodiscard]] std::string UnreadablePageAutomatonText(std::string_view name);
 
 }  // namespace zorvelan

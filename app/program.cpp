@@ -32,7 +32,8 @@ ProgramResult RunProgram(Platform& platform, const ProgramOptions& options,
                        .exercises = options.exercises,
                        .escape_allowed = options.escape_allowed,
                        .compared = options.compared,
-                       .first_line = options.first_line},
+                       .first_line = options.first_line,
+                       .follower = options.follower},
       definition);
   ProgramResult result;
   try {

@@ -10,6 +10,7 @@
 
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
+#include "automaton/run_screen_follower.hpp"
 #include "platform/platform.hpp"
 
 namespace zorvelan {
@@ -55,6 +56,8 @@ struct ProgramOptions {
   // run at once (code page 437), as --comparar A B --pasos shows them.
   std::optional<AutomatonDefinition> compared{};
   std::optional<std::string> first_line{};
+  // Told of each run's start and steps (the page's graph); none by default.
+  RunFollower* follower = nullptr;
 };
 
 // How much shorter every wait is in the fast mode.

@@ -143,6 +143,8 @@ Module.zvAutomata = ({chooser, shown, running, wakeUp}) => {
   });
 
   return {
+    // A file made in the page (the editor's text), as if it were chosen.
+    useFile: queue,
     takeFile() {
       if (!queued.length) return 0;
       handed = queued.shift();
@@ -150,7 +152,9 @@ Module.zvAutomata = ({chooser, shown, running, wakeUp}) => {
     },
     // From the automatas/ folder beside the page; the program has checked
     // the name (letters, digits, "_" and "-").
+    // 1: handed over; 2: the browser would not read them; 0: not there.
     async fetchAutomaton(name) {
+      let refused = false;
       for (const file of [`${name}.jff`, `${name}.txt`]) {
         try {
           const response = await fetch(`automatas/${file}`);
@@ -161,9 +165,10 @@ Module.zvAutomata = ({chooser, shown, running, wakeUp}) => {
           return 1;
         } catch (error) {
           // Not served (a page opened from the disk) or no network.
+          refused = true;
         }
       }
-      return 0;
+      return refused && location.protocol === 'file:' ? 2 : 0;
     },
     handedSize: (index) => handed[index].length,
     handedCopy(index, out) {

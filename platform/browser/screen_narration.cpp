@@ -122,6 +122,18 @@ std::string WindowText(const Rows& rows, const Window& window,
   return text;
 }
 
+// The words on the window's bottom frame (its keys), if any.
+std::string BottomFrameWords(const Rows& rows, const Window& window) {
+  for (int row = window.title_row + 1; row < kRows; ++row) {
+    const std::string& line = rows[row];
+    if (line[window.left] == kBottomLeft) {
+      return Words(std::string_view(line).substr(
+          window.left + 1, window.right - window.left - 1));
+    }
+  }
+  return "";
+}
+
 std::string Titled(const Window& window, std::string_view label,
                    std::string_view body) {
   std::string text = window.title;
@@ -384,6 +396,76 @@ std::optional<Narration> About(const Rows& rows) {
                    Titled(*window, "", WindowText(rows, *window))};
 }
 
+// The step mode's introduction, with its keys on its bottom frame.
+std::optional<Narration> Introduction(const Rows& rows) {
+  const auto window = FindWindow(rows, " El autómata, paso a paso "_cp437);
+  if (!window) {
+    return std::nullopt;
+  }
+  // Its keys are written last: until then, a window still being drawn
+  // with nothing to say.
+  const std::string keys = BottomFrameWords(rows, *window);
+  if (keys.empty()) {
+    return Narration{Moment::kIntroduction, ""};
+  }
+  std::string text = Titled(*window, "", WindowText(rows, *window));
+  AppendSentence(text, keys);
+  return Narration{Moment::kIntroduction, text};
+}
+
+// The program's own automaton asks for an integer, a teacher's for a line.
+// Both prompts are as long.
+constexpr std::array<std::string_view, 2> kFieldPrompts = {
+    "INTRODUCE UN ENTERO:", "INTRODUCE UNA LINEA:"};
+constexpr std::size_t kPromptLength = kFieldPrompts[0].size();
+static_assert(kFieldPrompts[1].size() == kPromptLength);
+constexpr std::uint8_t kFieldAttribute = 0x1F;  // white on blue
+
+// The line typed in the input field: the cells in the field's colours
+// after the prompt, without the blanks that end the field; empty for an
+// empty field. Blanks inside and before it are the line's own.
+std::string TypedLine(const Rows& rows, const Rows& attributes) {
+  for (int row = 0; row < kRows; ++row) {
+    auto at = rows[row].find(kFieldPrompts[0]);
+    if (at == std::string::npos) {
+      at = rows[row].find(kFieldPrompts[1]);
+    }
+    if (at == std::string::npos) {
+      continue;
+    }
+    const std::string& colours = attributes[row];
+    const auto start = colours.find(static_cast<char>(kFieldAttribute),
+                                    at + kPromptLength);
+    if (start == std::string::npos) {
+      return "";
+    }
+    auto end =
+        colours.find_first_not_of(static_cast<char>(kFieldAttribute), start);
+    if (end == std::string::npos) {
+      end = colours.size();
+    }
+    std::string_view field =
+        std::string_view(rows[row]).substr(start, end - start);
+    while (!field.empty() && field.back() == ' ') {
+      field.remove_suffix(1);
+    }
+    std::string typed;
+    for (const char c : field) {
+      AppendUtf8(typed, UnicodeGlyph(static_cast<std::uint8_t>(c)));
+    }
+    return typed;
+  }
+  return "";
+}
+
+// The sentence that says the typed line, quoted so that its blanks count.
+std::string TypedSentence(std::string_view typed) {
+  if (typed.empty()) {
+    return "Línea vacía.";
+  }
+  return "Línea escrita: «" + std::string(typed) + "».";
+}
+
 std::optional<Narration> Prompt(const Rows& rows) {
   const auto window = FindWindow(rows, " Automata de Estados Finitos ");
   if (!window) {
@@ -442,6 +524,8 @@ std::string_view MomentName(Moment moment) {
       return "practica";
     case Moment::kPracticeEnds:
       return "practica-sn";
+    case Moment::kIntroduction:
+      return "introduccion";
     case Moment::kOther:
       break;
   }
@@ -450,26 +534,41 @@ std::string_view MomentName(Moment moment) {
 
 namespace {
 
-// The topmost window's narration, and the step panel's words when the
-// panel stands below the run window.
+constexpr std::string_view kBoxButton = "OK";
+
+// The topmost window's narration, the step panel's words when the panel
+// stands below the run window, and at the prompt the line typed there.
 struct Reading {
   Narration head;
   std::optional<PanelWords> panel;
+  std::string typed;
 };
 
 Reading ReadingOf(std::span<const std::uint8_t, kVideoBytes> cells) {
   const Rows rows = RowsOf(cells);
   // Topmost first: a message stands over the run window, the results over
   // the main window, each over the prompt.
-  for (const auto reader : {Message, Help, Results, Run, About, Prompt}) {
+  for (const auto reader :
+       {Message, Help, Results, Run, Introduction, About, Prompt}) {
     if (auto narration = reader(rows)) {
-      if (narration->moment != Moment::kRunning) {
-        return {*narration, std::nullopt};
+      if (narration->moment == Moment::kPrompt) {
+        return {*narration, std::nullopt, TypedLine(rows, AttributesOf(cells))};
       }
-      return {*narration, Panel(rows, AttributesOf(cells))};
+      if (narration->moment != Moment::kRunning) {
+        return {*narration, std::nullopt, ""};
+      }
+      return {*narration, Panel(rows, AttributesOf(cells)), ""};
     }
   }
   return {};
+}
+
+// The prompt's words with the line typed, when there is one.
+Narration WithTyped(Narration head, std::string_view typed) {
+  if (!typed.empty()) {
+    AppendSentence(head.text, TypedSentence(typed));
+  }
+  return head;
 }
 
 // The run window's words, then the panel's; a question makes the moment
@@ -517,7 +616,8 @@ Narration PanelChange(Moment moment, std::string_view head_before,
 
 Narration NarrationOf(std::span<const std::uint8_t, kVideoBytes> cells) {
   Reading reading = ReadingOf(cells);
-  return WithPanel(std::move(reading.head), reading.panel);
+  return WithTyped(WithPanel(std::move(reading.head), reading.panel),
+                   reading.typed);
 }
 
 std::optional<Narration> ScreenNarrator::Next(
@@ -533,7 +633,7 @@ std::optional<Narration> ScreenNarrator::Next(
   } else if (head.moment != Moment::kMessage) {
     line_read_ = false;
   }
-  Narration now = WithPanel(head, reading.panel);
+  Narration now = WithTyped(WithPanel(head, reading.panel), reading.typed);
   if (now == last_) {
     return std::nullopt;
   }
@@ -550,27 +650,20 @@ std::optional<Narration> ScreenNarrator::Next(
                        pieces);
   }
   panel_up_ = reading.panel.has_value();
+  // The same prompt with another line typed: the line alone.
+  if (now.moment == Moment::kPrompt && before.moment == Moment::kPrompt &&
+      head.text == head_before) {
+    return Narration{Moment::kPrompt, TypedSentence(reading.typed)};
+  }
   // Nothing on the screen to speak of (between two windows), or a box
   // whose lines are still to come: quiet.
   const bool box =
       now.moment == Moment::kAbout || now.moment == Moment::kMessage;
-  if (now.text.empty() || (box && now.text.ends_with(": "))) {
+  // A box is whole once its button is drawn; the live region then holds
+  // its words and its button together. A box losing its button as it
+  // closes has nothing new to say.
+  if (now.text.empty() || (box && !now.text.ends_with(kBoxButton))) {
     return std::nullopt;
-  }
-  if (box && now.moment == before.moment && !before.text.ends_with(": ")) {
-    // A box losing its button as it closes: nothing new to say.
-    if (before.text.starts_with(now.text)) {
-      return std::nullopt;
-    }
-    // A box gaining its button: only the button is new.
-    if (now.text.starts_with(before.text)) {
-      std::string_view added =
-          std::string_view(now.text).substr(before.text.size());
-      while (!added.empty() && (added.front() == '.' || added.front() == ' ')) {
-        added.remove_prefix(1);
-      }
-      now.text = added;
-    }
   }
   return now;
 }

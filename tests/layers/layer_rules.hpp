@@ -64,10 +64,11 @@ inline constexpr std::array<LayerRule, 17> kLayerRules = {{
     {"entry",          "app/main.cpp",
      "app printing help run_screen automaton_core messages input toolkit "
      "platform terminal audio", true},
-    // The page's entry: the program on the browser's device.
+    // The page's entry: the program on the browser's device, and the
+    // editor's table form and JFLAP file written from an automaton.
     {"web_entry",      "web/",
-     "app printing help run_screen automaton_core messages input toolkit "
-     "platform browser", true},
+     "app printing help run_screen automaton_files automaton_core messages "
+     "input toolkit platform browser", true},
 }};
 // clang-format on
 
