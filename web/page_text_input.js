@@ -26,14 +26,22 @@ Module.zvTextInput = ({field, keys, okButton, pressKey, typeText}) => {
     deleteContentBackward: ['Backspace', 'Backspace'],
     deleteContentForward: ['Delete', 'Delete'],
   };
+  // A browser that gives the command only after the edit (a beforeinput
+  // it cannot cancel, or none) still names it in the input event: the key
+  // is pressed there, once.
+  let commandPressed = false;
   field.addEventListener('beforeinput', (event) => {
     const key = kCommandKeys[event.inputType];
     if (!key || event.isComposing) return;
     event.preventDefault();
+    commandPressed = true;
     press(...key);
   });
   field.addEventListener('input', (event) => {
     if (event.isComposing) return;
+    const key = kCommandKeys[event.inputType];
+    if (key && !commandPressed) press(...key);
+    commandPressed = false;
     takeFieldText();
   });
   field.addEventListener('compositionend', takeFieldText);
