@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Between the core's definitions and the constructions' automata: a plain
+// definition read as a nondeterministic automaton (one transition per
+// character of each class), and a deterministic automaton made a plain
+// definition, so that every face that runs a loaded automaton runs the
+// result of a construction. Written on the definition's own fields and
+// types, whatever width its state and class numbers have.
+#pragma once
+
+#include <optional>
+
+#include "automaton/automaton_core.hpp"
+#include "constructions/dfa.hpp"
+#include "constructions/nfa.hpp"
+
+namespace zorvelan {
+
+// None for the integer automaton, whose actions are more than moves.
+[[nodiscard]] std::optional<Nfa> NfaFromDefinition(
+    const AutomatonDefinition& definition);
+
+// The letters with the same next state in every state make one class,
+// named by its characters as a JFLAP file's are ("0-9", "a,b"); the bytes
+// of no letter make "otro", which rejects; the end marker's "fin" accepts
+// in the accepting states. None where the definition's numbers cannot
+// count the states or the classes.
+[[nodiscard]] std::optional<AutomatonDefinition> DefinitionFromDfa(
+    const Dfa& dfa);
+
+}  // namespace zorvelan
