@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "automaton/files/definition_table.hpp"
+#include "automaton/files/nfa_table.hpp"
 #include "platform/fd_streams.hpp"
 #include "platform/input_file.hpp"
 #include "platform/system_error_text.hpp"
@@ -46,7 +47,21 @@ DefinitionRead ReadAutomatonText(std::string_view text) {
 #endif
 }
 
-AutomatonFile ReadAutomatonFile(const std::string& name) {
+AutomatonRead ReadAnyAutomatonText(std::string_view text) {
+  if (!IsXmlText(text)) {
+    if (std::optional<NfaRead> nfa = ReadNfaTable(text)) {
+      return AsAutomatonRead(std::move(*nfa));
+    }
+    return AsAutomatonRead(ReadDefinitionTable(text));
+  }
+#if defined(__EMSCRIPTEN__)
+  return AsAutomatonRead(ReadAutomatonText(text));
+#else
+  return ReadJflapAutomaton(text);
+#endif
+}
+
+AutomatonFile ReadAutomatonFile(const std::string& name, NfaReading reading) {
   AutomatonFile file;
   if (name.empty()) {
     file.error = "el nombre del FICHERO está vacío";
@@ -73,12 +88,16 @@ AutomatonFile ReadAutomatonFile(const std::string& name) {
     file.error = name + ": error de lectura: " + StreamErrorText(*input.stream);
     return file;
   }
-  DefinitionRead read = ReadAutomatonText(text);
+  AutomatonRead read = reading == NfaReading::kTaken
+                           ? ReadAnyAutomatonText(text)
+                           : AsAutomatonRead(ReadAutomatonText(text));
   if (auto* error = std::get_if<DefinitionError>(&read)) {
     file.error = Place(name, *error) + error->message;
-    return file;
+  } else if (auto* nfa = std::get_if<Nfa>(&read)) {
+    file.nfa = std::move(*nfa);
+  } else {
+    file.definition = std::move(std::get<AutomatonDefinition>(read));
   }
-  file.definition = std::move(std::get<AutomatonDefinition>(read));
   return file;
 }
 

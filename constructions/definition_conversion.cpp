@@ -35,7 +35,9 @@ std::string Glyph(std::size_t byte) {
   }
 }
 
-std::string ClassName(const std::bitset<256>& bytes) {
+}  // namespace
+
+std::string CharacterClassName(const std::bitset<256>& bytes) {
   std::string name;
   std::size_t byte = 1;
   while (byte < 256) {
@@ -67,8 +69,6 @@ std::string ClassName(const std::bitset<256>& bytes) {
   }
   return name;
 }
-
-}  // namespace
 
 std::optional<Nfa> NfaFromDefinition(const AutomatonDefinition& definition) {
   if (definition.kind != AutomatonKind::kPlain) {
@@ -137,7 +137,7 @@ std::optional<AutomatonDefinition> DefinitionFromDfa(const Dfa& dfa) {
     definition.states.push_back({state.name, "", state.accepting});
   }
   for (std::size_t c = 0; c < classes.size(); ++c) {
-    definition.class_names.push_back(ClassName(classes[c]));
+    definition.class_names.push_back(CharacterClassName(classes[c]));
     for (std::size_t byte = 1; byte < 256; ++byte) {
       if (classes[c][byte]) {
         definition.class_of[byte] = static_cast<ClassNumber>(c);

@@ -7,13 +7,20 @@
 // types, whatever width its state and class numbers have.
 #pragma once
 
+#include <bitset>
 #include <optional>
+#include <string>
 
 #include "automaton/automaton_core.hpp"
 #include "constructions/dfa.hpp"
 #include "constructions/nfa.hpp"
 
 namespace zorvelan {
+
+// The name of a class of bytes as a JFLAP file's classes are named: its
+// characters, runs of three or more as "a-z", split by commas, with words
+// for those a name cannot hold ("espacio", "igual"); never "fin" or "otro".
+[[nodiscard]] std::string CharacterClassName(const std::bitset<256>& bytes);
 
 // None for the integer automaton, whose actions are more than moves.
 [[nodiscard]] std::optional<Nfa> NfaFromDefinition(

@@ -30,9 +30,10 @@ struct LayerRule {
 // clang-format off
 inline constexpr std::array<LayerRule, 17> kLayerRules = {{
     {"automaton_core", "automaton/automaton_core", ""},
-    // The automaton files' readers: text in, a definition out. Of the
+    // The automaton files' readers: text in, a definition (or, for a
+    // nondeterministic automaton, the constructions' NFA) out. Of the
     // platform they use only the pure code page 437 and UTF-8 maps.
-    {"automaton_files", "automaton/files/",        "automaton_core platform"},
+    {"automaton_files", "automaton/files/",        "constructions automaton_core platform"},
     // The constructions: automata to automata or an answer, pure. Of the
     // platform they use only the code page 437 and UTF-8 maps.
     {"constructions",  "constructions/",          "automaton_core platform"},
