@@ -4,6 +4,7 @@
 // from the parser, which words its own in English.
 #include "app/command_line.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <iostream>
@@ -16,14 +17,21 @@
 #include "app/automaton_title.hpp"
 #include "app/batch_command.hpp"
 #include "app/command_line_parser.hpp"
+#include "app/construction_command.hpp"
 #include "app/option_table.hpp"
 #include "app/printing/automaton_graph.hpp"
 #include "app/printing/automaton_table_text.hpp"
 #include "app/printing/automaton_trace.hpp"
 #include "app/printing/field_line.hpp"
+#include "app/printing/nfa_trace.hpp"
 #include "app/printing/text_columns.hpp"
 #include "app/printing/visible_text.hpp"
 #include "automaton/files/definition_table.hpp"
+#include "automaton/files/jflap_writer.hpp"
+#include "automaton/files/nfa_table.hpp"
+#include "constructions/regular_expression.hpp"
+#include "constructions/state_elimination.hpp"
+#include "platform/cp437.hpp"
 #include "platform/fd_streams.hpp"
 #include "platform/pc_keys.hpp"
 
@@ -55,8 +63,18 @@ bool ShapesTheBatch(OptionId id) {
 }
 
 // --automata changes the automaton every other option uses, and goes with
-// any of them.
-bool ChangesTheAutomaton(OptionId id) { return id == OptionId::kAutomaton; }
+// any of them; so do the constructions that take an automaton and make
+// another of it.
+bool ChangesTheAutomaton(OptionId id) {
+  return id == OptionId::kAutomaton || id == OptionId::kNondeterministic ||
+         id == OptionId::kExpression || id == OptionId::kDeterminise ||
+         id == OptionId::kMinimise;
+}
+
+// The options of the constructions on finite automata.
+bool IsConstruction(OptionId id) {
+  return id >= OptionId::kNondeterministic && id <= OptionId::kJflap;
+}
 
 // The options that say how --tabla writes; they go with it.
 bool ShapesTheTable(OptionId id) { return id == OptionId::kAsFile; }
@@ -241,7 +259,8 @@ std::optional<unsigned> ThreadCount(std::string_view text) {
 // The value an option lacks, with its article: "la LÍNEA", "el N".
 std::string MissingValue(const OptionEntry& option) {
   const std::string_view value = option.value_name;
-  return (value == "LÍNEA" ? "la " : "el ") + std::string(value);
+  return (value == "LÍNEA" || value == "EXPR" ? "la " : "el ") +
+         std::string(value);
 }
 
 std::string OnlyOnce(OptionId id) { return Shown(id) + " se da una sola vez"; }
@@ -255,6 +274,139 @@ std::optional<AutomatonDefinition> LoadAutomaton(const std::string& name,
     ErrorLine(err, file.error);
   }
   return std::move(file.definition);
+}
+
+// The constructions' answers, when one of their options is given: what
+// only they answer (--a-expresion, --jff, the table with what they did, an
+// NFA's trace), or, in `loaded`, the deterministic automaton that the
+// other options then run as a loaded one; none without their options.
+std::optional<CommandLineDecision> AnswerConstructions(
+    ParsedArguments& parsed, const std::vector<OptionId>& given,
+    const std::vector<OptionId>& answers, std::ostream& out, std::ostream& err,
+    const AutomatonDefinition& own,
+    std::optional<AutomatonDefinition>& loaded) {
+  const auto count = [&parsed](OptionId id) {
+    return parsed.counts[static_cast<std::size_t>(id)];
+  };
+  const auto value = [&parsed](OptionId id) -> const std::string* {
+    const OptionValues& values = parsed.values[static_cast<std::size_t>(id)];
+    return values.empty() || !values.front() ? nullptr : &*values.front();
+  };
+  std::optional<OptionId> first;
+  for (std::size_t i = 0; i < kOptionCount; ++i) {
+    if (IsConstruction(static_cast<OptionId>(i)) && parsed.counts[i] > 0) {
+      first = first ? first : static_cast<OptionId>(i);
+    }
+  }
+  // --afn without a file to take: nothing changes.
+  if (!first || (count(OptionId::kAutomaton) == 0 &&
+                 count(OptionId::kNondeterministic) > 0 &&
+                 std::count_if(parsed.counts.begin(), parsed.counts.end(),
+                               [](std::size_t n) { return n > 0; }) == 1)) {
+    return std::nullopt;
+  }
+  if (count(OptionId::kExpression) > 0 && count(OptionId::kAutomaton) > 0) {
+    UsageError(err, Shown(OptionId::kAutomaton) + " y " +
+                        Shown(OptionId::kExpression) +
+                        " no se pueden usar juntas");
+    return Finish(kExitUsage);
+  }
+  if (answers.empty() && !given.empty()) {
+    // The interactive program runs deterministic automata only.
+    UsageError(err, Shown(*first) + " y " + Shown(given.front()) +
+                        " no se pueden usar juntas");
+    return Finish(kExitUsage);
+  }
+  const ConstructionOptions options{
+      .automaton_file = value(OptionId::kAutomaton),
+      .expression = value(OptionId::kExpression),
+      .determinise = count(OptionId::kDeterminise) > 0,
+      .minimise = count(OptionId::kMinimise) > 0,
+      .own = &own};
+  std::optional<ConstructedAutomaton> made = Construct(options, err);
+  if (!made) {
+    return Finish(kExitUsage);
+  }
+  if (answers.empty() && options.automaton_file != nullptr &&
+      !options.determinise && !options.minimise) {
+    // --automata FICHERO --afn alone: the interactive program, which runs
+    // a deterministic automaton only.
+    if (!made->definition) {
+      ErrorLine(err,
+                "el programa interactivo solo ejecuta autómatas deterministas: "
+                "con " +
+                    Shown(OptionId::kDeterminise) + " se ejecuta el suyo");
+      return Finish(kExitUsage);
+    }
+    loaded = std::move(made->definition);
+    return std::nullopt;
+  }
+  if (count(OptionId::kToExpression) > 0) {
+    const StateElimination eliminated = RegexFromNfa(made->nfa);
+    if (!eliminated.regex) {
+      ErrorLine(err, "la expresión pasaría de " +
+                         std::to_string(kMaxRegexSize) +
+                         " símbolos, el límite que protege la memoria "
+                         "(kMaxRegexSize)");
+      return Finish(kExitUsage);
+    }
+    out << RegexText(*eliminated.regex) << "\n# Orden de eliminación:";
+    for (const std::string& name : eliminated.order) {
+      out << " " << Utf8FromCp437(name);
+    }
+    out << "\n" << made->notes;
+    // The syntax has no way to write its own signs as characters.
+    for (const char sign : std::string_view("+|*()!")) {
+      if (made->nfa.alphabet[static_cast<std::uint8_t>(sign)]) {
+        out << "# «" << sign
+            << "» es un carácter del autómata, que la expresión no distingue "
+               "de su signo\n";
+      }
+    }
+    return Finish(kExitOk);
+  }
+  if (count(OptionId::kJflap) > 0) {
+    out << WriteJflap(made->nfa);
+    return Finish(kExitOk);
+  }
+  if (answers.empty() || count(OptionId::kTable) > 0) {
+    out << made->notes;
+    if (!made->definition) {
+      out << WriteNfaTable(made->nfa);
+      return Finish(kExitOk);
+    }
+  }
+  if (made->definition) {
+    loaded = std::move(made->definition);
+    if (answers.empty()) {
+      out << WriteDefinitionTable(*loaded);
+      return Finish(kExitOk);
+    }
+    return std::nullopt;
+  }
+  if (count(OptionId::kTrace) > 0) {
+    const FieldLine field =
+        FieldLineFromUtf8(*value(OptionId::kTrace), LineTaking::kWhole);
+    if (field.status != FieldLineStatus::kOk) {
+      ErrorLine(err,
+                FieldLineMessage(field, OptionId::kTrace, LineTaking::kWhole));
+      return Finish(kExitUsage);
+    }
+    return Finish(static_cast<int>(TraceNfaLine(field.line, out, made->nfa)));
+  }
+  if (count(OptionId::kGraph) > 0) {
+    ErrorLine(err, Shown(OptionId::kGraph) +
+                       " aún no dibuja un autómata no determinista; con " +
+                       Shown(OptionId::kDeterminise) +
+                       " dibuja su determinista");
+    return Finish(kExitUsage);
+  }
+  // --lote: the NFA's subset automaton, whose states are its sets.
+  loaded = DefinitionRunningNfa(made->nfa, err);
+  if (!loaded) {
+    return Finish(kExitUsage);
+  }
+  return std::nullopt;
 }
 
 // The answer to the options, once the parser has sorted them; a write that
@@ -293,12 +445,15 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   const OptionValues& trace_lines = values(OptionId::kTrace);
   const OptionValues& graph_lines = values(OptionId::kGraph);
   const bool automaton_given = count(OptionId::kAutomaton) > 0;
-  if (trace_lines.size() == 1 && !prepared.help_given && !automaton_given &&
+  // An expression's automaton takes its lines whole, as a loaded one does.
+  const bool own_automaton =
+      !automaton_given && count(OptionId::kExpression) == 0;
+  if (trace_lines.size() == 1 && !prepared.help_given && own_automaton &&
       FieldLineFromUtf8(*trace_lines.front()).status != FieldLineStatus::kOk) {
     return Trace(*trace_lines.front(), out, err, definition);
   }
   if (graph_lines.size() == 1 && graph_lines.front() && !prepared.help_given &&
-      !automaton_given &&
+      own_automaton &&
       FieldLineFromUtf8(*graph_lines.front()).status != FieldLineStatus::kOk) {
     return Graph(graph_lines, out, err, definition);
   }
@@ -322,7 +477,10 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   }
   for (const OptionId id :
        {OptionId::kBatch, OptionId::kCsv, OptionId::kSheet, OptionId::kThreads,
-        OptionId::kAsFile, OptionId::kAutomaton, OptionId::kReport}) {
+        OptionId::kAsFile, OptionId::kAutomaton, OptionId::kReport,
+        OptionId::kNondeterministic, OptionId::kExpression,
+        OptionId::kDeterminise, OptionId::kMinimise, OptionId::kToExpression,
+        OptionId::kJflap}) {
     if (count(id) > 1) {
       UsageError(err, OnlyOnce(id));
       return Finish(kExitUsage);
@@ -395,7 +553,11 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   }
   // Nothing runs on an automaton file that cannot be read.
   std::optional<AutomatonDefinition> loaded;
-  if (automaton_given) {
+  if (std::optional<CommandLineDecision> answered = AnswerConstructions(
+          parsed, given, answers, out, err, definition, loaded)) {
+    return std::move(*answered);
+  }
+  if (automaton_given && !loaded) {
     loaded = LoadAutomaton(*values(OptionId::kAutomaton).front(), err);
     if (!loaded) {
       return Finish(kExitUsage);
@@ -527,6 +689,12 @@ std::string UsageText() {
          "del\n"
          "propio; si es simple (no «tipo: entero»), su LÍNEA tiene hasta 254\n"
          "caracteres y guarda todos sus blancos.\n"
+         "--afn admite en --automata un autómata no determinista, y "
+         "--expresion\n"
+         "da el de EXPR (sintaxis de JFLAP: + o | une, * repite, ! o λ es la\n"
+         "cadena vacía, ∅ ninguna); --determinista y --minimo lo transforman,\n"
+         "y --tabla, --traza, --lote, --grafo, --jff y --a-expresion usan el\n"
+         "resultado.\n"
          "Salida: 0 bien o línea aceptada, 1 línea rechazada, 2 error en las "
          "órdenes\n"
          "o al leer o escribir, 203 sin memoria. Con --lote: 0 todas "

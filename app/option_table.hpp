@@ -29,8 +29,15 @@ enum class OptionId : std::size_t {
   kSheet,
   kThreads,
   kAutomaton,
+  // The constructions on finite automata.
+  kNondeterministic,
+  kExpression,
+  kDeterminise,
+  kMinimise,
+  kToExpression,
+  kJflap,
 };
-inline constexpr std::size_t kOptionCount = 16;
+inline constexpr std::size_t kOptionCount = 22;
 
 enum class OptionValue : std::uint8_t {
   kNone,      // a flag
@@ -89,6 +96,22 @@ inline constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
     // Goes with every other option: it changes the automaton they use.
     {"--automata", "--automata", OptionValue::kRequired, "FICHERO",
      "usa el autómata de FICHERO (.jff o tabla), no el propio", ""},
+    // The constructions on finite automata: the automaton they start from
+    // (a nondeterministic one taken, an expression), what they make of it,
+    // and the result's forms. They go with each other and with --tabla,
+    // --traza, --lote and --grafo, which then use the result.
+    {"--afn", "--afn", OptionValue::kNone, "",
+     "admite en --automata un autómata no determinista", ""},
+    {"--expresion", "--expresion", OptionValue::kRequired, "EXPR",
+     "usa el autómata de la expresión regular EXPR", ""},
+    {"--determinista", "--determinista", OptionValue::kNone, "",
+     "hace determinista el autómata (subconjuntos)", ""},
+    {"--minimo", "--minimo", OptionValue::kNone, "",
+     "da el autómata determinista mínimo", ""},
+    {"--a-expresion", "--a-expresion", OptionValue::kNone, "",
+     "escribe una expresión regular del autómata", ""},
+    {"--jff", "--jff", OptionValue::kNone, "",
+     "escribe el autómata como fichero de JFLAP", ""},
 }};
 // clang-format on
 

@@ -70,10 +70,7 @@ std::string CharacterClassName(const std::bitset<256>& bytes) {
   return name;
 }
 
-std::optional<Nfa> NfaFromDefinition(const AutomatonDefinition& definition) {
-  if (definition.kind != AutomatonKind::kPlain) {
-    return std::nullopt;
-  }
+Nfa NfaFromDefinition(const AutomatonDefinition& definition) {
   Nfa nfa;
   for (const auto& state : definition.states) {
     nfa.states.push_back({state.name, state.accepting});

@@ -22,9 +22,9 @@ namespace zorvelan {
 // for those a name cannot hold ("espacio", "igual"); never "fin" or "otro".
 [[nodiscard]] std::string CharacterClassName(const std::bitset<256>& bytes);
 
-// None for the integer automaton, whose actions are more than moves.
-[[nodiscard]] std::optional<Nfa> NfaFromDefinition(
-    const AutomatonDefinition& definition);
+// The integer automaton's actions are left aside: its entries are taken
+// as moves, and its language is its table's, without the range.
+[[nodiscard]] Nfa NfaFromDefinition(const AutomatonDefinition& definition);
 
 // The letters with the same next state in every state make one class,
 // named by its characters as a JFLAP file's are ("0-9", "a,b"); the bytes

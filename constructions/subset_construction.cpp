@@ -57,4 +57,34 @@ SubsetConstruction Determinise(const Nfa& nfa, StepRecording recording) {
   return made;
 }
 
+Dfa WithoutEmptySubset(const SubsetConstruction& made) {
+  Dfa dfa = *made.dfa;
+  std::size_t empty = kNoDfaState;
+  for (std::size_t s = 0; s < made.subsets.size(); ++s) {
+    if (made.subsets[s].Empty()) {
+      empty = s;
+    }
+  }
+  // The start's closure holds the start: never the empty set.
+  if (empty == kNoDfaState) {
+    return dfa;
+  }
+  const std::size_t letters = dfa.letters.size();
+  dfa.states.erase(dfa.states.begin() + static_cast<std::ptrdiff_t>(empty));
+  dfa.next.erase(
+      dfa.next.begin() + static_cast<std::ptrdiff_t>(empty * letters),
+      dfa.next.begin() + static_cast<std::ptrdiff_t>((empty + 1) * letters));
+  for (std::size_t& to : dfa.next) {
+    if (to == empty) {
+      to = kNoDfaState;
+    } else if (to != kNoDfaState && to > empty) {
+      --to;
+    }
+  }
+  if (dfa.start > empty) {
+    --dfa.start;
+  }
+  return dfa;
+}
+
 }  // namespace zorvelan

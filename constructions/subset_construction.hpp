@@ -43,4 +43,9 @@ struct SubsetConstruction {
 [[nodiscard]] SubsetConstruction Determinise(
     const Nfa& nfa, StepRecording recording = StepRecording::kNone);
 
+// The deterministic automaton without its empty set, where it has one:
+// every entry that led there missing instead, so that a run stops at the
+// character where the NFA's set of states becomes empty.
+[[nodiscard]] Dfa WithoutEmptySubset(const SubsetConstruction& made);
+
 }  // namespace zorvelan

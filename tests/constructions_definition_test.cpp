@@ -30,8 +30,7 @@ TEST(DefinitionConversionTest, ExamplesKeepTheirVerdictsThroughEveryStep) {
         ReadDefinitionTable(
             testing::FileText(testing::ExamplePath(name + ".txt"))),
         name);
-    const auto nfa = NfaFromDefinition(definition);
-    ASSERT_TRUE(nfa) << name;
+    const std::optional<Nfa> nfa = NfaFromDefinition(definition);
     const NfaMachine machine(*nfa);
     const auto dfa = DfaFromNfa(*nfa);
     ASSERT_TRUE(dfa) << name;
@@ -52,7 +51,10 @@ TEST(DefinitionConversionTest, ExamplesKeepTheirVerdictsThroughEveryStep) {
           << name << " " << line.utf8;
     }
   }
-  EXPECT_FALSE(NfaFromDefinition(BuiltInDefinition()));
+  // The integer automaton's moves: its syntax, without the range.
+  const NfaMachine integer(NfaFromDefinition(BuiltInDefinition()));
+  EXPECT_TRUE(integer.Accepts(" -99999 "));
+  EXPECT_FALSE(integer.Accepts("1-"));
 }
 
 TEST(DefinitionConversionTest, DeterminisedRandomNfasRunOnTheCore) {

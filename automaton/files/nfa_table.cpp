@@ -126,18 +126,24 @@ std::variant<std::vector<std::string_view>, DefinitionError> CellNames(
   if (inner.empty()) {
     return names;  // {}: no state
   }
-  for (;;) {
-    const std::size_t comma = inner.find(',');
-    names.push_back(inner.substr(0, comma));
-    if (names.back().empty()) {
-      return ErrorAtOffset(text, cell.offset,
-                           "«" + std::string(cell.text) +
-                               "» tiene un nombre vacío entre sus comas");
+  // Split at the commas outside braces: a state may be named by a set, as
+  // the subset construction names them.
+  int depth = 0;
+  std::size_t begin = 0;
+  for (std::size_t at = 0; at <= inner.size(); ++at) {
+    if (at < inner.size() && inner[at] == '{') {
+      ++depth;
+    } else if (at < inner.size() && inner[at] == '}') {
+      --depth;
+    } else if (at == inner.size() || (inner[at] == ',' && depth == 0)) {
+      names.push_back(inner.substr(begin, at - begin));
+      if (names.back().empty()) {
+        return ErrorAtOffset(text, cell.offset,
+                             "«" + std::string(cell.text) +
+                                 "» tiene un nombre vacío entre sus comas");
+      }
+      begin = at + 1;
     }
-    if (comma == std::string_view::npos) {
-      break;
-    }
-    inner.remove_prefix(comma + 1);
   }
   return names;
 }
@@ -165,10 +171,11 @@ class NfaTableReader {
         lambda_ = i;
       }
     }
+    declared_ = DeclaredStates();
     bool sets = false;
     for (std::size_t r = 1; r < lines_.size(); ++r) {
       for (std::size_t i = 1; i < lines_[r].words.size(); ++i) {
-        sets = sets || lines_[r].words[i].text.starts_with('{');
+        sets = sets || IsSet(lines_[r].words[i]);
       }
     }
     if (!lambda_ && !sets) {
@@ -211,7 +218,7 @@ class NfaTableReader {
         const std::size_t column = r == 0 ? i : i - 1;
         if (lambda_ && column == *lambda_) {
           replace(words[i], "");
-        } else if (r > 0 && words[i].text.starts_with('{')) {
+        } else if (r > 0 && IsSet(words[i])) {
           replace(words[i], "-");
         }
       }
@@ -221,7 +228,7 @@ class NfaTableReader {
   }
 
   NfaRead Complete(const AutomatonDefinition& definition) const {
-    Nfa nfa = *NfaFromDefinition(definition);
+    Nfa nfa = NfaFromDefinition(definition);
     std::map<std::string, NfaStateId> states;
     for (std::size_t s = 0; s < nfa.states.size(); ++s) {
       states[nfa.states[s].name] = s;
@@ -258,7 +265,7 @@ class NfaTableReader {
       const NfaStateId from = states.at(cp437(row[0].text));
       for (std::size_t i = 1; i < row.size(); ++i) {
         const bool lambda = lambda_ && i - 1 == *lambda_;
-        if (!lambda && !row[i].text.starts_with('{')) {
+        if (!lambda && !IsSet(row[i])) {
           continue;  // read by the table form's reader
         }
         auto names = CellNames(text_, row[i]);
@@ -289,9 +296,36 @@ class NfaTableReader {
     return nfa;
   }
 
+  // The names of "estados:", as the file writes them.
+  std::vector<std::string_view> DeclaredStates() const {
+    std::vector<std::string_view> names;
+    const std::vector<TableLine> lines = TableLines(text_, 0);
+    for (const TableLine& line : lines) {
+      if (!line.words.empty() && (line.words[0].text == "estados:" ||
+                                  line.words[0].text == "estados")) {
+        for (std::size_t i = 1; i < line.words.size(); ++i) {
+          if (line.words[i].text != ":") {
+            names.push_back(line.words[i].text);
+          }
+        }
+        break;
+      }
+    }
+    return names;
+  }
+
+  // A cell that names a set: braces, and not the name of a state, which
+  // the subset construction's states are.
+  bool IsSet(const TableWord& cell) const {
+    return cell.text.starts_with('{') &&
+           std::find(declared_.begin(), declared_.end(), cell.text) ==
+               declared_.end();
+  }
+
   std::string_view text_;
   std::vector<TableLine> lines_;
   std::optional<std::size_t> lambda_;
+  std::vector<std::string_view> declared_;
 };
 
 constexpr std::uint8_t kNoBreakSpace = 255;

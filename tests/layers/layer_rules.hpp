@@ -55,11 +55,11 @@ inline constexpr std::array<LayerRule, 17> kLayerRules = {{
     // text on a stream. Of the messages they use the numbered texts; of the
     // platform the pure code page 437 and UTF-8 maps and the ordered
     // pipeline.
-    {"printing",       "app/printing/",            "automaton_core messages input platform"},
+    {"printing",       "app/printing/",            "constructions automaton_core messages input platform"},
     // It reads a teacher's automaton with the files' readers.
     {"app",            "app/",
-     "printing help run_screen automaton_files automaton_core messages input "
-     "toolkit platform"},
+     "printing help run_screen automaton_files constructions automaton_core "
+     "messages input toolkit platform"},
     // The executable: the program on the real terminal and speaker.
     {"entry",          "app/main.cpp",
      "app printing help run_screen automaton_core messages input toolkit "

@@ -55,6 +55,10 @@ declare -A described=(
   [--hoja]="hoja de cálculo en español" [--hilos]="varios hilos"
   [--automata]="autómata del profesor" [--como-fichero]="forma de fichero"
   [--practica]="prediga cada paso" [--informe]="informe en CSV"
+  [--afn]="autómatas no deterministas" [--expresion]="expresiones regulares"
+  [--determinista]="construcción de subconjuntos"
+  [--minimo]="autómata mínimo" [--a-expresion]="da una expresión regular"
+  [--jff]="fichero de JFLAP"
 )
 description=$(field Description | tr -s ' \n' '  ')
 while read -r option; do
