@@ -3,6 +3,8 @@
 // nondeterministic value.
 #include "constructions/dfa.hpp"
 
+#include <vector>
+
 #include "constructions/nfa_machine.hpp"
 
 namespace zorvelan {
@@ -38,16 +40,22 @@ Nfa NfaFromDfa(const Dfa& dfa) {
   for (const std::bitset<256>& letter : dfa.letters) {
     nfa.alphabet |= letter;
   }
+  std::vector<std::vector<std::uint8_t>> bytes(dfa.letters.size());
+  for (std::size_t l = 0; l < dfa.letters.size(); ++l) {
+    for (std::size_t byte = 1; byte < 256; ++byte) {
+      if (dfa.letters[l][byte]) {
+        bytes[l].push_back(static_cast<std::uint8_t>(byte));
+      }
+    }
+  }
   for (std::size_t s = 0; s < dfa.states.size(); ++s) {
     for (std::size_t l = 0; l < dfa.letters.size(); ++l) {
       const std::size_t to = dfa.Next(s, l);
       if (to == kNoDfaState) {
         continue;
       }
-      for (std::size_t byte = 1; byte < 256; ++byte) {
-        if (dfa.letters[l][byte]) {
-          nfa.transitions.push_back({s, to, static_cast<std::uint8_t>(byte)});
-        }
+      for (const std::uint8_t byte : bytes[l]) {
+        nfa.transitions.push_back({s, to, byte});
       }
     }
   }

@@ -5,8 +5,8 @@
 #include "constructions/minimisation.hpp"
 
 #include <algorithm>
-#include <map>
 #include <numeric>
+#include <unordered_map>
 #include <utility>
 
 namespace zorvelan {
@@ -72,12 +72,27 @@ Dfa Trimmed(const Dfa& dfa, Minimisation& result) {
 // Classes numbered by first appearance in state order, which is
 // breadth-first from the start.
 std::size_t Renumber(std::vector<std::size_t>& class_of) {
-  std::map<std::size_t, std::size_t> number;
+  std::vector<std::size_t> number(class_of.size() + 2, kNoDfaState);
+  std::size_t classes = 0;
   for (std::size_t& c : class_of) {
-    c = number.try_emplace(c, number.size()).first->second;
+    if (number[c] == kNoDfaState) {
+      number[c] = classes++;
+    }
+    c = number[c];
   }
-  return number.size();
+  return classes;
 }
+
+// A round's signature of a state: its class and those its letters lead to.
+struct SignatureHash {
+  std::size_t operator()(const std::vector<std::size_t>& signature) const {
+    std::size_t hash = 0;
+    for (const std::size_t part : signature) {
+      hash = hash * 0x9E3779B97F4A7C15ULL + part;
+    }
+    return hash;
+  }
+};
 
 }  // namespace
 
@@ -97,7 +112,9 @@ Minimisation Minimise(const Dfa& dfa, StepRecording recording) {
     if (recording == StepRecording::kSteps) {
       result.rounds.push_back({class_of, classes});
     }
-    std::map<std::vector<std::size_t>, std::size_t> split;
+    std::unordered_map<std::vector<std::size_t>, std::size_t, SignatureHash>
+        split;
+    split.reserve(states);
     std::vector<std::size_t> refined(states);
     for (std::size_t s = 0; s < states; ++s) {
       signature[0] = class_of[s];

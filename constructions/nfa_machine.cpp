@@ -47,19 +47,23 @@ NfaMachine::NfaMachine(const Nfa& nfa)
       targets_[Cell(from, letter)].push_back(to);
     }
   }
-  // Closures by a search from each state.
-  closures_.assign(state_count_, StateSet(state_count_));
+  // Closures by a search from each state; a state without λ-transitions
+  // is its own.
+  closures_.resize(state_count_);
   std::vector<NfaStateId> pending;
+  std::vector<std::size_t> seen_in(state_count_, state_count_);
   for (std::size_t s = 0; s < state_count_; ++s) {
-    StateSet& closure = closures_[s];
-    closure.Insert(s);
+    std::vector<NfaStateId>& closure = closures_[s];
+    closure.push_back(s);
+    seen_in[s] = s;
     pending.assign(1, s);
     while (!pending.empty()) {
       const NfaStateId at = pending.back();
       pending.pop_back();
       for (const NfaStateId next : lambdas[at]) {
-        if (!closure.Contains(next)) {
-          closure.Insert(next);
+        if (seen_in[next] != s) {
+          seen_in[next] = s;
+          closure.push_back(next);
           pending.push_back(next);
         }
       }
@@ -69,17 +73,26 @@ NfaMachine::NfaMachine(const Nfa& nfa)
     }
   }
   if (state_count_ > 0) {
-    start_ = closures_[nfa.start];
+    for (const NfaStateId state : closures_[nfa.start]) {
+      start_.Insert(state);
+    }
   }
   const std::size_t words = (state_count_ + 63) / 64;
   if (state_count_ * letters_.size() * words <= kMaxClosedTableWords) {
     closed_.assign(state_count_ * letters_.size(), StateSet(state_count_));
     for (std::size_t cell = 0; cell < closed_.size(); ++cell) {
       for (const NfaStateId to : targets_[cell]) {
-        closed_[cell] |= closures_[to];
+        for (const NfaStateId state : closures_[to]) {
+          closed_[cell].Insert(state);
+        }
       }
     }
   }
+}
+
+const std::vector<NfaStateId>& NfaMachine::Targets(std::size_t state,
+                                                   std::size_t letter) const {
+  return targets_[Cell(state, letter)];
 }
 
 StateSet NfaMachine::Move(const StateSet& states, std::size_t letter) const {
@@ -94,7 +107,11 @@ StateSet NfaMachine::Move(const StateSet& states, std::size_t letter) const {
 
 StateSet NfaMachine::Close(const StateSet& states) const {
   StateSet closed(state_count_);
-  states.ForEach([&](std::size_t state) { closed |= closures_[state]; });
+  states.ForEach([&](std::size_t state) {
+    for (const NfaStateId reached : closures_[state]) {
+      closed.Insert(reached);
+    }
+  });
   return closed;
 }
 
@@ -108,7 +125,9 @@ void NfaMachine::Step(const StateSet& states, std::size_t letter,
   }
   states.ForEach([&](std::size_t state) {
     for (const NfaStateId to : targets_[Cell(state, letter)]) {
-      next |= closures_[to];
+      for (const NfaStateId reached : closures_[to]) {
+        next.Insert(reached);
+      }
     }
   });
 }

@@ -37,6 +37,9 @@ class NfaMachine {
   // The start state and its λ-closure.
   [[nodiscard]] const StateSet& Start() const { return start_; }
   [[nodiscard]] const StateSet& Accepting() const { return accepting_; }
+  // The states a transition on `letter` leads to from `state`.
+  [[nodiscard]] const std::vector<NfaStateId>& Targets(
+      std::size_t state, std::size_t letter) const;
   // The states one `letter` leads to from `states`, before λ-closure.
   [[nodiscard]] StateSet Move(const StateSet& states, std::size_t letter) const;
   [[nodiscard]] StateSet Close(const StateSet& states) const;
@@ -57,8 +60,9 @@ class NfaMachine {
   StateSet accepting_;
   // State x letter count + letter: the states a transition reaches.
   std::vector<std::vector<NfaStateId>> targets_;
-  // Each state's λ-closure.
-  std::vector<StateSet> closures_;
+  // Each state's λ-closure, as a list: a bit set each would take n^2 bits,
+  // half a gigabyte for the 65,536 states of a subset construction.
+  std::vector<std::vector<NfaStateId>> closures_;
   // The closed targets, State x letter count + letter; empty where the
   // table would pass kMaxClosedTableWords, and then made at each step.
   std::vector<StateSet> closed_;

@@ -378,8 +378,14 @@ std::optional<NfaRead> ReadNfaTable(std::string_view text) {
 
 std::string WriteNfaTable(const Nfa& nfa) {
   const NfaMachine machine(nfa);
-  const auto name = [&](std::size_t s) {
-    return Utf8FromCp437(nfa.states[s].name);
+  // The names once, in UTF-8: a subset construction's are long and many.
+  std::vector<std::string> names;
+  names.reserve(nfa.states.size());
+  for (const NfaState& state : nfa.states) {
+    names.push_back(Utf8FromCp437(state.name));
+  }
+  const auto name = [&](std::size_t s) -> const std::string& {
+    return names[s];
   };
   std::string out = "estados:";
   for (std::size_t s = 0; s < nfa.states.size(); ++s) {
@@ -424,33 +430,38 @@ std::string WriteNfaTable(const Nfa& nfa) {
   }
   // The cells, row by row.
   std::vector<std::vector<std::string>> cells(nfa.states.size());
-  const auto cell = [&](const StateSet& targets) -> std::string {
-    const std::size_t count = targets.Count();
-    if (count == 0) {
+  // Cells from the lists of targets: a set of all the states for each
+  // cell would take n^2 bits for the n states of a subset construction.
+  std::vector<std::vector<NfaStateId>> lambdas(nfa.states.size());
+  for (const NfaTransition& transition : nfa.transitions) {
+    if (!transition.read) {
+      lambdas[transition.from].push_back(transition.to);
+    }
+  }
+  const auto list_cell = [&](std::vector<NfaStateId> targets) -> std::string {
+    std::sort(targets.begin(), targets.end());
+    targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
+    if (targets.empty()) {
       return "-";
     }
-    if (count == 1) {
-      return name(targets.States()[0]);
+    if (targets.size() == 1) {
+      return name(targets[0]);
     }
-    return Utf8FromCp437(StateSetName(nfa, targets));
+    std::string set = "{";
+    for (const NfaStateId target : targets) {
+      set += (set.size() > 1 ? "," : "") + name(target);
+    }
+    return set + "}";
   };
   for (std::size_t s = 0; s < nfa.states.size(); ++s) {
-    StateSet alone(nfa.states.size());
-    alone.Insert(s);
     for (std::size_t l = 0; l < machine.LetterCount(); ++l) {
-      cells[s].push_back(cell(machine.Move(alone, l)));
+      cells[s].push_back(list_cell(machine.Targets(s, l)));
     }
     if (rest_only) {
       cells[s].emplace_back("-");
     }
     if (lambda) {
-      StateSet targets(nfa.states.size());
-      for (const NfaTransition& transition : nfa.transitions) {
-        if (transition.from == s && !transition.read) {
-          targets.Insert(transition.to);
-        }
-      }
-      cells[s].push_back(cell(targets));
+      cells[s].push_back(list_cell(lambdas[s]));
     }
   }
   std::size_t state_width = 0;
