@@ -23,6 +23,7 @@
 #include "app/printing/automaton_table_text.hpp"
 #include "app/printing/automaton_trace.hpp"
 #include "app/printing/field_line.hpp"
+#include "app/printing/nfa_graph.hpp"
 #include "app/printing/nfa_trace.hpp"
 #include "app/printing/text_columns.hpp"
 #include "app/printing/visible_text.hpp"
@@ -395,11 +396,19 @@ std::optional<CommandLineDecision> AnswerConstructions(
     return Finish(static_cast<int>(TraceNfaLine(field.line, out, made->nfa)));
   }
   if (count(OptionId::kGraph) > 0) {
-    ErrorLine(err, Shown(OptionId::kGraph) +
-                       " aún no dibuja un autómata no determinista; con " +
-                       Shown(OptionId::kDeterminise) +
-                       " dibuja su determinista");
-    return Finish(kExitUsage);
+    const std::string* line = value(OptionId::kGraph);
+    if (line == nullptr) {
+      out << NfaGraphText(made->nfa);
+      return Finish(kExitOk);
+    }
+    const FieldLine field = FieldLineFromUtf8(*line, LineTaking::kWhole);
+    if (field.status != FieldLineStatus::kOk) {
+      ErrorLine(err,
+                FieldLineMessage(field, OptionId::kGraph, LineTaking::kWhole));
+      return Finish(kExitUsage);
+    }
+    out << NfaPathGraphText(made->nfa, field.line);
+    return Finish(kExitOk);
   }
   // --lote: the NFA's subset automaton, whose states are its sets.
   loaded = DefinitionRunningNfa(made->nfa, err);
