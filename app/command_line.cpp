@@ -32,6 +32,7 @@
 #include "automaton/files/nfa_table.hpp"
 #include "constructions/regular_expression.hpp"
 #include "constructions/state_elimination.hpp"
+#include "constructions/subset_construction.hpp"
 #include "platform/cp437.hpp"
 #include "platform/fd_streams.hpp"
 #include "platform/pc_keys.hpp"
@@ -277,6 +278,48 @@ std::optional<AutomatonDefinition> LoadAutomaton(const std::string& name,
   return std::move(file.definition);
 }
 
+// --determinista or --minimo with --pasos: the construction animated on
+// the screen, the automaton it starts from checked here, before the
+// terminal is taken.
+CommandLineDecision AnimateConstructions(const std::string* automaton_file,
+                                         const std::string* expression,
+                                         bool determinise, bool minimise,
+                                         const AutomatonDefinition& own,
+                                         std::ostream& err) {
+  std::optional<ConstructedAutomaton> source =
+      Construct({.automaton_file = automaton_file,
+                 .expression = expression,
+                 .determinise = false,
+                 .minimise = false,
+                 .own = &own},
+                err);
+  if (!source) {
+    return Finish(kExitUsage);
+  }
+  const bool subsets =
+      determinise || (minimise && IsNondeterministic(source->nfa));
+  const std::size_t states =
+      subsets ? (Determinise(source->nfa).dfa
+                     ? Determinise(source->nfa).dfa->states.size()
+                     : kMaxSubsetStates + 1)
+              : source->nfa.states.size();
+  if (states > kMaxAnimatedStates ||
+      source->nfa.states.size() > kMaxAnimatedStates) {
+    ErrorLine(err,
+              "con " + Shown(OptionId::kSteps) +
+                  ", las construcciones se animan con autómatas de hasta " +
+                  std::to_string(kMaxAnimatedStates) + " estados");
+    return Finish(kExitUsage);
+  }
+  CommandLineDecision decision;
+  decision.run_interactive = true;
+  decision.program.construction =
+      ConstructionAnimation{.nfa = std::move(source->nfa),
+                            .determinise = determinise,
+                            .minimise = minimise};
+  return decision;
+}
+
 // The constructions' answers, when one of their options is given: what
 // only they answer (--a-expresion, --jff, the table with what they did, an
 // NFA's trace), or, in `loaded`, the deterministic automaton that the
@@ -311,6 +354,15 @@ std::optional<CommandLineDecision> AnswerConstructions(
                         Shown(OptionId::kExpression) +
                         " no se pueden usar juntas");
     return Finish(kExitUsage);
+  }
+  const bool transforms =
+      count(OptionId::kDeterminise) > 0 || count(OptionId::kMinimise) > 0;
+  if (answers.empty() && given.size() == 1 &&
+      given.front() == OptionId::kSteps && transforms) {
+    return AnimateConstructions(value(OptionId::kAutomaton),
+                                value(OptionId::kExpression),
+                                count(OptionId::kDeterminise) > 0,
+                                count(OptionId::kMinimise) > 0, own, err);
   }
   if (answers.empty() && !given.empty()) {
     // The interactive program runs deterministic automata only.

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
+#include "construction_screens/construction_screen.hpp"
 #include "platform/platform.hpp"
 
 namespace zorvelan {
@@ -39,6 +41,8 @@ struct ProgramOptions {
   // With the practice: the file that a row per line practised is appended
   // to; empty for none.
   std::string report_path{};
+  // The constructions animated step by step instead of the program.
+  std::optional<ConstructionAnimation> construction{};
 };
 
 // How much shorter every wait is in the fast mode.

@@ -28,7 +28,7 @@ struct LayerRule {
 };
 
 // clang-format off
-inline constexpr std::array<LayerRule, 17> kLayerRules = {{
+inline constexpr std::array<LayerRule, 18> kLayerRules = {{
     {"automaton_core", "automaton/automaton_core", ""},
     // The automaton files' readers: text in, a definition (or, for a
     // nondeterministic automaton, the constructions' NFA) out. Of the
@@ -44,6 +44,9 @@ inline constexpr std::array<LayerRule, 17> kLayerRules = {{
     {"audio",          "platform/audio/",          "platform", true},
     {"toolkit",        "toolkit/",                 "platform"},
     {"input",          "input/",                   "toolkit platform"},
+    // The constructions animated: their frames, and the shell that draws
+    // them.
+    {"construction_screens", "construction_screens/", "constructions automaton_core toolkit platform"},
     {"messages",       "messages/",                "toolkit platform"},
     // The run screen's library holds its step mode too: the panel and the
     // introduction; the practice, which asks at each step; and what both
@@ -58,8 +61,8 @@ inline constexpr std::array<LayerRule, 17> kLayerRules = {{
     {"printing",       "app/printing/",            "constructions automaton_core messages input platform"},
     // It reads a teacher's automaton with the files' readers.
     {"app",            "app/",
-     "printing help run_screen automaton_files constructions automaton_core "
-     "messages input toolkit platform"},
+     "printing help run_screen automaton_files construction_screens "
+     "constructions automaton_core messages input toolkit platform"},
     // The executable: the program on the real terminal and speaker.
     {"entry",          "app/main.cpp",
      "app printing help run_screen automaton_core messages input toolkit "
