@@ -398,9 +398,10 @@ std::optional<CommandLineDecision> AnswerConstructions(
     const StateElimination eliminated = RegexFromNfa(made->nfa);
     if (!eliminated.regex) {
       ErrorLine(err, "la expresión pasaría de " +
-                         std::to_string(kMaxRegexSize) +
-                         " símbolos, el límite que protege la memoria "
-                         "(kMaxRegexSize)");
+                         std::to_string(kMaxRegexSize) + " símbolos o de " +
+                         std::to_string(kMaxRegexDepth) +
+                         " niveles, los límites que protegen la memoria "
+                         "(kMaxRegexSize, kMaxRegexDepth)");
       return Finish(kExitUsage);
     }
     out << RegexText(*eliminated.regex) << "\n# Orden de eliminación:";

@@ -23,6 +23,7 @@ Regex Node(RegexKind kind, std::vector<Regex> parts = {},
   node->parts = std::move(parts);
   for (const Regex& part : node->parts) {
     node->size = std::min(node->size + part->size, kMaxRegexSize + 1);
+    node->depth = std::max(node->depth, part->depth + 1);
   }
   return node;
 }
@@ -86,16 +87,13 @@ class Parser {
   }
 
   Regex Union(std::optional<RegexError>& error) {
-    Regex left = Concatenation(error);
+    std::vector<Regex> parts = {Concatenation(error)};
     while (!error && !AtEnd() && IsUnion(Peek())) {
       ++at_;
-      Regex right = Concatenation(error);
-      if (error) {
-        return nullptr;
-      }
-      left = Node(RegexKind::kUnion, {left, right});
+      parts.push_back(Concatenation(error));
     }
-    return left;
+    return error ? nullptr
+                 : Balanced(RegexKind::kUnion, parts, 0, parts.size());
   }
 
   Regex Concatenation(std::optional<RegexError>& error) {
@@ -103,15 +101,24 @@ class Parser {
       error = Missing();
       return nullptr;
     }
-    Regex left = Starred(error);
+    std::vector<Regex> parts = {Starred(error)};
     while (!error && OperandStarts()) {
-      Regex right = Starred(error);
-      if (error) {
-        return nullptr;
-      }
-      left = Node(RegexKind::kConcatenation, {left, right});
+      parts.push_back(Starred(error));
     }
-    return left;
+    return error ? nullptr
+                 : Balanced(RegexKind::kConcatenation, parts, 0, parts.size());
+  }
+
+  // A run of unions or of concatenations as a balanced tree, so that a long
+  // expression nests as deep as its logarithm: both are associative.
+  static Regex Balanced(RegexKind kind, const std::vector<Regex>& parts,
+                        std::size_t from, std::size_t to) {
+    if (to - from == 1) {
+      return parts[from];
+    }
+    const std::size_t middle = from + (to - from) / 2;
+    return Node(kind, {Balanced(kind, parts, from, middle),
+                       Balanced(kind, parts, middle, to)});
   }
 
   RegexError Missing() const {
@@ -136,7 +143,10 @@ class Parser {
     Regex operand = Operand(error);
     while (!error && !AtEnd() && Peek() == U'*') {
       ++at_;
-      operand = Node(RegexKind::kStar, {operand});
+      // (r*)* is r*: a run of stars is one, however long.
+      if (operand->kind != RegexKind::kStar) {
+        operand = Node(RegexKind::kStar, {operand});
+      }
     }
     return operand;
   }
@@ -145,7 +155,14 @@ class Parser {
     const Character character = characters_[at_++];
     switch (character.code_point) {
       case U'(': {
+        if (++open_ > kMaxRegexNesting) {
+          error = RegexError{character.column,
+                             "más de " + std::to_string(kMaxRegexNesting) +
+                                 " paréntesis abiertos a la vez"};
+          return nullptr;
+        }
         Regex inner = Union(error);
+        --open_;
         if (error) {
           return nullptr;
         }
@@ -183,6 +200,7 @@ class Parser {
   std::vector<Character> characters_;
   std::size_t at_ = 0;
   std::size_t end_column_ = 1;
+  std::size_t open_ = 0;  // parentheses open where the parse stands
 };
 
 // Precedences: union 0, concatenation 1, star 2, an atom 3.

@@ -40,6 +40,8 @@ struct RegexNode {
   // The nodes its text spells, a shared part counted each time it appears
   // (held at kMaxRegexSize + 1 once past it).
   std::size_t size = 1;
+  // The longest path from it to a leaf, itself counted.
+  std::size_t depth = 1;
 };
 
 // The longest expression read, in characters: a parse nests a call per
@@ -48,6 +50,11 @@ inline constexpr std::size_t kMaxRegexLength = 10000;
 // The largest expression made or printed, in nodes: state elimination can
 // make expressions exponentially longer than their automaton.
 inline constexpr std::size_t kMaxRegexSize = 1000000;
+// The deepest: printing, the position automaton and freeing a tree each
+// take a call per level, and the stack is finite.
+inline constexpr std::size_t kMaxRegexDepth = 2000;
+// The most parentheses open at once in a text read.
+inline constexpr std::size_t kMaxRegexNesting = 200;
 
 // The constructors, which simplify as they build: ∅ is the identity of
 // union and absorbs concatenation, λ is the identity of concatenation,
@@ -67,9 +74,10 @@ struct RegexError {
   friend bool operator==(const RegexError&, const RegexError&) = default;
 };
 
-// `text` is UTF-8, at most kMaxRegexLength characters. The tree exactly as
-// written: parentheses group, the constructors above do not simplify what the
-// text says.
+// `text` is UTF-8, at most kMaxRegexLength characters and kMaxRegexNesting
+// parentheses open at once. The tree is the text's, but that a run of
+// unions or of concatenations is balanced and a star of a star is one
+// star; the constructors above do not simplify it further.
 [[nodiscard]] std::variant<Regex, RegexError> ParseRegex(std::string_view text);
 
 // The expression in the same syntax, UTF-8, with as few parentheses as the

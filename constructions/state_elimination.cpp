@@ -19,7 +19,7 @@ StateElimination RegexFromNfa(const Nfa& nfa) {
     Regex& edge = out[from][to];
     edge = edge ? RegexUnion(edge, regex) : regex;
     in[to].insert(from);
-    return edge->size <= kMaxRegexSize;
+    return edge->size <= kMaxRegexSize && edge->depth <= kMaxRegexDepth;
   };
   (void)add(start, nfa.start, RegexEmptyString());
   for (std::size_t s = 0; s < states; ++s) {

@@ -18,7 +18,8 @@
 namespace zorvelan {
 
 struct StateElimination {
-  // None where an expression on the way would pass kMaxRegexSize nodes.
+  // None where an expression on the way would pass kMaxRegexSize nodes or
+  // kMaxRegexDepth levels.
   std::optional<Regex> regex;
   // The states removed, by name, in the order removed.
   std::vector<std::string> order;

@@ -158,13 +158,42 @@ TEST(RegexTest, ErrorsGiveTheirColumn) {
   }
   const std::string too_long(kMaxRegexLength + 1, 'a');
   EXPECT_TRUE(std::holds_alternative<RegexError>(ParseRegex(too_long)));
+  const std::string nested = std::string(kMaxRegexNesting + 1, '(') + "a" +
+                             std::string(kMaxRegexNesting + 1, ')');
+  const auto deep = ParseRegex(nested);
+  ASSERT_TRUE(std::holds_alternative<RegexError>(deep));
+  EXPECT_EQ(std::get<RegexError>(deep).column, kMaxRegexNesting + 1);
+}
+
+// The longest expressions nest shallowly, so that printing one, making
+// its automaton and freeing it stay within the stack, under the sanitizers
+// too: runs of unions and concatenations are balanced, a run of stars is
+// one.
+TEST(RegexTest, LongExpressionsNestShallowly) {
+  for (const std::string& text :
+       {std::string(kMaxRegexLength, 'a'),
+        [] {
+          std::string unions = "a";
+          while (unions.size() + 2 <= kMaxRegexLength) {
+            unions += "+b";
+          }
+          return unions;
+        }(),
+        "a" + std::string(kMaxRegexLength - 1, '*'),
+        std::string(kMaxRegexNesting, '(') + "ab" +
+            std::string(kMaxRegexNesting, ')')}) {
+    const Regex regex = RegexOrFail(text);
+    EXPECT_LE(regex->depth, kMaxRegexNesting + 20) << text.substr(0, 20);
+    const NfaMachine machine(NfaFromRegex(regex));
+    EXPECT_FALSE(RegexText(regex).empty());
+  }
 }
 
 TEST(RegexTest, TextPrintsWithFewestParentheses) {
   EXPECT_EQ(RegexText(RegexOrFail("((a)(b))*+(c)")), "(ab)*+c");
   EXPECT_EQ(RegexText(RegexOrFail("a(b+c)")), "a(b+c)");
   EXPECT_EQ(RegexText(RegexOrFail("!")), "λ");
-  EXPECT_EQ(RegexText(RegexOrFail("(a*)*")), "(a*)*");
+  EXPECT_EQ(RegexText(RegexOrFail("(a*)*")), "a*");  // one star of two
 }
 
 TEST(RegexTest, PositionAutomatonHasOneStatePerCharacterAndNoLambda) {
@@ -204,6 +233,45 @@ TEST(StateEliminationTest, SaysTheOrderAndGivesTheEmptyLanguage) {
   const StateElimination some = RegexFromNfa(nfa);
   EXPECT_EQ(RegexText(*some.regex), "ab*");
   EXPECT_EQ(some.order.size(), 2U);
+}
+
+}  // namespace
+}  // namespace zorvelan
+
+namespace zorvelan {
+namespace {
+
+// Any text of the syntax's signs either parses, and its automaton runs, or
+// gives an error at a column inside it or just past its end.
+TEST(RegexTest, AnyTextParsesOrSaysWhere) {
+  std::mt19937 random(321);
+  const std::vector<std::string> signs = {"a", "b", "(", ")", "+", "|",
+                                          "*", "!", "λ", "∅", " "};
+  for (int trial = 0; trial < 3000; ++trial) {
+    std::string text;
+    std::size_t characters = 1 + random() % 12;
+    for (std::size_t i = 0; i < characters; ++i) {
+      text += signs[random() % signs.size()];
+    }
+    const auto parsed = ParseRegex(text);
+    if (const auto* error = std::get_if<RegexError>(&parsed)) {
+      EXPECT_GE(error->column, 1U) << text;
+      EXPECT_LE(error->column, characters + 1) << text;
+      continue;
+    }
+    const Regex& regex = std::get<Regex>(parsed);
+    const NfaMachine machine(NfaFromRegex(regex));
+    (void)machine.Accepts("ab");
+    // Printed, it reads back to the same language.
+    const auto again = ParseRegex(RegexText(regex));
+    ASSERT_TRUE(std::holds_alternative<Regex>(again))
+        << text << " -> " << RegexText(regex);
+    const NfaMachine back(NfaFromRegex(std::get<Regex>(again)));
+    for (const char* line : {"", "a", "b", "ab", "ba", "a b", " ", "aab"}) {
+      ASSERT_EQ(back.Accepts(line), machine.Accepts(line))
+          << text << " -> " << RegexText(regex) << " on \"" << line << "\"";
+    }
+  }
 }
 
 }  // namespace
