@@ -18,8 +18,10 @@ namespace {
 
 std::string CapMessage() {
   return "la construcción de subconjuntos pasa de " +
-         std::to_string(kMaxSubsetStates) +
-         " estados, el límite que protege la memoria (kMaxSubsetStates)";
+         std::to_string(kMaxSubsetStates) + " estados (o de " +
+         std::to_string(kMaxSubsetEntries) +
+         " casillas de su tabla), el límite que protege la memoria "
+         "(kMaxSubsetStates, kMaxSubsetEntries)";
 }
 
 std::string Names(const std::vector<std::string>& names) {

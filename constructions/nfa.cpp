@@ -7,18 +7,6 @@
 #include <utility>
 
 namespace zorvelan {
-namespace {
-
-bool NameTaken(const Nfa& nfa, const std::string& name) {
-  for (const NfaState& state : nfa.states) {
-    if (state.name == name) {
-      return true;
-    }
-  }
-  return false;
-}
-
-}  // namespace
 
 NfaStateId AddNfaState(Nfa& nfa, std::string name, bool accepting) {
   nfa.states.push_back({std::move(name), accepting});
@@ -31,6 +19,21 @@ void AddNfaLambda(Nfa& nfa, NfaStateId from, NfaStateId to) {
 
 void AddNfaTransition(Nfa& nfa, NfaStateId from, NfaStateId to,
                       std::string_view text) {
+  if (text.size() <= 1) {
+    std::unordered_set<std::string> none;
+    AddNfaTransition(nfa, from, to, text, none);
+    return;
+  }
+  std::unordered_set<std::string> names;
+  for (const NfaState& state : nfa.states) {
+    names.insert(state.name);
+  }
+  AddNfaTransition(nfa, from, to, text, names);
+}
+
+void AddNfaTransition(Nfa& nfa, NfaStateId from, NfaStateId to,
+                      std::string_view text,
+                      std::unordered_set<std::string>& names) {
   if (text.empty()) {
     AddNfaLambda(nfa, from, to);
     return;
@@ -42,9 +45,10 @@ void AddNfaTransition(Nfa& nfa, NfaStateId from, NfaStateId to,
     NfaStateId next = to;
     if (i + 1 < text.size()) {
       std::string name = nfa.states[from].name + "." + std::to_string(i + 1);
-      while (NameTaken(nfa, name)) {
+      while (names.contains(name)) {
         name += "'";
       }
+      names.insert(name);
       next = AddNfaState(nfa, std::move(name));
     }
     nfa.transitions.push_back({at, next, byte});

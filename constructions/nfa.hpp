@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "constructions/state_set.hpp"
@@ -57,6 +58,12 @@ NfaStateId AddNfaState(Nfa& nfa, std::string name, bool accepting = false);
 // none.
 void AddNfaTransition(Nfa& nfa, NfaStateId from, NfaStateId to,
                       std::string_view text);
+// The same with the names of all of `nfa`'s states in `names`, which the
+// new states' are added to: a reader adding thousands of strings does not
+// look through every name for each new state.
+void AddNfaTransition(Nfa& nfa, NfaStateId from, NfaStateId to,
+                      std::string_view text,
+                      std::unordered_set<std::string>& names);
 void AddNfaLambda(Nfa& nfa, NfaStateId from, NfaStateId to);
 
 // Whether some transition is λ, or two leave a state on the same byte for

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace zorvelan {
@@ -41,11 +42,24 @@ NfaMachine::NfaMachine(const Nfa& nfa)
     letters_[at->second][byte] = true;
     letter_of_[byte] = at->second;
   }
-  targets_.assign(state_count_ * letters_.size(), {});
+  // Counted, then placed: (state, letter) cells in order, each its run.
+  std::vector<std::tuple<std::size_t, NfaStateId>> placed;
   for (const auto& [signature, letter] : by_signature) {
     for (const auto& [from, to] : signature) {
-      targets_[Cell(from, letter)].push_back(to);
+      placed.emplace_back(Cell(from, letter), to);
     }
+  }
+  std::sort(placed.begin(), placed.end());
+  first_target_.assign(state_count_ * letters_.size() + 1, 0);
+  for (const auto& [cell, to] : placed) {
+    ++first_target_[cell + 1];
+  }
+  for (std::size_t cell = 1; cell < first_target_.size(); ++cell) {
+    first_target_[cell] += first_target_[cell - 1];
+  }
+  targets_.reserve(placed.size());
+  for (const auto& [cell, to] : placed) {
+    targets_.push_back(to);
   }
   // Closures by a search from each state; a state without λ-transitions
   // is its own.
@@ -81,7 +95,8 @@ NfaMachine::NfaMachine(const Nfa& nfa)
   if (state_count_ * letters_.size() * words <= kMaxClosedTableWords) {
     closed_.assign(state_count_ * letters_.size(), StateSet(state_count_));
     for (std::size_t cell = 0; cell < closed_.size(); ++cell) {
-      for (const NfaStateId to : targets_[cell]) {
+      for (const NfaStateId to :
+           Targets(cell / letters_.size(), cell % letters_.size())) {
         for (const NfaStateId state : closures_[to]) {
           closed_[cell].Insert(state);
         }
@@ -90,15 +105,17 @@ NfaMachine::NfaMachine(const Nfa& nfa)
   }
 }
 
-const std::vector<NfaStateId>& NfaMachine::Targets(std::size_t state,
-                                                   std::size_t letter) const {
-  return targets_[Cell(state, letter)];
+std::span<const NfaStateId> NfaMachine::Targets(std::size_t state,
+                                                std::size_t letter) const {
+  const std::size_t cell = Cell(state, letter);
+  return std::span<const NfaStateId>(targets_).subspan(
+      first_target_[cell], first_target_[cell + 1] - first_target_[cell]);
 }
 
 StateSet NfaMachine::Move(const StateSet& states, std::size_t letter) const {
   StateSet moved(state_count_);
   states.ForEach([&](std::size_t state) {
-    for (const NfaStateId to : targets_[Cell(state, letter)]) {
+    for (const NfaStateId to : Targets(state, letter)) {
       moved.Insert(to);
     }
   });
@@ -124,7 +141,7 @@ void NfaMachine::Step(const StateSet& states, std::size_t letter,
     return;
   }
   states.ForEach([&](std::size_t state) {
-    for (const NfaStateId to : targets_[Cell(state, letter)]) {
+    for (const NfaStateId to : Targets(state, letter)) {
       for (const NfaStateId reached : closures_[to]) {
         next.Insert(reached);
       }

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -38,8 +39,8 @@ class NfaMachine {
   [[nodiscard]] const StateSet& Start() const { return start_; }
   [[nodiscard]] const StateSet& Accepting() const { return accepting_; }
   // The states a transition on `letter` leads to from `state`.
-  [[nodiscard]] const std::vector<NfaStateId>& Targets(
-      std::size_t state, std::size_t letter) const;
+  [[nodiscard]] std::span<const NfaStateId> Targets(std::size_t state,
+                                                    std::size_t letter) const;
   // The states one `letter` leads to from `states`, before λ-closure.
   [[nodiscard]] StateSet Move(const StateSet& states, std::size_t letter) const;
   [[nodiscard]] StateSet Close(const StateSet& states) const;
@@ -58,8 +59,12 @@ class NfaMachine {
   std::array<std::uint16_t, 256> letter_of_{};
   StateSet start_;
   StateSet accepting_;
-  // State x letter count + letter: the states a transition reaches.
-  std::vector<std::vector<NfaStateId>> targets_;
+  // The states transitions reach, state by state and within a state letter
+  // by letter: a state's run of `targets_` starts at `first_target_` of
+  // (state, letter) and ends at the next (state, letter)'s. Only the
+  // transitions take room, not every state and letter.
+  std::vector<NfaStateId> targets_;
+  std::vector<std::size_t> first_target_;  // state x letter count + letter
   // Each state's λ-closure, as a list: a bit set each would take n^2 bits,
   // half a gigabyte for the 65,536 states of a subset construction.
   std::vector<std::vector<NfaStateId>> closures_;

@@ -23,7 +23,8 @@ SubsetConstruction Determinise(const Nfa& nfa, StepRecording recording) {
     if (found != number.end()) {
       return found->second;
     }
-    if (made.subsets.size() == kMaxSubsetStates) {
+    if (made.subsets.size() == kMaxSubsetStates ||
+        (made.subsets.size() + 1) * letters > kMaxSubsetEntries) {
       return std::nullopt;
     }
     const std::size_t state = made.subsets.size();

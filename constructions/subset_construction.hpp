@@ -20,6 +20,9 @@ namespace zorvelan {
 // subsets, and a teacher's file must not exhaust the memory. 65,536
 // subsets of an NFA of a few hundred states take a few megabytes.
 inline constexpr std::size_t kMaxSubsetStates = 65536;
+// And the most entries its table holds, states times letters (32 MiB):
+// 65,536 states of a few letters, fewer of many.
+inline constexpr std::size_t kMaxSubsetEntries = std::size_t{1} << 22;
 
 // One entry of the new table filled: from a subset, on a letter, the move
 // and its closure.
@@ -32,7 +35,8 @@ struct SubsetStep {
 };
 
 struct SubsetConstruction {
-  // None when it would pass kMaxSubsetStates states.
+  // None when it would pass kMaxSubsetStates states or kMaxSubsetEntries
+  // entries.
   std::optional<Dfa> dfa;
   // The subset each state stands for; states named "{q0,q2}" by them.
   std::vector<StateSet> subsets;

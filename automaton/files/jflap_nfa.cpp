@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <variant>
 
@@ -132,8 +133,12 @@ NfaRead NfaFromJflap(const JflapDocument& document) {
     }
     reads.push_back({{ends[0], ends[1]}, *bytes});
   }
+  std::unordered_set<std::string> names;
+  for (const NfaState& state : nfa.states) {
+    names.insert(state.name);
+  }
   for (const auto& [ends, bytes] : reads) {
-    AddNfaTransition(nfa, ends.first, ends.second, bytes);
+    AddNfaTransition(nfa, ends.first, ends.second, bytes, names);
   }
   return nfa;
 }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -438,7 +439,8 @@ std::string WriteNfaTable(const Nfa& nfa) {
       lambdas[transition.from].push_back(transition.to);
     }
   }
-  const auto list_cell = [&](std::vector<NfaStateId> targets) -> std::string {
+  const auto list_cell = [&](std::span<const NfaStateId> given) -> std::string {
+    std::vector<NfaStateId> targets(given.begin(), given.end());
     std::sort(targets.begin(), targets.end());
     targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
     if (targets.empty()) {
