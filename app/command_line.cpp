@@ -4,7 +4,6 @@
 // from the parser, which words its own in English.
 #include "app/command_line.hpp"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <iostream>
@@ -17,23 +16,15 @@
 #include "app/automaton_title.hpp"
 #include "app/batch_command.hpp"
 #include "app/command_line_parser.hpp"
-#include "app/construction_command.hpp"
+#include "app/construction_answers.hpp"
 #include "app/option_table.hpp"
 #include "app/printing/automaton_graph.hpp"
 #include "app/printing/automaton_table_text.hpp"
 #include "app/printing/automaton_trace.hpp"
 #include "app/printing/field_line.hpp"
-#include "app/printing/nfa_graph.hpp"
-#include "app/printing/nfa_trace.hpp"
 #include "app/printing/text_columns.hpp"
 #include "app/printing/visible_text.hpp"
 #include "automaton/files/definition_table.hpp"
-#include "automaton/files/jflap_writer.hpp"
-#include "automaton/files/nfa_table.hpp"
-#include "constructions/regular_expression.hpp"
-#include "constructions/state_elimination.hpp"
-#include "constructions/subset_construction.hpp"
-#include "platform/cp437.hpp"
 #include "platform/fd_streams.hpp"
 #include "platform/pc_keys.hpp"
 
@@ -71,11 +62,6 @@ bool ChangesTheAutomaton(OptionId id) {
   return id == OptionId::kAutomaton || id == OptionId::kNondeterministic ||
          id == OptionId::kExpression || id == OptionId::kDeterminise ||
          id == OptionId::kMinimise;
-}
-
-// The options of the constructions on finite automata.
-bool IsConstruction(OptionId id) {
-  return id >= OptionId::kNondeterministic && id <= OptionId::kJflap;
 }
 
 // The options that say how --tabla writes; they go with it.
@@ -278,199 +264,6 @@ std::optional<AutomatonDefinition> LoadAutomaton(const std::string& name,
   return std::move(file.definition);
 }
 
-// --determinista or --minimo with --pasos: the construction animated on
-// the screen, the automaton it starts from checked here, before the
-// terminal is taken.
-CommandLineDecision AnimateConstructions(const std::string* automaton_file,
-                                         const std::string* expression,
-                                         bool determinise, bool minimise,
-                                         const AutomatonDefinition& own,
-                                         std::ostream& err) {
-  std::optional<ConstructedAutomaton> source =
-      Construct({.automaton_file = automaton_file,
-                 .expression = expression,
-                 .determinise = false,
-                 .minimise = false,
-                 .own = &own},
-                err);
-  if (!source) {
-    return Finish(kExitUsage);
-  }
-  const bool subsets =
-      determinise || (minimise && IsNondeterministic(source->nfa));
-  const std::size_t states =
-      subsets ? (Determinise(source->nfa).dfa
-                     ? Determinise(source->nfa).dfa->states.size()
-                     : kMaxSubsetStates + 1)
-              : source->nfa.states.size();
-  if (states > kMaxAnimatedStates ||
-      source->nfa.states.size() > kMaxAnimatedStates) {
-    ErrorLine(err,
-              "con " + Shown(OptionId::kSteps) +
-                  ", las construcciones se animan con autómatas de hasta " +
-                  std::to_string(kMaxAnimatedStates) + " estados");
-    return Finish(kExitUsage);
-  }
-  CommandLineDecision decision;
-  decision.run_interactive = true;
-  decision.program.construction =
-      ConstructionAnimation{.nfa = std::move(source->nfa),
-                            .determinise = determinise,
-                            .minimise = minimise};
-  return decision;
-}
-
-// The constructions' answers, when one of their options is given: what
-// only they answer (--a-expresion, --jff, the table with what they did, an
-// NFA's trace), or, in `loaded`, the deterministic automaton that the
-// other options then run as a loaded one; none without their options.
-std::optional<CommandLineDecision> AnswerConstructions(
-    ParsedArguments& parsed, const std::vector<OptionId>& given,
-    const std::vector<OptionId>& answers, std::ostream& out, std::ostream& err,
-    const AutomatonDefinition& own,
-    std::optional<AutomatonDefinition>& loaded) {
-  const auto count = [&parsed](OptionId id) {
-    return parsed.counts[static_cast<std::size_t>(id)];
-  };
-  const auto value = [&parsed](OptionId id) -> const std::string* {
-    const OptionValues& values = parsed.values[static_cast<std::size_t>(id)];
-    return values.empty() || !values.front() ? nullptr : &*values.front();
-  };
-  std::optional<OptionId> first;
-  for (std::size_t i = 0; i < kOptionCount; ++i) {
-    if (IsConstruction(static_cast<OptionId>(i)) && parsed.counts[i] > 0) {
-      first = first ? first : static_cast<OptionId>(i);
-    }
-  }
-  // --afn without a file to take: nothing changes.
-  if (!first || (count(OptionId::kAutomaton) == 0 &&
-                 count(OptionId::kNondeterministic) > 0 &&
-                 std::count_if(parsed.counts.begin(), parsed.counts.end(),
-                               [](std::size_t n) { return n > 0; }) == 1)) {
-    return std::nullopt;
-  }
-  if (count(OptionId::kExpression) > 0 && count(OptionId::kAutomaton) > 0) {
-    UsageError(err, Shown(OptionId::kAutomaton) + " y " +
-                        Shown(OptionId::kExpression) +
-                        " no se pueden usar juntas");
-    return Finish(kExitUsage);
-  }
-  const bool transforms =
-      count(OptionId::kDeterminise) > 0 || count(OptionId::kMinimise) > 0;
-  if (answers.empty() && given.size() == 1 &&
-      given.front() == OptionId::kSteps && transforms) {
-    return AnimateConstructions(value(OptionId::kAutomaton),
-                                value(OptionId::kExpression),
-                                count(OptionId::kDeterminise) > 0,
-                                count(OptionId::kMinimise) > 0, own, err);
-  }
-  if (answers.empty() && !given.empty()) {
-    // The interactive program runs deterministic automata only.
-    UsageError(err, Shown(*first) + " y " + Shown(given.front()) +
-                        " no se pueden usar juntas");
-    return Finish(kExitUsage);
-  }
-  const ConstructionOptions options{
-      .automaton_file = value(OptionId::kAutomaton),
-      .expression = value(OptionId::kExpression),
-      .determinise = count(OptionId::kDeterminise) > 0,
-      .minimise = count(OptionId::kMinimise) > 0,
-      .own = &own};
-  std::optional<ConstructedAutomaton> made = Construct(options, err);
-  if (!made) {
-    return Finish(kExitUsage);
-  }
-  if (answers.empty() && options.automaton_file != nullptr &&
-      !options.determinise && !options.minimise) {
-    // --automata FICHERO --afn alone: the interactive program, which runs
-    // a deterministic automaton only.
-    if (!made->definition) {
-      ErrorLine(err,
-                "el programa interactivo solo ejecuta autómatas deterministas: "
-                "con " +
-                    Shown(OptionId::kDeterminise) + " se ejecuta el suyo");
-      return Finish(kExitUsage);
-    }
-    loaded = std::move(made->definition);
-    return std::nullopt;
-  }
-  if (count(OptionId::kToExpression) > 0) {
-    const StateElimination eliminated = RegexFromNfa(made->nfa);
-    if (!eliminated.regex) {
-      ErrorLine(err, "la expresión pasaría de " +
-                         std::to_string(kMaxRegexSize) + " símbolos o de " +
-                         std::to_string(kMaxRegexDepth) +
-                         " niveles, los límites que protegen la memoria "
-                         "(kMaxRegexSize, kMaxRegexDepth)");
-      return Finish(kExitUsage);
-    }
-    out << RegexText(*eliminated.regex) << "\n# Orden de eliminación:";
-    for (const std::string& name : eliminated.order) {
-      out << " " << Utf8FromCp437(name);
-    }
-    out << "\n" << made->notes;
-    // The syntax has no way to write its own signs as characters.
-    for (const char sign : std::string_view("+|*()!")) {
-      if (made->nfa.alphabet[static_cast<std::uint8_t>(sign)]) {
-        out << "# «" << sign
-            << "» es un carácter del autómata, que la expresión no distingue "
-               "de su signo\n";
-      }
-    }
-    return Finish(kExitOk);
-  }
-  if (count(OptionId::kJflap) > 0) {
-    out << WriteJflap(made->nfa);
-    return Finish(kExitOk);
-  }
-  if (answers.empty() || count(OptionId::kTable) > 0) {
-    out << made->notes;
-    if (!made->definition) {
-      out << WriteNfaTable(made->nfa);
-      return Finish(kExitOk);
-    }
-  }
-  if (made->definition) {
-    loaded = std::move(made->definition);
-    if (answers.empty()) {
-      out << WriteDefinitionTable(*loaded);
-      return Finish(kExitOk);
-    }
-    return std::nullopt;
-  }
-  if (count(OptionId::kTrace) > 0) {
-    const FieldLine field =
-        FieldLineFromUtf8(*value(OptionId::kTrace), LineTaking::kWhole);
-    if (field.status != FieldLineStatus::kOk) {
-      ErrorLine(err,
-                FieldLineMessage(field, OptionId::kTrace, LineTaking::kWhole));
-      return Finish(kExitUsage);
-    }
-    return Finish(static_cast<int>(TraceNfaLine(field.line, out, made->nfa)));
-  }
-  if (count(OptionId::kGraph) > 0) {
-    const std::string* line = value(OptionId::kGraph);
-    if (line == nullptr) {
-      out << NfaGraphText(made->nfa);
-      return Finish(kExitOk);
-    }
-    const FieldLine field = FieldLineFromUtf8(*line, LineTaking::kWhole);
-    if (field.status != FieldLineStatus::kOk) {
-      ErrorLine(err,
-                FieldLineMessage(field, OptionId::kGraph, LineTaking::kWhole));
-      return Finish(kExitUsage);
-    }
-    out << NfaPathGraphText(made->nfa, field.line);
-    return Finish(kExitOk);
-  }
-  // --lote: the NFA's subset automaton, whose states are its sets.
-  loaded = DefinitionRunningNfa(made->nfa, err);
-  if (!loaded) {
-    return Finish(kExitUsage);
-  }
-  return std::nullopt;
-}
-
 // The answer to the options, once the parser has sorted them; a write that
 // fails is found by the caller.
 CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
@@ -616,7 +409,11 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   // Nothing runs on an automaton file that cannot be read.
   std::optional<AutomatonDefinition> loaded;
   if (std::optional<CommandLineDecision> answered = AnswerConstructions(
-          parsed, given, answers, out, err, definition, loaded)) {
+          parsed, given, answers, out, err, definition,
+          [](const FieldLine& field, OptionId id) {
+            return FieldLineMessage(field, id, LineTaking::kWhole);
+          },
+          loaded)) {
     return std::move(*answered);
   }
   if (automaton_given && !loaded) {
