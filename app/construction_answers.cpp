@@ -126,7 +126,11 @@ std::optional<CommandLineDecision> AnswerConstructions(
                                 count(OptionId::kDeterminise) > 0,
                                 count(OptionId::kMinimise) > 0, own, err);
   }
-  if (answers.empty() && !given.empty()) {
+  // A file's automaton with --afn and the interactive modes: the program
+  // runs it if it is deterministic, as without --afn.
+  const bool file_alone = count(OptionId::kAutomaton) > 0 &&
+                          count(OptionId::kExpression) == 0 && !transforms;
+  if (answers.empty() && !given.empty() && !file_alone) {
     // The interactive program runs deterministic automata only.
     UsageError(err, Shown(*first) + " y " + Shown(given.front()) +
                         " no se pueden usar juntas");
@@ -144,8 +148,8 @@ std::optional<CommandLineDecision> AnswerConstructions(
   }
   if (answers.empty() && options.automaton_file != nullptr &&
       !options.determinise && !options.minimise) {
-    // --automata FICHERO --afn alone: the interactive program, which runs
-    // a deterministic automaton only.
+    // --automata FICHERO --afn alone or with the interactive modes: the
+    // interactive program, which runs a deterministic automaton only.
     if (!made->definition) {
       ErrorLine(err,
                 "el programa interactivo solo ejecuta autómatas deterministas: "

@@ -304,6 +304,11 @@ TEST(ConstructionsCommandLineTest, DeterministicFilesRunAsBefore) {
       testing::Decide({"--automata", path, "--afn"});
   EXPECT_TRUE(interactive.decision.run_interactive);
   EXPECT_TRUE(interactive.decision.automaton);
+  const testing::Decided stepped =
+      testing::Decide({"--automata", path, "--afn", "--pasos"});
+  EXPECT_TRUE(stepped.decision.run_interactive) << stepped.err;
+  EXPECT_TRUE(stepped.decision.program.step_by_step);
+  EXPECT_TRUE(stepped.decision.automaton);
   const testing::Decided nfa = testing::Decide(
       {"--automata", testing::FixturePath("tabla_afn.txt"), "--afn"});
   EXPECT_FALSE(nfa.decision.run_interactive);
