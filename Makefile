@@ -19,7 +19,7 @@ DEB_BUILD := build-deb
 WEB_BUILD := build-web
 FUZZ_BUILD := build-fuzz
 FUZZERS := key_decoder utf8 line_editor scan_integer definition_table jflap_reader \
-	jflap_page_form
+	jflap_page_form regex nfa_table
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 ARGS ?=

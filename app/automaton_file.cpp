@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "automaton/files/definition_table.hpp"
+#include "automaton/files/nfa_table.hpp"
 #include "platform/fd_streams.hpp"
 #include "platform/input_file.hpp"
 #include "platform/system_error_text.hpp"
@@ -52,7 +53,27 @@ DefinitionRead ReadAutomatonText(std::string_view text, std::string& notice) {
 #endif
 }
 
-AutomatonFile ReadAutomatonFile(const std::string& name) {
+AutomatonRead ReadAnyAutomatonText(std::string_view text) {
+  std::string unused;
+  return ReadAnyAutomatonText(text, unused);
+}
+
+AutomatonRead ReadAnyAutomatonText(std::string_view text, std::string& notice) {
+  notice.clear();
+  if (!IsXmlText(text)) {
+    if (std::optional<NfaRead> nfa = ReadNfaTable(text)) {
+      return AsAutomatonRead(std::move(*nfa));
+    }
+    return AsAutomatonRead(ReadDefinitionTable(text));
+  }
+#if defined(__EMSCRIPTEN__)
+  return AsAutomatonRead(ReadAutomatonText(text, notice));
+#else
+  return ReadJflapAutomaton(text, notice);
+#endif
+}
+
+AutomatonFile ReadAutomatonFile(const std::string& name, NfaReading reading) {
   AutomatonFile file;
   if (name.empty()) {
     file.error = "el nombre del FICHERO está vacío";
@@ -78,15 +99,19 @@ AutomatonFile ReadAutomatonFile(const std::string& name) {
     return file;
   }
   std::string notice;
-  DefinitionRead read = ReadAutomatonText(text, notice);
+  AutomatonRead read = reading == NfaReading::kTaken
+                           ? ReadAnyAutomatonText(text, notice)
+                           : AsAutomatonRead(ReadAutomatonText(text, notice));
   if (auto* error = std::get_if<DefinitionError>(&read)) {
     file.error = Place(name, *error) + error->message;
-    return file;
+  } else if (auto* nfa = std::get_if<Nfa>(&read)) {
+    file.nfa = std::move(*nfa);
+  } else {
+    file.definition = std::move(std::get<AutomatonDefinition>(read));
   }
   if (!notice.empty()) {
     file.notice = name + ": aviso: " + notice;
   }
-  file.definition = std::move(std::get<AutomatonDefinition>(read));
   return file;
 }
 

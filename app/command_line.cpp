@@ -16,6 +16,7 @@
 #include "app/automaton_title.hpp"
 #include "app/batch_command.hpp"
 #include "app/command_line_parser.hpp"
+#include "app/construction_answers.hpp"
 #include "app/grading_command.hpp"
 #include "app/option_table.hpp"
 #include "app/practice_options.hpp"
@@ -64,8 +65,13 @@ bool ShapesTheBatch(OptionId id) {
 }
 
 // --automata changes the automaton every other option uses, and goes with
-// any of them.
-bool ChangesTheAutomaton(OptionId id) { return id == OptionId::kAutomaton; }
+// any of them; so do the constructions that take an automaton and make
+// another of it.
+bool ChangesTheAutomaton(OptionId id) {
+  return id == OptionId::kAutomaton || id == OptionId::kNondeterministic ||
+         id == OptionId::kExpression || id == OptionId::kDeterminise ||
+         id == OptionId::kMinimise;
+}
 
 // The options that say how --tabla writes; they go with it.
 bool ShapesTheTable(OptionId id) { return id == OptionId::kAsFile; }
@@ -261,7 +267,8 @@ std::string MissingValue(const OptionEntry& option) {
   if (value.find(' ') != std::string_view::npos) {
     return std::string(value);
   }
-  return (value == "LÍNEA" ? "la " : "el ") + std::string(value);
+  return (value == "LÍNEA" || value == "EXPR" ? "la " : "el ") +
+         std::string(value);
 }
 
 std::string OnlyOnce(OptionId id) { return Shown(id) + " se da una sola vez"; }
@@ -456,12 +463,15 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   const OptionValues& trace_lines = values(OptionId::kTrace);
   const OptionValues& graph_lines = values(OptionId::kGraph);
   const bool automaton_given = count(OptionId::kAutomaton) > 0;
-  if (trace_lines.size() == 1 && !prepared.help_given && !automaton_given &&
+  // An expression's automaton takes its lines whole, as a loaded one does.
+  const bool own_automaton =
+      !automaton_given && count(OptionId::kExpression) == 0;
+  if (trace_lines.size() == 1 && !prepared.help_given && own_automaton &&
       FieldLineFromUtf8(*trace_lines.front()).status != FieldLineStatus::kOk) {
     return Trace(*trace_lines.front(), out, err, definition);
   }
   if (graph_lines.size() == 1 && graph_lines.front() && !prepared.help_given &&
-      !automaton_given &&
+      own_automaton &&
       FieldLineFromUtf8(*graph_lines.front()).status != FieldLineStatus::kOk) {
     return Graph(graph_lines, out, err, definition);
   }
@@ -491,12 +501,26 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
     UsageError(err, OnlyOnce(OptionId::kGraph) + ", con una sola LÍNEA");
     return Finish(kExitUsage);
   }
-  for (const OptionId id :
-       {OptionId::kBatch, OptionId::kCsv, OptionId::kSheet, OptionId::kThreads,
-        OptionId::kAsFile, OptionId::kAutomaton, OptionId::kReport,
-        OptionId::kSheetCsv, OptionId::kStudent, OptionId::kExercises,
-        OptionId::kNoEscape, OptionId::kReportSheet, OptionId::kCompare,
-        OptionId::kGrade}) {
+  for (const OptionId id : {OptionId::kBatch,
+                            OptionId::kCsv,
+                            OptionId::kSheet,
+                            OptionId::kThreads,
+                            OptionId::kAsFile,
+                            OptionId::kAutomaton,
+                            OptionId::kReport,
+                            OptionId::kSheetCsv,
+                            OptionId::kStudent,
+                            OptionId::kExercises,
+                            OptionId::kNoEscape,
+                            OptionId::kReportSheet,
+                            OptionId::kCompare,
+                            OptionId::kGrade,
+                            OptionId::kNondeterministic,
+                            OptionId::kExpression,
+                            OptionId::kDeterminise,
+                            OptionId::kMinimise,
+                            OptionId::kToExpression,
+                            OptionId::kJflap}) {
     if (count(id) > 1) {
       UsageError(err, OnlyOnce(id));
       return Finish(kExitUsage);
@@ -603,7 +627,15 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   }
   // Nothing runs on an automaton file that cannot be read.
   std::optional<AutomatonDefinition> loaded;
-  if (automaton_given) {
+  if (std::optional<CommandLineDecision> answered = AnswerConstructions(
+          parsed, given, answers, out, err, definition,
+          [](const FieldLine& field, OptionId id) {
+            return FieldLineMessage(field, id, LineTaking::kWhole);
+          },
+          loaded)) {
+    return std::move(*answered);
+  }
+  if (automaton_given && !loaded) {
     loaded = LoadAutomaton(*values(OptionId::kAutomaton).front(), err);
     if (!loaded) {
       return Finish(kExitUsage);
@@ -756,6 +788,12 @@ std::string UsageText() {
          "del\n"
          "propio; si es simple (no «tipo: entero»), su LÍNEA tiene hasta 254\n"
          "caracteres y guarda todos sus blancos.\n"
+         "--afn admite en --automata un autómata no determinista, y "
+         "--expresion\n"
+         "da el de EXPR (sintaxis de JFLAP: + o | une, * repite, ! o λ es la\n"
+         "cadena vacía, ∅ ninguna); --determinista y --minimo lo transforman,\n"
+         "y --tabla, --traza, --lote, --grafo, --jff y --a-expresion usan el\n"
+         "resultado.\n"
          "Salida: 0 bien o línea aceptada, 1 línea rechazada, 2 error en las "
          "órdenes\n"
          "o al leer o escribir, 203 sin memoria. Con --lote: 0 todas "

@@ -38,8 +38,15 @@ enum class OptionId : std::size_t {
   // The grading of automata.
   kCompare,
   kGrade,
+  // The constructions on finite automata.
+  kNondeterministic,
+  kExpression,
+  kDeterminise,
+  kMinimise,
+  kToExpression,
+  kJflap,
 };
-inline constexpr std::size_t kOptionCount = 23;
+inline constexpr std::size_t kOptionCount = 29;
 
 enum class OptionValue : std::uint8_t {
   kNone,      // a flag
@@ -119,6 +126,22 @@ inline constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
      "dice si los autómatas A y B aceptan el mismo lenguaje", ""},
     {"--corregir", "--corregir", OptionValue::kRequired, "REF",
      "corrige cada ALUMNO que sigue con REF: nota y motivo", ""},
+    // The constructions on finite automata: the automaton they start from
+    // (a nondeterministic one taken, an expression), what they make of it,
+    // and the result's forms. They go with each other and with --tabla,
+    // --traza, --lote and --grafo, which then use the result.
+    {"--afn", "--afn", OptionValue::kNone, "",
+     "admite en --automata un autómata no determinista", ""},
+    {"--expresion", "--expresion", OptionValue::kRequired, "EXPR",
+     "usa el autómata de la expresión regular EXPR", ""},
+    {"--determinista", "--determinista", OptionValue::kNone, "",
+     "hace determinista el autómata (subconjuntos)", ""},
+    {"--minimo", "--minimo", OptionValue::kNone, "",
+     "da el autómata determinista mínimo", ""},
+    {"--a-expresion", "--a-expresion", OptionValue::kNone, "",
+     "escribe una expresión regular del autómata", ""},
+    {"--jff", "--jff", OptionValue::kNone, "",
+     "escribe el autómata como fichero de JFLAP", ""},
 }};
 // clang-format on
 

@@ -15,6 +15,11 @@ constexpr std::string_view kBuiltInReportName = "enteros";
 ProgramResult RunProgram(Platform& platform, const ProgramOptions& options,
                          const AutomatonDefinition& definition) {
   platform.console.SetWaitDivisor(options.fast ? kFastWaitDivisor : 1);
+  if (options.construction) {
+    ProgramResult shown;
+    shown.exit_code = ShowConstruction(platform, *options.construction) ? 0 : 2;
+    return shown;
+  }
   Program program(
       platform,
       RunScreenOptions{.step_by_step = options.step_by_step,

@@ -11,6 +11,7 @@
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
 #include "automaton/run_screen_follower.hpp"
+#include "construction_screens/construction_screen.hpp"
 #include "platform/platform.hpp"
 
 namespace zorvelan {
@@ -58,6 +59,8 @@ struct ProgramOptions {
   std::optional<std::string> first_line{};
   // Told of each run's start and steps (the page's graph); none by default.
   RunFollower* follower = nullptr;
+  // The constructions animated step by step instead of the program.
+  std::optional<ConstructionAnimation> construction{};
 };
 
 // How much shorter every wait is in the fast mode.

@@ -28,11 +28,15 @@ struct LayerRule {
 };
 
 // clang-format off
-inline constexpr std::array<LayerRule, 17> kLayerRules = {{
+inline constexpr std::array<LayerRule, 19> kLayerRules = {{
     {"automaton_core", "automaton/automaton_core", ""},
-    // The automaton files' readers: text in, a definition out. Of the
+    // The automaton files' readers: text in, a definition (or, for a
+    // nondeterministic automaton, the constructions' NFA) out. Of the
     // platform they use only the pure code page 437 and UTF-8 maps.
-    {"automaton_files", "automaton/files/",        "automaton_core platform"},
+    {"automaton_files", "automaton/files/",        "constructions automaton_core platform"},
+    // The constructions: automata to automata or an answer, pure. Of the
+    // platform they use only the code page 437 and UTF-8 maps.
+    {"constructions",  "constructions/",          "automaton_core platform"},
     {"platform",       "platform/",                "", true, true},
     {"headless",       "platform/headless/",       "platform", true},
     {"terminal",       "platform/terminal/",       "platform", true},
@@ -43,6 +47,9 @@ inline constexpr std::array<LayerRule, 17> kLayerRules = {{
     {"grading",        "grading/",                 "automaton_core platform"},
     {"toolkit",        "toolkit/",                 "platform"},
     {"input",          "input/",                   "toolkit platform"},
+    // The constructions animated: their frames, and the shell that draws
+    // them.
+    {"construction_screens", "construction_screens/", "constructions automaton_core toolkit platform"},
     {"messages",       "messages/",                "toolkit platform"},
     // The run screen's library holds its step mode too: the panel and the
     // introduction; the practice, which asks at each step; and what both
@@ -55,11 +62,11 @@ inline constexpr std::array<LayerRule, 17> kLayerRules = {{
     // text on a stream. Of the messages they use the numbered texts; of the
     // platform the pure code page 437 and UTF-8 maps and the ordered
     // pipeline.
-    {"printing",       "app/printing/",            "grading automaton_core messages input platform"},
+    {"printing",       "app/printing/",            "grading constructions automaton_core messages input platform"},
     // It reads a teacher's automaton with the files' readers.
     {"app",            "app/",
-     "printing help run_screen grading automaton_files automaton_core messages "
-     "input toolkit platform"},
+     "printing help run_screen grading automaton_files construction_screens "
+     "constructions automaton_core messages input toolkit platform"},
     // The executable: the program on the real terminal and speaker.
     {"entry",          "app/main.cpp",
      "app printing help run_screen automaton_core messages input toolkit "

@@ -36,7 +36,7 @@ complete_line() {
 cases=(
   "options starting --t|zorvelan --t|--tabla --traza"
   "one option|zorvelan --sil|--silencio"
-  "the long help and its short form|zorvelan -|$(printf '%s\n' -h --ayuda --help --version --silencio --tabla --traza --grafo --pasos --rapido --practica --informe --lote --csv --hoja --hilos --como-fichero --automata --csv-hoja --alumno --ejercicios --sin-esc --informe-hoja --comparar --corregir | sort | paste -sd' ')"
+  "the long help and its short form|zorvelan -|$(printf '%s\n' -h --ayuda --help --version --silencio --tabla --traza --grafo --pasos --rapido --practica --informe --lote --csv --hoja --hilos --como-fichero --automata --csv-hoja --alumno --ejercicios --sin-esc --informe-hoja --comparar --corregir --afn --expresion --determinista --minimo --a-expresion --jff | sort | paste -sd' ')"
   "no option matches|zorvelan --x|"
   "file names after --automata|zorvelan --automata |lineas.txt lista.csv notas"
   "a file name begun after --automata|zorvelan --automata lis|lista.csv"
