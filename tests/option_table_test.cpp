@@ -85,7 +85,7 @@ bool Writes(const Decided& got, std::string_view text) {
 TEST(OptionTableTest, EachIdsRowIsTheOptionThatDoesWhatItStandsFor) {
   const std::string automaton = testing::ExamplePath("identificadores.txt");
   const std::string exercises = testing::ExamplePath("entero.lineas");
-  const std::string nfa = testing::FixturePath("jflap_no_determinista.jff");
+  const std::string nfa = testing::FixturePath("tabla_afn_lambda.txt");
   // clang-format off
   const std::vector<EffectRow> rows = {
       {OptionId::kHelp, {}, {}, [](const Decided& g) { return Writes(g, "Uso: zorvelan"); }, "the usage"},
@@ -116,7 +116,7 @@ TEST(OptionTableTest, EachIdsRowIsTheOptionThatDoesWhatItStandsFor) {
       {OptionId::kReportSheet, {"--practica"}, {}, [](const Decided& g) { return g.decision.program.report_spreadsheet; }, "the report for a spreadsheet"},
       {OptionId::kCompare, {}, {automaton, automaton}, [](const Decided& g) { return g.out == "A y B aceptan el mismo lenguaje\n"; }, "two automata compared"},
       {OptionId::kGrade, {}, {automaton, automaton}, [](const Decided& g) { return Writes(g, "1 fichero: 1 correcto"); }, "a class graded"},
-      {OptionId::kNondeterministic, {"--automata", nfa, "--tabla"}, {}, [](const Decided& g) { return Writes(g, "{"); }, "a nondeterministic automaton taken"},
+      {OptionId::kNondeterministic, {"--automata", nfa, "--tabla"}, {}, [](const Decided& g) { return Writes(g, "λ"); }, "a nondeterministic automaton taken"},
       {OptionId::kExpression, {}, {"ab*"}, [](const Decided& g) { return Writes(g, "estados:"); }, "an expression's automaton"},
       {OptionId::kDeterminise, {"--expresion", "a+b"}, {}, [](const Decided& g) { return Writes(g, "subconjuntos"); }, "the subset construction"},
       {OptionId::kMinimise, {"--expresion", "a+b"}, {}, [](const Decided& g) { return Writes(g, "mínimo"); }, "the minimal automaton"},
