@@ -13,7 +13,7 @@
 #include "app/practice_report.hpp"
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
-#include "automaton/practice_tally.hpp"
+#include "step_mode/practice_tally.hpp"
 #include "automaton/run_screen_follower.hpp"
 #include "messages/session.hpp"
 #include "platform/platform.hpp"

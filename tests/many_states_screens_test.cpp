@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "automaton/files/definition_table.hpp"
-#include "automaton/practice_question.hpp"
-#include "automaton/step_mode_introduction.hpp"
+#include "step_mode/practice_question.hpp"
+#include "step_mode/step_mode_introduction.hpp"
 #include "platform/cp437.hpp"
 #include "platform/pc_keys.hpp"
 #include "tests/support/automaton_files.hpp"

@@ -2,7 +2,7 @@
 // The practice's questions and marks as plain values: the table's answer
 // for a step of the program's automaton and of a teacher's plain one, the
 // keys, the reasons in words, the marks.
-#include "automaton/practice_question.hpp"
+#include "step_mode/practice_question.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "automaton/automaton_core_definition.hpp"
 #include "automaton/files/definition_table.hpp"
-#include "automaton/practice_tally.hpp"
+#include "step_mode/practice_tally.hpp"
 #include "platform/cp437.hpp"
 #include "tests/support/automaton_files.hpp"
 #include "tests/support/panel_run.hpp"

@@ -2,7 +2,7 @@
 // A loaded automaton's table in the step panel: where it stands and how
 // wide its columns are, and what its cells hold; and the words of a plain
 // automaton's rejection.
-#include "automaton/step_panel_table.hpp"
+#include "step_mode/step_panel_table.hpp"
 
 #include <gtest/gtest.h>
 

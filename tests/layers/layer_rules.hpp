@@ -28,7 +28,7 @@ struct LayerRule {
 };
 
 // clang-format off
-inline constexpr std::array<LayerRule, 19> kLayerRules = {{
+inline constexpr std::array<LayerRule, 20> kLayerRules = {{
     {"automaton_core", "automaton/automaton_core", ""},
     // The automaton files' readers: text in, a definition (or, for a
     // nondeterministic automaton, the constructions' NFA) out. Of the
@@ -51,12 +51,14 @@ inline constexpr std::array<LayerRule, 19> kLayerRules = {{
     // them.
     {"construction_screens", "construction_screens/", "constructions automaton_core toolkit platform"},
     {"messages",       "messages/",                "toolkit platform"},
-    // The run screen's library holds its step mode too: the panel and the
-    // introduction; the practice, which asks at each step; and what both
-    // panels share as watchers of the run, and the short labels their
-    // tables give long names.
-    {"run_screen",     "automaton/run_screen automaton/step_panel automaton/step_mode automaton/practice automaton/panel_observer automaton/state_labels automaton/choice_labels",
-     "automaton_core messages input toolkit platform"},
+    // The run screen, and the observer through which its watchers see the
+    // run.
+    {"run_screen",     "automaton/run_screen",     "automaton_core messages input toolkit platform"},
+    // The step mode and the practice: the panel and the introduction; the
+    // practice, which asks at each step; what both panels share as
+    // watchers of the run, and the short labels their tables give long
+    // names.
+    {"step_mode",      "step_mode/",               "run_screen automaton_core messages input toolkit platform"},
     {"help",           "help/",                    "messages input toolkit platform"},
     // The printing options: from options, the automaton and its input to
     // text on a stream. Of the messages they use the numbered texts; of the
@@ -65,7 +67,8 @@ inline constexpr std::array<LayerRule, 19> kLayerRules = {{
     {"printing",       "app/printing/",            "grading constructions automaton_core messages input platform"},
     // It reads a teacher's automaton with the files' readers.
     {"app",            "app/",
-     "printing help run_screen grading automaton_files construction_screens "
+     "printing help step_mode run_screen grading automaton_files "
+     "construction_screens "
      "constructions automaton_core messages input toolkit platform"},
     // The executable: the program on the real terminal and speaker.
     {"entry",          "app/main.cpp",
@@ -74,7 +77,8 @@ inline constexpr std::array<LayerRule, 19> kLayerRules = {{
     // The page's entry: the program on the browser's device, and the
     // editor's table form and JFLAP file written from an automaton.
     {"web_entry",      "web/",
-     "app printing help run_screen automaton_files automaton_core messages "
+     "app printing help step_mode run_screen automaton_files automaton_core "
+     "messages "
      "input toolkit platform browser", true},
 }};
 // clang-format on

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "automaton/practice_tally.hpp"
+#include "step_mode/practice_tally.hpp"
 
 #include "platform/cp437.hpp"
 

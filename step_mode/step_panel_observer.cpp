@@ -1,4 +1,4 @@
-#include "automaton/step_panel_observer.hpp"
+#include "step_mode/step_panel_observer.hpp"
 
 namespace zorvelan {
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The loaded automaton's table in the step panel: its columns fitted to
 // the room there is, and its rows drawn into the panel's band.
-#include "automaton/step_panel_table.hpp"
+#include "step_mode/step_panel_table.hpp"
 
 #include <algorithm>
 #include <numeric>
 #include <string_view>
 
-#include "automaton/state_labels.hpp"
-#include "automaton/step_panel_colours.hpp"
+#include "step_mode/state_labels.hpp"
+#include "step_mode/step_panel_colours.hpp"
 
 namespace zorvelan {
 namespace {
@@ -231,7 +231,7 @@ StepTableLayout LayOutStepTableAt(const AutomatonDefinition& definition,
 }
 
 void DrawStepTableHeading(StepPanelBand& band, const StepTableLayout& layout,
-                          const AutomatonDefinition& definition, int row,
+                          const AutomatonDefinition& /*definition*/, int row,
                           std::optional<std::size_t> lit_class) {
   const std::size_t end = layout.first_class + layout.shown_classes;
   for (std::size_t c = layout.first_class; c < end; ++c) {

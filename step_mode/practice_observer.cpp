@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The practice's turns at each step: the question, the mark, and the pause
 // after a wrong answer.
-#include "automaton/practice_observer.hpp"
+#include "step_mode/practice_observer.hpp"
 
 #include <string>
 #include <vector>

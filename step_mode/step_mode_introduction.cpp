@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The introduction's words sit in one table, a line per row of the window,
 // so that they can be read, and fitted to 80 x 25, in one place.
-#include "automaton/step_mode_introduction.hpp"
+#include "step_mode/step_mode_introduction.hpp"
 
 #include <array>
 #include <cstdint>
@@ -9,8 +9,8 @@
 #include <string_view>
 #include <utility>
 
-#include "automaton/state_labels.hpp"
-#include "automaton/step_panel_table.hpp"
+#include "step_mode/state_labels.hpp"
+#include "step_mode/step_panel_table.hpp"
 #include "messages/worded_message.hpp"
 #include "platform/cp437.hpp"
 #include "platform/pc_keys.hpp"

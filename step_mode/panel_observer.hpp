@@ -10,7 +10,7 @@
 
 #include "automaton/automaton_core_definition.hpp"
 #include "automaton/run_screen_observer.hpp"
-#include "automaton/step_panel.hpp"
+#include "step_mode/step_panel.hpp"
 #include "messages/session.hpp"
 #include "toolkit/cells.hpp"
 

@@ -11,11 +11,11 @@
 #include <optional>
 
 #include "automaton/automaton_core.hpp"
-#include "automaton/panel_observer.hpp"
-#include "automaton/practice_panel.hpp"
-#include "automaton/practice_question.hpp"
-#include "automaton/practice_tally.hpp"
-#include "automaton/step_panel.hpp"
+#include "step_mode/panel_observer.hpp"
+#include "step_mode/practice_panel.hpp"
+#include "step_mode/practice_question.hpp"
+#include "step_mode/practice_tally.hpp"
+#include "step_mode/step_panel.hpp"
 #include "messages/session.hpp"
 #include "toolkit/cells.hpp"
 

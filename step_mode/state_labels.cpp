@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The labels' rules, tried in turn until one gives distinct labels.
-#include "automaton/state_labels.hpp"
+#include "step_mode/state_labels.hpp"
 
 #include <algorithm>
 #include <map>

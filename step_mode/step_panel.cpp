@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The step-by-step panel, composed in the run window's colours and written
 // into the cells; a screen image taken before it takes it away again.
-#include "automaton/step_panel.hpp"
+#include "step_mode/step_panel.hpp"
 
 #include <array>
 #include <cmath>
@@ -11,9 +11,9 @@
 
 #include "automaton/automaton_core_definition.hpp"
 #include "automaton/automaton_core_step.hpp"
-#include "automaton/state_labels.hpp"
-#include "automaton/step_panel_colours.hpp"
-#include "automaton/step_panel_table.hpp"
+#include "step_mode/state_labels.hpp"
+#include "step_mode/step_panel_colours.hpp"
+#include "step_mode/step_panel_table.hpp"
 #include "messages/worded_message.hpp"
 #include "platform/cp437.hpp"
 #include "platform/pc_keys.hpp"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "automaton/automaton_core.hpp"
-#include "automaton/practice_question.hpp"
-#include "automaton/step_panel.hpp"
+#include "step_mode/practice_question.hpp"
+#include "step_mode/step_panel.hpp"
 
 namespace zorvelan {
 

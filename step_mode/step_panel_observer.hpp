@@ -9,7 +9,7 @@
 
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
-#include "automaton/panel_observer.hpp"
+#include "step_mode/panel_observer.hpp"
 #include "messages/session.hpp"
 
 namespace zorvelan {

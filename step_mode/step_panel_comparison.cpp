@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two halves share the panel's separator at column 42: A's table from
 // column 2, B's from column 44.
-#include "automaton/step_panel_comparison.hpp"
+#include "step_mode/step_panel_comparison.hpp"
 
-#include "automaton/step_panel_colours.hpp"
-#include "automaton/step_panel_table.hpp"
+#include "step_mode/step_panel_colours.hpp"
+#include "step_mode/step_panel_table.hpp"
 #include "platform/cp437.hpp"
 
 namespace zorvelan {

@@ -14,8 +14,8 @@
 
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
-#include "automaton/panel_observer.hpp"
-#include "automaton/step_panel.hpp"
+#include "step_mode/panel_observer.hpp"
+#include "step_mode/step_panel.hpp"
 #include "messages/session.hpp"
 
 namespace zorvelan {

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The practice's questions: the table's answer for one step, the choices
 // and their keys, and the words that mark an answer.
-#include "automaton/practice_question.hpp"
+#include "step_mode/practice_question.hpp"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
 #include "automaton/automaton_core_definition.hpp"
-#include "automaton/choice_labels.hpp"
-#include "automaton/step_panel.hpp"
+#include "step_mode/choice_labels.hpp"
+#include "step_mode/step_panel.hpp"
 #include "platform/cp437.hpp"
 
 namespace zorvelan {

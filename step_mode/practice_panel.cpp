@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The practice's bands: the step panel's line and table, with the question
 // or the mark in its left half.
-#include "automaton/practice_panel.hpp"
+#include "step_mode/practice_panel.hpp"
 
 #include <string>
 
-#include "automaton/step_panel.hpp"
-#include "automaton/step_panel_table.hpp"
+#include "step_mode/step_panel.hpp"
+#include "step_mode/step_panel_table.hpp"
 #include "platform/cp437.hpp"
 #include "toolkit/colours.hpp"
 

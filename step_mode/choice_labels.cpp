@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "automaton/choice_labels.hpp"
+#include "step_mode/choice_labels.hpp"
 
 #include <set>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "automaton/panel_observer.hpp"
+#include "step_mode/panel_observer.hpp"
 
 namespace zorvelan {
 

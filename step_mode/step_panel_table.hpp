@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "automaton/automaton_core_definition.hpp"
-#include "automaton/step_panel.hpp"
+#include "step_mode/step_panel.hpp"
 
 namespace zorvelan {
 
