@@ -51,6 +51,21 @@ StepDescription DescribeStep(const AutomatonDefinition& definition,
   return described;
 }
 
+StepDescription DescribeNextStep(const AutomatonDefinition& definition,
+                                 const AutomatonRun& run,
+                                 const BlankCounters& blanks) {
+  AutomatonRun ahead = run;
+  BlankCounters counters = blanks;
+  StepDescription next;
+  RunSteps(ahead, counters, definition,
+           [&](const StepRecord& step, const AutomatonRun&) {
+             next = DescribeStep(definition, step, counters.blank_count);
+             // One step is all that is asked: the copy stops here.
+             ahead.done = true;
+           });
+  return next;
+}
+
 std::string StepReason(const AutomatonDefinition& definition,
                        const StepDescription& step) {
   if (step.verdict != StepVerdict::kRejected || step.error_code != 0) {

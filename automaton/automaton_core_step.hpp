@@ -70,6 +70,14 @@ struct StepDescription {
 [[nodiscard]] StepDescription DescribeStep(
     const AutomatonDefinition& definition, const StepRecord& step);
 
+// The step `run` takes next on `definition`, described before it is taken:
+// the run and `blanks` (the blanks read so far) are left as they are. For
+// a face that asks what a step will do, and takes the run's own answer
+// rather than restating the table's. The run must not be done.
+[[nodiscard]] StepDescription DescribeNextStep(
+    const AutomatonDefinition& definition, const AutomatonRun& run,
+    const BlankCounters& blanks);
+
 // The words of a rejection that has no error number (StepDescription's
 // `reason`): by the state it was taken in and whether it read the end
 // marker, "carácter no esperado en el estado NOMBRE" or "la línea termina

@@ -52,6 +52,15 @@ std::string GoalText(const AutomatonDefinition& definition,
   return std::string(StateName(definition, prediction.state));
 }
 
+// Words as a sentence: the first letter (plain ASCII) in capitals and a
+// full stop.
+std::string Sentence(std::string words) {
+  if (!words.empty() && words.front() >= 'a' && words.front() <= 'z') {
+    words.front() = static_cast<char>(words.front() - 'a' + 'A');
+  }
+  return words + ".";
+}
+
 std::string Upper(std::uint8_t key) {
   return std::string(
       1, static_cast<char>(key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key));
@@ -122,6 +131,37 @@ std::optional<StepPrediction> RunPrediction(
         .state = 0};
   }
   return TablePrediction(definition, state, char_class);
+}
+
+std::optional<StepPrediction> PredictionOfStep(const StepDescription& step) {
+  StepPrediction prediction;
+  prediction.action = step.action;
+  switch (step.verdict) {
+    case StepVerdict::kInternalError:
+      return std::nullopt;
+    case StepVerdict::kAccepted:
+      prediction.goal = StepGoal::kAccepts;
+      break;
+    case StepVerdict::kRejected:
+      prediction.goal = StepGoal::kRejects;
+      // The line stops at this very step, whatever the entry led to.
+      if (prediction.action) {
+        prediction.action =
+            static_cast<std::uint8_t>(AutomatonAction::ActReject);
+      }
+      break;
+    case StepVerdict::kGoesOn:
+      prediction.state = static_cast<std::uint8_t>(step.to);
+      break;
+  }
+  return prediction;
+}
+
+std::optional<std::int32_t> RangeBreakOf(const StepDescription& step) {
+  if (step.error_code != kRangeErrorCode || !step.value) {
+    return std::nullopt;
+  }
+  return step.value->accumulated;
 }
 
 AnswerFault FaultOf(const StepPrediction& given, const StepPrediction& answer) {
@@ -301,10 +341,16 @@ std::string ReasonText(const AutomatonDefinition& definition,
                        const StepPrediction& prediction) {
   const std::string name(StateName(definition, state));
   const bool at_end = char_class == definition.EndClass();
-  if (!AsksForAction(definition) && prediction.goal == StepGoal::kRejects &&
-      at_end) {
-    return std::string("La línea termina en el estado "_cp437) + name +
-           ", que no es final.";
+  // A rejection without an error number has the words every face gives it.
+  StepDescription rejection;
+  rejection.verdict = StepVerdict::kRejected;
+  rejection.from = state;
+  rejection.end_marker = at_end;
+  const std::string words = StepReason(definition, rejection);
+  const bool worded =
+      !AsksForAction(definition) && prediction.goal == StepGoal::kRejects;
+  if (worded && at_end) {
+    return Sentence(words);
   }
   const std::string read = CharacterText(character, char_class, definition) +
                            " es de la clase " +
@@ -321,10 +367,8 @@ std::string ReasonText(const AutomatonDefinition& definition,
       return read + "; en " + name +
              std::string(" la tabla acepta la línea."_cp437);
     case StepGoal::kRejects:
-      if (!AsksForAction(definition)) {
-        return read +
-               std::string(": carácter no esperado en el estado "_cp437) +
-               name + ".";
+      if (worded) {
+        return read + ": " + words + ".";
       }
       break;
   }

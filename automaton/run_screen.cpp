@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "automaton/automaton_core_rejection.hpp"
+#include "automaton/automaton_core_step.hpp"
 #include "messages/error_box.hpp"
 #include "messages/exits.hpp"
 #include "messages/session.hpp"
@@ -104,12 +104,13 @@ void DrawRunWindow(Session& session) {
 // or, for a plain one, which has no numbers, the reason in words.
 void ShowRejection(Session& session, const AutomatonDefinition& definition,
                    const StepRecord& step, std::int16_t rows_up) {
-  if (definition.kind != AutomatonKind::kPlain) {
-    ShowErrorMessage(session, static_cast<std::int16_t>(step.error_code),
+  const StepDescription described = DescribeStep(definition, step);
+  if (described.error_code != 0) {
+    ShowErrorMessage(session, static_cast<std::int16_t>(described.error_code),
                      rows_up);
     return;
   }
-  std::string reason = PlainRejectionReason(definition, step);
+  std::string reason = described.reason;
   // A sentence in the box: the reason's first letter (plain ASCII) in
   // capitals and a full stop.
   if (reason.front() >= 'a' && reason.front() <= 'z') {
