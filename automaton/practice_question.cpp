@@ -9,13 +9,14 @@
 #include "automaton/choice_labels.hpp"
 #include "automaton/step_panel.hpp"
 #include "platform/cp437.hpp"
+#include "platform/screen_landmarks.hpp"
 
 namespace zorvelan {
 namespace {
 
 constexpr int kActionCount = 7;
 constexpr std::size_t kDigitKeys = 9;  // "1" to "9", then letters
-constexpr char kAcceptsKey = 'S';
+constexpr char kAcceptsKey = landmarks::kAcceptsKey;
 constexpr char kRejectsKey = 'N';
 constexpr std::string_view kChoiceGap = "  ";
 // A label shorter than this names nothing; the keys alone are shown.
@@ -287,7 +288,8 @@ std::vector<PracticeChoice> GoalChoices(const AutomatonDefinition& definition) {
                        static_cast<std::uint8_t>(s), StepGoal::kState});
   }
   if (!AsksForAction(definition)) {
-    choices.push_back({kAcceptsKey, "acepta", 0, StepGoal::kAccepts});
+    choices.push_back({kAcceptsKey, std::string(landmarks::kAcceptsLabel), 0,
+                       StepGoal::kAccepts});
     choices.push_back({kRejectsKey, "rechaza", 0, StepGoal::kRejects});
   }
   return choices;

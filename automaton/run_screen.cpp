@@ -12,6 +12,7 @@
 #include "messages/sound_cues.hpp"
 #include "messages/worded_message.hpp"
 #include "platform/cp437.hpp"
+#include "platform/screen_landmarks.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/colours.hpp"
 #include "toolkit/console_wrappers.hpp"
@@ -39,7 +40,7 @@ void ShowProgress(Session& session, double remaining, double total) {
   const auto percentage = static_cast<std::int32_t>(
       std::nearbyint(std::fabs(remaining / total * 100)));
   WriteAt(session, 42, 14, kWhite, kBlue,
-          std::string("UN MOMENTO: "_cp437) + std::to_string(percentage) +
+          std::string(landmarks::kProgressLabel) + std::to_string(percentage) +
               "%     ");
   if (session.sound_enabled) {
     Tone(session,
@@ -56,7 +57,7 @@ void ShowProgress(Session& session, double remaining, double total) {
   SaveScreen(session, before_box);
   session.console().SetWindow(1, 1, kColumns, kRows);
   DrawWindow(session, 17, 9, 65, 17, fg, bg, true, 0, ' ', 2,
-             " MENSAJE DE ERROR "_cp437);
+             landmarks::kMessageTitle);
   SetColors(session, fg, bg);
   session.console().CursorTo(30, 13);
   session.console().ConsoleWrite("ERROR DEL SISTEMA"_cp437);
@@ -84,7 +85,7 @@ void FillBar(Toolkit& tk, int cells) {
 // 30 blocks: 15 seconds before the first character is read.
 void DrawRunWindow(Session& session) {
   DrawWindow(session, 10, 11, 70, 15, kWhite, kBlue, true, 0, ' ', 2,
-             " Automata en Operación "_cp437);
+             landmarks::kRunTitle);
   SetColors(session, kWhite, kBlue);
   session.console().CursorTo(11, 14);
   session.console().ConsoleWrite(" 0% ");
@@ -162,7 +163,8 @@ ScanOutcome RunAutomaton(Session& session, std::string_view line,
 
   AutomatonRun run = StartRun(line);
   BlankCounters blanks;
-  WriteAt(session, 42, 14, kWhite, kBlue, "UN MOMENTO: 100%     "_cp437);
+  WriteAt(session, 42, 14, kWhite, kBlue,
+          std::string(landmarks::kProgressLabel) + "100%     ");
   observer.BeforeFirstStep(session, run);
   if (!run.done) {
     observer.BeforeStep(session, run, blanks);

@@ -15,12 +15,13 @@
 #include <string_view>
 
 #include "automaton/automaton_core.hpp"
+#include "platform/screen_landmarks.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace zorvelan {
 
-inline constexpr std::int16_t kStepPanelTop = 21;
-inline constexpr std::int16_t kStepPanelBottom = 25;
+inline constexpr std::int16_t kStepPanelTop = landmarks::kStepPanelTop;
+inline constexpr std::int16_t kStepPanelBottom = landmarks::kStepPanelBottom;
 // The error box and the result windows cast their shadows on row 21, the
 // panel's top row, where the marked character and the lit column stand;
 // while the panel is up they stand higher. The error box goes up two rows,
