@@ -13,6 +13,7 @@
 #include "app/practice_report.hpp"
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
+#include "automaton/automaton_core_step.hpp"
 #include "automaton/practice_tally.hpp"
 #include "messages/session.hpp"
 #include "platform/platform.hpp"
@@ -85,9 +86,7 @@ class Program final {
   [[noreturn]] void ExerciseLoop();
   [[noreturn]] void LeaveProgram(bool main_window_shown);
   // A loaded automaton only accepts or rejects: its screens give no value.
-  bool RunsPlainAutomaton() const {
-    return definition_.kind == AutomatonKind::kPlain;
-  }
+  bool RunsPlainAutomaton() const { return !HasIntegerLayer(definition_); }
 
   Session session_;
   RunScreenOptions run_options_;

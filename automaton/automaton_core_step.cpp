@@ -18,7 +18,7 @@ StepDescription DescribeStep(const AutomatonDefinition& definition,
   described.from = static_cast<std::size_t>(step.state_before);
   described.to = static_cast<std::size_t>(step.state_after);
   described.shown_position = described.index;
-  if (automaton_internal::HasIntegerLayers(definition)) {
+  if (HasIntegerLayer(definition)) {
     described.shown_position =
         ShownPosition(static_cast<std::uint16_t>(described.index), blank_count);
     described.action = step.action;
@@ -34,7 +34,7 @@ StepDescription DescribeStep(const AutomatonDefinition& definition,
       described.verdict = StepVerdict::kAccepted;
     } else {
       described.verdict = StepVerdict::kRejected;
-      if (automaton_internal::HasIntegerLayers(definition)) {
+      if (HasIntegerLayer(definition)) {
         described.error_code = step.error_code;
       } else {
         described.reason = StepReason(definition, described);

@@ -60,6 +60,19 @@ struct StepDescription {
   std::int32_t shown_position = 0;
 };
 
+// Whether `definition` is the integer automaton, whose layer stands on top
+// of the moves: its actions, its value and range, its error numbers, and
+// its own reading of a line (trailing blanks dropped, the blanks before a
+// fault left out of its position). The producers of step descriptions
+// fill that layer by it, and a face that lays itself out before any step
+// is described asks it here rather than testing the kind: a kind of
+// automaton added later is one without the layer unless it says so here.
+[[nodiscard]] constexpr bool HasIntegerLayer(
+    const AutomatonDefinition& definition) {
+  return definition.kind == AutomatonKind::kBuiltInInteger ||
+         definition.kind == AutomatonKind::kIntegerOnTable;
+}
+
 // `step`, taken on `definition`, described; `blank_count` is how many
 // blanks the run has read, this step's character included.
 [[nodiscard]] StepDescription DescribeStep(
@@ -101,17 +114,6 @@ struct StepDescription {
 [[nodiscard]] std::vector<StepDescription> DescribeRun(
     const AutomatonDefinition& definition, std::string_view line);
 
-namespace automaton_internal {
-
-// The layers of the integer automaton (its actions, its value and its
-// error numbers): every kind but the plain one has them.
-[[nodiscard]] inline bool HasIntegerLayers(
-    const AutomatonDefinition& definition) {
-  return definition.kind != AutomatonKind::kPlain;
-}
-
-}  // namespace automaton_internal
-
 [[gnu::always_inline]] inline StepDescription DescribeEnd(
     const AutomatonDefinition& definition, std::string_view line) {
   AutomatonRun run = StartRun(line);
@@ -148,7 +150,7 @@ namespace automaton_internal {
       static_cast<std::size_t>(end.index > 0 ? end.index - 1 : 0);
   end.end_marker = before >= line.size();
   end.shown_position = end.index;
-  if (automaton_internal::HasIntegerLayers(definition)) {
+  if (HasIntegerLayer(definition)) {
     end.error_code = run.error_code;
     end.value = StepDescription::IntegerValue{.accumulated = run.accumulator,
                                               .after = run.accumulator};

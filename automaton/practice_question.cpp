@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "automaton/automaton_core_definition.hpp"
+#include "automaton/automaton_core_step.hpp"
 #include "automaton/choice_labels.hpp"
 #include "automaton/step_panel.hpp"
 #include "platform/cp437.hpp"
@@ -70,7 +71,7 @@ std::string Upper(std::uint8_t key) {
 }  // namespace
 
 bool AsksForAction(const AutomatonDefinition& definition) {
-  return definition.kind != AutomatonKind::kPlain;
+  return HasIntegerLayer(definition);
 }
 
 std::optional<StepPrediction> TablePrediction(

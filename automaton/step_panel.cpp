@@ -60,7 +60,7 @@ static_assert(landmarks::kClassHeadings.size() == kCharClassCount);
 // first four characters of a loaded one's name.
 std::string_view ClassHeading(const AutomatonDefinition& definition,
                               std::size_t char_class) {
-  if (definition.kind != AutomatonKind::kPlain &&
+  if (HasIntegerLayer(definition) &&
       char_class < landmarks::kClassHeadings.size()) {
     return landmarks::kClassHeadings[char_class].shown;
   }
@@ -492,7 +492,7 @@ StepPanelBand StepPanelBefore(std::string_view line,
                               const AutomatonDefinition& definition,
                               StepPanelPrompt prompt) {
   const bool blank = !line.empty() && line.front() == ' ';
-  if (definition.kind == AutomatonKind::kPlain) {
+  if (!HasIntegerLayer(definition)) {
     return PlainBand(line, 1, definition, PlainWordsBefore, prompt,
                      definition.start_state, std::nullopt);
   }
@@ -518,7 +518,7 @@ StepPanelBand StepPanelAfter(std::string_view line, const StepRecord& step,
   // The blank is the byte, whatever class a definition gives it.
   const bool blank = step.character == ' ';
   const int blanks_before = blanks_read - (blank ? 1 : 0);
-  if (definition.kind == AutomatonKind::kPlain) {
+  if (!HasIntegerLayer(definition)) {
     return PlainBand(
         line, step.index, definition,
         [&](const AutomatonDefinition& named) {
@@ -569,7 +569,7 @@ void DrawStepPanelLine(StepPanelBand& band, std::string_view line, int index,
 void DrawStepPanelLine(StepPanelBand& band, std::string_view line, int index,
                        const AutomatonDefinition& definition, bool blank,
                        int blanks_before) {
-  if (definition.kind == AutomatonKind::kPlain) {
+  if (!HasIntegerLayer(definition)) {
     DrawStepPanelLine(band, line, index, false, 0);
   } else {
     DrawStepPanelLine(band, line, index, blank, blanks_before);
@@ -579,7 +579,7 @@ void DrawStepPanelLine(StepPanelBand& band, std::string_view line, int index,
 void DrawStepPanelTable(StepPanelBand& band,
                         const AutomatonDefinition& definition,
                         AutomatonState lit_state, const CharClass* lit_class) {
-  if (definition.kind == AutomatonKind::kPlain) {
+  if (!HasIntegerLayer(definition)) {
     // A loaded automaton's own table, beside the words on the left.
     const StepTableLayout layout = LayOutStepTableBeside(definition);
     const auto current = static_cast<std::size_t>(lit_state);

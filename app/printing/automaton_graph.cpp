@@ -61,14 +61,14 @@ std::string LabelText(std::string_view line) {
 // A state's node: the program's identifier for the integer automaton's,
 // "q" and its number for a loaded one's, whose names need not be DOT's.
 std::string Node(const AutomatonDefinition& definition, AutomatonState state) {
-  if (definition.kind == AutomatonKind::kPlain) {
+  if (!HasIntegerLayer(definition)) {
     return "q" + std::to_string(static_cast<unsigned>(state));
   }
   return std::string(StateIdentifier(state));
 }
 
 bool IsPlain(const AutomatonDefinition& definition) {
-  return definition.kind == AutomatonKind::kPlain;
+  return !HasIntegerLayer(definition);
 }
 
 // One arrow of the drawing. Rejections from one state share an arrow; a

@@ -95,7 +95,7 @@ TraceOutcome TraceLine(std::string_view line, std::ostream& out,
   out << "Traza del autómata sobre \"" << Utf8FromCp437(line) << "\" ("
       << line.size() << (line.size() == 1 ? " carácter" : " caracteres")
       << " y la marca de fin).\n\n";
-  if (definition.kind == AutomatonKind::kPlain) {
+  if (!HasIntegerLayer(definition)) {
     return TracePlainLine(line, out, definition);
   }
   std::vector<std::vector<std::string>> rows = {{"pos", "carácter", "clase",
