@@ -120,14 +120,15 @@ struct StepDescription {
   // The step loop as a scan runs it, without the counts that only a watcher
   // reads: RunSteps would bring them up to date, which nobody here reads.
   std::uint16_t blank_count = 0;
-  StepResult unread;
   bool stops = run.done;
   if (definition.kind == AutomatonKind::kBuiltInInteger) {
     while (!stops) {
+      StepResult unread;
       stops = automaton_internal::StepOnProgramTable(run, blank_count, unread);
     }
   } else {
     while (!stops) {
+      StepResult unread;
       stops = automaton_internal::StepOnDefinition(run, blank_count, definition,
                                                    unread);
     }
@@ -154,9 +155,8 @@ struct StepDescription {
     end.error_code = run.error_code;
     end.value = StepDescription::IntegerValue{.accumulated = run.accumulator,
                                               .after = run.accumulator};
-    if (end.verdict == StepVerdict::kRejected) {
-      end.shown_position = ShownPosition(run.error_index, blank_count);
-    }
+    end.shown_position =
+        ShownPosition(static_cast<std::uint16_t>(end.index), blank_count);
   }
   return end;
 }

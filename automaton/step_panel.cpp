@@ -519,15 +519,14 @@ StepPanelBand StepPanelAfter(std::string_view line, const StepRecord& step,
   const bool blank = step.character == ' ';
   const int blanks_before = blanks_read - (blank ? 1 : 0);
   if (!HasIntegerLayer(definition)) {
-    return PlainBand(
-        line, step.index, definition,
+    return StepPanelDescribed(
+        line, definition,
         [&](const AutomatonDefinition& named) {
           // Described on the definition whose names are shown, the
           // reason's included.
-          return PlainWordsAfter(named, DescribeStep(named, step));
+          return DescribeStep(named, step);
         },
-        prompt, static_cast<std::size_t>(step.state_before),
-        static_cast<std::size_t>(step.char_class));
+        prompt);
   }
   const StepDescription described = DescribeStep(definition, step);
   Band band = EmptyBand();
@@ -549,6 +548,19 @@ StepPanelBand StepPanelAfter(std::string_view line, const StepRecord& step,
   DrawOutcome(band, definition, described, sign, prompt);
   DrawTable(band, definition, step.state_before, &step.char_class);
   return band;
+}
+
+StepPanelBand StepPanelDescribed(
+    std::string_view line, const AutomatonDefinition& definition,
+    const std::function<StepDescription(const AutomatonDefinition&)>& describe,
+    StepPanelPrompt prompt) {
+  const StepDescription step = describe(definition);
+  return PlainBand(
+      line, step.index, definition,
+      [&](const AutomatonDefinition& named) {
+        return PlainWordsAfter(named, describe(named));
+      },
+      prompt, step.from, step.char_class);
 }
 
 StepPanelBand EmptyStepPanelBand() { return EmptyBand(); }

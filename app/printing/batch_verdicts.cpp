@@ -16,7 +16,12 @@ namespace {
 // than the run.
 BatchVerdict VerdictForFieldLine(std::string_view field_line,
                                  const AutomatonDefinition& definition) {
-  const StepDescription end = DescribeEnd(definition, field_line);
+  return VerdictOfRunEnd(DescribeEnd(definition, field_line));
+}
+
+}  // namespace
+
+BatchVerdict VerdictOfRunEnd(const StepDescription& end) {
   BatchVerdict verdict;
   switch (end.verdict) {
     case StepVerdict::kInternalError:
@@ -44,8 +49,6 @@ BatchVerdict VerdictForFieldLine(std::string_view field_line,
   }
   return verdict;
 }
-
-}  // namespace
 
 bool TypesAsItIs(std::string_view line) {
   for (const char c : line) {
