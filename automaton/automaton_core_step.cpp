@@ -46,9 +46,8 @@ StepDescription DescribeStep(const AutomatonDefinition& definition,
 
 StepDescription DescribeStep(const AutomatonDefinition& definition,
                              const StepRecord& step) {
-  StepDescription described = DescribeStep(definition, step, 0);
-  described.shown_position = described.index;
-  return described;
+  // No blank left out: every character counts.
+  return DescribeStep(definition, step, 0);
 }
 
 StepDescription DescribeNextStep(const AutomatonDefinition& definition,

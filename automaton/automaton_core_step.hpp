@@ -103,10 +103,11 @@ struct StepDescription {
 // watched along the way: what a face that judges lines by the thousand
 // needs of a run. Its `reason` stays empty, so that no line costs an
 // allocation: StepReason words it, once for all the lines that share it.
-// It leaves out what the run's end does not say and no such face
-// needs: the character and its class (`end_marker` says whether the run
-// read past the line), and the `action`; and its value is the one the run ends
-// with, in `after` and `accumulated` alike (a 201's passing value is not kept).
+// It leaves out what the run's end does not say and no such face needs:
+// the character and its class (`end_marker` says whether the run read
+// past the line) and the `action`. Its value is the one the run ends
+// with, in `after` and `accumulated` alike: a 201's passing value is not
+// kept.
 [[nodiscard]] inline StepDescription DescribeEnd(
     const AutomatonDefinition& definition, std::string_view line);
 

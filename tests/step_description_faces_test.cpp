@@ -286,7 +286,9 @@ std::vector<std::string> ProducerLines() {
 }
 
 TEST(StepDescriptionFacesTest, TheEndDescribedAloneIsTheRunsLastStep) {
-  for (const auto& [name, definition] : ProducerDefinitions()) {
+  for (const auto& named : ProducerDefinitions()) {
+    const std::string& name = named.first;
+    const AutomatonDefinition& definition = named.second;
     for (const std::string& line : ProducerLines()) {
       const StepDescription end = DescribeEnd(definition, line);
       const StepDescription last = DescribeRun(definition, line).back();
@@ -314,10 +316,14 @@ TEST(StepDescriptionFacesTest, TheEndDescribedAloneIsTheRunsLastStep) {
 }
 
 TEST(StepDescriptionFacesTest, TheNextStepDescribedIsTheOneTaken) {
-  for (const auto& [name, definition] : ProducerDefinitions()) {
+  for (const auto& named : ProducerDefinitions()) {
+    const std::string& name = named.first;
+    const AutomatonDefinition& definition = named.second;
     for (const std::string& line : ProducerLines()) {
       AutomatonRun run = StartRun(line);
       BlankCounters counters;
+      // Named above rather than bound: the page's compiler lets no lambda
+      // capture a structured binding.
       std::vector<StepDescription> ahead;
       AutomatonRun watched = run;
       BlankCounters watched_counters;
@@ -351,7 +357,9 @@ TEST(StepDescriptionFacesTest, TheNextStepDescribedIsTheOneTaken) {
 // gives, with the range's rejection: every state, byte and a few values
 // on both sides of the range.
 TEST(StepDescriptionFacesTest, ThePracticesAnswerIsTheTablesWithTheRange) {
-  for (const auto& [name, definition] : ProducerDefinitions()) {
+  for (const auto& named : ProducerDefinitions()) {
+    const std::string& name = named.first;
+    const AutomatonDefinition& definition = named.second;
     for (std::size_t state = 0; state < definition.states.size(); ++state) {
       for (int code = 0; code < 256; ++code) {
         for (const std::int32_t accumulator : {0, 3276, 3277, 32767}) {
