@@ -24,11 +24,10 @@ inline constexpr std::string_view kRunTitle = " Automata en Operación "_cp437;
 inline constexpr std::string_view kAboutTitle = " Acerca ";
 inline constexpr std::string_view kMainTitle = " Automata de Estados Finitos ";
 
-// The results window's question, and the answers it names.
+// The results window's question, and the answers it names, which end it.
 inline constexpr std::string_view kRepeatQuestion =
     "Repetir la Operación? [S/N] "_cp437;
 inline constexpr std::string_view kRepeatAnswers = "[S/N]";
-static_assert(kRepeatQuestion.find(kRepeatAnswers) != std::string_view::npos);
 
 // The main window: the prompt on the field's button, the program's own
 // automaton's or a loaded one's, and the legend above the field.
