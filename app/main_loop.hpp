@@ -13,8 +13,9 @@
 #include "app/practice_report.hpp"
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
-#include "step_mode/practice_tally.hpp"
+#include "automaton/automaton_core_step.hpp"
 #include "automaton/run_screen_follower.hpp"
+#include "step_mode/practice_tally.hpp"
 #include "messages/session.hpp"
 #include "platform/platform.hpp"
 #include "toolkit/cells.hpp"
@@ -95,9 +96,7 @@ class Program final {
   [[noreturn]] void ExerciseLoop();
   [[noreturn]] void LeaveProgram(bool main_window_shown);
   // A loaded automaton only accepts or rejects: its screens give no value.
-  bool RunsPlainAutomaton() const {
-    return definition_.kind == AutomatonKind::kPlain;
-  }
+  bool RunsPlainAutomaton() const { return !HasIntegerLayer(definition_); }
 
   Session session_;
   RunScreenOptions run_options_;

@@ -7,7 +7,8 @@
 namespace zorvelan {
 
 StepDescription DescribeStep(const AutomatonDefinition& definition,
-                             const StepRecord& step) {
+                             const StepRecord& step,
+                             std::uint16_t blank_count) {
   StepDescription described;
   described.index = step.index;
   described.character = step.character;
@@ -16,7 +17,10 @@ StepDescription DescribeStep(const AutomatonDefinition& definition,
   described.end_marker = described.char_class == ToIndex(definition.EndClass());
   described.from = static_cast<std::size_t>(step.state_before);
   described.to = static_cast<std::size_t>(step.state_after);
-  if (definition.kind != AutomatonKind::kPlain) {
+  described.shown_position = described.index;
+  if (HasIntegerLayer(definition)) {
+    described.shown_position =
+        ShownPosition(static_cast<std::uint16_t>(described.index), blank_count);
     described.action = step.action;
     described.value = StepDescription::IntegerValue{
         .accumulated = step.accumulated, .after = step.accumulator_after};
@@ -30,14 +34,47 @@ StepDescription DescribeStep(const AutomatonDefinition& definition,
       described.verdict = StepVerdict::kAccepted;
     } else {
       described.verdict = StepVerdict::kRejected;
-      if (definition.kind == AutomatonKind::kPlain) {
-        described.reason = PlainRejectionReason(definition, step);
-      } else {
+      if (HasIntegerLayer(definition)) {
         described.error_code = step.error_code;
+      } else {
+        described.reason = StepReason(definition, described);
       }
     }
   }
   return described;
+}
+
+StepDescription DescribeStep(const AutomatonDefinition& definition,
+                             const StepRecord& step) {
+  // No blank left out: every character counts.
+  return DescribeStep(definition, step, 0);
+}
+
+StepDescription DescribeNextStep(const AutomatonDefinition& definition,
+                                 const AutomatonRun& run,
+                                 const BlankCounters& blanks) {
+  AutomatonRun ahead = run;
+  BlankCounters counters = blanks;
+  StepDescription next;
+  RunSteps(ahead, counters, definition,
+           [&](const StepRecord& step, const AutomatonRun&) {
+             next = DescribeStep(definition, step, counters.blank_count);
+             // One step is all that is asked: the copy stops here.
+             ahead.done = true;
+           });
+  return next;
+}
+
+std::string StepReason(const AutomatonDefinition& definition,
+                       const StepDescription& step) {
+  if (step.verdict != StepVerdict::kRejected || step.error_code != 0) {
+    return "";
+  }
+  StepRecord record;
+  record.state_before = StateAt(step.from);
+  record.char_class =
+      step.end_marker ? definition.EndClass() : definition.class_of[1];
+  return PlainRejectionReason(definition, record);
 }
 
 std::vector<StepDescription> DescribeRun(const AutomatonDefinition& definition,
@@ -45,10 +82,11 @@ std::vector<StepDescription> DescribeRun(const AutomatonDefinition& definition,
   std::vector<StepDescription> steps;
   AutomatonRun run = StartRun(line, definition);
   BlankCounters counters;
-  RunSteps(run, counters, definition,
-           [&](const StepRecord& step, const AutomatonRun&) {
-             steps.push_back(DescribeStep(definition, step));
-           });
+  RunSteps(
+      run, counters, definition,
+      [&](const StepRecord& step, const AutomatonRun&) {
+        steps.push_back(DescribeStep(definition, step, counters.blank_count));
+      });
   return steps;
 }
 

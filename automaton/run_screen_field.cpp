@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "automaton/automaton_core_step.hpp"
 #include "input/edit_line.hpp"
 #include "input/field_rules.hpp"
 #include "platform/cp437.hpp"
@@ -73,7 +74,7 @@ FieldEntry ReadInputField(Toolkit& tk, const InputField& field) {
 }
 
 std::string FieldNotice(const AutomatonDefinition& definition) {
-  if (definition.kind != AutomatonKind::kPlain) {
+  if (HasIntegerLayer(definition)) {
     return {};
   }
   // ";" matters wherever the run can meet it in the field's ten

@@ -138,9 +138,9 @@ void PracticeObserver::BeforeStep(Session& session, const AutomatonRun& run,
     asking_ = false;
     return;
   }
-  const std::optional<StepPrediction> answer =
-      RunPrediction(definition(), view.state, view.char_class, view.character,
-                    view.accumulator);
+  // The right answer is what the run will do, as it describes the step.
+  const StepDescription next = DescribeNextStep(definition(), run, blanks);
+  const std::optional<StepPrediction> answer = PredictionOfStep(next);
   if (!answer) {
     return;
   }
@@ -152,9 +152,7 @@ void PracticeObserver::BeforeStep(Session& session, const AutomatonRun& run,
   const bool right = *given == *answer;
   tally_.Mark(static_cast<std::uint16_t>(view.index), right);
   last_right_ = right;
-  answered_ = Answered{view, *answer, *given, right,
-                       RangeBreak(definition(), view.state, view.char_class,
-                                  view.character, view.accumulator)};
+  answered_ = Answered{view, *answer, *given, right, RangeBreakOf(next)};
   ShowBand(session,
            PracticeMarkBand(
                definition(), view, *answer,
@@ -207,9 +205,10 @@ void PracticeObserver::AfterStep(Session& session, const StepRecord& step,
           : std::nullopt;
   // The table led on; the range check stopped the line.
   std::optional<std::string> reason;
-  if (step.error_code == kRangeErrorCode) {
-    reason = given ? ShortRangeReasonText(step.accumulated)
-                   : RangeReasonText(step.accumulated);
+  if (const std::optional<std::int32_t> range_break =
+          RangeBreakOf(DescribeStep(definition(), step, blanks.blank_count))) {
+    reason = given ? ShortRangeReasonText(*range_break)
+                   : RangeReasonText(*range_break);
   }
   if (asking_ && !rejected) {
     ShowBand(session, PracticeMarkBand(definition(), view, *answer, mark,

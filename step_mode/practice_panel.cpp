@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "automaton/automaton_core_step.hpp"
 #include "step_mode/step_panel.hpp"
 #include "step_mode/step_panel_table.hpp"
 #include "platform/cp437.hpp"
@@ -138,7 +139,7 @@ StepPanelBand PracticeQuestionBand(const AutomatonDefinition& definition,
   // half's last two rows free: many choices go on there, so that each
   // keeps a label that says which state it is.
   std::vector<std::size_t> widths(kChoiceRows, kTextWidth);
-  if (definition.kind == AutomatonKind::kPlain &&
+  if (!HasIntegerLayer(definition) &&
       !LayOutStepTableBeside(definition).whole) {
     widths.insert(widths.end(), kRightChoiceRows, kRightWidth);
   }

@@ -8,16 +8,18 @@
 #include <string>
 
 #include "automaton/automaton_core_definition.hpp"
+#include "automaton/automaton_core_step.hpp"
+#include "platform/cp437.hpp"
+#include "platform/screen_landmarks.hpp"
 #include "step_mode/choice_labels.hpp"
 #include "step_mode/step_panel.hpp"
-#include "platform/cp437.hpp"
 
 namespace zorvelan {
 namespace {
 
 constexpr int kActionCount = 7;
 constexpr std::size_t kDigitKeys = 9;  // "1" to "9", then letters
-constexpr char kAcceptsKey = 'S';
+constexpr char kAcceptsKey = landmarks::kAcceptsKey;
 constexpr char kRejectsKey = 'N';
 // The keys that name states: the digits, then the letters but those of
 // the ends, in order.
@@ -70,6 +72,15 @@ std::string GoalText(const AutomatonDefinition& definition,
   return std::string(StateName(definition, prediction.state));
 }
 
+// Words as a sentence: the first letter (plain ASCII) in capitals and a
+// full stop.
+std::string Sentence(std::string words) {
+  if (!words.empty() && words.front() >= 'a' && words.front() <= 'z') {
+    words.front() = static_cast<char>(words.front() - 'a' + 'A');
+  }
+  return words + ".";
+}
+
 std::string Upper(std::uint8_t key) {
   return std::string(
       1, static_cast<char>(key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key));
@@ -78,7 +89,7 @@ std::string Upper(std::uint8_t key) {
 }  // namespace
 
 bool AsksForAction(const AutomatonDefinition& definition) {
-  return definition.kind != AutomatonKind::kPlain;
+  return HasIntegerLayer(definition);
 }
 
 std::optional<StepPrediction> TablePrediction(
@@ -138,6 +149,37 @@ std::optional<StepPrediction> RunPrediction(
         .state = StateId{}};
   }
   return TablePrediction(definition, state, char_class);
+}
+
+std::optional<StepPrediction> PredictionOfStep(const StepDescription& step) {
+  StepPrediction prediction;
+  prediction.action = step.action;
+  switch (step.verdict) {
+    case StepVerdict::kInternalError:
+      return std::nullopt;
+    case StepVerdict::kAccepted:
+      prediction.goal = StepGoal::kAccepts;
+      break;
+    case StepVerdict::kRejected:
+      prediction.goal = StepGoal::kRejects;
+      // The line stops at this very step, whatever the entry led to.
+      if (prediction.action) {
+        prediction.action =
+            static_cast<std::uint8_t>(AutomatonAction::ActReject);
+      }
+      break;
+    case StepVerdict::kGoesOn:
+      prediction.state = StateAt(step.to);
+      break;
+  }
+  return prediction;
+}
+
+std::optional<std::int32_t> RangeBreakOf(const StepDescription& step) {
+  if (step.error_code != kRangeErrorCode || !step.value) {
+    return std::nullopt;
+  }
+  return step.value->accumulated;
 }
 
 AnswerFault FaultOf(const StepPrediction& given, const StepPrediction& answer) {
@@ -274,7 +316,8 @@ std::vector<PracticeChoice> GoalChoices(const AutomatonDefinition& definition) {
                        static_cast<std::uint32_t>(s), StepGoal::kState});
   }
   if (!AsksForAction(definition)) {
-    choices.push_back({kAcceptsKey, "acepta", 0, StepGoal::kAccepts});
+    choices.push_back({kAcceptsKey, std::string(landmarks::kAcceptsLabel), 0,
+                       StepGoal::kAccepts});
     choices.push_back({kRejectsKey, "rechaza", 0, StepGoal::kRejects});
   }
   return choices;
@@ -327,10 +370,16 @@ std::string ReasonText(const AutomatonDefinition& definition, StateId state,
                        const StepPrediction& prediction) {
   const std::string name(StateName(definition, state));
   const bool at_end = char_class == definition.EndClass();
-  if (!AsksForAction(definition) && prediction.goal == StepGoal::kRejects &&
-      at_end) {
-    return std::string("La línea termina en el estado "_cp437) + name +
-           ", que no es final.";
+  // A rejection without an error number has the words every face gives it.
+  StepDescription rejection;
+  rejection.verdict = StepVerdict::kRejected;
+  rejection.from = ToIndex(state);
+  rejection.end_marker = at_end;
+  const std::string words = StepReason(definition, rejection);
+  const bool worded =
+      !AsksForAction(definition) && prediction.goal == StepGoal::kRejects;
+  if (worded && at_end) {
+    return Sentence(words);
   }
   const std::string read = CharacterText(character, char_class, definition) +
                            " es de la clase " +
@@ -347,10 +396,8 @@ std::string ReasonText(const AutomatonDefinition& definition, StateId state,
       return read + "; en " + name +
              std::string(" la tabla acepta la línea."_cp437);
     case StepGoal::kRejects:
-      if (!AsksForAction(definition)) {
-        return read +
-               std::string(": carácter no esperado en el estado "_cp437) +
-               name + ".";
+      if (worded) {
+        return read + ": " + words + ".";
       }
       break;
   }

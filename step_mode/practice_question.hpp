@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "automaton/automaton_core.hpp"
+#include "automaton/automaton_core_step.hpp"
 
 namespace zorvelan {
 
@@ -61,6 +62,18 @@ struct StepPrediction {
 [[nodiscard]] std::optional<StepPrediction> RunPrediction(
     const AutomatonDefinition& definition, StateId state, ClassId char_class,
     std::uint8_t character, std::int32_t accumulator);
+
+// The right answer to the question on a step, from the run's own
+// description of it: where it went, accepted or rejected, with its action
+// where the automaton has actions (Rechazar for any rejection, the range's
+// too). Empty for a step that met an entry whose code is no action.
+[[nodiscard]] std::optional<StepPrediction> PredictionOfStep(
+    const StepDescription& step);
+
+// The magnitude Acumular reached where it passed 32767 at the described
+// step, which rejected the line there with the error 201; none otherwise.
+[[nodiscard]] std::optional<std::int32_t> RangeBreakOf(
+    const StepDescription& step);
 
 // What a wrong answer got wrong: for the integer automaton the action, the
 // state or both; a plain automaton is only asked where the run goes.

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "automaton/automaton_core_step.hpp"
 #include "step_mode/state_labels.hpp"
 #include "step_mode/step_panel_table.hpp"
 #include "messages/worded_message.hpp"
@@ -226,7 +227,7 @@ void ShowStepModeIntroduction(Toolkit& tk) {
 
 void ShowStepModeIntroduction(Toolkit& tk,
                               const AutomatonDefinition& definition) {
-  if (definition.kind == AutomatonKind::kPlain) {
+  if (!HasIntegerLayer(definition)) {
     ShowLines(tk, PlainIntroductionLines(definition));
   } else {
     ShowStepModeIntroduction(tk);

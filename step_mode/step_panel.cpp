@@ -11,12 +11,13 @@
 
 #include "automaton/automaton_core_definition.hpp"
 #include "automaton/automaton_core_step.hpp"
-#include "step_mode/state_labels.hpp"
-#include "step_mode/step_panel_colours.hpp"
-#include "step_mode/step_panel_table.hpp"
 #include "messages/worded_message.hpp"
 #include "platform/cp437.hpp"
 #include "platform/pc_keys.hpp"
+#include "platform/screen_landmarks.hpp"
+#include "step_mode/state_labels.hpp"
+#include "step_mode/step_panel_colours.hpp"
+#include "step_mode/step_panel_table.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/colours.hpp"
 #include "toolkit/pc_key.hpp"
@@ -29,8 +30,8 @@ constexpr std::uint8_t Attribute(std::uint8_t foreground,
   return static_cast<std::uint8_t>(foreground + 16 * background);
 }
 
-constexpr std::int16_t kInfoColumn = 2;
-constexpr std::int16_t kSeparatorColumn = 42;
+constexpr std::int16_t kInfoColumn = landmarks::kStepPanelWordsColumn;
+constexpr std::int16_t kSeparatorColumn = landmarks::kStepPanelSeparatorColumn;
 constexpr std::int16_t kTableColumn = 44;
 constexpr std::int16_t kFirstCellColumn = kTableColumn + 7;
 constexpr std::int16_t kCellWidth = 5;
@@ -40,34 +41,28 @@ constexpr std::size_t kLeftWidth = kSeparatorColumn - kInfoColumn - 1;
 constexpr std::int16_t kRightColumn = kSeparatorColumn + 2;
 constexpr std::size_t kRightWidth = kColumns - kRightColumn + 1;
 constexpr std::size_t kAcrossWidth = kColumns - kInfoColumn + 1;
-constexpr char kVerticalLine = static_cast<char>(179);  // │
+constexpr char kVerticalLine = landmarks::kStepPanelSeparator;
 // ►, code 16, which has no character of its own to convert from.
 constexpr char kArrowHead = 16;
 
 // The line between brackets: the field's ten cells and one for the end
 // marker, which is read after them.
-constexpr std::string_view kLineLabel = "Línea ["_cp437;
+constexpr std::string_view kLineLabel = landmarks::kStepPanelLineLabel;
 constexpr std::int16_t kLineCellsColumn = kInfoColumn + 7;
 constexpr int kLineCells = 11;
 
 // The table's headings, four characters at most, and the actions in its
-// cells; the names in full are the definition's.
-// clang-format off
-constexpr std::array<std::string_view, kCharClassCount> kClassHeadings = {
-    "Blan"_cp437, "Más"_cp437, "Men"_cp437, "Díg"_cp437, "Fin"_cp437,
-    "Otro"_cp437};
-constexpr std::array<std::string_view, 7> kActionCells = {
-    "Salt"_cp437, "Pos"_cp437, "Neg"_cp437, "Acum"_cp437, "FinD"_cp437,
-    "Acep"_cp437, "Rech"_cp437};
-// clang-format on
+// cells (landmarks::kClassHeadings, kActionCells); the names in full are
+// the definition's.
+static_assert(landmarks::kClassHeadings.size() == kCharClassCount);
 
 // A class's heading: the built-in automaton's own abbreviation, or the
 // first four characters of a loaded one's name.
 std::string_view ClassHeading(const AutomatonDefinition& definition,
                               std::size_t char_class) {
-  if (definition.kind != AutomatonKind::kPlain &&
-      char_class < kClassHeadings.size()) {
-    return kClassHeadings[char_class];
+  if (HasIntegerLayer(definition) &&
+      char_class < landmarks::kClassHeadings.size()) {
+    return landmarks::kClassHeadings[char_class].shown;
   }
   return std::string_view(definition.class_names[char_class]).substr(0, 4);
 }
@@ -76,8 +71,8 @@ std::string ActionText(std::uint8_t action, bool short_form) {
   if (!short_form) {
     return AutomatonActionName(action);
   }
-  if (action < kActionCells.size()) {
-    return std::string(kActionCells[action]);
+  if (action < landmarks::kActionCells.size()) {
+    return std::string(landmarks::kActionCells[action].shown);
   }
   // Appended rather than "?" + ...: GCC 12 at -O2 warns falsely of an
   // overlapping copy (-Wrestrict) on a literal joined to a string.
@@ -497,7 +492,7 @@ StepPanelBand StepPanelBefore(std::string_view line,
                               const AutomatonDefinition& definition,
                               StepPanelPrompt prompt) {
   const bool blank = !line.empty() && line.front() == ' ';
-  if (definition.kind == AutomatonKind::kPlain) {
+  if (!HasIntegerLayer(definition)) {
     return PlainBand(line, 1, definition, PlainWordsBefore, prompt,
                      ToIndex(definition.start_state), std::nullopt);
   }
@@ -523,16 +518,15 @@ StepPanelBand StepPanelAfter(std::string_view line, const StepRecord& step,
   // The blank is the byte, whatever class a definition gives it.
   const bool blank = step.character == ' ';
   const int blanks_before = blanks_read - (blank ? 1 : 0);
-  if (definition.kind == AutomatonKind::kPlain) {
-    return PlainBand(
-        line, step.index, definition,
+  if (!HasIntegerLayer(definition)) {
+    return StepPanelDescribed(
+        line, definition,
         [&](const AutomatonDefinition& named) {
           // Described on the definition whose names are shown, the
           // reason's included.
-          return PlainWordsAfter(named, DescribeStep(named, step));
+          return DescribeStep(named, step);
         },
-        prompt, static_cast<std::size_t>(step.state_before),
-        static_cast<std::size_t>(step.char_class));
+        prompt);
   }
   const StepDescription described = DescribeStep(definition, step);
   Band band = EmptyBand();
@@ -556,6 +550,19 @@ StepPanelBand StepPanelAfter(std::string_view line, const StepRecord& step,
   return band;
 }
 
+StepPanelBand StepPanelDescribed(
+    std::string_view line, const AutomatonDefinition& definition,
+    const std::function<StepDescription(const AutomatonDefinition&)>& describe,
+    StepPanelPrompt prompt) {
+  const StepDescription step = describe(definition);
+  return PlainBand(
+      line, step.index, definition,
+      [&](const AutomatonDefinition& named) {
+        return PlainWordsAfter(named, describe(named));
+      },
+      prompt, step.from, step.char_class);
+}
+
 StepPanelBand EmptyStepPanelBand() { return EmptyBand(); }
 
 std::string StepPanelActionCell(std::uint8_t action) {
@@ -574,7 +581,7 @@ void DrawStepPanelLine(StepPanelBand& band, std::string_view line, int index,
 void DrawStepPanelLine(StepPanelBand& band, std::string_view line, int index,
                        const AutomatonDefinition& definition, bool blank,
                        int blanks_before) {
-  if (definition.kind == AutomatonKind::kPlain) {
+  if (!HasIntegerLayer(definition)) {
     DrawStepPanelLine(band, line, index, false, 0);
   } else {
     DrawStepPanelLine(band, line, index, blank, blanks_before);
@@ -584,7 +591,7 @@ void DrawStepPanelLine(StepPanelBand& band, std::string_view line, int index,
 void DrawStepPanelTable(StepPanelBand& band,
                         const AutomatonDefinition& definition,
                         StateId lit_state, const ClassId* lit_class) {
-  if (definition.kind == AutomatonKind::kPlain) {
+  if (!HasIntegerLayer(definition)) {
     // A loaded automaton's own table, beside the words on the left.
     const std::size_t current = ToIndex(lit_state);
     const std::optional<std::size_t> lit =

@@ -11,16 +11,19 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "automaton/automaton_core.hpp"
+#include "automaton/automaton_core_step.hpp"
+#include "platform/screen_landmarks.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace zorvelan {
 
-inline constexpr std::int16_t kStepPanelTop = 21;
-inline constexpr std::int16_t kStepPanelBottom = 25;
+inline constexpr std::int16_t kStepPanelTop = landmarks::kStepPanelTop;
+inline constexpr std::int16_t kStepPanelBottom = landmarks::kStepPanelBottom;
 // The error box and the result windows cast their shadows on row 21, the
 // panel's top row, where the marked character and the lit column stand;
 // while the panel is up they stand higher. The error box goes up two rows,
@@ -66,6 +69,16 @@ class StepPanelBand {
 [[nodiscard]] StepPanelBand StepPanelAfter(
     std::string_view line, const StepRecord& step, std::int16_t sign,
     std::uint16_t blanks_read, const AutomatonDefinition& definition,
+    StepPanelPrompt prompt);
+
+// After one step of an automaton without the integer layer, as its
+// producer describes it: `describe` gives the step's description on the
+// definition it is handed, which is `definition` or a copy with the
+// table's short labels for names, so that a reason in words names what
+// the panel shows. Any producer's descriptions render here.
+[[nodiscard]] StepPanelBand StepPanelDescribed(
+    std::string_view line, const AutomatonDefinition& definition,
+    const std::function<StepDescription(const AutomatonDefinition&)>& describe,
     StepPanelPrompt prompt);
 
 // The panel's pieces, for a watcher that composes a band of its own: an

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "platform/screen_landmarks.hpp"
 #include "toolkit/colours.hpp"
 
 namespace zorvelan {
@@ -18,5 +19,11 @@ inline constexpr std::uint8_t kLitForeground = kBlack;
 inline constexpr std::uint8_t kLitBackground = kLightGrey;
 // The lit entry's state and class, and the verdict.
 inline constexpr std::uint8_t kHeadingForeground = kYellow;
+
+// As a reader of the cells knows them.
+static_assert(kPanelForeground + 16 * kPanelBackground ==
+              landmarks::kStepPanelAttribute);
+static_assert(kLitForeground + 16 * kLitBackground ==
+              landmarks::kStepPanelLitAttribute);
 
 }  // namespace zorvelan

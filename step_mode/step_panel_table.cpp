@@ -7,6 +7,7 @@
 #include <numeric>
 #include <string_view>
 
+#include "platform/screen_landmarks.hpp"
 #include "step_mode/state_labels.hpp"
 #include "step_mode/step_panel_colours.hpp"
 
@@ -18,8 +19,8 @@ constexpr int kBesideColumn = 44;
 // Across the panel, where its words start.
 constexpr int kAcrossColumn = 2;
 constexpr std::string_view kAcceptingMark = "*";
-constexpr std::string_view kEmptyCell = "-";
-constexpr std::string_view kAcceptCell = "Acep";
+constexpr std::string_view kEmptyCell = landmarks::kEmptyCell.shown;
+constexpr std::string_view kAcceptCell = landmarks::kAcceptCell.shown;
 
 std::size_t TableWidth(const std::vector<std::size_t>& widths) {
   // A blank before every class's column.

@@ -61,14 +61,14 @@ std::string LabelText(std::string_view line) {
 // A state's node: the program's identifier for the integer automaton's,
 // "q" and its number for a loaded one's, whose names need not be DOT's.
 std::string Node(const AutomatonDefinition& definition, StateId state) {
-  if (definition.kind == AutomatonKind::kPlain) {
+  if (!HasIntegerLayer(definition)) {
     return "q" + std::to_string(ToIndex(state));
   }
   return std::string(StateIdentifier(static_cast<AutomatonState>(state)));
 }
 
 bool IsPlain(const AutomatonDefinition& definition) {
-  return definition.kind == AutomatonKind::kPlain;
+  return !HasIntegerLayer(definition);
 }
 
 // One arrow of the drawing. Rejections from one state share an arrow; a
@@ -338,8 +338,7 @@ std::string AutomatonPageGraphText(const AutomatonDefinition& definition) {
 }
 
 GraphLit GraphLitAtStart(const AutomatonDefinition& definition) {
-  return {NodeId(Node(definition, definition.start_state)),
-          EdgeId(kStartEdge)};
+  return {NodeId(Node(definition, definition.start_state)), EdgeId(kStartEdge)};
 }
 
 GraphLit GraphLitAfter(const AutomatonDefinition& definition,

@@ -14,6 +14,7 @@
 #include "app/printing/field_line.hpp"
 #include "app/printing/plain_verdict.hpp"
 #include "app/printing/text_columns.hpp"
+#include "automaton/automaton_core_step.hpp"
 #include "messages/error_messages.hpp"
 #include "platform/cp437.hpp"
 
@@ -164,7 +165,7 @@ BatchRows::BatchRows(BatchFormat format, CsvDialect csv, std::size_t file_width,
       byte_order_mark_(csv == CsvDialect::kSpreadsheetEs),
       file_width_(file_width),
       definition_(definition),
-      plain_(definition.kind == AutomatonKind::kPlain),
+      plain_(!HasIntegerLayer(definition)),
       invalid_number_title_(ErrorText(kInvalidNumberCode)),
       out_of_range_title_(ErrorText(kRangeErrorCode)),
       line_width_(plain_ ? kLoadedLineWidth : kLineWidth),

@@ -12,6 +12,7 @@
 
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
+#include "automaton/automaton_core_step.hpp"
 #include "platform/utf8.hpp"
 
 namespace zorvelan {
@@ -45,6 +46,12 @@ struct BatchVerdict {
 [[nodiscard]] BatchVerdict VerdictForLine(
     std::string_view line,
     const AutomatonDefinition& definition = BuiltInDefinition());
+
+// The verdict on a line the automaton read, from the description of its
+// run's last step, whatever produced it: its verdict, its error number
+// and shown position, or, for a rejection without a number, the state it
+// stopped in and whether the line had ended, which word its reason.
+[[nodiscard]] BatchVerdict VerdictOfRunEnd(const StepDescription& end);
 
 // A printable ASCII byte but the help key ";": the field types it as it
 // is, and it shows as it is.

@@ -1,3 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The screen in words: each window found by the title the screens give it
+// (platform/screen_landmarks.hpp), its lines read without their frames, and
+// the step panel's words and lit entry.
 #include "platform/browser/screen_narration.hpp"
 
 #include <algorithm>
@@ -6,6 +10,7 @@
 #include <vector>
 
 #include "platform/cp437.hpp"
+#include "platform/screen_landmarks.hpp"
 
 namespace zorvelan {
 namespace {
@@ -147,7 +152,7 @@ std::string Titled(const Window& window, std::string_view label,
 }
 
 std::optional<Narration> Message(const Rows& rows) {
-  const auto window = FindWindow(rows, " MENSAJE DE ERROR ");
+  const auto window = FindWindow(rows, landmarks::kMessageTitle);
   if (!window) {
     return std::nullopt;
   }
@@ -156,9 +161,9 @@ std::optional<Narration> Message(const Rows& rows) {
 }
 
 std::optional<Narration> Help(const Rows& rows) {
-  auto window = FindWindow(rows, " BIBLIOGRAFIA ");
+  auto window = FindWindow(rows, landmarks::kBibliographyTitle);
   if (!window) {
-    window = FindWindow(rows, " AYUDA ");
+    window = FindWindow(rows, landmarks::kHelpTitle);
   }
   if (!window) {
     return std::nullopt;
@@ -166,14 +171,16 @@ std::optional<Narration> Help(const Rows& rows) {
   // The page's label stands on the help window's top frame.
   std::string label;
   for (const std::string& line : rows) {
-    const auto at = line.find("Pagina ");
+    const auto at = line.find(landmarks::kHelpPageLabel);
     if (at != std::string::npos) {
-      label = Words(line.substr(at, 8));
+      // The label and the page's number, one digit.
+      label = Words(line.substr(at, landmarks::kHelpPageLabel.size() + 1));
       break;
     }
   }
   std::string text =
-      Titled(*window, window->title == "BIBLIOGRAFIA" ? "" : label,
+      Titled(*window,
+             window->title == Words(landmarks::kBibliographyTitle) ? "" : label,
              WindowText(rows, *window, Lines::kProse));
   AppendSentence(
       text, "AvPág: página siguiente; RePág: página anterior; Esc: salir.");
@@ -181,8 +188,9 @@ std::optional<Narration> Help(const Rows& rows) {
 }
 
 std::optional<Narration> Results(const Rows& rows) {
-  const auto window = FindWindow(rows, " RESULTADOS ");
-  if (!window || WindowText(rows, *window).find("[S/N]") == std::string::npos) {
+  const auto window = FindWindow(rows, landmarks::kResultsTitle);
+  if (!window || WindowText(rows, *window).find(landmarks::kRepeatAnswers) ==
+                     std::string::npos) {
     return std::nullopt;
   }
   return Narration{Moment::kRepeat,
@@ -190,13 +198,13 @@ std::optional<Narration> Results(const Rows& rows) {
 }
 
 std::optional<Narration> Run(const Rows& rows) {
-  const auto window = FindWindow(rows, " Automata en Operación "_cp437);
+  const auto window = FindWindow(rows, landmarks::kRunTitle);
   if (!window) {
     return std::nullopt;
   }
   std::string text = window->title;
   for (const std::string& line : rows) {
-    const auto at = line.find("UN MOMENTO: ");
+    const auto at = line.find(landmarks::kProgressLabel);
     if (at != std::string::npos) {
       text += ": ";
       text += Words(line.substr(at, line.find('%', at) + 1 - at));
@@ -209,31 +217,48 @@ std::optional<Narration> Run(const Rows& rows) {
 // The step panel below the run window, in --pasos and the practice: the
 // line with the character to be read, the words of the step or the
 // question and its mark, and the table of the automaton.
-constexpr int kPanelTop = 20;  // rows 21 to 25, 0-based
-constexpr int kPanelRows = 5;
-constexpr int kSeparator = 41;   // the line at column 42, 0-based
-constexpr int kWordsColumn = 1;  // column 2, 0-based
-constexpr std::uint8_t kPanelAttribute = 0x1F;          // white on blue
-constexpr std::uint8_t kLitAttribute = 0x70;            // black on light grey
-constexpr char kVerticalLine = static_cast<char>(179);  // │
+// Rows and columns 0-based, as the screen's words are read here.
+constexpr int kPanelTop = landmarks::kStepPanelTop - 1;
+constexpr int kPanelRows =
+    landmarks::kStepPanelBottom - landmarks::kStepPanelTop + 1;
+constexpr int kSeparator = landmarks::kStepPanelSeparatorColumn - 1;
+constexpr int kWordsColumn = landmarks::kStepPanelWordsColumn - 1;
+constexpr std::uint8_t kPanelAttribute = landmarks::kStepPanelAttribute;
+constexpr std::uint8_t kLitAttribute = landmarks::kStepPanelLitAttribute;
+constexpr char kVerticalLine = landmarks::kStepPanelSeparator;
 
-// The table's cells and headings are cut to four characters; said in full.
-// clang-format off
-constexpr std::array<std::pair<std::string_view, std::string_view>, 11>
-    kCutWords = {{
-        {"Blan", "Blanco"}, {"Men", "Menos"}, {"Díg", "Dígito"},
-        {"Salt", "Saltar"}, {"Pos", "Positivo"}, {"Neg", "Negativo"},
-        {"Acum", "Acumular"}, {"FinD", "FinDígitos"}, {"Acep", "Aceptar"},
-        {"Rech", "Rechazar"}, {"-", "rechaza"}}};
-// clang-format on
-
-std::string InFull(std::string words) {
-  for (const auto& [cut, full] : kCutWords) {
-    if (words == cut) {
-      return std::string(full);
+// `words` in full when it is one of `forms` shown short; as it is
+// otherwise.
+template <std::size_t kCount>
+std::string InFull(std::string words,
+                   const std::array<landmarks::ShortForm, kCount>& forms) {
+  for (const landmarks::ShortForm& form : forms) {
+    if (words == Utf8FromCp437(form.shown)) {
+      return Utf8FromCp437(form.full);
     }
   }
   return words;
+}
+
+// Whether the table's heading row is the program's own automaton's: its
+// classes' headings, in order. Only there are the headings and the
+// actions its short forms; a loaded automaton's names are said as shown.
+bool ProgramHeadings(std::string_view heading) {
+  std::string own;
+  for (const landmarks::ShortForm& form : landmarks::kClassHeadings) {
+    own += (own.empty() ? "" : " ") + Utf8FromCp437(form.shown);
+  }
+  return Words(heading) == own;
+}
+
+// A lit cell in full: the program's own automaton's action, or a loaded
+// one's missing or accepting entry.
+std::string CellInFull(std::string words, bool program_table) {
+  if (program_table) {
+    return InFull(std::move(words), landmarks::kActionCells);
+  }
+  return InFull(std::move(words),
+                std::array{landmarks::kEmptyCell, landmarks::kAcceptCell});
 }
 
 bool PanelSeparatorAt(const Rows& rows, const Rows& attributes, int row) {
@@ -245,7 +270,7 @@ bool PanelSeparatorAt(const Rows& rows, const Rows& attributes, int row) {
 // The panel is up when its line stands at its place, in its colours, with
 // the separator beside it and below it.
 bool PanelUp(const Rows& rows, const Rows& attributes) {
-  const std::string_view label = "Línea ["_cp437;
+  const std::string_view label = landmarks::kStepPanelLineLabel;
   return rows[kPanelTop].compare(kWordsColumn, label.size(), label) == 0 &&
          static_cast<std::uint8_t>(attributes[kPanelTop][kWordsColumn]) ==
              kPanelAttribute &&
@@ -294,9 +319,15 @@ std::string LitEntry(const Rows& rows, const Rows& attributes,
     if (state.ends_with('*')) {
       state.pop_back();
     }
-    return "casilla iluminada: " + state + " con " +
-           InFull(Words(heading.substr(start, end - start))) + ", " +
-           InFull(Words(rows[row].substr(start, end - start)));
+    const bool program_table =
+        ProgramHeadings(std::string_view(heading).substr(first_heading));
+    std::string char_class = Words(heading.substr(start, end - start));
+    if (program_table) {
+      char_class = InFull(std::move(char_class), landmarks::kClassHeadings);
+    }
+    return "casilla iluminada: " + state + " con " + char_class + ", " +
+           CellInFull(Words(rows[row].substr(start, end - start)),
+                      program_table);
   }
   return "";
 }
@@ -362,10 +393,13 @@ std::optional<PanelWords> Panel(const Rows& rows, const Rows& attributes) {
     lines.front().erase(blanks, 1);
   }
   words.asks = table.left != 0 && lines[1].ends_with('?');
+  const std::string accepts_choice = std::string(1, landmarks::kAcceptsKey) +
+                                     " " +
+                                     std::string(landmarks::kAcceptsLabel);
   // The choices stand below the question, on the left and, under a table
   // shown by its current row, on the right.
   for (int r = 2; words.asks && r < kPanelRows; ++r) {
-    if (rows[kPanelTop + r].find("S acepta") != std::string::npos) {
+    if (rows[kPanelTop + r].find(accepts_choice) != std::string::npos) {
       words.ends_asked = true;
     }
   }
@@ -388,7 +422,7 @@ std::optional<PanelWords> Panel(const Rows& rows, const Rows& attributes) {
 }
 
 std::optional<Narration> About(const Rows& rows) {
-  const auto window = FindWindow(rows, " Acerca ");
+  const auto window = FindWindow(rows, landmarks::kAboutTitle);
   if (!window) {
     return std::nullopt;
   }
@@ -467,14 +501,14 @@ std::string TypedSentence(std::string_view typed) {
 }
 
 std::optional<Narration> Prompt(const Rows& rows) {
-  const auto window = FindWindow(rows, " Automata de Estados Finitos ");
+  const auto window = FindWindow(rows, landmarks::kMainTitle);
   if (!window) {
     return std::nullopt;
   }
   // The program's own automaton asks for an integer, a teacher's for a
   // line, with the automaton's name where the integers' range stands.
-  constexpr std::array<std::string_view, 2> kPrompts = {"INTRODUCE UN ENTERO:",
-                                                        "INTRODUCE UNA LINEA:"};
+  constexpr std::array<std::string_view, 2> kPrompts = {
+      landmarks::kIntegerPrompt, landmarks::kLinePrompt};
   std::string text;
   for (const std::string& line : rows) {
     for (const std::string_view prompt : kPrompts) {
@@ -487,12 +521,13 @@ std::optional<Narration> Prompt(const Rows& rows) {
     return std::nullopt;
   }
   for (const std::string& line : rows) {
-    if (const auto at = line.find("Rango de Enteros");
+    if (const auto at = line.find(landmarks::kIntegerRange);
         at != std::string::npos) {
-      AppendSentence(text, Words(line.substr(at, line.find(']', at) + 1 - at)));
+      AppendSentence(text,
+                     Words(line.substr(at, landmarks::kIntegerRange.size())));
       break;
     }
-    if (const auto at = line.find("Autómata: "_cp437);
+    if (const auto at = line.find(landmarks::kAutomatonLegend);
         at != std::string::npos && static_cast<int>(at) < window->right) {
       AppendSentence(text,
                      Words(std::string_view(line).substr(
