@@ -264,9 +264,10 @@ int RunGrading(const GradingRequest& request, std::ostream& out,
         GradingRow row{.file = name, .grade = std::nullopt, .failure = {}};
         if (student.dfa) {
           row.grade = GradeStudent(*reference.dfa, *student.dfa);
-          if (student.determinised && row.grade->change) {
-            // A change to its subset construction is none the student
-            // can make in the file handed in.
+          if (student.determinised && !row.grade->right &&
+              row.grade->mark_tenths) {
+            // A change to its subset construction, or none there, says
+            // nothing of the file handed in.
             row.grade->change.reset();
             row.grade->reason = kNoChangeInNfa;
           }
