@@ -311,18 +311,29 @@ TEST_F(GradingNondeterministicTest, AClassFolderOfEveryFormInOrder) {
 }
 
 TEST_F(GradingNondeterministicTest, AnNfaIsMarkedAsItsSubsetConstruction) {
-  // b*a with λ has two states once determinised (without the empty set),
-  // those of the DFA by hand: the same mark against «ends in a».
+  // b*a through a chain of λ moves: six states, two once determinised
+  // (without the empty set), those of the DFA by hand, whose mark against
+  // «ends in a» it gets. Six states of its own would make n 8, and the
+  // mark that of the DFA by hand with four states more that nothing reaches.
   const std::string reference = File("ref.txt", kNfaGradeEndsInA);
-  const std::string lambda = File("lambda.txt", kNfaGradeBStarALambda);
+  const std::string chain = File(
+      "cadena.txt",
+      "estados: p0 p1 p2 p3 p4 p5\ninicial: p0\nfinales: p5\nclase a = a\n"
+      "clase b = b\ntabla:\n    a   b   λ\np0  -   p0  p1\np1  -   -   p2\n"
+      "p2  -   -   p3\np3  p4  -   -\np4  -   -   p5\np5  -   -   -\n");
   const std::string by_hand = File("a_mano.txt", kNfaGradeBStarA);
+  const std::string six =
+      File("seis.txt",
+           "estados: P Q W X Y Z\ninicial: P\nfinales: Q\nclase a = a\n"
+           "clase b = b\ntabla:\n   a  b\nP  Q  P\nQ  -  -\nW  -  -\nX  -  -\n"
+           "Y  -  -\nZ  -  -\n");
   const testing::CommandLineRun got =
-      RunWithInput({"--corregir", reference, lambda, by_hand, "--csv"});
+      RunWithInput({"--corregir", reference, chain, by_hand, six, "--csv"});
   EXPECT_EQ(got.exit_code, 0) << got.err;
-  EXPECT_NE(got.out.find(lambda + ",no,9.4,,aa,"), std::string::npos)
-      << got.out;
+  EXPECT_NE(got.out.find(chain + ",no,9.4,,aa,"), std::string::npos) << got.out;
   EXPECT_NE(got.out.find(by_hand + ",no,9.4,,aa,"), std::string::npos)
       << got.out;
+  EXPECT_NE(got.out.find(six + ",no,9.5,,aa,"), std::string::npos) << got.out;
 }
 
 TEST_F(GradingNondeterministicTest, ARestClassWeighsOneInEitherForm) {
