@@ -180,27 +180,62 @@ constexpr std::string_view kNfaGradeEndsInA =
     "estados: P Q\ninicial: P\nfinales: Q\nclase a = a\nclase b = b\n"
     "tabla:\n   a  b\nP  Q  P\nQ  Q  P\n";
 
-TEST_F(GradingNondeterministicTest, EquivalentAcrossTheForms) {
-  const std::string nfa = File("afn.jff", kNfaGradeAbbNfa);
-  // The NFA's own subset construction, as the program writes it.
+// The NFA's own subset construction, as the program writes it (the empty
+// set a state of its own).
+std::string SubsetConstructionTable(const std::string& nfa) {
   const testing::CommandLineRun written =
       RunWithInput({"--automata", nfa, "--afn", "--determinista", "--tabla",
                     "--como-fichero"});
-  ASSERT_EQ(written.exit_code, 0) << written.err;
-  const std::string subsets = File("subconjuntos.txt", written.out);
+  EXPECT_EQ(written.exit_code, 0) << written.err;
+  return written.out;
+}
+
+struct NfaGradeEquivalence {
+  std::string name;
+  std::string first;
+  std::string second;
+  int exit_code;
+  std::string out;
+};
+
+void ExpectComparisons(const std::vector<NfaGradeEquivalence>& cases) {
+  for (const NfaGradeEquivalence& c : cases) {
+    const testing::CommandLineRun got =
+        RunWithInput({"--comparar", c.first, c.second});
+    EXPECT_EQ(got.exit_code, c.exit_code) << c.name << "\n" << got.err;
+    EXPECT_EQ(got.out, c.out) << c.name;
+    EXPECT_EQ(got.err, "") << c.name;
+  }
+}
+
+TEST_F(GradingNondeterministicTest, EquivalentAcrossTheTableForms) {
+  const std::string lambda = File("lambda.txt", kNfaGradeBStarALambda);
+  const std::string subsets =
+      File("subconjuntos.txt", SubsetConstructionTable(lambda));
+  const std::string by_hand = File("a_mano.txt", kNfaGradeBStarA);
+  const std::string ends_in_a = File("acaba_en_a.txt", kNfaGradeEndsInA);
+  ExpectComparisons({
+      {"an NFA and its subset construction", lambda, subsets, 0,
+       "A y B aceptan el mismo lenguaje\n"},
+      {"an NFA with λ and a DFA by hand", lambda, by_hand, 0,
+       "A y B aceptan el mismo lenguaje\n"},
+      {"a DFA by hand and an NFA with λ", by_hand, lambda, 0,
+       "A y B aceptan el mismo lenguaje\n"},
+      {"an NFA with λ and a larger language", lambda, ends_in_a, 1,
+       "B acepta «aa» y A no\n"},
+  });
+}
+
+#if !defined(__EMSCRIPTEN__)
+// The browser's build reads no JFLAP file on the command line.
+TEST_F(GradingNondeterministicTest, EquivalentAcrossTheJflapForms) {
+  const std::string nfa = File("afn.jff", kNfaGradeAbbNfa);
+  const std::string subsets =
+      File("subconjuntos.txt", SubsetConstructionTable(nfa));
   const std::string dfa = File("afd.txt", kNfaGradeAbb);
   const std::string expression = File("expresion.jff", kNfaGradeAbbExpression);
   const std::string lambda = File("lambda.txt", kNfaGradeBStarALambda);
-  const std::string by_hand = File("a_mano.txt", kNfaGradeBStarA);
-  const std::string ends_in_a = File("acaba_en_a.txt", kNfaGradeEndsInA);
-  struct Case {
-    std::string name;
-    std::string first;
-    std::string second;
-    int exit_code;
-    std::string out;
-  };
-  const std::vector<Case> cases = {
+  ExpectComparisons({
       {"an NFA and its subset construction", nfa, subsets, 0,
        "A y B aceptan el mismo lenguaje\n"},
       {"an expression and a DFA", expression, dfa, 0,
@@ -209,21 +244,11 @@ TEST_F(GradingNondeterministicTest, EquivalentAcrossTheForms) {
        "A y B aceptan el mismo lenguaje\n"},
       {"an expression and an NFA", expression, nfa, 0,
        "A y B aceptan el mismo lenguaje\n"},
-      {"an NFA with λ and a DFA by hand", lambda, by_hand, 0,
-       "A y B aceptan el mismo lenguaje\n"},
-      {"an NFA with λ and a larger language", lambda, ends_in_a, 1,
-       "B acepta «aa» y A no\n"},
       {"two NFAs apart", nfa, lambda, 1,
        "A acepta «abb» y B no\nB acepta «a» y A no\n"},
-  };
-  for (const Case& c : cases) {
-    const testing::CommandLineRun got =
-        RunWithInput({"--comparar", c.first, c.second});
-    EXPECT_EQ(got.exit_code, c.exit_code) << c.name << "\n" << got.err;
-    EXPECT_EQ(got.out, c.out) << c.name;
-    EXPECT_EQ(got.err, "") << c.name;
-  }
+  });
 }
+#endif
 
 TEST_F(GradingNondeterministicTest, CounterexamplesAsASearchOfEveryPath) {
   // Up to this length every string is tried; a longer counterexample must
@@ -268,6 +293,7 @@ TEST_F(GradingNondeterministicTest, CounterexamplesAsASearchOfEveryPath) {
   }
 }
 
+#if !defined(__EMSCRIPTEN__)
 TEST_F(GradingNondeterministicTest, AClassFolderOfEveryFormInOrder) {
   const std::string reference = File("ref.txt", kNfaGradeAbb);
   const std::string missing = folder_.path() + "/falta.jff";
@@ -309,6 +335,7 @@ TEST_F(GradingNondeterministicTest, AClassFolderOfEveryFormInOrder) {
             std::string::npos)
       << rows[6];
 }
+#endif
 
 TEST_F(GradingNondeterministicTest, AnNfaIsMarkedAsItsSubsetConstruction) {
   // b*a through a chain of λ moves: six states, two once determinised
@@ -370,17 +397,23 @@ TEST_F(GradingNondeterministicTest, ARestClassWeighsOneInEitherForm) {
 }
 
 TEST_F(GradingNondeterministicTest, TheSubsetBoundIsARow) {
-  // (a+b)*a(a+b)^16: the subset construction keeps the last 17 characters,
-  // 2^17 subsets, past the bound.
-  std::string expression = "(a+b)*a";
-  for (int i = 0; i < 16; ++i) {
-    expression += "(a+b)";
+  // (a+b)*a(a+b)^16 as a table: the subset construction keeps which of the
+  // last 17 characters were «a», 2^17 subsets, past the bound.
+  constexpr int kAfterTheA = 16;
+  static_assert(kMaxSubsetStates < (std::size_t{1} << (kAfterTheA + 1)));
+  std::string text = "estados:";
+  for (int s = 0; s <= kAfterTheA + 1; ++s) {
+    text += " s" + std::to_string(s);
   }
-  static_assert(kMaxSubsetStates < (std::size_t{1} << 17));
-  const std::string large =
-      File("grande.jff",
-           "<?xml version=\"1.0\"?><structure><type>re</type><expression>" +
-               expression + "</expression></structure>");
+  text += "\ninicial: s0\nfinales: s" + std::to_string(kAfterTheA + 1) +
+          "\nclase a = a\nclase b = b\ntabla:\n     a        b\n"
+          "s0   {s0,s1}  s0\n";
+  for (int s = 1; s <= kAfterTheA; ++s) {
+    const std::string next = "s" + std::to_string(s + 1);
+    text += "s" + std::to_string(s) + "  " + next + "  " + next + "\n";
+  }
+  text += "s" + std::to_string(kAfterTheA + 1) + "  -  -\n";
+  const std::string large = File("grande.txt", text);
   const std::string reference = File("ref.txt", kNfaGradeEndsInA);
   const testing::CommandLineRun graded =
       RunWithInput({"--corregir", reference, large, "--csv"});
