@@ -3,7 +3,9 @@
 // on its own; only the rows' writing is in order.
 #include "app/grading_command.hpp"
 
+#include <cstdint>
 #include <optional>
+#include <string_view>
 #include <tuple>
 
 #include "app/automaton_file.hpp"
@@ -12,6 +14,8 @@
 #if !defined(__EMSCRIPTEN__)
 #include "app/printing/grading_workbook.hpp"
 #endif
+#include "constructions/definition_conversion.hpp"
+#include "constructions/subset_construction.hpp"
 #include "grading/language_comparison.hpp"
 #include "grading/language_product.hpp"
 #include "grading/student_grade.hpp"
@@ -24,10 +28,80 @@ namespace {
 // writer while a slow file is graded.
 constexpr std::size_t kSlotsPerThread = 4;
 
+// The control code that no file lists: the letter it is in holds the
+// characters a file names nowhere.
+constexpr std::uint8_t kUnlistedByte = 1;
+
+constexpr std::string_view kNoChangeInNfa =
+    "no es determinista: no se busca el cambio que la corregiría";
+
+// The automaton a nondeterministic file is graded as: its subset
+// construction without the empty set, so that it has the states a
+// deterministic file of the same automaton would be drawn with; none past
+// the construction's bounds, with why after the file's name.
+struct DeterminisedFile {
+  std::optional<Dfa> dfa;
+  std::string error;
+};
+
+DeterminisedFile DeterminiseFile(const std::string& name, const Nfa& nfa) {
+  const SubsetConstruction made = Determinise(nfa);
+  if (!made.dfa) {
+    return {.dfa = std::nullopt,
+            .error = name +
+                     ": su autómata no es determinista y su construcción de "
+                     "subconjuntos pasa de " +
+                     std::to_string(kMaxSubsetStates) + " estados (o de " +
+                     std::to_string(kMaxSubsetEntries) +
+                     " casillas de su tabla): no se compara"};
+  }
+  return {.dfa = WithoutEmptySubset(made), .error = {}};
+}
+
 }  // namespace
 
+GradingDfa GradingDfaFromDfa(const Dfa& dfa) {
+  GradingDfa graded;
+  graded.start = static_cast<std::uint32_t>(dfa.start);
+  for (const NfaState& state : dfa.states) {
+    graded.state_names.push_back(state.name);
+    graded.accepting.push_back(state.accepting);
+  }
+  graded.letter_of.fill(kNoLetter);
+  for (std::size_t l = 0; l < dfa.letters.size(); ++l) {
+    graded.letter_names.push_back(CharacterClassName(dfa.letters[l]));
+    for (std::size_t byte = 1; byte < 256; ++byte) {
+      if (dfa.letters[l][byte]) {
+        graded.letter_of[byte] = static_cast<std::uint16_t>(l);
+      }
+    }
+  }
+  // The characters the file names nowhere are those treated as the
+  // unlisted control code is: in no letter (a JFLAP file's, or a table's
+  // without «resto»), or in the letter of a table's «resto», which so
+  // weighs one character for the mark as it does in a deterministic file.
+  const std::uint16_t rest = graded.letter_of[kUnlistedByte];
+  for (std::size_t byte = 1; byte < 256; ++byte) {
+    graded.named[byte] = graded.letter_of[byte] != rest;
+  }
+  graded.next.reserve(dfa.next.size());
+  for (const std::size_t to : dfa.next) {
+    graded.next.push_back(to == kNoDfaState ? kNoGradingState
+                                            : static_cast<std::uint32_t>(to));
+  }
+  return graded;
+}
+
 GradedFile ReadGradedFile(const std::string& name) {
-  AutomatonFile file = ReadAutomatonFile(name);
+  AutomatonFile file = ReadAutomatonFile(name, NfaReading::kTaken);
+  if (file.nfa) {
+    DeterminisedFile made = DeterminiseFile(name, *file.nfa);
+    if (!made.dfa) {
+      return {.dfa = std::nullopt, .error = std::move(made.error)};
+    }
+    return {
+        .dfa = GradingDfaFromDfa(*made.dfa), .error = {}, .determinised = true};
+  }
   if (!file.definition) {
     return {.dfa = std::nullopt, .error = std::move(file.error)};
   }
@@ -70,11 +144,28 @@ ComparisonToShow PrepareComparisonSteps(const std::string& first,
                                         const std::string& second,
                                         std::ostream& out, std::ostream& err) {
   ComparisonToShow shown;
-  AutomatonFile a = ReadAutomatonFile(first);
-  AutomatonFile b = ReadAutomatonFile(second);
+  AutomatonFile a = ReadAutomatonFile(first, NfaReading::kTaken);
+  AutomatonFile b = ReadAutomatonFile(second, NfaReading::kTaken);
   std::optional<GradingDfa> dfas[2];
   for (const auto& [file, name, dfa] :
        {std::tuple{&a, &first, &dfas[0]}, std::tuple{&b, &second, &dfas[1]}}) {
+    if (file->nfa) {
+      // The steps run the subset construction the comparison walks.
+      DeterminisedFile made = DeterminiseFile(*name, *file->nfa);
+      if (!made.dfa) {
+        ErrorLine(err, made.error);
+        continue;
+      }
+      file->definition = DefinitionFromDfa(*made.dfa);
+      if (!file->definition) {
+        ErrorLine(err, *name + ": su construcción de subconjuntos tiene " +
+                           std::to_string(made.dfa->states.size()) +
+                           " estados, más de los que numera una definición");
+        continue;
+      }
+      *dfa = GradingDfaFromDfa(*made.dfa);
+      continue;
+    }
     if (!file->definition) {
       ErrorLine(err, file->error);
       continue;
@@ -173,6 +264,13 @@ int RunGrading(const GradingRequest& request, std::ostream& out,
         GradingRow row{.file = name, .grade = std::nullopt, .failure = {}};
         if (student.dfa) {
           row.grade = GradeStudent(*reference.dfa, *student.dfa);
+          if (student.determinised && !row.grade->right &&
+              row.grade->mark_tenths) {
+            // A change to its subset construction, or none there, says
+            // nothing of the file handed in.
+            row.grade->change.reset();
+            row.grade->reason = kNoChangeInNfa;
+          }
         } else {
           row.failure = student.error;
         }

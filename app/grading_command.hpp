@@ -14,6 +14,7 @@
 #include "app/printing/batch_table.hpp"
 #include "app/printing/grading_text.hpp"
 #include "automaton/automaton_core_definition.hpp"
+#include "constructions/dfa.hpp"
 #include "grading/grading_dfa.hpp"
 
 namespace zorvelan {
@@ -22,11 +23,21 @@ struct GradedFile {
   std::optional<GradingDfa> dfa;
   // Without one: why, after the file's name as --automata gives it.
   std::string error;
+  // Made by the subset construction from a nondeterministic automaton or
+  // an expression.
+  bool determinised = false;
 };
+
+// A construction's deterministic automaton as the grading takes it: its
+// letters and its states as they are, a missing entry rejecting. The
+// characters it names are all but those in the letter of byte 1, the
+// control code no file lists (in no letter, or a table's «resto»).
+[[nodiscard]] GradingDfa GradingDfaFromDfa(const Dfa& dfa);
 
 // The file `name` as the grading takes it. This is where every form of
 // automaton becomes a deterministic one: a nondeterministic automaton or an
-// expression comes here through its subset construction.
+// expression comes here through its subset construction, graded with the
+// states of that construction (without the empty set) as its own.
 [[nodiscard]] GradedFile ReadGradedFile(const std::string& name);
 
 // 0 when A and B accept the same language, 1 when they do not (a line per
