@@ -18,7 +18,8 @@ RUN_BUILD := build-run
 DEB_BUILD := build-deb
 WEB_BUILD := build-web
 FUZZ_BUILD := build-fuzz
-FUZZERS := key_decoder utf8 line_editor scan_integer
+FUZZERS := key_decoder utf8 line_editor scan_integer definition_table jflap_reader \
+	jflap_page_form regex nfa_table
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 ARGS ?=
@@ -139,7 +140,12 @@ bench: build
 deps-web:
 	@scripts/install-deps --web
 
+# The page's own npm package (the graph's library) comes first: CMake looks
+# for it when it configures. Without it (no network) the page is built all
+# the same, and says it cannot draw the graph.
 configure-web: deps-web
+	@cd web && npm ci --no-audit --no-fund --loglevel=error || \
+		echo "make: web/: npm ci failed; the page will not draw the graph" >&2
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) \
 		$(call CMAKE_GENERATOR_FOR,$(WEB_BUILD)) -DCMAKE_BUILD_TYPE=MinSizeRel \
 		-DCMAKE_CROSSCOMPILING_EMULATOR="$$(command -v node);--no-experimental-fetch" >/dev/null

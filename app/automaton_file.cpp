@@ -6,6 +6,7 @@
 #include <istream>
 #include <variant>
 
+#include "automaton/files/nfa_table.hpp"
 #include "platform/fd_streams.hpp"
 #include "platform/input_file.hpp"
 #include "platform/system_error_text.hpp"
@@ -30,22 +31,53 @@ std::string Place(const std::string& name, const DefinitionError& error) {
 }  // namespace
 
 DefinitionRead ReadAutomatonText(std::string_view text) {
-  return ReadByForm(text, [](std::string_view xml) -> DefinitionRead {
+  std::string unused;
+  return ReadAutomatonText(text, unused);
+}
+
+DefinitionRead ReadAutomatonText(std::string_view text, std::string& notice) {
+  notice.clear();
+  return ReadByForm(text, [&notice](std::string_view xml) -> DefinitionRead {
 #if defined(__EMSCRIPTEN__)
     // The browser's build has no XML library; the page reads these files
     // with the browser's own parser.
     (void)xml;
+    (void)notice;
     return DefinitionError{
         .line = 1,
         .column = 0,
         .message = "esta versión del programa no lee ficheros de JFLAP"};
 #else
-    return ReadJflap(xml);
+    return ReadJflap(xml, notice);
 #endif
   });
 }
 
-AutomatonFile ReadAutomatonFile(const std::string& name) {
+AutomatonRead ReadAnyAutomatonText(std::string_view text) {
+  std::string unused;
+  return ReadAnyAutomatonText(text, unused);
+}
+
+AutomatonRead ReadAnyAutomatonText(std::string_view text, std::string& notice) {
+  notice.clear();
+  return ReadByForm(
+      text,
+      [&notice](std::string_view xml) -> AutomatonRead {
+#if defined(__EMSCRIPTEN__)
+        return AsAutomatonRead(ReadAutomatonText(xml, notice));
+#else
+        return ReadJflapAutomaton(xml, notice);
+#endif
+      },
+      [](std::string_view table) -> AutomatonRead {
+        if (std::optional<NfaRead> nfa = ReadNfaTable(table)) {
+          return AsAutomatonRead(std::move(*nfa));
+        }
+        return AsAutomatonRead(ReadDefinitionTable(table));
+      });
+}
+
+AutomatonFile ReadAutomatonFile(const std::string& name, NfaReading reading) {
   AutomatonFile file;
   if (name.empty()) {
     file.error = "el nombre del FICHERO está vacío";
@@ -62,9 +94,7 @@ AutomatonFile ReadAutomatonFile(const std::string& name) {
     input.stream->read(block.data(), static_cast<std::streamsize>(kReadBytes));
     text.append(block.data(), static_cast<std::size_t>(input.stream->gcount()));
     if (text.size() > kMaxAutomatonFileBytes) {
-      file.error = name + ": pasa de " +
-                   std::to_string(kMaxAutomatonFileBytes >> 20) +
-                   " MiB, más de lo que ocupa un autómata";
+      file.error = TooLargeFileText(name);
       return file;
     }
   }
@@ -72,12 +102,20 @@ AutomatonFile ReadAutomatonFile(const std::string& name) {
     file.error = name + ": error de lectura: " + StreamErrorText(*input.stream);
     return file;
   }
-  DefinitionRead read = ReadAutomatonText(text);
+  std::string notice;
+  AutomatonRead read = reading == NfaReading::kTaken
+                           ? ReadAnyAutomatonText(text, notice)
+                           : AsAutomatonRead(ReadAutomatonText(text, notice));
   if (auto* error = std::get_if<DefinitionError>(&read)) {
     file.error = Place(name, *error) + error->message;
-    return file;
+  } else if (auto* nfa = std::get_if<Nfa>(&read)) {
+    file.nfa = std::move(*nfa);
+  } else {
+    file.definition = std::move(std::get<AutomatonDefinition>(read));
   }
-  file.definition = std::move(std::get<AutomatonDefinition>(read));
+  if (!notice.empty()) {
+    file.notice = name + ": aviso: " + notice;
+  }
   return file;
 }
 

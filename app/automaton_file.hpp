@@ -10,26 +10,44 @@
 #include <string_view>
 
 #include "automaton/automaton_core_definition.hpp"
+#include "automaton/files/automaton_file_size.hpp"  // IWYU pragma: export
+#include "automaton/files/automaton_read.hpp"
 #include "automaton/files/automaton_text_form.hpp"
 #include "automaton/files/definition_error.hpp"
 
 namespace zorvelan {
 
-// The largest file taken: sixteen states with a transition on every
-// character each come to a few hundred kilobytes of XML.
-inline constexpr std::size_t kMaxAutomatonFileBytes = std::size_t{4} << 20;
-
-// The automaton `text` describes, read by the reader of its form.
+// The automaton `text` describes, read by the reader of its form; `notice`
+// what the reader says besides (the JFLAP reader, of states it renamed),
+// empty when it says nothing.
+[[nodiscard]] DefinitionRead ReadAutomatonText(std::string_view text,
+                                               std::string& notice);
 [[nodiscard]] DefinitionRead ReadAutomatonText(std::string_view text);
+// The same, a nondeterministic automaton read too: a JFLAP file that
+// ReadAutomatonText refuses for its nondeterminism, a JFLAP expression, or
+// a table with sets or a λ column (automaton/files/nfa_table.hpp).
+[[nodiscard]] AutomatonRead ReadAnyAutomatonText(std::string_view text,
+                                                 std::string& notice);
+[[nodiscard]] AutomatonRead ReadAnyAutomatonText(std::string_view text);
 
 struct AutomatonFile {
   std::optional<AutomatonDefinition> definition;
-  // When there is no definition: what is wrong, after the file's name, in
+  // A nondeterministic automaton instead, where the file holds one.
+  std::optional<Nfa> nfa;
+  // When there is neither: what is wrong, after the file's name, in
   // Spanish and UTF-8, without the program's name.
   std::string error;
+  // With the definition: what the reader says besides, in the same form
+  // ("FICHERO: aviso: ..."); empty when it says nothing.
+  std::string notice;
 };
 
+// Whether a file's nondeterministic automaton is taken, or refused as
+// ReadAutomatonText refuses it.
+enum class NfaReading : bool { kRefused, kTaken };
+
 // Reads the file `name` and the automaton in it.
-[[nodiscard]] AutomatonFile ReadAutomatonFile(const std::string& name);
+[[nodiscard]] AutomatonFile ReadAutomatonFile(
+    const std::string& name, NfaReading reading = NfaReading::kRefused);
 
 }  // namespace zorvelan

@@ -17,6 +17,8 @@
 #include "app/automaton_title.hpp"
 #include "app/batch_command.hpp"
 #include "app/command_line_parser.hpp"
+#include "app/construction_answers.hpp"
+#include "app/grading_command.hpp"
 #include "app/option_rules.hpp"
 #include "app/option_table.hpp"
 #include "app/practice_options.hpp"
@@ -231,7 +233,12 @@ std::optional<unsigned> ThreadCount(std::string_view text) {
 // The value an option lacks, with its article: "la LÍNEA", "el N".
 std::string MissingValue(const OptionEntry& option) {
   const std::string_view value = option.value_name;
-  return (value == "LÍNEA" ? "la " : "el ") + std::string(value);
+  // "A B": the files, with no article.
+  if (value.find(' ') != std::string_view::npos) {
+    return std::string(value);
+  }
+  return (value == "LÍNEA" || value == "EXPR" ? "la " : "el ") +
+         std::string(value);
 }
 
 // The automaton of --automata FICHERO, or none (and the error said) when it
@@ -241,6 +248,8 @@ std::optional<AutomatonDefinition> LoadAutomaton(const std::string& name,
   AutomatonFile file = ReadAutomatonFile(name);
   if (!file.definition) {
     ErrorLine(err, file.error);
+  } else if (!file.notice.empty()) {
+    ErrorLine(err, file.notice);
   }
   return std::move(file.definition);
 }
@@ -320,7 +329,9 @@ CommandLineDecision ParseFailureAnswer(const Arguments& prepared,
 std::optional<CommandLineDecision> EarlyLineAnswer(
     const Arguments& prepared, const ParsedArguments& parsed, std::ostream& out,
     std::ostream& err, const AutomatonDefinition& definition) {
-  if (prepared.help_given || Given(parsed, OptionId::kAutomaton)) {
+  // An expression's automaton takes its lines whole, as a loaded one does.
+  if (prepared.help_given || Given(parsed, OptionId::kAutomaton) ||
+      Given(parsed, OptionId::kExpression)) {
     return std::nullopt;
   }
   const OptionValues& trace_lines = ValuesOf(parsed, OptionId::kTrace);
@@ -461,6 +472,112 @@ CommandLineDecision BatchAnswer(ParsedArguments& parsed, std::istream& in,
   return Finish(RunBatch(request, in, out, err, used));
 }
 
+// --comparar A B and --corregir REF ALUMNO...: A and the reference are the
+// options' values, B and the students the operands.
+bool GradesAutomata(const ParsedArguments& parsed) {
+  return parsed.counts[static_cast<std::size_t>(OptionId::kCompare)] > 0 ||
+         parsed.counts[static_cast<std::size_t>(OptionId::kGrade)] > 0;
+}
+
+// --comparar A B --pasos: the interactive program with A, step by step,
+// with B beside it, that runs at once the line on which they part.
+CommandLineDecision ComparisonSteps(const std::string& first,
+                                    const std::string& second, bool fast,
+                                    bool silent, std::ostream& out,
+                                    std::ostream& err) {
+  ComparisonToShow shown = PrepareComparisonSteps(first, second, out, err);
+  if (!shown.first) {
+    return Finish(shown.exit_code);
+  }
+  return {.run_interactive = true,
+          .silent = silent,
+          .exit_code = kExitOk,
+          .program = {.step_by_step = true,
+                      .fast = fast,
+                      .automaton_name = AutomatonTitle(first),
+                      .practice = false,
+                      .report_path = {},
+                      .compared = std::move(shown.second),
+                      .first_line = std::move(shown.line)},
+          .automaton = std::move(shown.first)};
+}
+
+CommandLineDecision GradingAnswer(ParsedArguments& parsed, std::ostream& out,
+                                  std::ostream& err) {
+  const auto given = [&parsed](OptionId id) {
+    return parsed.counts[static_cast<std::size_t>(id)] > 0;
+  };
+  const auto value = [&parsed](OptionId id) -> const std::string& {
+    return *parsed.values[static_cast<std::size_t>(id)].front();
+  };
+  const OptionId id =
+      given(OptionId::kCompare) ? OptionId::kCompare : OptionId::kGrade;
+  if (id == OptionId::kCompare) {
+    const bool steps = given(OptionId::kSteps);
+    for (const OptionId mode : {OptionId::kFast, OptionId::kSilence}) {
+      if (given(mode) && !steps) {
+        UsageError(err, Shown(mode) + " solo vale con " + Shown(id) +
+                            " junto con " + Shown(OptionId::kSteps));
+        return Finish(kExitUsage);
+      }
+    }
+    if (parsed.operands.size() != 1) {
+      UsageError(err, parsed.operands.empty()
+                          ? "a " + Shown(id) + " le falta B"
+                          : Shown(id) + " compara dos autómatas, A y B: " +
+                                "sobra " + Quoted(parsed.operands[1]));
+      return Finish(kExitUsage);
+    }
+    if (steps) {
+      return ComparisonSteps(value(id), parsed.operands.front(),
+                             given(OptionId::kFast), given(OptionId::kSilence),
+                             out, err);
+    }
+    return Finish(RunComparison(value(id), parsed.operands.front(), out, err));
+  }
+  if (parsed.operands.empty()) {
+    UsageError(err, "a " + Shown(id) + " le falta algún ALUMNO");
+    return Finish(kExitUsage);
+  }
+  GradingRequest request{.reference = value(id),
+                         .students = std::move(parsed.operands),
+                         .options = {}};
+  if (given(OptionId::kSheet)) {
+#if defined(__EMSCRIPTEN__)
+    ErrorLine(err, Shown(OptionId::kSheet) +
+                       ": esta versión del programa no escribe libros .xlsx");
+    return Finish(kExitUsage);
+#else
+    // A workbook is a zip file: on a terminal, a screenful of bytes.
+    if (StreamIsTerminal(out)) {
+      UsageError(err, Shown(OptionId::kSheet) +
+                          ": un libro .xlsx no se escribe en un terminal; "
+                          "diríjalo a un fichero (> notas.xlsx) o use " +
+                          Shown(OptionId::kSheetCsv));
+      return Finish(kExitUsage);
+    }
+    request.workbook = true;
+#endif
+  } else if (given(OptionId::kSheetCsv)) {
+    request.options.format = BatchFormat::kCsv;
+    request.options.csv = CsvDialect::kSpreadsheetEs;
+  } else if (given(OptionId::kCsv)) {
+    request.options.format = BatchFormat::kCsv;
+  }
+  if (given(OptionId::kThreads)) {
+    const std::string& text = value(OptionId::kThreads);
+    const std::optional<unsigned> threads = ThreadCount(text);
+    if (!threads) {
+      UsageError(err, Shown(OptionId::kThreads) + ": " + Quoted(text) +
+                          " no es un número de hilos de 1 a " +
+                          std::to_string(kMostThreads));
+      return Finish(kExitUsage);
+    }
+    request.options.threads = *threads;
+  }
+  return Finish(RunGrading(request, out, err));
+}
+
 // The answer to the options, once the parser has sorted them; a write that
 // fails is found by the caller.
 CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
@@ -487,9 +604,31 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
     out << kVersionText << "\n";
     return Finish(kExitOk);
   }
+  if (GradesAutomata(parsed)) {
+    return GradingAnswer(parsed, out, err);
+  }
   // Nothing runs on an automaton file that cannot be read.
   std::optional<AutomatonDefinition> loaded;
-  if (given(OptionId::kAutomaton)) {
+  std::vector<OptionId> given_ids;  // the options that are not modifiers
+  std::vector<OptionId> answers;    // the answers among them
+  for (std::size_t i = 0; i < kOptionCount; ++i) {
+    if (parsed.counts[i] > 0 &&
+        kOptions[i].rules.role != OptionRole::kModifier) {
+      given_ids.push_back(static_cast<OptionId>(i));
+      if (kOptions[i].rules.role == OptionRole::kAnswer) {
+        answers.push_back(static_cast<OptionId>(i));
+      }
+    }
+  }
+  if (std::optional<CommandLineDecision> answered = AnswerConstructions(
+          parsed, given_ids, answers, out, err, definition,
+          [](const FieldLine& field, OptionId id) {
+            return FieldLineMessage(field, id, LineTaking::kWhole);
+          },
+          loaded)) {
+    return std::move(*answered);
+  }
+  if (given(OptionId::kAutomaton) && !loaded) {
     loaded =
         LoadAutomaton(*ValuesOf(parsed, OptionId::kAutomaton).front(), err);
     if (!loaded) {
@@ -586,13 +725,26 @@ std::string UsageText() {
          "del\n"
          "propio; si es simple (no «tipo: entero»), su LÍNEA tiene hasta 254\n"
          "caracteres y guarda todos sus blancos.\n"
+         "--afn admite en --automata un autómata no determinista, y "
+         "--expresion\n"
+         "da el de EXPR (sintaxis de JFLAP: + o | une, * repite, ! o λ es la\n"
+         "cadena vacía, ∅ ninguna); --determinista y --minimo lo transforman,\n"
+         "y --tabla, --traza, --lote, --grafo, --jff y --a-expresion usan el\n"
+         "resultado.\n"
          "Salida: 0 bien o línea aceptada, 1 línea rechazada, 2 error en las "
          "órdenes\n"
          "o al leer o escribir, 203 sin memoria. Con --lote: 0 todas "
          "aceptadas,\n"
          "1 alguna rechazada o no válida. Con --informe: 4 si alguna fila no "
          "se\n"
-         "pudo escribir.\n";
+         "pudo escribir.\n"
+         "--comparar A B: 0 si aceptan el mismo lenguaje, 1 si no; con "
+         "--pasos,\n"
+         "los dos corren lado a lado sobre la cadena en que se separan. "
+         "--corregir\n"
+         "REF ALUMNO...: una fila por ALUMNO (--csv, --hoja, --csv-hoja e "
+         "--hilos\n"
+         "como con --lote), y 2 si alguno no se pudo leer.\n";
 }
 
 CommandLineDecision HandleCommandLine(int argc, const char* const* argv,

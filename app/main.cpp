@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/command_line.hpp"
+#include "app/exit_codes.hpp"
 #include "app/program.hpp"
 #include "platform/audio/audio_speaker.hpp"
 #include "platform/fd_streams.hpp"
@@ -19,8 +20,6 @@
 #include "platform/terminal/terminal_guard.hpp"
 
 namespace {
-
-constexpr int kNoTerminalExitCode = 2;
 
 // A way out that left nothing to repeat on the normal screen.
 zorvelan::ProgramResult Ended(int exit_code) {
@@ -38,7 +37,7 @@ zorvelan::ProgramResult RunInTerminal(
   auto opened = zorvelan::TerminalGuard::Open({});
   if (!opened.guard) {
     zorvelan::ErrorLine(std::cerr, opened.error);
-    return Ended(kNoTerminalExitCode);
+    return Ended(zorvelan::kExitNoTerminal);
   }
   opened.guard->SilenceOnCrash(audio);
   try {
@@ -80,7 +79,7 @@ int Run(int argc, char** argv) {
     zorvelan::ErrorLine(std::cerr,
                         "la entrada y la salida estándar deben ser un "
                         "terminal de al menos 80 x 25.");
-    return kNoTerminalExitCode;
+    return zorvelan::kExitNoTerminal;
   }
   // The audio speaker loads the audio library at its first tone; running
   // silently, there is no audio speaker, and the library is never loaded.

@@ -6,12 +6,8 @@
 #include "app/main_screens.hpp"
 #include "app/practice_report.hpp"
 #include "app/printing/plain_verdict.hpp"
-#include "automaton/practice_observer.hpp"
 #include "automaton/run_screen.hpp"
 #include "automaton/run_screen_field.hpp"
-#include "automaton/step_mode_introduction.hpp"
-#include "automaton/step_panel.hpp"
-#include "automaton/step_panel_observer.hpp"
 #include "help/about_box.hpp"
 #include "help/help_pages.hpp"
 #include "input/field_rules.hpp"
@@ -21,6 +17,11 @@
 #include "messages/worded_message.hpp"
 #include "platform/append_file.hpp"
 #include "platform/pc_keys.hpp"
+#include "step_mode/practice_observer.hpp"
+#include "step_mode/step_mode_introduction.hpp"
+#include "step_mode/step_panel.hpp"
+#include "step_mode/step_panel_comparison.hpp"
+#include "step_mode/step_panel_observer.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/console_wrappers.hpp"
 #include "toolkit/display_state.hpp"
@@ -115,6 +116,14 @@ void Program::ExerciseLoop() {
 }
 
 void Program::MainLoop() {
+  // The line the compared automata part on, before the student types one.
+  if (run_options_.first_line) {
+    const std::uint8_t answer_key = RunAndShowResult(*run_options_.first_line);
+    HideCursor(session_);
+    if (answer_key == 'N' || answer_key == pc_key::kEsc) {
+      LeaveProgram(true);
+    }
+  }
   while (true) {
     const FieldEntry entry = ReadInputField(
         session_, RunsPlainAutomaton() ? kLoadedAutomatonField : kInputField);
@@ -139,16 +148,26 @@ void Program::MainLoop() {
 std::uint8_t Program::RunAndShowResult(std::string_view input_text) {
   std::optional<StepPanelObserver> step_panel;
   std::optional<PracticeObserver> practice;
+  std::optional<ComparisonPanelObserver> comparison;
   if (run_options_.practice) {
     practice.emplace(definition_, kFinalFillSpeedUp,
                      run_options_.escape_allowed);
+  } else if (run_options_.step_by_step && run_options_.compared) {
+    comparison.emplace(definition_, *run_options_.compared, kFinalFillSpeedUp);
   } else if (run_options_.step_by_step) {
     step_panel.emplace(definition_, kFinalFillSpeedUp);
   }
   UnwatchedRun unwatched;
-  RunObserver& observer = practice     ? static_cast<RunObserver&>(*practice)
-                          : step_panel ? static_cast<RunObserver&>(*step_panel)
-                                       : unwatched;
+  RunObserver& watcher = practice     ? static_cast<RunObserver&>(*practice)
+                         : step_panel ? static_cast<RunObserver&>(*step_panel)
+                         : comparison ? static_cast<RunObserver&>(*comparison)
+                                      : unwatched;
+  std::optional<FollowedRun> followed;
+  if (run_options_.follower != nullptr) {
+    followed.emplace(watcher, *run_options_.follower);
+  }
+  RunObserver& observer =
+      followed ? static_cast<RunObserver&>(*followed) : watcher;
   const ScanOutcome outcome =
       RunAutomaton(session_, input_text, definition_, observer);
   const std::int16_t result_value = outcome.value;
@@ -165,13 +184,13 @@ std::uint8_t Program::RunAndShowResult(std::string_view input_text) {
   // Step by step the panel is still up, and the window stands higher so
   // that its shadow leaves the panel's top row alone.
   const std::int16_t rows_up =
-      step_panel || practice ? kResultRowsUpOverStepPanel : 0;
+      step_panel || practice || comparison ? kResultRowsUpOverStepPanel : 0;
   std::uint8_t answer_key = 0;
   // A plain automaton may stop on a blank, which the integer one never
   // does; its position is counted as the printouts count it.
   const std::uint16_t shown_position =
       RunsPlainAutomaton()
-          ? PlainRejectionOf(input_text, error_position, 0).position
+          ? PlainRejectionOf(input_text, error_position, StateId{}).position
           : ShownPosition(error_position, outcome.blank_count);
   if (RunsPlainAutomaton()) {
     answer_key =
@@ -188,6 +207,9 @@ std::uint8_t Program::RunAndShowResult(std::string_view input_text) {
   }
   if (practice) {
     practice->TakeAway(session_);
+  }
+  if (comparison) {
+    comparison->TakeAway(session_);
   }
   return answer_key;
 }

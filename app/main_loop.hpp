@@ -14,9 +14,11 @@
 #include "app/program.hpp"
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
-#include "automaton/practice_tally.hpp"
+#include "automaton/automaton_core_step.hpp"
+#include "automaton/run_screen_follower.hpp"
 #include "messages/session.hpp"
 #include "platform/platform.hpp"
+#include "step_mode/practice_tally.hpp"
 #include "toolkit/cells.hpp"
 
 namespace zorvelan {
@@ -58,9 +60,7 @@ class Program final {
   [[noreturn]] void ExerciseLoop();
   [[noreturn]] void LeaveProgram(bool main_window_shown);
   // A loaded automaton only accepts or rejects: its screens give no value.
-  bool RunsPlainAutomaton() const {
-    return definition_.kind == AutomatonKind::kPlain;
-  }
+  bool RunsPlainAutomaton() const { return !HasIntegerLayer(definition_); }
 
   Session session_;
   ProgramOptions run_options_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/pc_keys.hpp"
+#include "platform/screen_landmarks.hpp"
 #include "toolkit/banner.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/cells.hpp"
@@ -20,6 +21,9 @@ constexpr std::int16_t kBannerDelayMs = 15;
 // right frame, at column 70.
 constexpr std::int16_t kLegendColumn = 17;
 constexpr std::size_t kLegendWidth = 70 - kLegendColumn;
+// The prompt's button runs on in blanks after its colon: the field
+// stands inside them.
+constexpr std::size_t kPromptBlanks = 13;
 
 std::uint8_t AskRepeat(Toolkit& tk) {
   // Every other key is dropped without a sound; a scan code counts as the
@@ -35,14 +39,14 @@ std::int16_t Up(std::int16_t row, std::int16_t rows_up) {
 
 void DrawResultWindow(Toolkit& tk, std::int16_t rows_up) {
   DrawWindow(tk, 3, Up(7, rows_up), 70, Up(20, rows_up), kWhite, kCyan, true, 0,
-             ' ', 2, " RESULTADOS "_cp437);
+             ' ', 2, landmarks::kResultsTitle);
   WriteAt(tk, 5, Up(20, rows_up), kWhite, kCyan, "[Esc]");
 }
 
 std::uint8_t RepeatPrompt(Toolkit& tk, ScreenImage& image,
                           std::int16_t rows_up) {
   DrawButton(tk, 20, Up(15, rows_up), kYellow, kBlue,
-             "Repetir la Operación? [S/N] "_cp437, true);
+             landmarks::kRepeatQuestion, true);
   const std::uint8_t answer = AskRepeat(tk);
   RestoreScreen(tk, image);
   return answer;
@@ -62,7 +66,7 @@ namespace {
 void DrawMainWindowWith(Toolkit& tk, std::string_view legend,
                         std::string_view prompt) {
   DrawWindow(tk, 8, 9, 70, 19, kBlack, kCyan, true, 0, ' ', 2,
-             " Automata de Estados Finitos "_cp437);
+             landmarks::kMainTitle);
   WriteAt(tk, 10, 19, kBlack, kCyan, "[Esc]");
   WriteAt(tk, 59, 19, kBlack, kCyan, "[F1] Ayuda");
   WriteAt(tk, kLegendColumn, 12, kBlack, kCyan, legend);
@@ -100,17 +104,20 @@ std::uint8_t ShowAcceptanceResult(Toolkit& tk, std::string_view label,
 }  // namespace
 
 void DrawMainWindow(Toolkit& tk) {
-  DrawMainWindowWith(tk, "Rango de Enteros en Pascal=[-32767..32767]",
-                     "INTRODUCE UN ENTERO:             ");
+  DrawMainWindowWith(
+      tk, landmarks::kIntegerRange,
+      std::string(landmarks::kIntegerPrompt) + std::string(kPromptBlanks, ' '));
 }
 
 void DrawMainWindow(Toolkit& tk, std::string_view automaton_name) {
-  std::string legend("Autómata: "_cp437);
+  std::string legend(landmarks::kAutomatonLegend);
   legend += automaton_name;
   legend.resize(std::min(legend.size(), kLegendWidth));
   // The built-in prompt's width: the field stands one blank after the
   // colon, inside the run of blanks.
-  DrawMainWindowWith(tk, legend, "INTRODUCE UNA LINEA:             ");
+  DrawMainWindowWith(
+      tk, legend,
+      std::string(landmarks::kLinePrompt) + std::string(kPromptBlanks, ' '));
 }
 
 void DrawFieldNotice(Toolkit& tk, std::string_view notice) {

@@ -36,8 +36,18 @@ enum class OptionId : std::size_t {
   kExercises,
   kNoEscape,
   kReportSheet,
+  // The grading of automata.
+  kCompare,
+  kGrade,
+  // The constructions on finite automata.
+  kNondeterministic,
+  kExpression,
+  kDeterminise,
+  kMinimise,
+  kToExpression,
+  kJflap,
 };
-inline constexpr std::size_t kOptionCount = 21;
+inline constexpr std::size_t kOptionCount = 29;
 
 enum class OptionValue : std::uint8_t {
   kNone,      // a flag
@@ -164,24 +174,25 @@ inline constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
     // --csv, --hoja and --csv-hoja are one of --lote's forms.
     {"--csv", "--csv", OptionValue::kNone, "",
      "con --lote, la tabla en CSV (RFC 4180, con comas)", "",
-     {.needs = {OptionId::kBatch},
+     {.needs = {OptionId::kBatch, OptionId::kGrade},
       .excludes = {OptionId::kSheet, OptionId::kSheetCsv},
       .once = kOnlyOnce}},
     {"--hoja", "--hoja", OptionValue::kNone, "",
      "con --lote, un libro .xlsx para una hoja de cálculo", "",
-     {.needs = {OptionId::kBatch}, .excludes = {OptionId::kSheetCsv},
+     {.needs = {OptionId::kBatch, OptionId::kGrade}, .excludes = {OptionId::kSheetCsv},
       .once = kOnlyOnce}},
     {"--hilos", "--hilos", OptionValue::kRequired, "N",
      "con --lote, N hilos (sin ella, todos los núcleos)", "",
-     {.needs = {OptionId::kBatch}, .once = kOnlyOnce}},
-    // Goes with every other option: it changes the automaton they use.
+     {.needs = {OptionId::kBatch, OptionId::kGrade}, .once = kOnlyOnce}},
+    // Goes with every other option but an expression, the other automaton the
+    // constructions start from: it changes the automaton they use.
     {"--automata", "--automata", OptionValue::kRequired, "FICHERO",
      "usa el autómata de FICHERO (.jff o tabla), no el propio", "",
-     {.once = kOnlyOnce}},
+     {.excludes = {OptionId::kExpression}, .once = kOnlyOnce}},
     // The CSV that --hoja wrote before it wrote a workbook.
     {"--csv-hoja", "--csv-hoja", OptionValue::kNone, "",
      "con --lote, CSV con «;» y BOM para una hoja de cálculo", "",
-     {.needs = {OptionId::kBatch}, .once = kOnlyOnce}},
+     {.needs = {OptionId::kBatch, OptionId::kGrade}, .once = kOnlyOnce}},
     // The practice as a teacher marks it: who practises, the teacher's
     // lines, no Esc, and the report for a spreadsheet.
     {"--alumno", "--alumno", OptionValue::kRequired, "NOMBRE",
@@ -197,6 +208,44 @@ inline constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
     {"--informe-hoja", "--informe-hoja", OptionValue::kNone, "",
      "con --practica, el informe para una hoja de cálculo", "",
      {.needs = {OptionId::kPractice}, .once = kOnlyOnce}},
+    // The grading of automata: A is the value and B the operand after it;
+    // REF (the reference) is the value, each student's file an operand. The
+    // names stay short enough for the usage's columns.
+    {"--comparar", "--comparar", OptionValue::kRequired, "A B",
+     "dice si los autómatas A y B aceptan el mismo lenguaje", "",
+     {.role = OptionRole::kAnswer,
+      .excludes = {OptionId::kAutomaton},
+      .modifiers = {OptionId::kSteps, OptionId::kFast, OptionId::kSilence},
+      .once = kOnlyOnce,
+      .takes_operands = true}},
+    {"--corregir", "--corregir", OptionValue::kRequired, "REF",
+     "corrige cada ALUMNO que sigue con REF: nota y motivo", "",
+     {.role = OptionRole::kAnswer,
+      .excludes = {OptionId::kAutomaton},
+      .once = kOnlyOnce,
+      .takes_operands = true}},
+    // The constructions on finite automata: the automaton they start from
+    // (a nondeterministic one taken, an expression), what they make of it,
+    // and the result's forms. They go with each other and with --tabla,
+    // --traza, --lote and --grafo, which then use the result.
+    {"--afn", "--afn", OptionValue::kNone, "",
+     "admite en --automata un autómata no determinista", "",
+     {.once = kOnlyOnce}},
+    {"--expresion", "--expresion", OptionValue::kRequired, "EXPR",
+     "usa el autómata de la expresión regular EXPR", "",
+     {.once = kOnlyOnce}},
+    {"--determinista", "--determinista", OptionValue::kNone, "",
+     "hace determinista el autómata (subconjuntos)", "",
+     {.once = kOnlyOnce}},
+    {"--minimo", "--minimo", OptionValue::kNone, "",
+     "da el autómata determinista mínimo", "",
+     {.once = kOnlyOnce}},
+    {"--a-expresion", "--a-expresion", OptionValue::kNone, "",
+     "escribe una expresión regular del autómata", "",
+     {.role = OptionRole::kAnswer, .once = kOnlyOnce}},
+    {"--jff", "--jff", OptionValue::kNone, "",
+     "escribe el autómata como fichero de JFLAP", "",
+     {.role = OptionRole::kAnswer, .once = kOnlyOnce}},
 }};
 // clang-format on
 

@@ -3,17 +3,29 @@
 // them.
 #include "app/page_automaton.hpp"
 
+#include <new>
+
 #include "app/printing/visible_text.hpp"
+#include "automaton/files/automaton_file_size.hpp"
 #include "automaton/files/jflap_page_form.hpp"
 #include "platform/utf8.hpp"
 
 namespace zorvelan {
 
 PageAutomatonRead ReadPageAutomaton(const PageAutomatonFile& file) {
-  const DefinitionRead read =
-      ReadByForm(file.text, [&file](std::string_view xml) {
-        return ReadJflapPageForm(xml, file.form);
-      });
+  if (file.form == kTooLargeForm) {
+    return TooLargeFileText(Utf8Replacing(file.name));
+  }
+  DefinitionRead read;
+  try {
+    read = ReadByForm(file.text, [&file](std::string_view xml) {
+      return ReadJflapPageForm(xml, file.form);
+    });
+  } catch (const std::bad_alloc&) {
+    return Utf8Replacing(file.name) +
+           ": no cabe en la memoria de la página; el programa sigue como "
+           "estaba";
+  }
   if (const auto* definition = std::get_if<AutomatonDefinition>(&read)) {
     return *definition;
   }
@@ -38,6 +50,14 @@ std::string NoPageAutomatonText(std::string_view name) {
   const std::string file = "automatas/" + std::string(name);
   return "No se encontró el autómata «" + std::string(name) + "»: ni " + file +
          ".jff ni " + file + ".txt junto a la página.";
+}
+
+std::string UnreadablePageAutomatonText(std::string_view name) {
+  const std::string file = "automatas/" + std::string(name);
+  return "El navegador no deja que una página abierta desde el disco lea " +
+         file + ".jff ni " + file +
+         ".txt: sirva la carpeta de la página o cargue el fichero con "
+         "«Cargar un autómata…».";
 }
 
 }  // namespace zorvelan

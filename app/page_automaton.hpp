@@ -21,8 +21,14 @@ struct PageAutomatonFile {
   std::string form;  // for an XML file, what the page's parser found
 };
 
+// The form of a file past the cap (automaton_file_size.hpp),
+// which the page hands over without reading its bytes.
+inline constexpr std::string_view kTooLargeForm = "grande";
+
 // The definition, or the line the page shows: the file's name, the line
-// (and column) where the reader gave them, and what is wrong, in UTF-8.
+// (and column) where the reader gave them, and what is wrong, in UTF-8. A
+// file too large, or one whose reading the page's memory cannot hold, is
+// refused too: no file ends the program.
 using PageAutomatonRead = std::variant<AutomatonDefinition, std::string>;
 
 [[nodiscard]] PageAutomatonRead ReadPageAutomaton(
@@ -35,5 +41,8 @@ using PageAutomatonRead = std::variant<AutomatonDefinition, std::string>;
 
 // The page's line when ?automata=NOMBRE finds neither file beside it.
 [[nodiscard]] std::string NoPageAutomatonText(std::string_view name);
+// The page's line when the browser would not read them: a page opened
+// from the disk may read no file beside it.
+[[nodiscard]] std::string UnreadablePageAutomatonText(std::string_view name);
 
 }  // namespace zorvelan

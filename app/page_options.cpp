@@ -24,6 +24,10 @@ constexpr char kSeparator = '&';
 constexpr std::string_view kAutomatonPageName = "automata";
 constexpr std::string_view kAutomatonValuePrefix = "automata=";
 constexpr std::string_view kAutomatonShown = "automata=NOMBRE";
+// ?tabla=TEXTO, the automaton's table form itself, percent-encoded.
+constexpr std::string_view kTablePageName = "tabla";
+constexpr std::string_view kTableValuePrefix = "tabla=";
+constexpr std::string_view kTableShown = "tabla=TEXTO";
 constexpr char kEscape = '%';
 constexpr std::size_t kEscapeLength = 3;  // %XX
 constexpr unsigned kHexBase = 16;
@@ -59,6 +63,26 @@ std::string PercentDecoded(std::string_view text) {
   return decoded;
 }
 
+// A control character of the address (%00, %0A) shown as it was typed
+// there: the page's line would end at a NUL, and drop a line break.
+std::string Shown(std::string_view part) {
+  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+  constexpr unsigned char kFirstPrintable = 0x20;
+  constexpr unsigned char kDelete = 0x7F;
+  std::string shown;
+  for (const char c : part) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < kFirstPrintable || byte == kDelete) {
+      shown += kEscape;
+      shown += kHexDigits[byte / kHexBase];
+      shown += kHexDigits[byte % kHexBase];
+    } else {
+      shown += c;
+    }
+  }
+  return Utf8Replacing(shown);
+}
+
 const OptionEntry* PageOption(std::string_view name) {
   for (const OptionEntry& option : kOptions) {
     if (NamesHold(option.page_names, name)) {
@@ -80,11 +104,23 @@ std::string Unknown(std::string_view part);
 std::optional<std::string> TakeAutomaton(std::string_view name,
                                          PageOptions& options) {
   if (!IsAutomatonName(name)) {
-    return "El nombre de autómata «" + Utf8Replacing(name) +
+    return "El nombre de autómata «" + Shown(name) +
            "» no vale: la página solo toma letras sin tilde, dígitos, «_» "
            "y «-», como en automata=identificadores.";
   }
   options.automaton_name = name;
+  return std::nullopt;
+}
+
+std::optional<std::string> TakeTable(std::string_view text,
+                                     PageOptions& options) {
+  if (text.size() > kMaxPageTableBytes) {
+    return "La tabla de la dirección tiene " + std::to_string(text.size()) +
+           " bytes; la página toma hasta " +
+           std::to_string(kMaxPageTableBytes) +
+           ": cargue el autómata como fichero.";
+  }
+  options.table_text = text;
   return std::nullopt;
 }
 
@@ -94,9 +130,13 @@ std::optional<std::string> Take(std::string_view part, PageOptions& options) {
   if (part.starts_with(kAutomatonValuePrefix)) {
     return TakeAutomaton(part.substr(kAutomatonValuePrefix.size()), options);
   }
-  if (part == kAutomatonPageName) {
+  if (part.starts_with(kTableValuePrefix)) {
+    return TakeTable(part.substr(kTableValuePrefix.size()), options);
+  }
+  if (part == kAutomatonPageName || part == kTablePageName) {
     return "La opción «" + std::string(part) + "» lleva un valor: «" +
-           std::string(kAutomatonShown) + "».";
+           std::string(part == kTablePageName ? kTableShown : kAutomatonShown) +
+           "».";
   }
   const OptionEntry* option = PageOption(part);
   if (option == nullptr) {
@@ -124,13 +164,13 @@ std::optional<std::string> Take(std::string_view part, PageOptions& options) {
 }
 
 // The names the page knows, each by its first spelling, in alphabetical
-// order: "automata=NOMBRE, pasos, rapido y silencio".
+// order: "automata=NOMBRE, pasos, rapido, silencio y tabla=TEXTO".
 std::string KnownNames() {
-  std::vector<std::string_view> names = {kAutomatonShown};
+  std::vector<std::string_view> names = {kAutomatonShown, kTableShown};
   for (const OptionEntry& option : kOptions) {
     const std::string_view name =
         option.page_names.substr(0, option.page_names.find(','));
-    if (!name.empty() && name != kAutomatonPageName) {
+    if (!name.empty() && name != kAutomatonPageName && name != kTablePageName) {
       names.push_back(name);
     }
   }
@@ -146,8 +186,8 @@ std::string KnownNames() {
 }
 
 std::string Unknown(std::string_view part) {
-  return "La página no conoce la opción «" + Utf8Replacing(part) +
-         "»; conoce " + KnownNames() + ".";
+  return "La página no conoce la opción «" + Shown(part) + "»; conoce " +
+         KnownNames() + ".";
 }
 
 }  // namespace
@@ -168,6 +208,11 @@ PageOptions PageOptionsFromQuery(std::string_view query) {
       options.refusal = std::move(*refusal);
       return options;
     }
+  }
+  if (!options.automaton_name.empty() && !options.table_text.empty()) {
+    options.refusal = "Las opciones «" + std::string(kAutomatonShown) +
+                      "» y «" + std::string(kTableShown) +
+                      "» no van juntas: cada una da el autómata.";
   }
   return options;
 }

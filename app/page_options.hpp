@@ -2,18 +2,22 @@
 // The page's options: the interactive program's own (--pasos, --rapido,
 // --silencio), named without their dashes in the page's address, as in
 // zorvelan.html?pasos&rapido, and the automaton to load from beside the
-// page, ?automata=NOMBRE; read from the program's option table. A
+// page, ?automata=NOMBRE, or carried in the address, ?tabla=TEXTO; read
+// from the program's option table. A
 // teacher types them into the address bar, so a name the page does not know
 // stops it with a line that says so, rather than running without the option the
 // class was meant to see.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "app/program.hpp"
 
 namespace zorvelan {
+
+inline constexpr std::size_t kMaxPageTableBytes = 4096;
 
 struct PageOptions {
   ProgramOptions program;
@@ -24,6 +28,10 @@ struct PageOptions {
   // for the built-in one. Only letters, digits, "_" and "-" (ASCII), so
   // that the name is a file's name in that folder and nothing else.
   std::string automaton_name;
+  // ?tabla=TEXTO: an automaton in the table form carried by the address
+  // itself (a teacher's shared link), as the file's bytes; empty for none.
+  // At most kMaxPageTableBytes, so that a link stays a link.
+  std::string table_text;
   // Empty when every name was known; otherwise the page's one line in
   // place of the program (UTF-8, in Spanish): the name it does not know and
   // the ones it does.

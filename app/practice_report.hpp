@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "automaton/automaton_core_definition.hpp"
-#include "automaton/practice_tally.hpp"
+#include "step_mode/practice_tally.hpp"
 #include "platform/append_file.hpp"
 #include "platform/device.hpp"
 

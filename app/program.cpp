@@ -9,6 +9,11 @@ namespace zorvelan {
 ProgramResult RunProgram(Platform& platform, const ProgramOptions& options,
                          const AutomatonDefinition& definition) {
   platform.console.SetWaitDivisor(options.fast ? kFastWaitDivisor : 1);
+  if (options.construction) {
+    ProgramResult shown;
+    shown.exit_code = ShowConstruction(platform, *options.construction) ? 0 : 2;
+    return shown;
+  }
   Program program(platform, options, definition);
   ProgramResult result;
   try {

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
+#include "automaton/run_screen_follower.hpp"
+#include "construction_screens/construction_screen.hpp"
 #include "platform/platform.hpp"
 
 namespace zorvelan {
@@ -50,6 +53,14 @@ struct ProgramOptions {
   // Esc leaves a line's remaining steps unasked, unless a marked set says
   // not.
   bool escape_allowed = true;
+  // Step by step: a second automaton stepped beside the first, and a line
+  // run at once (code page 437), as --comparar A B --pasos shows them.
+  std::optional<AutomatonDefinition> compared{};
+  std::optional<std::string> first_line{};
+  // Told of each run's start and steps (the page's graph); none by default.
+  RunFollower* follower = nullptr;
+  // The constructions animated step by step instead of the program.
+  std::optional<ConstructionAnimation> construction{};
 };
 
 // How much shorter every wait is in the fast mode.

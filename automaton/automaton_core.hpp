@@ -4,8 +4,8 @@
 // either accepts it as a signed integer of magnitude at most 32767, with its
 // value, or rejects it at one character with code 106 (not a number) or 201
 // (out of range); and the one step loop that runs it, or any automaton
-// given as a definition (states, classes, entries). No screen, keys or
-// timing.
+// given as a definition (states, classes, entries) of any size. No screen,
+// keys or timing.
 #pragma once
 
 #include <array>
@@ -36,6 +36,32 @@ enum class AutomatonState : std::uint8_t {
   StateTrailing = 3,
 };
 inline constexpr int kAutomatonStateCount = 4;
+
+// A state's and a class's number in a definition, of any size that memory
+// allows. Types of their own, so that neither is taken for the other nor
+// for a byte; the integer automaton's AutomatonState and CharClass are its
+// own numbers of the same things, converted where it meets a definition.
+enum class StateId : std::uint32_t {};
+enum class ClassId : std::uint32_t {};
+
+[[nodiscard]] constexpr std::size_t ToIndex(StateId state) {
+  return static_cast<std::size_t>(state);
+}
+[[nodiscard]] constexpr std::size_t ToIndex(ClassId char_class) {
+  return static_cast<std::size_t>(char_class);
+}
+[[nodiscard]] constexpr StateId StateAt(std::size_t index) {
+  return static_cast<StateId>(index);
+}
+[[nodiscard]] constexpr ClassId ClassAt(std::size_t index) {
+  return static_cast<ClassId>(index);
+}
+[[nodiscard]] constexpr StateId ToStateId(AutomatonState state) {
+  return static_cast<StateId>(state);
+}
+[[nodiscard]] constexpr ClassId ToClassId(CharClass char_class) {
+  return static_cast<ClassId>(char_class);
+}
 
 // Action codes. The table holds plain bytes so that a code outside 0..6 can
 // be represented, and reported, rather than assumed away.
@@ -88,7 +114,7 @@ struct AutomatonRun {
   // automaton_internal::NextIndex), held in a full int so that a scan's
   // loop need not widen it at every character.
   std::int32_t index = 1;
-  AutomatonState state = AutomatonState::StateStart;
+  StateId state = ToStateId(AutomatonState::StateStart);
   std::int16_t sign = 1;
   // Whole numbers only: a digit is added and checked against the range at
   // the same step, so the magnitude never passes 10 x 32767 + 9.
@@ -99,9 +125,10 @@ struct AutomatonRun {
   double remaining_count = 0;
 };
 
-// A fresh run over `line`, which is not copied. A line longer than
-// kMaxScanLine leaves no room for the end marker: its run comes back already
-// done, rejected with 106 at kMaxScanLine + 1, and reads nothing.
+// A fresh run over `line`, which is not copied, in the integer automaton's
+// first state. A line longer than kMaxScanLine leaves no room for the end
+// marker: its run comes back already done, rejected with 106 at
+// kMaxScanLine + 1, and reads nothing.
 [[nodiscard]] inline AutomatonRun StartRun(std::string_view line);
 
 // The character at the run's Index: the line's, or the end marker past it.
@@ -119,7 +146,7 @@ struct AutomatonRun {
                                             BlankCounters& counters);
 
 struct StepResult {
-  CharClass char_class;
+  ClassId char_class;
   std::uint8_t action;  // as read from the table
   bool internal_error;  // the action code was outside 0..6
 };
@@ -129,8 +156,8 @@ struct StepResult {
 // leads. The program's own integer automaton is one such definition, built
 // from its constant table; an automaton a teacher loads from a file is
 // another, a plain one that only accepts or rejects. Texts are code page
-// 437, as the screens' cells hold them. A definition's state and class
-// numbers travel in AutomatonState and CharClass, which hold any byte.
+// 437, as the screens' cells hold them. States and classes are numbered by
+// StateId and ClassId; no screen's limits are the definition's.
 enum class AutomatonKind : std::uint8_t {
   // The program's integer automaton: its actions keep the sign, build the
   // value and check its range. Its entries are TransitionTable's, which a
@@ -166,7 +193,7 @@ struct DefinitionEntry {
   AutomatonAction action = AutomatonAction::ActSkip;
   // Where the run goes on; the entry's own state for ActAccept, which ends
   // the run.
-  std::uint8_t next_state = 0;
+  StateId next_state{};
 
   friend bool operator==(const DefinitionEntry&,
                          const DefinitionEntry&) = default;
@@ -179,14 +206,14 @@ struct AutomatonDefinition {
   std::vector<std::string> class_names;
   // The class of every code page 437 byte. Byte 0, the end marker, has a
   // class of its own.
-  std::array<std::uint8_t, 256> class_of{};
+  std::array<ClassId, 256> class_of{};
   // Row by row, state x class count + class; a missing entry rejects the
   // line (with 106, for the built-in automaton).
   std::vector<std::optional<DefinitionEntry>> entries;
-  std::uint8_t start_state = 0;
+  StateId start_state{};
 
   [[nodiscard]] std::size_t ClassCount() const { return class_names.size(); }
-  [[nodiscard]] std::uint8_t EndClass() const {
+  [[nodiscard]] ClassId EndClass() const {
     return class_of[static_cast<std::uint8_t>(kEndMarker)];
   }
   [[nodiscard]] const std::optional<DefinitionEntry>& Entry(
@@ -197,10 +224,19 @@ struct AutomatonDefinition {
                                                       std::size_t char_class) {
     return entries[state * ClassCount() + char_class];
   }
+  [[nodiscard]] const std::optional<DefinitionEntry>& Entry(
+      StateId state, ClassId char_class) const {
+    return Entry(ToIndex(state), ToIndex(char_class));
+  }
 
   friend bool operator==(const AutomatonDefinition&,
                          const AutomatonDefinition&) = default;
 };
+
+// A fresh run over `line` in `definition`'s initial state, which a file may
+// list anywhere among its states: every run over a definition starts here.
+[[nodiscard]] inline AutomatonRun StartRun(
+    std::string_view line, const AutomatonDefinition& definition);
 
 // The integer automaton over `table`: the built-in kind when `table` holds
 // the program's own entries, kIntegerOnTable otherwise. An entry whose code
@@ -228,10 +264,10 @@ struct AutomatonDefinition {
 struct StepRecord {
   std::int16_t index = 0;  // 1-based position of the character read
   std::uint8_t character = 0;
-  CharClass char_class = CharClass::ClassOther;
-  AutomatonState state_before = AutomatonState::StateStart;
+  ClassId char_class = ToClassId(CharClass::ClassOther);
+  StateId state_before{};
   std::uint8_t action = 0;  // as read from the table
-  AutomatonState state_after = AutomatonState::StateStart;
+  StateId state_after{};
   std::int32_t accumulator_before = 0;
   // The magnitude a digit made before the range test; for a 201 it is the
   // value that passed 32767. Equal to accumulator_before for other actions.

@@ -30,11 +30,10 @@ AutomatonDefinition DefinitionFromTable(const TransitionTableType& table) {
   AutomatonDefinition definition;
   definition.kind = table == TransitionTable ? AutomatonKind::kBuiltInInteger
                                              : AutomatonKind::kIntegerOnTable;
-  definition.start_state =
-      static_cast<std::uint8_t>(AutomatonState::StateStart);
+  definition.start_state = ToStateId(AutomatonState::StateStart);
   for (int code = 0; code < 256; ++code) {
     definition.class_of[static_cast<std::size_t>(code)] =
-        static_cast<std::uint8_t>(automaton_internal::kCharClasses[code]);
+        ToClassId(automaton_internal::kCharClasses[code]);
   }
   for (const char* name : kClassNames) {
     definition.class_names.emplace_back(name);
@@ -47,15 +46,13 @@ AutomatonDefinition DefinitionFromTable(const TransitionTableType& table) {
       const auto action = static_cast<AutomatonAction>(code);
       if (code > automaton_internal::kLastActionCode) {
         // Kept as it is, for the run to stop on.
-        definition.entries.push_back(
-            DefinitionEntry{action, static_cast<std::uint8_t>(s)});
+        definition.entries.push_back(DefinitionEntry{action, ToStateId(state)});
         continue;
       }
       const std::optional<AutomatonState> next =
           automaton_internal::BuiltInNextState(action, state);
       definition.entries.push_back(
-          next ? std::optional<DefinitionEntry>(
-                     {action, static_cast<std::uint8_t>(*next)})
+          next ? std::optional<DefinitionEntry>({action, ToStateId(*next)})
                : std::nullopt);
     }
     const auto& at_end = definition.entries[static_cast<std::size_t>(
@@ -93,16 +90,16 @@ std::string AutomatonActionName(std::uint8_t action) {
 bool IsWellFormed(const AutomatonDefinition& definition) {
   const std::size_t states = definition.states.size();
   const std::size_t classes = definition.ClassCount();
-  if (states == 0 || states > kMaxDefinitionStates || classes == 0 ||
-      classes > kMaxDefinitionClasses ||
+  if (states == 0 || classes == 0 ||
       definition.entries.size() != states * classes ||
-      definition.start_state >= states) {
+      ToIndex(definition.start_state) >= states) {
     return false;
   }
-  const std::uint8_t end_class = definition.EndClass();
+  const ClassId end_class = definition.EndClass();
   for (std::size_t code = 0; code < definition.class_of.size(); ++code) {
-    const std::uint8_t char_class = definition.class_of[code];
-    if (char_class >= classes || (code != 0 && char_class == end_class)) {
+    const ClassId char_class = definition.class_of[code];
+    if (ToIndex(char_class) >= classes ||
+        (code != 0 && char_class == end_class)) {
       return false;
     }
   }
@@ -114,16 +111,16 @@ bool IsWellFormed(const AutomatonDefinition& definition) {
         continue;
       }
       const bool accepts = entry->action == AutomatonAction::ActAccept;
-      if (entry->next_state >= states ||
+      if (ToIndex(entry->next_state) >= states ||
           entry->action == AutomatonAction::ActReject ||
-          (accepts && entry->next_state != s) ||
+          (accepts && ToIndex(entry->next_state) != s) ||
           (plain && entry->action != AutomatonAction::ActSkip && !accepts) ||
-          (plain && accepts != (c == end_class))) {
+          (plain && accepts != (c == ToIndex(end_class)))) {
         return false;
       }
     }
     const std::optional<DefinitionEntry>& at_end =
-        definition.Entry(s, end_class);
+        definition.Entry(s, ToIndex(end_class));
     const bool accepting =
         at_end && at_end->action == AutomatonAction::ActAccept;
     if (accepting != definition.states[s].accepting ||

@@ -18,17 +18,10 @@
 
 namespace zorvelan {
 
-// Sixteen states: the whole table, one row per state under a heading row,
-// fits the 25-row screen with a frame and the title banner (16 + 1 + 2 + 3
-// rows), while the five rows of the step panel show the heading and at least
-// the current row.
-inline constexpr std::size_t kMaxDefinitionStates = 16;
-// Twelve classes, the end marker's and the rest's included: a state column
-// of 8 and 12 columns of 6 (a name of five and a blank) fill the 80 columns
-// of the step panel.
-inline constexpr std::size_t kMaxDefinitionClasses = 12;
-// A loaded automaton reads lines of up to kMaxScanLine characters, as the
-// core's scan does; the input field keeps its own ten.
+// A definition has as many states and classes as memory allows: each
+// screen checks what it can draw of one where it draws it. A loaded
+// automaton reads lines of up to kMaxScanLine characters, as the core's
+// scan does; the input field keeps its own ten.
 
 // The program's own automaton, from TransitionTable and its classes, with
 // the names the screens give its states and classes:
@@ -41,7 +34,7 @@ inline constexpr std::size_t kMaxDefinitionClasses = 12;
 [[nodiscard]] std::string AutomatonActionName(std::uint8_t action);
 
 // Whether `definition` keeps what every reader of it relies on: at least one
-// state and within the limits, sizes that agree, classes and next states in
+// state and one class, sizes that agree, classes and next states in
 // range, the end marker alone in its class, its column agreeing with the
 // accepting states, and a plain automaton's entries only moving or, at the
 // end marker, accepting.

@@ -89,11 +89,12 @@ inline void PerformOther(AutomatonAction action, AutomatonRun& run) {
     }
     return;
   }
+  const auto state = static_cast<AutomatonState>(run.state);
   if (action == AutomatonAction::ActEndDigits) {
-    run.state = *BuiltInNextState(action, run.state);
+    run.state = ToStateId(*BuiltInNextState(action, state));
   } else if (action != AutomatonAction::ActSkip) {
     run.sign = action == AutomatonAction::ActMinus ? -1 : 1;
-    run.state = *BuiltInNextState(action, run.state);
+    run.state = ToStateId(*BuiltInNextState(action, state));
   }
 }
 
@@ -171,8 +172,8 @@ inline bool StepOnProgramTable(AutomatonRun& run, std::uint16_t& blank_count,
          static_cast<std::size_t>(run.index) <= run.line.size() + 1);
   const std::uint8_t character = CharAt(run);
   const std::uint8_t action =
-      kProgramActions[static_cast<std::size_t>(run.state) * 256 + character];
-  result = {kCharClasses[character], action, false};
+      kProgramActions[ToIndex(run.state) * 256 + character];
+  result = {ToClassId(kCharClasses[character]), action, false};
   // Digits first: the common case, and one that needs no test of the code's
   // range. Each way through says whether the run stops, so that a loop over
   // these steps tests no flag that a digit cannot have changed.
@@ -186,7 +187,8 @@ inline bool StepOnProgramTable(AutomatonRun& run, std::uint16_t& blank_count,
       run.index = NextIndex<true>(run.index);
       return true;
     }
-    run.state = *BuiltInNextState(AutomatonAction::ActDigit, run.state);
+    run.state = ToStateId(*BuiltInNextState(
+        AutomatonAction::ActDigit, static_cast<AutomatonState>(run.state)));
     run.index = NextIndex<true>(run.index);
     return false;
   }
@@ -206,15 +208,14 @@ inline bool StepOnDefinition(AutomatonRun& run, std::uint16_t& blank_count,
   assert(run.index >= 1 &&
          static_cast<std::size_t>(run.index) <= run.line.size() + 1);
   const std::uint8_t character = CharAt(run);
-  const std::uint8_t char_class = definition.class_of[character];
+  const ClassId char_class = definition.class_of[character];
   blank_count = static_cast<std::uint16_t>(blank_count + (character == kBlank));
   const std::optional<DefinitionEntry>& entry =
-      definition.Entry(static_cast<std::size_t>(run.state), char_class);
+      definition.Entry(run.state, char_class);
   // A missing entry is the rejecting one.
   const AutomatonAction action =
       entry ? entry->action : AutomatonAction::ActReject;
-  result = {static_cast<CharClass>(char_class),
-            static_cast<std::uint8_t>(action), false};
+  result = {char_class, static_cast<std::uint8_t>(action), false};
   if (static_cast<std::uint8_t>(action) > kLastActionCode) [[unlikely]] {
     result.internal_error = true;
     return true;
@@ -245,7 +246,7 @@ inline bool StepOnDefinition(AutomatonRun& run, std::uint16_t& blank_count,
       break;
   }
   if (!run.done) {
-    run.state = static_cast<AutomatonState>(entry->next_state);
+    run.state = entry->next_state;
   }
   run.index = NextIndex<false>(run.index);
   return run.done;
@@ -282,6 +283,13 @@ inline AutomatonRun StartRun(std::string_view line) {
   return run;
 }
 
+inline AutomatonRun StartRun(std::string_view line,
+                             const AutomatonDefinition& definition) {
+  AutomatonRun run = StartRun(line);
+  run.state = definition.start_state;
+  return run;
+}
+
 inline CharClass ClassifyChar(std::uint8_t character, double& remaining_count,
                               BlankCounters& counters) {
   const CharClass char_class = automaton_internal::kCharClasses[character];
@@ -296,8 +304,9 @@ inline CharClass ClassifyChar(std::uint8_t character, double& remaining_count,
 inline StepResult AutomatonStep(AutomatonRun& run, BlankCounters& counters) {
   StepResult step;
   automaton_internal::StepOnProgramTable(run, counters.blank_count, step);
-  automaton_internal::CountRead(step.char_class == CharClass::ClassBlank,
-                                run.remaining_count, counters.blank_seen);
+  automaton_internal::CountRead(
+      step.char_class == ToClassId(CharClass::ClassBlank), run.remaining_count,
+      counters.blank_seen);
   return step;
 }
 
@@ -354,7 +363,7 @@ inline ScanOutcome OutcomeOf(const AutomatonRun& run,
   if (definition.kind == AutomatonKind::kBuiltInInteger) {
     return ScanInteger(line);
   }
-  AutomatonRun run = StartRun(line);
+  AutomatonRun run = StartRun(line, definition);
   BlankCounters counters;
   // Nothing to show along the way: RunSteps stops only on the end of the run
   // or on a bad action code, so a run not done afterwards met one.

@@ -8,11 +8,10 @@ namespace zorvelan {
 
 std::string PlainRejectionReason(const AutomatonDefinition& definition,
                                  const StepRecord& step) {
-  const std::string& state =
-      definition.states[static_cast<std::size_t>(step.state_before)].name;
+  const std::string& state = definition.states[ToIndex(step.state_before)].name;
   // Code page 437: 0xA0 is "á", 0xA1 "í"; literals split where a letter
   // after an escape would read as one more hex digit.
-  if (static_cast<std::uint8_t>(step.char_class) == definition.EndClass()) {
+  if (step.char_class == definition.EndClass()) {
     return "la l\xA1nea termina en el estado " + state + ", que no es final";
   }
   return "car\xA0"

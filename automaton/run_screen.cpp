@@ -5,13 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "automaton/automaton_core_rejection.hpp"
+#include "automaton/automaton_core_step.hpp"
 #include "messages/error_box.hpp"
 #include "messages/exits.hpp"
 #include "messages/session.hpp"
 #include "messages/sound_cues.hpp"
 #include "messages/worded_message.hpp"
 #include "platform/cp437.hpp"
+#include "platform/screen_landmarks.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/colours.hpp"
 #include "toolkit/console_wrappers.hpp"
@@ -39,7 +40,7 @@ void ShowProgress(Session& session, double remaining, double total) {
   const auto percentage = static_cast<std::int32_t>(
       std::nearbyint(std::fabs(remaining / total * 100)));
   WriteAt(session, 42, 14, kWhite, kBlue,
-          std::string("UN MOMENTO: "_cp437) + std::to_string(percentage) +
+          std::string(landmarks::kProgressLabel) + std::to_string(percentage) +
               "%     ");
   if (session.sound_enabled) {
     Tone(session,
@@ -56,7 +57,7 @@ void ShowProgress(Session& session, double remaining, double total) {
   SaveScreen(session, before_box);
   session.console().SetWindow(1, 1, kColumns, kRows);
   DrawWindow(session, 17, 9, 65, 17, fg, bg, true, 0, ' ', 2,
-             " MENSAJE DE ERROR "_cp437);
+             landmarks::kMessageTitle);
   SetColors(session, fg, bg);
   session.console().CursorTo(30, 13);
   session.console().ConsoleWrite("ERROR DEL SISTEMA"_cp437);
@@ -84,7 +85,7 @@ void FillBar(Toolkit& tk, int cells) {
 // 30 blocks: 15 seconds before the first character is read.
 void DrawRunWindow(Session& session) {
   DrawWindow(session, 10, 11, 70, 15, kWhite, kBlue, true, 0, ' ', 2,
-             " Automata en Operación "_cp437);
+             landmarks::kRunTitle);
   SetColors(session, kWhite, kBlue);
   session.console().CursorTo(11, 14);
   session.console().ConsoleWrite(" 0% ");
@@ -104,12 +105,13 @@ void DrawRunWindow(Session& session) {
 // or, for a plain one, which has no numbers, the reason in words.
 void ShowRejection(Session& session, const AutomatonDefinition& definition,
                    const StepRecord& step, std::int16_t rows_up) {
-  if (definition.kind != AutomatonKind::kPlain) {
-    ShowErrorMessage(session, static_cast<std::int16_t>(step.error_code),
+  const StepDescription described = DescribeStep(definition, step);
+  if (described.error_code != 0) {
+    ShowErrorMessage(session, static_cast<std::int16_t>(described.error_code),
                      rows_up);
     return;
   }
-  std::string reason = PlainRejectionReason(definition, step);
+  std::string reason = described.reason;
   // A sentence in the box: the reason's first letter (plain ASCII) in
   // capitals and a full stop.
   if (reason.front() >= 'a' && reason.front() <= 'z') {
@@ -159,9 +161,10 @@ ScanOutcome RunAutomaton(Session& session, std::string_view line,
   DrawRunWindow(session);
   SaveScreen(session, bar_image);
 
-  AutomatonRun run = StartRun(line);
+  AutomatonRun run = StartRun(line, definition);
   BlankCounters blanks;
-  WriteAt(session, 42, 14, kWhite, kBlue, "UN MOMENTO: 100%     "_cp437);
+  WriteAt(session, 42, 14, kWhite, kBlue,
+          std::string(landmarks::kProgressLabel) + "100%     ");
   observer.BeforeFirstStep(session, run);
   if (!run.done) {
     observer.BeforeStep(session, run, blanks);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "automaton/automaton_core_step.hpp"
 #include "input/edit_line.hpp"
 #include "input/field_rules.hpp"
 #include "platform/cp437.hpp"
@@ -22,15 +23,15 @@ std::vector<std::vector<bool>> ReachedBySteps(
     const AutomatonDefinition& definition, std::size_t steps) {
   std::vector<std::vector<bool>> reached(
       1, std::vector<bool>(definition.states.size(), false));
-  reached[0][definition.start_state] = true;
+  reached[0][ToIndex(definition.start_state)] = true;
   for (std::size_t step = 0; step < steps; ++step) {
     const std::vector<bool>& now = reached.back();
     std::vector<bool> next(now.size(), false);
     for (std::size_t s = 0; s < now.size(); ++s) {
       for (std::size_t c = 0; now[s] && c < definition.ClassCount(); ++c) {
         const auto& entry = definition.Entry(s, c);
-        if (c != definition.EndClass() && entry) {
-          next[entry->next_state] = true;
+        if (c != ToIndex(definition.EndClass()) && entry) {
+          next[ToIndex(entry->next_state)] = true;
         }
       }
     }
@@ -45,7 +46,8 @@ bool ReadsFrom(const AutomatonDefinition& definition,
                const std::vector<bool>& states, Takes takes) {
   for (std::size_t s = 0; s < states.size(); ++s) {
     for (std::size_t c = 0; states[s] && c < definition.ClassCount(); ++c) {
-      if (c != definition.EndClass() && takes(c) && definition.Entry(s, c)) {
+      if (c != ToIndex(definition.EndClass()) && takes(c) &&
+          definition.Entry(s, c)) {
         return true;
       }
     }
@@ -72,15 +74,15 @@ FieldEntry ReadInputField(Toolkit& tk, const InputField& field) {
 }
 
 std::string FieldNotice(const AutomatonDefinition& definition) {
-  if (definition.kind != AutomatonKind::kPlain) {
+  if (HasIntegerLayer(definition)) {
     return {};
   }
   // ";" matters wherever the run can meet it in the field's ten
   // characters, an eleventh character wherever the run is after ten.
   const std::vector<std::vector<bool>> reached =
       ReachedBySteps(definition, kFieldLength);
-  const std::size_t help_class =
-      definition.class_of[static_cast<std::uint8_t>(pc_key::kSemicolon)];
+  const std::size_t help_class = ToIndex(
+      definition.class_of[static_cast<std::uint8_t>(pc_key::kSemicolon)]);
   bool reads_help_key = false;
   for (std::size_t step = 0; step < kFieldLength; ++step) {
     reads_help_key = reads_help_key ||

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "messages/ok_button.hpp"
+#include "platform/screen_landmarks.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/colours.hpp"
 #include "toolkit/display_state.hpp"
@@ -21,7 +22,7 @@ void ShowAbout(Session& session) {
   SaveScreen(session, before_box);
   HideCursor(session);
   DrawWindow(session, 18, 5, 53, 22, kWhite, kLightGrey, true, 0, ' ', 2,
-             " Acerca "_cp437);
+             landmarks::kAboutTitle);
   WriteAt(session, 28, 8, kBlack, kLightGrey, kAboutTitle);
   WriteAt(session, 25, 10, kBlack, kLightGrey, kAboutVersion);
   WriteAt(session, 27, 12, kBlack, kLightGrey, kAboutFirstCredit);

@@ -11,6 +11,7 @@
 #include "platform/cp437.hpp"
 #include "platform/device.hpp"
 #include "platform/pc_keys.hpp"
+#include "platform/screen_landmarks.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/colours.hpp"
 #include "toolkit/console_wrappers.hpp"
@@ -65,7 +66,8 @@ void WriteText(Toolkit& tk, int column, int row, std::string_view text) {
 
 void DrawPage(Toolkit& tk, int page, std::uint8_t background) {
   DrawWindow(tk, kPageLeft, kPageTop, kPageRight, kPageBottom, kTextColour,
-             background, true, kNoDelay, ' ', kDoubleFrame, " AYUDA ");
+             background, true, kNoDelay, ' ', kDoubleFrame,
+             landmarks::kHelpTitle);
   SetColors(tk, kTextColour, background);
   const HelpPageText& text = HelpPageTexts()[page];
   WriteText(tk, kTextColumn, kPageTop, text.label);
@@ -85,7 +87,7 @@ void DrawPage(Toolkit& tk, int page, std::uint8_t background) {
 void DrawBibliography(Toolkit& tk, std::uint8_t background) {
   DrawWindow(tk, kBibliographyLeft, kBibliographyTop, kBibliographyRight,
              kBibliographyBottom, kTextColour, background, true, kNoDelay, ' ',
-             kDoubleFrame, " BIBLIOGRAFIA ");
+             kDoubleFrame, landmarks::kBibliographyTitle);
   SetColors(tk, kTextColour, background);
   for (const HelpTextLine& line : BibliographyLines()) {
     WriteText(tk, line.column, line.row, line.text);

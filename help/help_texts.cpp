@@ -10,7 +10,10 @@
 // accents that code page 437 has (É, Ñ); it has no capital Á, Í, Ó or Ú.
 #include "help/help_texts.hpp"
 
+#include <algorithm>
+
 #include "platform/cp437.hpp"
+#include "platform/screen_landmarks.hpp"
 
 namespace zorvelan {
 namespace {
@@ -71,6 +74,10 @@ constexpr std::array<HelpPageText, kHelpPageCount> kPages = {{
     {"Pagina 3"_cp437, kPage3},
     {"Pagina 4"_cp437, kPage4},
 }};
+// Each label is what a reader of the screen finds a help page by.
+static_assert(std::all_of(kPages.begin(), kPages.end(), [](const auto& page) {
+  return page.label.starts_with(landmarks::kHelpPageLabel);
+}));
 
 constexpr std::array<HelpTextLine, 8> kBibliography = {{
     {12, 7, "  BIBLIOGRAFIA:"_cp437},

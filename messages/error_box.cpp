@@ -4,6 +4,7 @@
 #include "messages/ok_button.hpp"
 #include "messages/sound_cues.hpp"
 #include "platform/cp437.hpp"
+#include "platform/screen_landmarks.hpp"
 #include "toolkit/display_state.hpp"
 #include "toolkit/window.hpp"
 
@@ -49,7 +50,7 @@ void ErrorBox::ShowLines(std::span<const MessageLine> lines,
     return static_cast<std::int16_t>(row - rows_up_);
   };
   DrawWindow(session_, kBoxLeft, up(kBoxTop), kBoxRight, up(kBoxBottom), fg, bg,
-             true, 0, ' ', 2, " MENSAJE DE ERROR "_cp437);
+             true, 0, ' ', 2, landmarks::kMessageTitle);
   for (const MessageLine& line : lines) {
     WriteAt(session_, line.column, up(line.row), fg, bg, line.text);
   }

@@ -3,6 +3,7 @@
 #include "messages/elapsed_time.hpp"
 #include "messages/sound_cues.hpp"
 #include "platform/cp437.hpp"
+#include "platform/exit_codes.hpp"
 #include "toolkit/console_wrappers.hpp"
 #include "toolkit/display_state.hpp"
 
@@ -45,7 +46,7 @@ void HeapExhausted(Toolkit& tk) {
   console.SetTextMode(tk.display.saved_text_mode);
   ClearAll(tk);
   SetCursorShape(tk, 'P');
-  tk.machine().Terminate(kHeapOverflowExitCode);
+  tk.machine().Terminate(kExitHeapExhausted);
 }
 
 void FatalExit(Session& session, std::string_view message) {
@@ -58,7 +59,7 @@ void FatalExit(Session& session, std::string_view message) {
   if (!session.skip_time_report) {
     ReportElapsedTime(session);
   }
-  session.machine().Terminate(kFatalExitCode);
+  session.machine().Terminate(kExitFatal);
 }
 
 void EditorStart(Toolkit& tk) {

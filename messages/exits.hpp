@@ -10,8 +10,6 @@
 
 namespace zorvelan {
 
-inline constexpr int kFatalExitCode = 1;
-
 // Explains that the heap overflowed, sounds the alarm, waits for Enter and
 // ends the program with exit code 203: this machine cannot be restarted.
 [[noreturn]] void HeapExhausted(Toolkit& tk);

@@ -1,5 +1,6 @@
 #include "platform/machine.hpp"
 
+#include "platform/exit_codes.hpp"
 #include "platform/program_end.hpp"
 
 namespace zorvelan {
@@ -10,7 +11,7 @@ Machine::Machine(Device& device, std::size_t heap_bytes)
 HeapBlock Machine::HeapAlloc(std::size_t size) {
   const auto block = heap_.Allocate(size);
   if (!block) {
-    Terminate(kHeapOverflowExitCode);
+    Terminate(kExitHeapExhausted);
   }
   return *block;
 }

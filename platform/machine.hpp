@@ -15,7 +15,6 @@
 namespace zorvelan {
 
 inline constexpr std::size_t kHeapBytes = 250'000;
-inline constexpr int kHeapOverflowExitCode = 203;
 
 class Machine {
  public:

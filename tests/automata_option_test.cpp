@@ -59,8 +59,6 @@ TEST(AutomataOptionTest, BadFileSaysWhereAndRunsNothing) {
   const Row rows[] = {
     {"tabla_caracter_en_dos_clases.txt", "5:11", "ya está en otra clase"},
     {"tabla_clase_no_declarada.txt", "7:9", "no está declarada"},
-    {"tabla_demasiadas_clases.txt", "15:1", "más de 12 clases"},
-    {"tabla_demasiados_estados.txt", "1:64", "más de 16 estados"},
     {"tabla_dos_iniciales.txt", "2:13", "más de un estado inicial"},
     {"tabla_entero_cambiado.txt", "1:1", "tipo: entero"},
     {"tabla_estado_no_declarado.txt", "9:5", "no está declarado"},
@@ -71,8 +69,6 @@ TEST(AutomataOptionTest, BadFileSaysWhereAndRunsNothing) {
     {"tabla_sin_tabla.txt", "5", "falta la tabla"},
 #if !defined(__EMSCRIPTEN__)
     {"jflap_cadena_vacia.jff", "7:3", "cadena vacía"},
-    {"jflap_demasiadas_clases.jff", "27:3", "13 clases"},
-    {"jflap_demasiados_estados.jff", "21:3", "más de 16 estados"},
     {"jflap_dos_caracteres.jff", "7:3", "más de un carácter"},
     {"jflap_dos_iniciales.jff", "6:3", "más de un estado inicial"},
     {"jflap_estado_no_declarado.jff", "7:3", "no declarado"},

@@ -24,11 +24,10 @@ TEST(BuiltInDefinitionTest, ClassesAgreeWithClassifyChar) {
     const CharClass expected =
         ClassifyChar(static_cast<std::uint8_t>(code), remaining, counters);
     EXPECT_EQ(definition.class_of[static_cast<std::size_t>(code)],
-              static_cast<std::uint8_t>(expected))
+              ToClassId(expected))
         << "byte " << code;
   }
-  EXPECT_EQ(definition.EndClass(),
-            static_cast<std::uint8_t>(CharClass::ClassEnd));
+  EXPECT_EQ(definition.EndClass(), ToClassId(CharClass::ClassEnd));
 }
 
 // Each entry's action is the table's, and its next state is where one real
@@ -46,7 +45,7 @@ TEST(BuiltInDefinitionTest, EntriesAgreeWithTheTableAndItsSteps) {
       AutomatonRun run =
           StartRun(sample == kEndMarker ? std::string_view()
                                         : std::string_view(&sample, 1));
-      run.state = static_cast<AutomatonState>(s);
+      run.state = StateAt(static_cast<std::size_t>(s));
       BlankCounters counters;
       const StepResult step = AutomatonStep(run, counters);
       ASSERT_FALSE(step.internal_error) << where;
@@ -63,12 +62,10 @@ TEST(BuiltInDefinitionTest, EntriesAgreeWithTheTableAndItsSteps) {
       ASSERT_TRUE(entry.has_value()) << where;
       EXPECT_EQ(static_cast<std::uint8_t>(entry->action), step.action) << where;
       // A step that accepts ends the run where it stood.
-      EXPECT_EQ(entry->next_state, static_cast<std::uint8_t>(run.state))
-          << where;
+      EXPECT_EQ(entry->next_state, run.state) << where;
     }
   }
-  EXPECT_EQ(definition.start_state,
-            static_cast<std::uint8_t>(AutomatonState::StateStart));
+  EXPECT_EQ(definition.start_state, ToStateId(AutomatonState::StateStart));
   EXPECT_EQ(definition.kind, AutomatonKind::kBuiltInInteger);
 }
 
@@ -133,19 +130,19 @@ AutomatonDefinition AsThenB() {
   d.kind = AutomatonKind::kPlain;
   d.states = {{"q0", "", false}, {"q1", "", true}};
   d.class_names = {"a", "b", "otro", "fin"};
-  d.class_of.fill(2);
-  d.class_of['a'] = 0;
-  d.class_of['b'] = 1;
-  d.class_of[0] = 3;
+  d.class_of.fill(ClassAt(2));
+  d.class_of['a'] = ClassAt(0);
+  d.class_of['b'] = ClassAt(1);
+  d.class_of[0] = ClassAt(3);
   using A = AutomatonAction;
-  d.entries = {DefinitionEntry{A::ActSkip, 0},
-               DefinitionEntry{A::ActSkip, 1},
+  d.entries = {DefinitionEntry{A::ActSkip, StateAt(0)},
+               DefinitionEntry{A::ActSkip, StateAt(1)},
                std::nullopt,
                std::nullopt,
                std::nullopt,
                std::nullopt,
                std::nullopt,
-               DefinitionEntry{A::ActAccept, 1}};
+               DefinitionEntry{A::ActAccept, StateAt(1)}};
   return d;
 }
 
@@ -164,24 +161,25 @@ TEST(IsWellFormedTest, CatchesEachBrokenRule) {
          d.states.clear();
          d.entries.clear();
        }},
-      {"start out of range", [](AutomatonDefinition& d) { d.start_state = 2; }},
+      {"start out of range",
+       [](AutomatonDefinition& d) { d.start_state = StateAt(2); }},
       {"entries of the wrong size",
        [](AutomatonDefinition& d) { d.entries.pop_back(); }},
       {"a byte's class out of range",
-       [](AutomatonDefinition& d) { d.class_of['z'] = 4; }},
+       [](AutomatonDefinition& d) { d.class_of['z'] = ClassAt(4); }},
       {"another byte in the end marker's class",
-       [](AutomatonDefinition& d) { d.class_of['z'] = 3; }},
+       [](AutomatonDefinition& d) { d.class_of['z'] = ClassAt(3); }},
       {"next state out of range",
-       [](AutomatonDefinition& d) { d.Entry(0, 0)->next_state = 2; }},
+       [](AutomatonDefinition& d) { d.Entry(0, 0)->next_state = StateAt(2); }},
       {"a reject stored as an entry",
        [](AutomatonDefinition& d) {
-         d.Entry(0, 2) = {A::ActReject, 0};
+         d.Entry(0, 2) = {A::ActReject, StateAt(0)};
        }},
       {"an integer action in a plain automaton",
        [](AutomatonDefinition& d) { d.Entry(0, 0)->action = A::ActDigit; }},
       {"accepting on a character",
        [](AutomatonDefinition& d) {
-         d.Entry(0, 0) = {A::ActAccept, 0};
+         d.Entry(0, 0) = {A::ActAccept, StateAt(0)};
        }},
       {"accepting flag without its end entry",
        [](AutomatonDefinition& d) { d.states[0].accepting = true; }},
@@ -189,12 +187,7 @@ TEST(IsWellFormedTest, CatchesEachBrokenRule) {
        [](AutomatonDefinition& d) { d.Entry(1, 3).reset(); }},
       {"a plain end entry that moves on",
        [](AutomatonDefinition& d) {
-         d.Entry(0, 3) = {A::ActSkip, 1};
-       }},
-      {"more states than the screens show",
-       [](AutomatonDefinition& d) {
-         d.states.resize(kMaxDefinitionStates + 1);
-         d.entries.resize(d.states.size() * d.ClassCount());
+         d.Entry(0, 3) = {A::ActSkip, StateAt(1)};
        }},
   };
   for (const Row& row : rows) {

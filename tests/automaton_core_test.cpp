@@ -232,9 +232,9 @@ TEST(AutomatonStepTest, RoadOfBlankMinusTwelve) {
     EXPECT_EQ(run.index, static_cast<std::int16_t>(step + 1));
     const StepResult result = AutomatonStep(run, counters);
     EXPECT_FALSE(result.internal_error);
-    EXPECT_EQ(result.char_class, road[step].char_class);
+    EXPECT_EQ(result.char_class, ToClassId(road[step].char_class));
     EXPECT_EQ(result.action, static_cast<std::uint8_t>(road[step].action));
-    EXPECT_EQ(run.state, road[step].state_after);
+    EXPECT_EQ(run.state, ToStateId(road[step].state_after));
     EXPECT_EQ(run.accumulator, road[step].accumulator_after);
     EXPECT_EQ(run.sign, step == 0 ? 1 : -1);
     EXPECT_EQ(run.index, static_cast<std::int16_t>(step + 2));
@@ -258,7 +258,7 @@ TEST(AutomatonStepTest, RejectionStopsAtTheOffendingCharacter) {
   EXPECT_EQ(run.error_code, kInvalidNumberCode);
   EXPECT_EQ(run.error_index, 4);
   EXPECT_EQ(run.accumulator, 0);
-  EXPECT_EQ(run.state, AutomatonState::StateTrailing);
+  EXPECT_EQ(run.state, ToStateId(AutomatonState::StateTrailing));
   EXPECT_EQ(run.remaining_count, 1);
 }
 
@@ -451,7 +451,7 @@ TEST(AutomatonInternalErrorTest, StepPerformsNoAction) {
 
   const StepResult result = AutomatonStep(run, counters, table);  // "2"
   EXPECT_TRUE(result.internal_error);
-  EXPECT_EQ(result.char_class, CharClass::ClassDigit);
+  EXPECT_EQ(result.char_class, ToClassId(CharClass::ClassDigit));
   EXPECT_EQ(result.action, 7);
   // Not accumulated, no state change, no rejection, Index still at the "2".
   ExpectSameRunVariables(run, before);
@@ -471,10 +471,11 @@ TEST(AutomatonInternalErrorTest, BadCodeOnABlank) {
   const AutomatonRun before = run;
   const StepResult result = AutomatonStep(run, counters, table);
   EXPECT_TRUE(result.internal_error);
-  EXPECT_EQ(result.char_class, CharClass::ClassBlank);
+  EXPECT_EQ(result.char_class, ToClassId(CharClass::ClassBlank));
   EXPECT_EQ(result.action, 255);
   ExpectSameRunVariables(run, before);
-  EXPECT_EQ(run.state, AutomatonState::StateDigits);  // not StateTrailing
+  EXPECT_EQ(run.state,
+            ToStateId(AutomatonState::StateDigits));  // not StateTrailing
   EXPECT_EQ(counters.blank_count, 1);
 }
 

@@ -16,10 +16,13 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "app/exit_codes.hpp"
 #include "app/printing/field_line.hpp"
+#include "automaton/files/definition_table.hpp"
+#include "tests/support/automaton_files.hpp"
 #include "tests/support/command_line_texts.hpp"
 
 namespace zorvelan {
@@ -122,6 +125,81 @@ int Occurrences(const std::string& text, std::string_view what) {
     ++count;
   }
   return count;
+}
+
+// The page's graph: --grafo's, with the ids the page lights. Each step of
+// a run lights an edge whose tail is the node lit before it and whose head
+// is the node lit after it: the lit edges walk the graph from the start
+// arrow, whatever the line does.
+AutomatonDefinition PageGraphIdentifiers() {
+  const DefinitionRead read = ReadDefinitionTable(
+      testing::FileText(testing::ExamplePath("identificadores.txt")));
+  EXPECT_TRUE(std::holds_alternative<AutomatonDefinition>(read));
+  return std::get<AutomatonDefinition>(read);
+}
+
+// "tail -> head" of the line with `id`.
+std::pair<std::string, std::string> PageGraphEdge(const std::string& dot,
+                                                  const std::string& id) {
+  static const std::regex kEdgeLine(
+      R"re(^\s*(\w+) -> (\w+) \[.*id="(\w+)"\];$)re");
+  for (const std::string& line : Lines(dot)) {
+    std::smatch m;
+    if (std::regex_search(line, m, kEdgeLine) && m[3] == id) {
+      return {m[1], m[2]};
+    }
+  }
+  ADD_FAILURE() << "no edge " << id << " in\n" << dot;
+  return {};
+}
+
+TEST(PageGraphTest, GrafosGraphWithIdsOnItsNodesAndEdges) {
+  static const std::regex kIds(R"re(, id="\w+"| \[id="\w+"\])re");
+  for (const AutomatonDefinition& definition :
+       {BuiltInDefinition(), PageGraphIdentifiers()}) {
+    const std::string page = AutomatonPageGraphText(definition);
+    EXPECT_EQ(std::regex_replace(page, kIds, ""),
+              AutomatonGraphText(definition));
+    EXPECT_NE(page.find("id=\"e1\""), std::string::npos);
+  }
+}
+
+TEST(PageGraphTest, EachStepLightsTheEdgeFromTheNodeLitBefore) {
+  struct Case {
+    const char* name;
+    AutomatonDefinition definition;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"built-in",
+       BuiltInDefinition(),
+       {" -12", " 3 2", "99999", "+", "", "a", "- 5 ", "32767"}},
+      {"identificadores", PageGraphIdentifiers(), {"_x1", "1a", "", "a b"}},
+  };
+  for (const Case& c : cases) {
+    const std::string dot = AutomatonPageGraphText(c.definition);
+    for (const std::string& line : c.lines) {
+      SCOPED_TRACE(std::string(c.name) + " \"" + line + "\"");
+      GraphLit lit = GraphLitAtStart(c.definition);
+      EXPECT_EQ(PageGraphEdge(dot, lit.edge),
+                std::make_pair(std::string("comienzo"), lit.node.substr(1)));
+      AutomatonRun run = StartRun(line);
+      BlankCounters counters;
+      int steps = 0;
+      RunSteps(
+          run, counters, c.definition,
+          [&](const StepRecord& step, const AutomatonRun&) {
+            ++steps;
+            const GraphLit after = GraphLitAfter(c.definition, step);
+            EXPECT_EQ(PageGraphEdge(dot, after.edge),
+                      std::make_pair(lit.node.substr(1), after.node.substr(1)))
+                << "step " << steps;
+            EXPECT_NE(dot.find("id=\"" + after.node + "\""), std::string::npos);
+            lit = after;
+          });
+      EXPECT_GT(steps, 0);
+    }
+  }
 }
 
 TEST(GraphvizTest, DotRendersTheGraph) {

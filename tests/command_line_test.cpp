@@ -307,15 +307,20 @@ TEST(CommandLineTest, EveryOptionInTheHelpIsTaken) {
     for (std::string name; std::getline(parts, name, ',');) {
       name.erase(0, name.find_first_not_of(' '));
       std::vector<std::string> args = {name.substr(0, name.find(' '))};
-      if (name.find(' ') != std::string::npos) {
+      const std::string automaton =
+          std::string(ZORVELAN_SOURCE_DIR) + "/examples/identificadores.txt";
+      if (name.ends_with(" A B") || name.ends_with(" REF")) {
+        // Two automata compared, or a reference and one student's.
+        args.push_back(automaton);
+        args.push_back(automaton);
+      } else if (name.find(' ') != std::string::npos) {
         // The option's value: a file that holds an automaton for a
         // FICHERO, one of lines for a LISTA.
-        args.push_back(
-            name.ends_with(" FICHERO") ? std::string(ZORVELAN_SOURCE_DIR) +
-                                             "/examples/identificadores.txt"
-            : name.ends_with(" LISTA")
-                ? std::string(ZORVELAN_SOURCE_DIR) + "/examples/entero.lineas"
-                : "1");
+        args.push_back(name.ends_with(" FICHERO") ? automaton
+                       : name.ends_with(" LISTA")
+                           ? std::string(ZORVELAN_SOURCE_DIR) +
+                                 "/examples/entero.lineas"
+                           : "1");
       }
       // An option that goes with another ("con --lote, ...") comes with it.
       const std::string description = Cells(line).back();

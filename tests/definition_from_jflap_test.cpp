@@ -43,7 +43,7 @@ TEST(DefinitionFromJflapTest, MakesTheDefinitionOfPlainValues) {
       testing::DefinitionOrFailure(DefinitionFromJflap(AStarB()));
   ASSERT_TRUE(IsWellFormed(definition));
   ASSERT_EQ(definition.states.size(), 2u);
-  EXPECT_EQ(definition.states[1].name, "q1");  // a name with a blank
+  EXPECT_EQ(definition.states[1].name, "fin de a");  // blanks kept
   EXPECT_EQ(definition.class_names,
             (std::vector<std::string>{"a", "b", "otro", "fin"}));
   EXPECT_TRUE(testing::Accepts(definition, "aab"));

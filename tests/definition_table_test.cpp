@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -112,6 +113,27 @@ TEST(DefinitionTableTest, QuotesCommentsAndLineEnds) {
   EXPECT_EQ(ReadTableText(written), definition);
 }
 
+// A character written twice in its own class is that class's; a file whose
+// lines end in a carriage return alone, as old editors write them, reads as
+// the same file with "\n".
+TEST(DefinitionTableTest, RepeatedMembersAndLinesEndedByAReturn) {
+  const std::string lines =
+      "estados: A B\ninicial: A\nfinales: B\nclase c = a a b-c b\n"
+      "tabla:\n   c\nA  B\nB  -\n";
+  const AutomatonDefinition definition = ReadTableText(lines);
+  ASSERT_TRUE(IsWellFormed(definition));
+  EXPECT_TRUE(testing::Accepts(definition, "a"));
+  EXPECT_TRUE(testing::Accepts(definition, "c"));
+  EXPECT_FALSE(testing::Accepts(definition, "d"));
+  std::string returns = lines;
+  std::replace(returns.begin(), returns.end(), '\n', '\r');
+  EXPECT_EQ(ReadTableText(returns), definition);
+  std::string mixed = lines;
+  mixed.replace(mixed.find('\n'), 1, "\r\n");
+  mixed.replace(mixed.find("\nfinales"), 1, "\r");
+  EXPECT_EQ(ReadTableText(mixed), definition);
+}
+
 // Some editors start a UTF-8 file with a byte order mark: it is skipped,
 // and takes no column in an error's position.
 TEST(DefinitionTableTest, AByteOrderMarkIsSkipped) {
@@ -158,8 +180,6 @@ TEST(DefinitionTableTest, EachFaultIsLocatedAndSaidInSpanish) {
       {"tabla_clase_no_declarada.txt",     7,  9, "la clase «c» no está declarada"},
       {"tabla_sin_inicial.txt",            5,  1, "falta la línea «inicial:»"},
       {"tabla_dos_iniciales.txt",          2, 13, "más de un estado inicial"},
-      {"tabla_demasiados_estados.txt",     1, 64, "más de 16 estados"},
-      {"tabla_demasiadas_clases.txt",     15,  1, "más de 12 clases"},
       {"tabla_fuera_de_cp437.txt",         5, 13, "«€» no está en la página de códigos 437"},
       {"tabla_caracter_en_dos_clases.txt", 5, 11, "ya está en otra clase"},
       {"tabla_fila_incompleta.txt",        9,  1, "tiene 1 casilla y la tabla 2 clases"},
@@ -203,12 +223,37 @@ TEST(DefinitionTableTest, FaultsOfFormAreLocated) {
       {"an unknown kind", "tipo: real\n" + head + "clase x = a\ntabla:\n  x\nq0 -\n", 1, 1, "«simple» o «entero»"},
       {"a line twice", head + "finales: q0\nclase x = a\ntabla:\n  x\nq0 -\n", 4, 1, "aparece dos veces"},
       {"a state's name with a colon", "estados: q:0\ninicial: q:0\nclase x = a\ntabla:\n  x\nq:0 -\n", 1, 10, "no es un nombre de estado"},
+      {"a state's meaning twice", head + "estado q0: uno\nestado q0: otro\nclase x = a\ntabla:\n  x\nq0 -\n", 5, 8, "«estado q0:» aparece dos veces"},
+      {"a character in a class and in another", head + "clase x = a a\nclase y = b a\ntabla:\n  x y\nq0 - -\n", 5, 13, "ya está en otra clase"},
+      {"a fault after lines ended by a return alone", "estados: q0\rinicial: q0\rclase x = a\rtabla:\r  y\rq0 -\r", 5, 3, "la clase «y» no está declarada"},
   };
   // clang-format on
   for (const Row& row : rows) {
     testing::ExpectLocatedError(ReadDefinitionTable(row.text), row.name,
                                 row.line, row.column, row.says);
   }
+}
+
+}  // namespace
+}  // namespace zorvelan
+
+namespace zorvelan {
+namespace {
+
+// Whatever a reader makes is checked at its door: a definition that is
+// not well formed, the reader's own fault, never reaches a face.
+TEST(CheckedReadTest, AnIllFormedDefinitionIsRefusedAtTheDoor) {
+  const AutomatonDefinition good = ReadTableText(
+      testing::FileText(testing::FixturePath("tabla_valida.txt")));
+  EXPECT_EQ(CheckedRead(good), DefinitionRead(good));
+  AutomatonDefinition broken = good;
+  broken.start_state = StateAt(good.states.size());
+  const DefinitionRead refused = CheckedRead(broken);
+  const auto* error = std::get_if<DefinitionError>(&refused);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->message, kIllFormedReadMessage);
+  const DefinitionError file_error{3, 4, "mal"};
+  EXPECT_EQ(CheckedRead(file_error), DefinitionRead(file_error));
 }
 
 }  // namespace

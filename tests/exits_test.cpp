@@ -9,6 +9,7 @@
 
 #include "messages/elapsed_time.hpp"
 #include "platform/cp437.hpp"
+#include "platform/exit_codes.hpp"
 #include "platform/pc_keys.hpp"
 #include "tests/support/screen_text.hpp"
 #include "tests/support/toolkit_fixture.hpp"

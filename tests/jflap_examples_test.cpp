@@ -40,12 +40,14 @@ std::string Alphabet(const AutomatonDefinition& a,
                      const AutomatonDefinition& b) {
   std::map<std::pair<int, int>, std::pair<int, int>> ends;
   for (int code = 1; code < 256; ++code) {
-    const std::pair<int, int> key = {a.class_of[code], b.class_of[code]};
+    const std::pair<int, int> key = {static_cast<int>(a.class_of[code]),
+                                     static_cast<int>(b.class_of[code])};
     auto [at, fresh] = ends.try_emplace(key, code, code);
     at->second.second = code;
   }
   std::string alphabet;
-  const std::pair<int, int> rest = {a.class_of[1], b.class_of[1]};
+  const std::pair<int, int> rest = {static_cast<int>(a.class_of[1]),
+                                    static_cast<int>(b.class_of[1])};
   for (const auto& [key, range] : ends) {
     alphabet += static_cast<char>(range.first);
     if (range.second != range.first && key != rest) {

@@ -28,7 +28,7 @@ AutomatonDefinition ReadJflapText(const std::string& text) {
 }
 
 // a* b: the a's and the b in classes of their own, the rest in "otro", the
-// end marker last; the name with blanks replaced by "q" and the id.
+// end marker last; the name with blanks kept as written.
 TEST(JflapReaderTest, ReadsStatesClassesAndEntries) {
   const AutomatonDefinition definition = ReadJflapText(
       testing::FileText(testing::FixturePath("jflap_valido.jff")));
@@ -36,7 +36,7 @@ TEST(JflapReaderTest, ReadsStatesClassesAndEntries) {
   EXPECT_EQ(definition.kind, AutomatonKind::kPlain);
   ASSERT_EQ(definition.states.size(), 2u);
   EXPECT_EQ(definition.states[0].name, "q0");
-  EXPECT_EQ(definition.states[1].name, "q1");
+  EXPECT_EQ(definition.states[1].name, "fin de a");
   EXPECT_FALSE(definition.states[0].accepting);
   EXPECT_TRUE(definition.states[1].accepting);
   EXPECT_EQ(definition.class_names,
@@ -69,7 +69,7 @@ TEST(JflapReaderTest, GroupsCharactersByColumnAndNamesThem) {
       transitions + "</structure>\n";
   const AutomatonDefinition definition = ReadJflapText(text);
   ASSERT_TRUE(IsWellFormed(definition));
-  EXPECT_EQ(definition.states[0].name, "q0");
+  EXPECT_EQ(definition.states[0].name, "a b");
   EXPECT_EQ(definition.states[1].name, "d\xA1gitos");
   EXPECT_EQ(definition.class_names,
             (std::vector<std::string>{"espacio,almohadilla,x", "0-9", "otro",
@@ -113,13 +113,20 @@ TEST(JflapReaderTest, NamesWithPrimesAreKept) {
   EXPECT_EQ(std::get<AutomatonDefinition>(again), definition);
 }
 
-TEST(JflapReaderTest, TwoStatesOfOneNameAreNamedByTheirIds) {
-  const AutomatonDefinition definition =
-      ReadJflapText(Jflap("<state id=\"4\" name=\"q\"><initial/></state>\n"
-                          "<state id=\"9\" name=\"q\"><final/></state>\n"));
+// The first keeps the name; the second is named by its id, and the
+// notice says so.
+TEST(JflapReaderTest, TwoStatesOfOneNameTheSecondIsRenamed) {
+  std::string notice;
+  const AutomatonDefinition definition = testing::DefinitionOrFailure(
+      ReadJflap(Jflap("<state id=\"4\" name=\"q\"><initial/></state>\n"
+                      "<state id=\"9\" name=\"q\"><final/></state>\n"),
+                notice));
   ASSERT_EQ(definition.states.size(), 2u);
-  EXPECT_EQ(definition.states[0].name, "q4");
+  EXPECT_EQ(definition.states[0].name, "q");
   EXPECT_EQ(definition.states[1].name, "q9");
+  EXPECT_EQ(notice,
+            "1 estado toma otro nombre: id «9», «q», como el de id «4», pasa "
+            "a «q9»");
 }
 
 // One row per fault: its fixture file, where the error is and what it says.
@@ -140,8 +147,6 @@ TEST(JflapReaderTest, EachFaultIsLocatedAndSaidInSpanish) {
       {"jflap_dos_caracteres.jff",       7,  3, "lee «ab», más de un carácter"},
       {"jflap_no_determinista.jff",      8,  3, "no es determinista: desde «q0» hay dos transiciones con «a»"},
       {"jflap_estado_no_declarado.jff",  7,  3, "un estado no declarado: «7»"},
-      {"jflap_demasiados_estados.jff",  21,  3, "más de 16 estados"},
-      {"jflap_demasiadas_clases.jff",   27,  3, "necesita 13 clases"},
       {"jflap_fuera_de_cp437.jff",       7,  3, "«€» no está en la página de códigos 437"},
   };
   // clang-format on

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "automaton/state_labels.hpp"
-#include "automaton/step_mode_introduction.hpp"
-#include "automaton/step_panel_table.hpp"
+#include "step_mode/state_labels.hpp"
+#include "step_mode/step_mode_introduction.hpp"
+#include "step_mode/step_panel_table.hpp"
 #include "tests/support/panel_run.hpp"
 #include "tests/support/toolkit_fixture.hpp"
 

@@ -85,6 +85,7 @@ bool Writes(const Decided& got, std::string_view text) {
 TEST(OptionTableTest, EachIdsRowIsTheOptionThatDoesWhatItStandsFor) {
   const std::string automaton = testing::ExamplePath("identificadores.txt");
   const std::string exercises = testing::ExamplePath("entero.lineas");
+  const std::string nfa = testing::FixturePath("tabla_afn_lambda.txt");
   // clang-format off
   const std::vector<EffectRow> rows = {
       {OptionId::kHelp, {}, {}, [](const Decided& g) { return Writes(g, "Uso: zorvelan"); }, "the usage"},
@@ -113,6 +114,14 @@ TEST(OptionTableTest, EachIdsRowIsTheOptionThatDoesWhatItStandsFor) {
       {OptionId::kExercises, {"--practica"}, {exercises}, [](const Decided& g) { return !g.decision.program.exercises.empty(); }, "the teacher's lines"},
       {OptionId::kNoEscape, {"--practica"}, {}, [](const Decided& g) { return g.decision.program.practice && !g.decision.program.escape_allowed; }, "no Esc in a marked set"},
       {OptionId::kReportSheet, {"--practica"}, {}, [](const Decided& g) { return g.decision.program.report_spreadsheet; }, "the report for a spreadsheet"},
+      {OptionId::kCompare, {}, {automaton, automaton}, [](const Decided& g) { return g.out == "A y B aceptan el mismo lenguaje\n"; }, "two automata compared"},
+      {OptionId::kGrade, {}, {automaton, automaton}, [](const Decided& g) { return Writes(g, "1 fichero: 1 correcto"); }, "a class graded"},
+      {OptionId::kNondeterministic, {"--automata", nfa, "--tabla"}, {}, [](const Decided& g) { return Writes(g, "λ"); }, "a nondeterministic automaton taken"},
+      {OptionId::kExpression, {}, {"ab*"}, [](const Decided& g) { return Writes(g, "estados:"); }, "an expression's automaton"},
+      {OptionId::kDeterminise, {"--expresion", "a+b"}, {}, [](const Decided& g) { return Writes(g, "subconjuntos"); }, "the subset construction"},
+      {OptionId::kMinimise, {"--expresion", "a+b"}, {}, [](const Decided& g) { return Writes(g, "mínimo"); }, "the minimal automaton"},
+      {OptionId::kToExpression, {"--expresion", "ab"}, {}, [](const Decided& g) { return Writes(g, "ab"); }, "an expression of the automaton"},
+      {OptionId::kJflap, {"--expresion", "ab"}, {}, [](const Decided& g) { return Writes(g, "<structure>"); }, "a JFLAP file"},
   };
   // clang-format on
   ASSERT_EQ(rows.size(), kOptionCount) << "every option has its effect here";
@@ -145,8 +154,11 @@ TEST(OptionTableTest, AFlagTakesNoValueAndAValueIsAskedFor) {
         break;
       }
       case OptionValue::kRequired: {
+        // "A B", two files, goes without an article.
         const std::string article =
-            option.value_name == "LÍNEA" ? "la " : "el ";
+            option.value_name == "LÍNEA" || option.value_name == "EXPR" ? "la "
+            : option.value_name.find(' ') != std::string::npos          ? ""
+                                                                        : "el ";
         EXPECT_EQ(OptionErrorLine(Decide({name}).err),
                   "zorvelan: a " + name + " le falta " + article +
                       std::string(option.value_name));

@@ -66,6 +66,8 @@ constexpr Unknown kUnknown[] = {
     {"?a%zz",                   "a%zz"},
     {"?%FF",                    "\uFFFD"},  // not UTF-8
     {"?r%C3",                   "r\uFFFD"},
+    {"?pasos%00x",              "pasos%00x"},  // as typed: a NUL ends a line
+    {"?a%0Ab%7F",               "a%0Ab%7F"},
 };
 // clang-format on
 
@@ -73,9 +75,10 @@ TEST(PageOptionsTest, ANameItDoesNotKnowIsRefusedByName) {
   for (const Unknown& unknown : kUnknown) {
     SCOPED_TRACE(unknown.query);
     const PageOptions options = PageOptionsFromQuery(unknown.query);
-    EXPECT_EQ(options.refusal,
-              "La página no conoce la opción «" + std::string(unknown.shown) +
-                  "»; conoce automata=NOMBRE, pasos, practica, rapido y silencio.");
+    EXPECT_EQ(options.refusal, "La página no conoce la opción «" +
+                                   std::string(unknown.shown) +
+                                   "»; conoce automata=NOMBRE, pasos, "
+                                   "practica, rapido, silencio y tabla=TEXTO.");
   }
 }
 
@@ -160,6 +163,27 @@ TEST(PageOptionsTest, ThePracticeIsNamedAndItsReportIsNot) {
     EXPECT_EQ(options.program.report_path, "");
   }
   EXPECT_NE(PageOptionsFromQuery("?practica&informe").refusal, "");
+}
+
+// ?tabla=TEXTO: the table form carried by a shared link, decoded, "&" and
+// "=" included; no longer than a link should be, and not with ?automata=.
+TEST(PageOptionsTest, TakesATableFromTheAddress) {
+  const PageOptions options = PageOptionsFromQuery(
+      "?rapido&tabla=estados%3A%20a%20b%0Aclase%20x%20%3D%20%26%0A");
+  EXPECT_EQ(options.refusal, "");
+  EXPECT_EQ(options.table_text, "estados: a b\nclase x = &\n");
+  EXPECT_TRUE(options.program.fast);
+
+  const std::string longest(kMaxPageTableBytes, 'a');
+  EXPECT_EQ(PageOptionsFromQuery("?tabla=" + longest).table_text, longest);
+  EXPECT_EQ(PageOptionsFromQuery("?tabla=" + longest + "a").refusal,
+            "La tabla de la dirección tiene 4097 bytes; la página toma hasta "
+            "4096: cargue el autómata como fichero.");
+  EXPECT_EQ(PageOptionsFromQuery("?tabla").refusal,
+            "La opción «tabla» lleva un valor: «tabla=TEXTO».");
+  EXPECT_EQ(PageOptionsFromQuery("?tabla=x&automata=reales").refusal,
+            "Las opciones «automata=NOMBRE» y «tabla=TEXTO» no van juntas: "
+            "cada una da el autómata.");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 
 #include "app/program.hpp"
 #include "automaton/files/definition_table.hpp"
-#include "automaton/step_panel.hpp"
+#include "step_mode/step_panel.hpp"
 #include "platform/pc_keys.hpp"
 #include "tests/support/automaton_files.hpp"
 #include "tests/support/definition_reads.hpp"

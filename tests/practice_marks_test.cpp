@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "automaton/files/definition_table.hpp"
-#include "automaton/step_panel.hpp"
+#include "step_mode/step_panel.hpp"
 #include "platform/pc_keys.hpp"
 #include "tests/support/definition_reads.hpp"
 #include "tests/support/panel_run.hpp"

@@ -2,7 +2,7 @@
 // The practice's questions and marks as plain values: the table's answer
 // for a step of the program's automaton and of a teacher's plain one, the
 // keys, the reasons in words, the marks.
-#include "automaton/practice_question.hpp"
+#include "step_mode/practice_question.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "automaton/automaton_core_definition.hpp"
 #include "automaton/files/definition_table.hpp"
-#include "automaton/practice_tally.hpp"
+#include "step_mode/practice_tally.hpp"
 #include "platform/cp437.hpp"
 #include "tests/support/automaton_files.hpp"
 #include "tests/support/panel_run.hpp"
@@ -23,13 +23,15 @@ using testing::ExamplePath;
 using testing::FileText;
 using testing::Identifiers;
 
-std::uint8_t ClassOf(const AutomatonDefinition& definition, char c) {
+ClassId ClassOf(const AutomatonDefinition& definition, char c) {
   return definition.class_of[static_cast<std::uint8_t>(c)];
 }
 
-constexpr auto kSigned = static_cast<std::uint8_t>(AutomatonState::StateSigned);
-constexpr auto kStart = static_cast<std::uint8_t>(AutomatonState::StateStart);
-constexpr auto kDigits = static_cast<std::uint8_t>(AutomatonState::StateDigits);
+constexpr StateId kSigned = ToStateId(AutomatonState::StateSigned);
+constexpr StateId kStart = ToStateId(AutomatonState::StateStart);
+constexpr StateId kDigits = ToStateId(AutomatonState::StateDigits);
+constexpr StateId kFirst = StateAt(0);
+constexpr StateId kSecond = StateAt(1);
 constexpr auto kAccumulate =
     static_cast<std::uint8_t>(AutomatonAction::ActDigit);
 constexpr auto kAccept = static_cast<std::uint8_t>(AutomatonAction::ActAccept);
@@ -39,7 +41,7 @@ constexpr auto kRejectAction =
 struct PredictionCase {
   const char* name;
   bool plain;  // identificadores, else the program's own
-  std::uint8_t state;
+  StateId state;
   char character;
   StepPrediction expected;
   std::string reason;  // UTF-8
@@ -58,32 +60,32 @@ TEST(PracticeQuestionTest, TheTableAnswersEachStepAndSaysWhy) {
        {kAccumulate, StepGoal::kState, kDigits},
        "El carácter «9» es de la clase Dígito; en Dígitos la tabla lleva a Dígitos."},
       {"EndAfterDigits", false, kDigits, '\0',
-       {kAccept, StepGoal::kAccepts, 0},
+       {kAccept, StepGoal::kAccepts, kFirst},
        "La marca de fin es de la clase Fin; en Dígitos la tabla acepta la línea."},
       {"EndAtTheStart", false, kStart, '\0',
-       {kRejectAction, StepGoal::kRejects, 0},
+       {kRejectAction, StepGoal::kRejects, kFirst},
        "La marca de fin es de la clase Fin; en Inicio la tabla rechaza la línea."},
       {"BlankAtTheStart", false, kStart, ' ',
        {std::uint8_t{0}, StepGoal::kState, kStart},
        "Un blanco es de la clase Blanco; en Inicio la tabla lleva a Inicio."},
-      {"PlainLetter", true, 0, 'a',
-       {std::nullopt, StepGoal::kState, 1},
+      {"PlainLetter", true, kFirst, 'a',
+       {std::nullopt, StepGoal::kState, kSecond},
        "El carácter «a» es de la clase letra; en Inicio la tabla lleva a Ident."},
-      {"PlainDigitFirst", true, 0, '7',
-       {std::nullopt, StepGoal::kRejects, 0},
+      {"PlainDigitFirst", true, kFirst, '7',
+       {std::nullopt, StepGoal::kRejects, kFirst},
        "El carácter «7» es de la clase dígito: carácter no esperado en el estado Inicio."},
-      {"PlainEndInAFinalState", true, 1, '\0',
-       {std::nullopt, StepGoal::kAccepts, 0},
+      {"PlainEndInAFinalState", true, kSecond, '\0',
+       {std::nullopt, StepGoal::kAccepts, kFirst},
        "La marca de fin es de la clase fin; Ident es final: la línea se acepta."},
-      {"PlainEndInAStateNotFinal", true, 0, '\0',
-       {std::nullopt, StepGoal::kRejects, 0},
+      {"PlainEndInAStateNotFinal", true, kFirst, '\0',
+       {std::nullopt, StepGoal::kRejects, kFirst},
        "La línea termina en el estado Inicio, que no es final."},
   };
   // clang-format on
   for (const PredictionCase& c : kCases) {
     SCOPED_TRACE(c.name);
     const AutomatonDefinition& definition = c.plain ? plain : built_in;
-    const std::uint8_t char_class = ClassOf(definition, c.character);
+    const ClassId char_class = ClassOf(definition, c.character);
     const std::optional<StepPrediction> got =
         TablePrediction(definition, c.state, char_class);
     ASSERT_TRUE(got.has_value());
@@ -98,7 +100,8 @@ TEST(PracticeQuestionTest, TheTableAnswersEachStepAndSaysWhy) {
 TEST(PracticeQuestionTest, AnEntryThatIsNoActionIsNotAsked) {
   TransitionTableType damaged = TransitionTable;
   damaged[0] = 9;
-  EXPECT_FALSE(TablePrediction(DefinitionFromTable(damaged), 0, 0));
+  EXPECT_FALSE(
+      TablePrediction(DefinitionFromTable(damaged), StateAt(0), ClassAt(0)));
 }
 
 TEST(PracticeQuestionTest, KeysPickTheirChoices) {

@@ -91,8 +91,7 @@ TEST(ScreenNarrationTest, ALineRejectedFromPromptToRepeatQuestion) {
       {Moment::kMessage,
        "MENSAJE DE ERROR: \" Formato Numérico Inválido \". La Lectura De Un "
        "Número No Presenta El Formato Normal. Por Presentar Caracteres "
-       "Literales Y/O Ascii."},
-      {Moment::kMessage, "OK"},
+       "Literales Y/O Ascii. OK"},
       {Moment::kRunning,
        "Automata en Operación: línea leída, la barra termina de llenarse"},
       {Moment::kRepeat,
@@ -114,7 +113,61 @@ TEST(ScreenNarrationTest, ALineRejectedFromPromptToRepeatQuestion) {
   }
   for (const Narration& narration : said) {
     EXPECT_FALSE(narration.text.ends_with(": ")) << "a box without its lines";
+    // A box is said whole, with its button: never its words without it.
+    if (narration.moment == Moment::kMessage) {
+      EXPECT_TRUE(narration.text.ends_with(". OK")) << narration.text;
+    }
   }
+}
+
+// The line typed at the prompt, said as it changes, so that a student who
+// cannot see the field reviews it before Intro: the blanks before and
+// inside it count, and an empty field is told apart from a typed one.
+TEST(ScreenNarrationTest, TheTypedLineAsItChanges) {
+  ProgramFixture f;
+  f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
+  // A key every 100 ms, read between them.
+  const std::string keys = " 2a\b\b\b\x1b";
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    f.machine.TypeAt(kNarratedLineTypedAt + 100 * k, keys.substr(k, 1));
+  }
+  const std::vector<Narration> said = Said(f, kNarratedLineTypedAt + 1500);
+  std::size_t at = Find(said, 0, "INTRODUCE UN ENTERO:");
+  ASSERT_LT(at, said.size());
+  // Blanks at the end of the line look like the field's own: the screen
+  // cannot tell them.
+  const std::vector<std::string> expected = {
+      "Línea escrita: « 2».", "Línea escrita: « 2a».", "Línea escrita: « 2».",
+      "Línea vacía."};
+  for (const std::string& line : expected) {
+    ++at;
+    ASSERT_LT(at, said.size()) << Joined(said);
+    EXPECT_EQ(said[at], (Narration{Moment::kPrompt, line})) << Joined(said);
+  }
+}
+
+// With --pasos, the introduction's window before the first line: its
+// words and its keys, then the prompt.
+TEST(ScreenNarrationTest, TheStepModeIntroduction) {
+  ProgramFixture f;
+  f.machine.KeysAt(kAboutEnterAt, {pc_key::kEnter});
+  f.machine.KeysAt(kMainWindowShownAt + 500, {pc_key::kEnter});
+  f.machine.TypeAt(kMainWindowShownAt + 1000, "\x1b");
+  std::vector<Narration> said;
+  auto narrator = std::make_shared<ScreenNarrator>();
+  for (std::uint64_t t = 0; t < kMainWindowShownAt + 1500; t += kReadEvery) {
+    f.machine.ProbeAt(t, [&said, narrator](const HeadlessMachine& machine) {
+      if (auto narration = narrator->Next(machine.Cells())) {
+        said.push_back(*narration);
+      }
+    });
+  }
+  EXPECT_EQ(f.Run({.step_by_step = true}).exit_code, 0);
+  const std::size_t at = Find(said, 0, "El autómata, paso a paso: ");
+  ASSERT_LT(at, said.size());
+  EXPECT_EQ(said[at].moment, Moment::kIntroduction);
+  EXPECT_TRUE(said[at].text.ends_with(". Intro/Esc: empezar")) << said[at].text;
+  EXPECT_LT(Find(said, at, "INTRODUCE UN ENTERO:"), said.size());
 }
 
 TEST(ScreenNarrationTest, TheAcceptedValue) {
@@ -257,8 +310,7 @@ const NarratedPanelCase kNarratedPanelCases[] = {
       {Moment::kMessage,
        "MENSAJE DE ERROR: \" Formato Numérico Inválido \". La Lectura De Un "
        "Número No Presenta El Formato Normal. Por Presentar Caracteres "
-       "Literales Y/O Ascii."},
-      {Moment::kMessage, "OK"},
+       "Literales Y/O Ascii. OK"},
       {Moment::kRunning,
        "Automata en Operación: línea leída, la barra termina de llenarse. "
        "Línea [1a] n.º 2, posición 2. El carácter «a», clase Otro. Dígitos "

@@ -3,7 +3,7 @@
 // main window, cell for cell, once, before the first line; the keys that
 // close it and those it drops; the screen as the default program has it
 // once it is closed.
-#include "automaton/step_mode_introduction.hpp"
+#include "step_mode/step_mode_introduction.hpp"
 
 #include <gtest/gtest.h>
 

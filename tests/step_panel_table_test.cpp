@@ -2,7 +2,7 @@
 // A loaded automaton's table in the step panel: where it stands and how
 // wide its columns are, and what its cells hold; and the words of a plain
 // automaton's rejection.
-#include "automaton/step_panel_table.hpp"
+#include "step_mode/step_panel_table.hpp"
 
 #include <gtest/gtest.h>
 
@@ -137,8 +137,8 @@ TEST(PlainRejectionReasonTest, ACharacterOrTheEndOfTheLine) {
   };
   for (const Row& row : rows) {
     StepRecord step;
-    step.state_before = static_cast<AutomatonState>(row.state);
-    step.char_class = static_cast<CharClass>(row.char_class);
+    step.state_before = StateAt(row.state);
+    step.char_class = ClassAt(row.char_class);
     step.done = true;
     step.error_code = kInvalidNumberCode;
     EXPECT_EQ(PlainRejectionReason(reals, step), row.reason) << row.name;

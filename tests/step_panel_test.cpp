@@ -4,7 +4,7 @@
 // the error box and the result window standing clear of it; the quick fill
 // after the last step; and the screen given back once the result is
 // answered.
-#include "automaton/step_panel.hpp"
+#include "step_mode/step_panel.hpp"
 
 #include <gtest/gtest.h>
 

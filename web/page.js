@@ -5,7 +5,8 @@
 // speaker's tones, says how the program ended, and gives the page's extras
 // outside the 80 x 25 grid: the screen in words for a screen reader, the
 // text input and the touch keys, the way to start again, a teacher's
-// automaton chosen or dropped (page_automata.js). Everything the
+// automaton chosen or dropped (page_automata.js), the automaton's graph
+// (page_graph.js) and an automaton written in the page (page_editor.js). Everything the
 // program decides is in the program; this only moves events and pictures.
 // The address's query string (?pasos&rapido) is the program's one argument.
 Module.arguments = [location.search];
@@ -51,6 +52,12 @@ Module.zv = (() => {
   const cursor = document.createElement('div');
   cursor.id = 'cursor';
   screen.appendChild(cursor);
+  // A row's width of the font's own advance, measured apart from the rows:
+  // their runs are sized from it.
+  const probe = document.createElement('span');
+  probe.id = 'avance';
+  probe.textContent = '0'.repeat(kColumns);
+  screen.appendChild(probe);
 
   // Scales the screen to the window, keeping 80 x 25 cells: each row a
   // whole number of device pixels, so that rows and frame lines meet
@@ -58,32 +65,61 @@ Module.zv = (() => {
   let cellWidth = 0;
   let rowHeight = 0;
   let cursorPlace = {column: 1, row: 1, look: 0};
+  // Fewer pixels to a row than this and the screen cannot be read (a phone
+  // turned with its keyboard up leaves it a few dozen): the screen keeps
+  // this much, the page scrolls, and the touch keys stand at the bottom of
+  // what is seen, above the keyboard.
+  const kLeastRowPx = 9;
   function othersHeight() {
     let height = 0;
     for (const element of document.body.children) {
       if (element === screen || element.offsetHeight === 0) continue;
       const style = getComputedStyle(element);
+      if (style.position === 'fixed' || style.position === 'absolute') continue;
       height += element.offsetHeight + parseFloat(style.marginTop) +
                 parseFloat(style.marginBottom);
     }
     return height;
   }
-  function fit() {
-    const dpr = window.devicePixelRatio || 1;
-    screen.style.fontSize = '100px';
-    screen.style.lineHeight = kLineHeight * 100 + 'px';
-    // A cell's width for each pixel of font size.
-    const advance = screen.getBoundingClientRect().width / kColumns / 100;
+  // The touch keys at the bottom of the part of the page that is seen.
+  function placeKeys() {
     const view = window.visualViewport;
+    if (!touchKeys.classList.contains('al-pie') || !view) return;
+    touchKeys.style.left = view.offsetLeft + 'px';
+    touchKeys.style.width = view.width + 'px';
+    touchKeys.style.top = view.offsetTop + view.height - touchKeys.offsetHeight + 'px';
+  }
+  function fit() {
+    const view = window.visualViewport;
+    // A pinch zoom is the student's: the screen stays as it was under it.
+    if (view && view.scale > 1.01) {
+      placeKeys();
+      return;
+    }
+    const dpr = window.devicePixelRatio || 1;
+    // A cell's width for each pixel of font size, from the probe alone: the
+    // screen is not laid out again at another size for it.
+    probe.style.fontSize = '100px';
+    const advance = probe.getBoundingClientRect().width / kColumns / 100;
+    probe.style.fontSize = '';
+    const viewHeight = view ? view.height : window.innerHeight;
+    touchKeys.classList.remove('al-pie');
     const room = {width: view ? view.width : window.innerWidth,
-                  height: (view ? view.height : window.innerHeight) - othersHeight()};
+                  height: viewHeight - othersHeight()};
     // Rows in whole device pixels, the font as large as they allow, or as
     // the window's width allows when that is narrower (a phone held upright
     // gets the whole width). Columns follow the font's own advance.
     const rowsFromWidth = room.width / kColumns / advance * kLineHeight;
+    if (Math.min(room.height / kRows, rowsFromWidth) < kLeastRowPx &&
+        touchKeys.offsetHeight > 0) {
+      touchKeys.classList.add('al-pie');
+      room.height = viewHeight - othersHeight() - touchKeys.offsetHeight;
+    }
     const widthBound = rowsFromWidth < room.height / kRows;
-    const rowDevice = Math.max(1, Math.floor(dpr * Math.min(room.height / kRows,
-                                                            rowsFromWidth)));
+    const rowDevice = Math.max(Math.ceil(kLeastRowPx * dpr),
+                               Math.floor(dpr * Math.min(room.height / kRows,
+                                                         rowsFromWidth)));
+    document.body.classList.toggle('desborda', rowDevice / dpr * kRows > room.height);
     rowHeight = rowDevice / dpr;
     screen.style.fontSize = (widthBound ? room.width / kColumns / advance
                                         : rowHeight / kLineHeight) + 'px';
@@ -98,7 +134,8 @@ Module.zv = (() => {
       row.style.height = layoutUnit((i + 1) * rowDevice / dpr) -
                          layoutUnit(i * rowDevice / dpr) + 'px';
     });
-    cellWidth = screen.getBoundingClientRect().width / kColumns;
+    cellWidth = probe.getBoundingClientRect().width / kColumns;
+    rows.forEach(sizeRuns);
     // The line under the screen stays one line, however narrow the window.
     status.style.fontSize = Math.min(16, Math.max(10, rowHeight * 0.6)) + 'px';
     turnNote.hidden = !(rowHeight < kReadableRowPx && room.height > room.width);
@@ -108,6 +145,22 @@ Module.zv = (() => {
     const top = screen.getBoundingClientRect().top;
     screen.style.top = Math.round(top * dpr) / dpr - top + 'px';
     placeCursor();
+    placeKeys();
+  }
+  // Each run of a row as wide as its cells, its edges where the layout
+  // puts a column's edge (to 1/64 of a pixel), the same in every row:
+  // runs measured by their text would add up their rounding differently
+  // row by row, and a box's edge would step by a pixel between its text
+  // row and its frame.
+  function sizeRuns(row) {
+    const layoutUnit = (px) => Math.round(px * 64) / 64;
+    let column = 0;
+    for (const run of row.children) {
+      const cells = [...run.textContent].length;
+      run.style.width = layoutUnit((column + cells) * cellWidth) -
+                        layoutUnit(column * cellWidth) + 'px';
+      column += cells;
+    }
   }
   const blink = Module.zvBlink(cursor, screen);
   function placeCursor() {
@@ -121,7 +174,10 @@ Module.zv = (() => {
     cursor.style.height = rowHeight + 'px';
   }
   window.addEventListener('resize', fit);
-  if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
+  if (window.visualViewport) {
+    window.visualViewport.addEventListener('resize', fit);
+    window.visualViewport.addEventListener('scroll', placeKeys);
+  }
   fit();
   // A web font's metrics may come late.
   if (document.fonts) document.fonts.ready.then(fit);
@@ -153,11 +209,18 @@ Module.zv = (() => {
   // accent, an input method's or an on-screen keyboard's unnamed key.
   const kTextComing = new Set(['Dead', 'Process', 'Unidentified', 'Compose']);
   const chooser = document.getElementById('fichero');
+  const graphButton = document.getElementById('ver-grafo');
   document.addEventListener('keydown', (event) => {
     startAudio();
     if (event.isComposing || kTextComing.has(event.key) || browsersKey(event)) return;
-    // Intro or Space on the automaton's chooser opens it.
-    if (event.target === chooser && (event.key === 'Enter' || event.key === ' ')) return;
+    // Intro or Space on the automaton's chooser opens it, and on the
+    // graph's button shows or hides the graph.
+    if ((event.target === chooser || event.target === graphButton) &&
+        (event.key === 'Enter' || event.key === ' ')) {
+      return;
+    }
+    // The editor's keys are its own.
+    if (event.target instanceof Element && event.target.closest('#editor')) return;
     event.preventDefault();
     queueKey(event);
   });
@@ -175,6 +238,20 @@ Module.zv = (() => {
   // A tap on the screen brings up the phone's keyboard.
   screen.addEventListener('click', () => field.focus({preventScroll: true}));
   field.focus({preventScroll: true});
+  // A file chosen: the keys go back to the program, or the next Intro would
+  // open the chooser again.
+  chooser.addEventListener('change', () => field.focus({preventScroll: true}));
+  const graph = Module.zvGraph({
+    box: document.getElementById('grafo'), button: graphButton, refit: () => fit(),
+  });
+  graphButton.addEventListener('click', () => field.focus({preventScroll: true}));
+  // The screen reader's OK button is there only at the About box and a
+  // message; when it goes while it has the focus, the focus goes to the
+  // text input, not to the page's body.
+  function showOk(shown) {
+    if (!shown && document.activeElement === okButton) field.focus({preventScroll: true});
+    okButton.hidden = !shown;
+  }
   // While the program runs, leaving the page asks first.
   window.addEventListener('beforeunload', (event) => {
     if (Module.zv.end) return;
@@ -196,7 +273,7 @@ Module.zv = (() => {
   // The page's own controls outside the grid are not the program's mouse.
   function ownControl(event) {
     return event.target instanceof Element &&
-           event.target.closest('button, input, a, label');
+           event.target.closest('button, input, a, label, textarea, #editor');
   }
   document.addEventListener('mousedown', (event) => {
     startAudio();
@@ -258,6 +335,17 @@ Module.zv = (() => {
     chooser, shown: document.getElementById('carga'),
     running: () => !Module.zv.end, wakeUp,
   });
+  const editor = Module.zvEditor({
+    box: document.getElementById('editor'),
+    button: document.getElementById('escribir'),
+    text: document.getElementById('tabla'),
+    said: document.getElementById('tabla-dice'),
+    use: document.getElementById('tabla-usar'),
+    jflap: document.getElementById('tabla-jff'),
+    download: document.getElementById('tabla-descarga'),
+    link: document.getElementById('tabla-enlace'),
+    graph, refit: () => fit(), running: () => !Module.zv.end,
+  });
 
   const report = Module.zvReport({
     form: document.getElementById('alumno'),
@@ -268,6 +356,11 @@ Module.zv = (() => {
 
   return Object.assign(automata, report, {
     fit,
+    graph: graph.graph,
+    graphLit: graph.graphLit,
+    automatonTable: editor.automatonTable,
+    tableChecked: editor.tableChecked,
+    tableJflap: editor.tableJflap,
     tones,
     bells: 0,
     // The sum of the waits the program has asked for, in milliseconds.
@@ -300,6 +393,7 @@ Module.zv = (() => {
     },
     paintRow(row, html) {
       rows[row].innerHTML = html;
+      sizeRuns(rows[row]);
       blink.row(row, html.includes(' k"'));
     },
     cursor(column, row, look) {
@@ -312,7 +406,7 @@ Module.zv = (() => {
     say(moment, text) {
       this.said.push({moment, text});
       document.body.dataset.momento = moment;
-      okButton.hidden = !(moment === 'acerca' || moment === 'mensaje');
+      showOk(moment === 'acerca' || moment === 'mensaje');
       spoken.textContent = text;
     },
     waiting(microseconds) {
@@ -342,7 +436,7 @@ Module.zv = (() => {
       cursorPlace = {column: 1, row: 1, look: 0};
       document.body.dataset.fin = String(exitCode);
       document.body.dataset.momento = '';
-      okButton.hidden = true;
+      showOk(false);
       restartButton.hidden = false;
       fit();
     },

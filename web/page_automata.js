@@ -8,11 +8,18 @@
 // each named by its ordinal among the document's elements, which the
 // program turns into the element's line and column in the file's text
 // (the parser itself tells no element's place). The program reads the
-// file, checks it and says what became of it; this only moves bytes.
+// file, checks it and says what became of it; this only moves bytes. A file
+// past the terminal's 4 MiB is handed over without its bytes, and one that
+// declares a document type without being parsed: the program refuses both
+// in the terminal's words, and no file costs the page more than its size.
 Module.zvAutomata = ({chooser, shown, running, wakeUp}) => {
   const queued = [];
   let handed = [];
   const encoder = new TextEncoder();
+  // kMaxAutomatonFileBytes and kTooLargeForm
+  // (automaton/files/automaton_file_size.hpp, app/page_automaton.hpp).
+  const kMaxBytes = 4 << 20;
+  const kTooLargeForm = 'grande';
 
   function isXml(text) {
     return /^[ \t\r\n]*</.test(text.replace(/^\uFEFF/, ''));
@@ -33,9 +40,26 @@ Module.zvAutomata = ({chooser, shown, running, wakeUp}) => {
     const words = text.split('\n')[0].replace(/^XML Parsing Error:\s*/, '');
     return found ? [found[1], found[2], words.trim()] : [0, 0, words.trim()];
   }
+  // A document type declaration, outside comments and CDATA sections: its
+  // entities could make a small file a huge document, and the program
+  // refuses such a file on its text before it reads any form.
+  function declaresType(text) {
+    return /<!DOCTYPE/.test(text.replace(/<!--[\s\S]*?-->/g, '')
+        .replace(/<!\[CDATA\[[\s\S]*?\]\]>/g, ''));
+  }
+  // Blanks before the XML declaration, which a file edited by hand may
+  // have and the terminal's parser takes: the declaration is blanked out,
+  // every line and column kept (the program reads UTF-8 whatever it says).
+  function withoutLateDeclaration(text) {
+    return text.replace(/^(\uFEFF?[ \t\r\n]+)(<\?xml[^>]*\?>)/,
+                        (all, blanks, declaration) =>
+                          blanks + declaration.replace(/[^\n]/g, ' '));
+  }
   // What the browser's parser found, in the program's form.
   function xmlForm(text) {
-    const doc = new DOMParser().parseFromString(text, 'application/xml');
+    if (declaresType(text)) return '';
+    const doc = new DOMParser().parseFromString(withoutLateDeclaration(text),
+                                                'application/xml');
     const error = doc.getElementsByTagName('parsererror')[0];
     if (error) return ['malformado'].concat(parseError(error)).map(field).join('\t');
     const ordinals = new Map();
@@ -67,8 +91,13 @@ Module.zvAutomata = ({chooser, shown, running, wakeUp}) => {
     }
     return lines.join('\n');
   }
-  // The name, the bytes and the form, as the program takes them.
+  // The name, the bytes and the form, as the program takes them; a file
+  // past the cap with no bytes, before any is read.
+  function tooLarge(name) {
+    return [encoder.encode(name), new Uint8Array(0), encoder.encode(kTooLargeForm)];
+  }
   function prepared(name, buffer) {
+    if (buffer.byteLength > kMaxBytes) return tooLarge(name);
     const bytes = new Uint8Array(buffer);
     const text = new TextDecoder().decode(bytes);
     return [encoder.encode(name), bytes, encoder.encode(isXml(text) ? xmlForm(text) : '')];
@@ -86,7 +115,8 @@ Module.zvAutomata = ({chooser, shown, running, wakeUp}) => {
       return;
     }
     try {
-      queued.push(prepared(file.name, await file.arrayBuffer()));
+      queued.push(file.size > kMaxBytes ? tooLarge(file.name)
+                                        : prepared(file.name, await file.arrayBuffer()));
       wakeUp();
     } catch (error) {
       say(`${file.name}: el navegador no pudo leer el fichero.`, true);
@@ -113,6 +143,8 @@ Module.zvAutomata = ({chooser, shown, running, wakeUp}) => {
   });
 
   return {
+    // A file made in the page (the editor's text), as if it were chosen.
+    useFile: queue,
     takeFile() {
       if (!queued.length) return 0;
       handed = queued.shift();
@@ -120,18 +152,23 @@ Module.zvAutomata = ({chooser, shown, running, wakeUp}) => {
     },
     // From the automatas/ folder beside the page; the program has checked
     // the name (letters, digits, "_" and "-").
+    // 1: handed over; 2: the browser would not read them; 0: not there.
     async fetchAutomaton(name) {
+      let refused = false;
       for (const file of [`${name}.jff`, `${name}.txt`]) {
         try {
           const response = await fetch(`automatas/${file}`);
           if (!response.ok) continue;
-          handed = prepared(file, await response.arrayBuffer());
+          const length = Number(response.headers.get('content-length'));
+          handed = length > kMaxBytes ? tooLarge(file)
+                                      : prepared(file, await response.arrayBuffer());
           return 1;
         } catch (error) {
           // Not served (a page opened from the disk) or no network.
+          refused = true;
         }
       }
-      return 0;
+      return refused && location.protocol === 'file:' ? 2 : 0;
     },
     handedSize: (index) => handed[index].length,
     handedCopy(index, out) {

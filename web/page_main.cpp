@@ -5,11 +5,13 @@
 // and the elapsed-time line, with the practice's total after it; a name
 // among the options that the page does not know keeps the program from
 // starting, and the line says so, as does an automaton of ?automata=NOMBRE
-// that is not there or cannot be used. An automaton's file chosen or
-// dropped on the page while the program runs starts it again on that
+// or ?tabla=TEXTO that is not there or cannot be used. An automaton's file
+// chosen or dropped on the page while the program runs starts it again on that
 // automaton; one that cannot be used is refused, and the program goes on
 // with its own. With the practice, the page asks the student's name once
 // and offers the session's report for download when the program ends.
+// The page is handed the automaton's graph, and told what to light in it
+// at each step of a run.
 #include <exception>
 #include <iterator>
 #include <optional>
@@ -22,7 +24,9 @@
 #include "app/page_automaton.hpp"
 #include "app/page_options.hpp"
 #include "app/practice_options.hpp"
+#include "app/printing/automaton_graph.hpp"
 #include "app/program.hpp"
+#include "automaton/files/definition_table.hpp"
 #include "platform/browser/browser_device.hpp"
 #include "platform/browser/page_calls.hpp"
 #include "platform/browser/page_speaker.hpp"
@@ -47,6 +51,48 @@ std::string ReportText() {
                      std::istreambuf_iterator<char>());
 }
 
+// The name the page gives the automaton of ?tabla=TEXTO.
+constexpr std::string_view kAddressTableName = "tabla.txt";
+
+// The automaton the program runs: its definition, the name of the file it
+// came from (none for the built-in one), and its table form for the page's
+// editor: a table file's own text, comments and all, or as the program
+// writes it.
+struct PageAutomaton {
+  zorvelan::AutomatonDefinition definition;
+  std::string file_name;
+  std::string table;
+};
+
+// The table form the editor starts from, for `file` once it has been read
+// to `definition`.
+std::string TableOf(const zorvelan::page::PageFile& file,
+                    const zorvelan::AutomatonDefinition& definition) {
+  return file.form.empty() ? file.bytes
+                           : zorvelan::WriteDefinitionTable(definition);
+}
+
+// The page's drawing of the automaton, lit at each step of a run.
+class GraphFollower final : public zorvelan::RunFollower {
+ public:
+  explicit GraphFollower(const zorvelan::AutomatonDefinition& definition)
+      : definition_(definition) {
+    zorvelan::page::Graph(zorvelan::AutomatonPageGraphText(definition));
+  }
+  void Started(const zorvelan::AutomatonRun& /*run*/) override {
+    Light(zorvelan::GraphLitAtStart(definition_));
+  }
+  void Stepped(const zorvelan::StepRecord& step) override {
+    Light(zorvelan::GraphLitAfter(definition_, step));
+  }
+
+ private:
+  static void Light(const zorvelan::GraphLit& lit) {
+    zorvelan::page::LightGraph(lit.node, lit.edge);
+  }
+  const zorvelan::AutomatonDefinition& definition_;
+};
+
 zorvelan::PageAutomatonRead ReadFile(const zorvelan::page::PageFile& file) {
   return zorvelan::ReadPageAutomaton({file.name, file.bytes, file.form});
 }
@@ -54,37 +100,36 @@ zorvelan::PageAutomatonRead ReadFile(const zorvelan::page::PageFile& file) {
 // The whole run on the page's device; the device has stopped the speaker
 // and painted its last cells on return. A usable file the page hands over
 // meanwhile ends the run into `next`.
-zorvelan::ProgramResult RunOnPage(
-    const zorvelan::PageOptions& options,
-    const zorvelan::AutomatonDefinition& definition,
-    const std::string& file_name,
-    std::optional<zorvelan::AutomatonDefinition>& next,
-    std::string& next_file_name) {
+zorvelan::ProgramResult RunOnPage(const zorvelan::PageOptions& options,
+                                  const PageAutomaton& automaton,
+                                  std::optional<PageAutomaton>& next) {
   zorvelan::PageSpeaker page_speaker;
   zorvelan::SilentSpeaker silent;
-  const auto take_file =
-      [&next, &next_file_name](const zorvelan::page::PageFile& file) {
-        zorvelan::PageAutomatonRead read = ReadFile(file);
-        if (const auto* refusal = std::get_if<std::string>(&read)) {
-          zorvelan::page::AutomatonRefused(*refusal);
-          return;
-        }
-        next = std::move(std::get<zorvelan::AutomatonDefinition>(read));
-        next_file_name = file.name;
-        zorvelan::page::AutomatonLoaded(file.name);
-        throw zorvelan::ProgramEnd{zorvelan::ProgramEnd::Kind::kRestart, 0};
-      };
+  const auto take_file = [&next](const zorvelan::page::PageFile& file) {
+    zorvelan::PageAutomatonRead read = ReadFile(file);
+    if (const auto* refusal = std::get_if<std::string>(&read)) {
+      zorvelan::page::AutomatonRefused(*refusal);
+      return;
+    }
+    auto& definition = std::get<zorvelan::AutomatonDefinition>(read);
+    next = PageAutomaton{definition, file.name, TableOf(file, definition)};
+    zorvelan::page::AutomatonLoaded(file.name);
+    throw zorvelan::ProgramEnd{zorvelan::ProgramEnd::Kind::kRestart, 0};
+  };
   zorvelan::BrowserDevice device(
       options.silent ? static_cast<zorvelan::Speaker&>(silent) : page_speaker,
       take_file);
   zorvelan::ProgramResult result;
+  zorvelan::page::AutomatonTable(automaton.table);
+  GraphFollower graph(automaton.definition);
   try {
     zorvelan::Platform platform(device);
     zorvelan::ProgramOptions program = options.program;
-    if (!file_name.empty()) {
-      program.automaton_name = zorvelan::AutomatonTitle(file_name);
+    program.follower = &graph;
+    if (!automaton.file_name.empty()) {
+      program.automaton_name = zorvelan::AutomatonTitle(automaton.file_name);
     }
-    result = zorvelan::RunProgram(platform, program, definition);
+    result = zorvelan::RunProgram(platform, program, automaton.definition);
   } catch (const zorvelan::ProgramEnd& end) {
     result.exit_code = end.exit_code;
   } catch (const std::exception&) {
@@ -112,30 +157,45 @@ int main(int argc, char** argv) {
     }
     practised.program.student = std::move(student);
   }
-  zorvelan::AutomatonDefinition definition = zorvelan::BuiltInDefinition();
-  std::string file_name;
+  PageAutomaton automaton{zorvelan::BuiltInDefinition(), "", ""};
+  std::optional<zorvelan::page::PageFile> file;
   if (!options.automaton_name.empty()) {
-    const std::optional<zorvelan::page::PageFile> file =
+    const zorvelan::page::FetchedAutomaton fetched =
         zorvelan::page::FetchAutomaton(options.automaton_name);
-    zorvelan::PageAutomatonRead read =
-        file ? ReadFile(*file)
-             : zorvelan::NoPageAutomatonText(options.automaton_name);
+    if (const auto* fetched_file =
+            std::get_if<zorvelan::page::PageFile>(&fetched)) {
+      file = *fetched_file;
+    } else {
+      zorvelan::page::Refused(
+          zorvelan::kExitUsage,
+          std::get<zorvelan::page::FetchFailure>(fetched) ==
+                  zorvelan::page::FetchFailure::kRefusedByBrowser
+              ? zorvelan::UnreadablePageAutomatonText(options.automaton_name)
+              : zorvelan::NoPageAutomatonText(options.automaton_name));
+      return zorvelan::kExitUsage;
+    }
+  } else if (!options.table_text.empty()) {
+    file = zorvelan::page::PageFile{std::string(kAddressTableName),
+                                    options.table_text, ""};
+  }
+  if (file) {
+    zorvelan::PageAutomatonRead read = ReadFile(*file);
     if (const auto* refusal = std::get_if<std::string>(&read)) {
       zorvelan::page::Refused(zorvelan::kExitUsage, *refusal);
       return zorvelan::kExitUsage;
     }
-    definition = std::move(std::get<zorvelan::AutomatonDefinition>(read));
-    file_name = file->name;
+    auto& definition = std::get<zorvelan::AutomatonDefinition>(read);
+    automaton =
+        PageAutomaton{definition, file->name, TableOf(*file, definition)};
     zorvelan::page::AutomatonLoaded(file->name);
+  } else {
+    automaton.table = zorvelan::WriteDefinitionTable(automaton.definition);
   }
   for (;;) {
-    std::optional<zorvelan::AutomatonDefinition> next;
-    std::string next_file_name;
-    const zorvelan::ProgramResult result =
-        RunOnPage(practised, definition, file_name, next, next_file_name);
+    std::optional<PageAutomaton> next;
+    const zorvelan::ProgramResult result = RunOnPage(practised, automaton, next);
     if (next) {
-      definition = std::move(*next);
-      file_name = std::move(next_file_name);
+      automaton = std::move(*next);
       continue;
     }
     // The practice's total follows the elapsed time, as on the program's

@@ -60,15 +60,15 @@ std::string LabelText(std::string_view line) {
 
 // A state's node: the program's identifier for the integer automaton's,
 // "q" and its number for a loaded one's, whose names need not be DOT's.
-std::string Node(const AutomatonDefinition& definition, AutomatonState state) {
-  if (definition.kind == AutomatonKind::kPlain) {
-    return "q" + std::to_string(static_cast<unsigned>(state));
+std::string Node(const AutomatonDefinition& definition, StateId state) {
+  if (!HasIntegerLayer(definition)) {
+    return "q" + std::to_string(ToIndex(state));
   }
-  return std::string(StateIdentifier(state));
+  return std::string(StateIdentifier(static_cast<AutomatonState>(state)));
 }
 
 bool IsPlain(const AutomatonDefinition& definition) {
-  return definition.kind == AutomatonKind::kPlain;
+  return !HasIntegerLayer(definition);
 }
 
 // One arrow of the drawing. Rejections from one state share an arrow; a
@@ -76,9 +76,9 @@ bool IsPlain(const AutomatonDefinition& definition) {
 // automaton's entries only move, so each of its arrows joins every class
 // that leads from one state to the same place.
 struct GraphEdge {
-  AutomatonState from;
+  StateId from;
   std::string to;
-  std::vector<CharClass> classes;
+  std::vector<ClassId> classes;
   std::uint8_t action;
   bool range = false;
   std::vector<int> steps;  // of the line's path, 1-based
@@ -93,22 +93,22 @@ std::vector<GraphEdge> Edges(const AutomatonDefinition& definition) {
   // Only a state that a digit leads to can hold a value that one more digit
   // takes past 32767.
   std::vector<bool> holds_value(definition.states.size(), false);
-  for (const AutomatonState state : StatesOf(definition)) {
-    for (const CharClass char_class : ClassesOf(definition)) {
+  for (const StateId state : StatesOf(definition)) {
+    for (const ClassId char_class : ClassesOf(definition)) {
       const Transition transition =
           EntryTransition(definition, state, char_class);
       if (IsDigitAction(transition.action) &&
           transition.end == StepEnd::kNone) {
-        holds_value[static_cast<std::size_t>(transition.next_state)] = true;
+        holds_value[ToIndex(transition.next_state)] = true;
       }
     }
   }
   std::vector<GraphEdge> edges;
-  for (const AutomatonState state : StatesOf(definition)) {
+  for (const StateId state : StatesOf(definition)) {
     std::optional<std::size_t> rejection;  // this state's rejecting edge
     std::vector<GraphEdge> range_edges;
     const std::size_t state_first_edge = edges.size();
-    for (const CharClass char_class : ClassesOf(definition)) {
+    for (const ClassId char_class : ClassesOf(definition)) {
       const Transition transition =
           EntryTransition(definition, state, char_class);
       const std::string target = transition.end == StepEnd::kNone
@@ -134,8 +134,7 @@ std::vector<GraphEdge> Edges(const AutomatonDefinition& definition) {
       edges.push_back(
           {state, target, {char_class}, transition.action, false, {}});
       if (IsDigitAction(transition.action) &&
-          transition.end == StepEnd::kNone &&
-          holds_value[static_cast<std::size_t>(state)]) {
+          transition.end == StepEnd::kNone && holds_value[ToIndex(state)]) {
         range_edges.push_back({state,
                                std::string(kRejectNode),
                                {char_class},
@@ -157,10 +156,31 @@ std::string StepsText(const std::vector<int>& steps) {
   return text;
 }
 
+// Whether the graph carries the page's ids on its nodes and edges.
+enum class Ids { kNone, kPage };
+
+constexpr std::string_view kNodeIdPrefix = "n";
+constexpr std::string_view kEdgeIdPrefix = "e";
+// The arrow to the start state; the table's edges count from 1.
+constexpr std::size_t kStartEdge = 0;
+
+std::string EdgeId(std::size_t number) {
+  return std::string(kEdgeIdPrefix) + std::to_string(number);
+}
+
+std::string NodeId(std::string_view node) {
+  return std::string(kNodeIdPrefix) + std::string(node);
+}
+
+// The attribute that names a node or an edge for the page, if it is asked.
+std::string IdAttribute(Ids ids, std::string_view id) {
+  return ids == Ids::kPage ? ", id=\"" + std::string(id) + "\"" : "";
+}
+
 std::string EdgeLine(const AutomatonDefinition& definition,
-                     const GraphEdge& edge) {
+                     const GraphEdge& edge, std::string_view id_attribute) {
   std::string label;
-  for (const CharClass char_class : edge.classes) {
+  for (const ClassId char_class : edge.classes) {
     label += (label.empty() ? "" : ", ") +
              Escaped(ClassName(definition, char_class));
   }
@@ -177,7 +197,7 @@ std::string EdgeLine(const AutomatonDefinition& definition,
     attributes += kPathAttributes;
   }
   return "  " + Node(definition, edge.from) + " -> " + edge.to + " [label=\"" +
-         label + "\"" + attributes + "];\n";
+         label + "\"" + attributes + std::string(id_attribute) + "];\n";
 }
 
 // How a line's run ended, for the graph.
@@ -188,7 +208,7 @@ struct PathEnd {
 
 std::string Graph(const AutomatonDefinition& definition,
                   const std::vector<GraphEdge>& edges, const PathEnd* path_end,
-                  const std::string& title) {
+                  const std::string& title, Ids ids = Ids::kNone) {
   const bool plain = IsPlain(definition);
   std::string out =
       std::string(plain ? "// Un autómata cargado con --automata, generado de "
@@ -207,33 +227,37 @@ std::string Graph(const AutomatonDefinition& definition,
       "\n"
       "  // Estados; el doble círculo marca los de aceptación.\n";
   out += "  " + std::string(kStartPoint) + " [shape=point, label=\"\"];\n";
-  for (const AutomatonState state : StatesOf(definition)) {
-    out += "  " + Node(definition, state) + " [label=\"" +
-           Escaped(StateName(definition, state)) + "\", shape=" +
+  for (const StateId state : StatesOf(definition)) {
+    const std::string node = Node(definition, state);
+    out += "  " + node + " [label=\"" + Escaped(StateName(definition, state)) +
+           "\", shape=" +
            (IsAccepting(definition, state) ? "doublecircle" : "circle") +
-           "];\n";
+           IdAttribute(ids, NodeId(node)) + "];\n";
   }
 
   bool accepts = false;
   bool rejects = false;
   bool internal_errors = false;
   std::string edge_lines;
-  for (const GraphEdge& edge : edges) {
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    const GraphEdge& edge = edges[i];
     accepts = accepts || edge.to == kAcceptNode;
     rejects = rejects || edge.to == kRejectNode;
     internal_errors = internal_errors || edge.to == kInternalErrorNode;
-    edge_lines += EdgeLine(definition, edge);
+    edge_lines += EdgeLine(definition, edge,
+                           IdAttribute(ids, EdgeId(kStartEdge + 1 + i)));
   }
   // An end node, drawn as the path's end with its label when the path ends
   // there.
-  const auto end_node = [path_end](std::string_view node,
-                                   std::string_view label,
-                                   std::string_view shape) {
+  const auto end_node = [path_end, ids](std::string_view node,
+                                        std::string_view label,
+                                        std::string_view shape) {
     const bool path_ends_here = path_end != nullptr && path_end->node == node;
     return "  " + std::string(node) + " [label=\"" +
            (path_ends_here ? path_end->label : std::string(label)) + "\", " +
            std::string(shape) +
-           std::string(path_ends_here ? kPathAttributes : "") + "];\n";
+           std::string(path_ends_here ? kPathAttributes : "") +
+           IdAttribute(ids, NodeId(node)) + "];\n";
   };
 
   out += "\n  // Cómo termina una ejecución.\n";
@@ -261,7 +285,8 @@ std::string Graph(const AutomatonDefinition& definition,
                  "acción; los\n  // rechazos de un estado, juntos; el de "
                  "rango, discontinuo.\n";
   out += "  " + std::string(kStartPoint) + " -> " +
-         Node(definition, static_cast<AutomatonState>(definition.start_state)) +
+         Node(definition, definition.start_state) +
+         (ids == Ids::kPage ? " [id=\"" + EdgeId(kStartEdge) + "\"]" : "") +
          ";\n";
   out += edge_lines;
   out += "}\n";
@@ -289,7 +314,50 @@ std::string Title(const AutomatonDefinition& definition) {
   return std::string(IsPlain(definition) ? kPlainTitle : kTitle);
 }
 
+// The edge of `edges` that `step` took: the first from its state with its
+// class, the range's own for a 201.
+std::optional<std::size_t> EdgeOf(const std::vector<GraphEdge>& edges,
+                                  const StepRecord& step) {
+  const bool range = step.error_code == kRangeErrorCode;
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    const GraphEdge& edge = edges[i];
+    const bool has_class = std::find(edge.classes.begin(), edge.classes.end(),
+                                     step.char_class) != edge.classes.end();
+    if (edge.from == step.state_before && has_class && edge.range == range) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::string AutomatonPageGraphText(const AutomatonDefinition& definition) {
+  return Graph(definition, Edges(definition), nullptr, Title(definition),
+               Ids::kPage);
+}
+
+GraphLit GraphLitAtStart(const AutomatonDefinition& definition) {
+  return {NodeId(Node(definition, definition.start_state)), EdgeId(kStartEdge)};
+}
+
+GraphLit GraphLitAfter(const AutomatonDefinition& definition,
+                       const StepRecord& step) {
+  const std::vector<GraphEdge> edges = Edges(definition);
+  const std::optional<std::size_t> edge = EdgeOf(edges, step);
+  GraphLit lit;
+  if (edge) {
+    lit.edge = EdgeId(kStartEdge + 1 + *edge);
+  }
+  if (step.internal_error) {
+    lit.node = NodeId(kInternalErrorNode);
+  } else if (step.done) {
+    lit.node = NodeId(step.error_code == 0 ? kAcceptNode : kRejectNode);
+  } else {
+    lit.node = NodeId(Node(definition, step.state_after));
+  }
+  return lit;
+}
 
 std::string AutomatonGraphText(const AutomatonDefinition& definition) {
   return Graph(definition, Edges(definition), nullptr, Title(definition));
@@ -298,7 +366,7 @@ std::string AutomatonGraphText(const AutomatonDefinition& definition) {
 std::string AutomatonPathGraphText(const AutomatonDefinition& definition,
                                    std::string_view line) {
   std::vector<GraphEdge> edges = Edges(definition);
-  AutomatonRun run = StartRun(line);
+  AutomatonRun run = StartRun(line, definition);
   BlankCounters counters;
   int step_number = 0;
   PathEnd path_end{kInternalErrorNode, ""};
@@ -306,16 +374,8 @@ std::string AutomatonPathGraphText(const AutomatonDefinition& definition,
       run, counters, definition,
       [&](const StepRecord& step, const AutomatonRun& stepped) {
         ++step_number;
-        const bool range = step.error_code == kRangeErrorCode;
-        for (GraphEdge& edge : edges) {
-          const bool has_class =
-              std::find(edge.classes.begin(), edge.classes.end(),
-                        step.char_class) != edge.classes.end();
-          if (edge.from == step.state_before && has_class &&
-              edge.range == range) {
-            edge.steps.push_back(step_number);
-            break;
-          }
+        if (const std::optional<std::size_t> edge = EdgeOf(edges, step)) {
+          edges[*edge].steps.push_back(step_number);
         }
         if (step.internal_error) {
           path_end = {kInternalErrorNode, "ERROR DEL SISTEMA\\nen el paso " +

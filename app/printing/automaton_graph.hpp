@@ -3,7 +3,9 @@
 // state (the accepting ones drawn double), a node per way a run ends, and an
 // edge per state and character class labelled with its action (a state's
 // rejections merged into one edge, the range rejection an edge of its own),
-// and optionally the path of one line drawn over it.
+// and optionally the path of one line drawn over it; and for the page's
+// drawing, the same graph with an id on each node and edge, and the ids a
+// step of a run lights.
 #pragma once
 
 #include <string>
@@ -23,5 +25,24 @@ std::string AutomatonGraphText(
 // ended, with its value or its error.
 std::string AutomatonPathGraphText(const AutomatonDefinition& definition,
                                    std::string_view line);
+
+// The graph of AutomatonGraphText with an id on every node ("n" and the
+// node's name) and every edge ("e" and its number; "e0" the arrow to the
+// start state), which the SVG drawing keeps on its elements.
+std::string AutomatonPageGraphText(const AutomatonDefinition& definition);
+
+// What the page's drawing lights: the node the run is in (a state's, or
+// the end the run came to) and the edge it took to get there.
+struct GraphLit {
+  std::string node;
+  std::string edge;
+  bool operator==(const GraphLit&) const = default;
+};
+
+// Before the first character: the start state, by the arrow to it.
+[[nodiscard]] GraphLit GraphLitAtStart(const AutomatonDefinition& definition);
+// After `step` of a run over `definition`.
+[[nodiscard]] GraphLit GraphLitAfter(const AutomatonDefinition& definition,
+                                     const StepRecord& step);
 
 }  // namespace zorvelan

@@ -28,15 +28,13 @@ constexpr std::array<std::string_view, kLastActionCode + 1> kActionIds = {
 
 }  // namespace
 
-std::string StateName(const AutomatonDefinition& definition,
-                      AutomatonState state) {
-  return Utf8FromCp437(definition.states[static_cast<std::size_t>(state)].name);
+std::string StateName(const AutomatonDefinition& definition, StateId state) {
+  return Utf8FromCp437(definition.states[ToIndex(state)].name);
 }
 
 std::string ClassName(const AutomatonDefinition& definition,
-                      CharClass char_class) {
-  return Utf8FromCp437(
-      definition.class_names[static_cast<std::size_t>(char_class)]);
+                      ClassId char_class) {
+  return Utf8FromCp437(definition.class_names[ToIndex(char_class)]);
 }
 
 std::string ActionName(std::uint8_t action) {
@@ -55,10 +53,9 @@ std::string_view ActionIdentifier(AutomatonAction action) {
   return kActionIds[static_cast<std::size_t>(action)];
 }
 
-Transition EntryTransition(const AutomatonDefinition& definition,
-                           AutomatonState state, CharClass char_class) {
-  const auto& entry = definition.Entry(static_cast<std::size_t>(state),
-                                       static_cast<std::size_t>(char_class));
+Transition EntryTransition(const AutomatonDefinition& definition, StateId state,
+                           ClassId char_class) {
+  const auto& entry = definition.Entry(state, char_class);
   if (!entry) {
     return {static_cast<std::uint8_t>(AutomatonAction::ActReject),
             StepEnd::kReject, state};
@@ -70,28 +67,28 @@ Transition EntryTransition(const AutomatonDefinition& definition,
   if (entry->action == AutomatonAction::ActAccept) {
     return {action, StepEnd::kAccept, state};
   }
-  return {action, StepEnd::kNone,
-          static_cast<AutomatonState>(entry->next_state)};
+  return {action, StepEnd::kNone, entry->next_state};
 }
 
-std::vector<AutomatonState> StatesOf(const AutomatonDefinition& definition) {
-  std::vector<AutomatonState> states;
+std::vector<StateId> StatesOf(const AutomatonDefinition& definition) {
+  std::vector<StateId> states;
   for (std::size_t s = 0; s < definition.states.size(); ++s) {
-    states.push_back(static_cast<AutomatonState>(s));
+    states.push_back(StateAt(s));
   }
   return states;
 }
 
-std::vector<CharClass> ClassesOf(const AutomatonDefinition& definition) {
-  std::vector<CharClass> classes;
+std::vector<ClassId> ClassesOf(const AutomatonDefinition& definition) {
+  std::vector<ClassId> classes;
   for (std::size_t c = 0; c < definition.ClassCount(); ++c) {
-    classes.push_back(static_cast<CharClass>(c));
+    classes.push_back(ClassAt(c));
   }
   return classes;
 }
 
-bool IsAccepting(const AutomatonDefinition& definition, AutomatonState state) {
-  for (const CharClass char_class : ClassesOf(definition)) {
+bool IsAccepting(const AutomatonDefinition& definition, StateId state) {
+  for (std::size_t c = 0; c < definition.ClassCount(); ++c) {
+    const ClassId char_class = ClassAt(c);
     if (EntryTransition(definition, state, char_class).end ==
         StepEnd::kAccept) {
       return true;

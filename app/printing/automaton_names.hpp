@@ -16,10 +16,9 @@ namespace zorvelan {
 
 // The definition's names and the core's action names in UTF-8, short
 // enough for an 80-column table.
-std::string StateName(const AutomatonDefinition& definition,
-                      AutomatonState state);
+std::string StateName(const AutomatonDefinition& definition, StateId state);
 std::string ClassName(const AutomatonDefinition& definition,
-                      CharClass char_class);
+                      ClassId char_class);
 // An action code; one outside 0..6 (a damaged table) is "código N".
 std::string ActionName(std::uint8_t action);
 
@@ -39,20 +38,20 @@ enum class StepEnd : std::uint8_t {
 struct Transition {
   std::uint8_t action;
   StepEnd end;
-  AutomatonState next_state;  // meaningful when `end` is kNone
+  StateId next_state;  // meaningful when `end` is kNone
 };
 
 // The entry of `definition` for `state` and `char_class` and where it
 // leads: a missing entry rejects, the accepting one ends the run.
-Transition EntryTransition(const AutomatonDefinition& definition,
-                           AutomatonState state, CharClass char_class);
+Transition EntryTransition(const AutomatonDefinition& definition, StateId state,
+                           ClassId char_class);
 
 // A state is accepting when some class accepts the line from it.
-bool IsAccepting(const AutomatonDefinition& definition, AutomatonState state);
+bool IsAccepting(const AutomatonDefinition& definition, StateId state);
 
 // The definition's states and classes, in order.
-std::vector<AutomatonState> StatesOf(const AutomatonDefinition& definition);
-std::vector<CharClass> ClassesOf(const AutomatonDefinition& definition);
+std::vector<StateId> StatesOf(const AutomatonDefinition& definition);
+std::vector<ClassId> ClassesOf(const AutomatonDefinition& definition);
 
 // What ends a run: "ACEPTA", "RECHAZA", "ERROR"; empty for kNone.
 std::string_view EndName(StepEnd end);

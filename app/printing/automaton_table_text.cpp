@@ -49,12 +49,13 @@ std::string Cells(const AutomatonDefinition& definition) {
   std::vector<std::string> names = {""};
   std::vector<std::string> members = {""};
   for (const CharClass char_class : kAllClasses) {
-    names.emplace_back(ClassName(definition, char_class));
+    names.emplace_back(ClassName(definition, ToClassId(char_class)));
     members.emplace_back(kClassMembers[static_cast<std::size_t>(char_class)]);
   }
   rows.push_back(names);
   rows.push_back(members);
-  for (const AutomatonState state : kAllStates) {
+  for (const AutomatonState built_in_state : kAllStates) {
+    const StateId state = ToStateId(built_in_state);
     std::string state_name(StateName(definition, state));
     if (IsAccepting(definition, state)) {
       state_name += kAcceptingMark;
@@ -63,7 +64,7 @@ std::string Cells(const AutomatonDefinition& definition) {
     std::vector<std::string> next_states = {""};
     for (const CharClass char_class : kAllClasses) {
       const Transition transition =
-          EntryTransition(definition, state, char_class);
+          EntryTransition(definition, state, ToClassId(char_class));
       actions.push_back(ActionName(transition.action));
       next_states.push_back(NextStateText(definition, transition));
     }
@@ -79,14 +80,14 @@ std::string Legend(const AutomatonDefinition& definition) {
       {"Nombre", "En el programa", "Qué es"}};
   for (const AutomatonState state : kAllStates) {
     rows.push_back(
-        {std::string(StateName(definition, state)),
+        {std::string(StateName(definition, ToStateId(state))),
          std::string(StateIdentifier(state)),
          Utf8FromCp437(
              definition.states[static_cast<std::size_t>(state)].meaning)});
   }
   for (const CharClass char_class : kAllClasses) {
     rows.push_back(
-        {std::string(ClassName(definition, char_class)),
+        {std::string(ClassName(definition, ToClassId(char_class))),
          std::string(ClassIdentifier(char_class)),
          std::string(kClassMeanings[static_cast<std::size_t>(char_class)])});
   }

@@ -52,14 +52,18 @@ void WriteBlankRule(std::ostream& out, std::uint16_t error_index,
   }
 }
 
+}  // namespace
+
 // A teacher's automaton only accepts or rejects: its rows have no action,
 // which is a move in every entry, and no value. Each row is a step as the
 // run describes it, and the last one says how the run ended.
-TraceOutcome TracePlainLine(std::string_view line, std::ostream& out,
-                            const AutomatonDefinition& definition) {
+
+TraceOutcome TraceDescribedSteps(std::string_view line,
+                                 std::span<const StepDescription> steps,
+                                 std::ostream& out,
+                                 const AutomatonDefinition& definition) {
   std::vector<std::vector<std::string>> rows = {
       {"pos", "carácter", "clase", "estado", "nuevo estado"}};
-  const std::vector<StepDescription> steps = DescribeRun(definition, line);
   // A line the automaton reads has the end marker at least.
   assert(!steps.empty());
   const auto name = [&definition](std::size_t state) {
@@ -84,19 +88,19 @@ TraceOutcome TracePlainLine(std::string_view line, std::ostream& out,
     return TraceOutcome::kAccepted;
   }
   out << kPlainRejected << ": " << Utf8FromCp437(last.reason) << "\n";
-  out << "posición: " << last.index << " -> " << Utf8FromCp437(line) << "\n";
+  out << "posición: " << last.shown_position << " -> " << Utf8FromCp437(line)
+      << "\n";
   return TraceOutcome::kRejected;
 }
-
-}  // namespace
 
 TraceOutcome TraceLine(std::string_view line, std::ostream& out,
                        const AutomatonDefinition& definition) {
   out << "Traza del autómata sobre \"" << Utf8FromCp437(line) << "\" ("
       << line.size() << (line.size() == 1 ? " carácter" : " caracteres")
       << " y la marca de fin).\n\n";
-  if (definition.kind == AutomatonKind::kPlain) {
-    return TracePlainLine(line, out, definition);
+  if (!HasIntegerLayer(definition)) {
+    return TraceDescribedSteps(line, DescribeRun(definition, line), out,
+                               definition);
   }
   std::vector<std::vector<std::string>> rows = {{"pos", "carácter", "clase",
                                                  "estado", "acción",

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <ostream>
+#include <span>
 #include <string_view>
 
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
+#include "automaton/automaton_core_step.hpp"
 
 namespace zorvelan {
 
@@ -23,5 +25,14 @@ enum class TraceOutcome : int {
 TraceOutcome TraceLine(
     std::string_view line, std::ostream& out,
     const AutomatonDefinition& definition = BuiltInDefinition());
+
+// The rows and the result of a run over `line` of an automaton without the
+// integer layer, from the descriptions of its steps (at least one, the
+// last of which ends the run), whatever produced them: TraceLine writes a
+// loaded automaton's this way after its heading.
+TraceOutcome TraceDescribedSteps(std::string_view line,
+                                 std::span<const StepDescription> steps,
+                                 std::ostream& out,
+                                 const AutomatonDefinition& definition);
 
 }  // namespace zorvelan

@@ -14,6 +14,7 @@
 #include "app/printing/field_line.hpp"
 #include "app/printing/plain_verdict.hpp"
 #include "app/printing/text_columns.hpp"
+#include "automaton/automaton_core_step.hpp"
 #include "messages/error_messages.hpp"
 #include "platform/cp437.hpp"
 
@@ -164,7 +165,7 @@ BatchRows::BatchRows(BatchFormat format, CsvDialect csv, std::size_t file_width,
       byte_order_mark_(csv == CsvDialect::kSpreadsheetEs),
       file_width_(file_width),
       definition_(definition),
-      plain_(definition.kind == AutomatonKind::kPlain),
+      plain_(!HasIntegerLayer(definition)),
       invalid_number_title_(ErrorText(kInvalidNumberCode)),
       out_of_range_title_(ErrorText(kRangeErrorCode)),
       line_width_(plain_ ? kLoadedLineWidth : kLineWidth),
@@ -173,8 +174,7 @@ BatchRows::BatchRows(BatchFormat format, CsvDialect csv, std::size_t file_width,
     for (const bool at_end : {false, true}) {
       for (std::size_t s = 0; s < definition.states.size(); ++s) {
         plain_reasons_.push_back(RejectionReasonText(
-            definition,
-            {.state = static_cast<std::uint8_t>(s), .at_end = at_end}));
+            definition, {.state = StateAt(s), .at_end = at_end}));
         result_width_ =
             std::max(result_width_, DisplayWidth(plain_reasons_.back()));
       }
@@ -372,7 +372,8 @@ std::size_t BatchRows::PlainTailKey(const BatchVerdict& verdict) const {
   if (verdict.position >= kPositions) {
     return std::size_t(-1);
   }
-  return ((verdict.at_end ? definition_.states.size() : 0) + verdict.state) *
+  return ((verdict.at_end ? definition_.states.size() : 0) +
+          ToIndex(verdict.state)) *
              kPositions +
          verdict.position;
 }
@@ -457,7 +458,7 @@ void BatchRows::FillTails() {
       for (std::uint16_t position = 0; position <= kFieldLength; ++position) {
         const BatchVerdict verdict{.kind = BatchVerdictKind::kRejected,
                                    .position = position,
-                                   .state = static_cast<std::uint8_t>(s),
+                                   .state = StateAt(s),
                                    .at_end = at_end};
         AppendTail(plain_tails_[PlainTailKey(verdict)], verdict, {});
       }
@@ -541,7 +542,7 @@ void BatchRows::AppendReason(std::string& out, const BatchVerdict& verdict,
     case BatchVerdictKind::kRejected:
       if (plain_) {
         out += plain_reasons_[(verdict.at_end ? definition_.states.size() : 0) +
-                              verdict.state];
+                              ToIndex(verdict.state)];
       } else if (verdict.error_code == kInvalidNumberCode) {
         out += invalid_number_title_;
       } else if (verdict.error_code == kRangeErrorCode) {

@@ -3,49 +3,52 @@
 #include "app/printing/batch_verdicts.hpp"
 
 #include "app/printing/field_line.hpp"
-#include "app/printing/plain_verdict.hpp"
 #include "app/printing/visible_text.hpp"
+#include "automaton/automaton_core_step.hpp"
 #include "platform/utf8.hpp"
 
 namespace zorvelan {
 namespace {
 
-// The verdict on a line the field took: what the automaton says of it.
+// The verdict on a line the field took: what the automaton says of it, as
+// the description of the run's last step tells it. Only that step is
+// described, with nothing watched before it, so that a row costs no more
+// than the run.
 BatchVerdict VerdictForFieldLine(std::string_view field_line,
                                  const AutomatonDefinition& definition) {
-  BatchVerdict verdict;
-  if (definition.kind == AutomatonKind::kPlain) {
-    AutomatonRun run = StartRun(field_line);
-    BlankCounters counters;
-    RunSteps(run, counters, definition);
-    if (!run.done) {
-      verdict.kind = BatchVerdictKind::kInternalError;
-      verdict.position = static_cast<std::uint16_t>(run.index);
-    } else if (run.error_code != 0) {
-      const PlainRejection rejection = PlainRejectionOf(
-          field_line, run.error_index, static_cast<std::uint8_t>(run.state));
-      verdict.kind = BatchVerdictKind::kRejected;
-      verdict.position = rejection.position;
-      verdict.state = rejection.state;
-      verdict.at_end = rejection.at_end;
-    }
-    return verdict;
-  }
-  const ScanOutcome outcome = ScanInteger(field_line, definition);
-  if (outcome.internal_error) {
-    verdict.kind = BatchVerdictKind::kInternalError;
-    verdict.position = outcome.error_index;
-  } else if (outcome.error_code != 0) {
-    verdict.kind = BatchVerdictKind::kRejected;
-    verdict.error_code = outcome.error_code;
-    verdict.position = ShownPosition(outcome);
-  } else {
-    verdict.value = outcome.value;
-  }
-  return verdict;
+  return VerdictOfRunEnd(DescribeEnd(definition, field_line));
 }
 
 }  // namespace
+
+BatchVerdict VerdictOfRunEnd(const StepDescription& end) {
+  BatchVerdict verdict;
+  switch (end.verdict) {
+    case StepVerdict::kInternalError:
+      verdict.kind = BatchVerdictKind::kInternalError;
+      verdict.position = static_cast<std::uint16_t>(end.index);
+      break;
+    case StepVerdict::kRejected:
+      verdict.kind = BatchVerdictKind::kRejected;
+      verdict.error_code = end.error_code;
+      verdict.position = static_cast<std::uint16_t>(end.shown_position);
+      // A rejection without a number is told by its state and whether
+      // the line had ended (StepReason's words, made once per state).
+      if (end.error_code == 0) {
+        verdict.state = StateAt(end.from);
+        verdict.at_end = end.end_marker;
+      }
+      break;
+    case StepVerdict::kAccepted:
+      if (end.value) {
+        verdict.value = static_cast<std::int16_t>(end.value->after);
+      }
+      break;
+    case StepVerdict::kGoesOn:
+      break;
+  }
+  return verdict;
+}
 
 bool TypesAsItIs(std::string_view line) {
   for (const char c : line) {

@@ -12,6 +12,7 @@
 
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
+#include "automaton/automaton_core_step.hpp"
 #include "platform/utf8.hpp"
 
 namespace zorvelan {
@@ -35,7 +36,7 @@ struct BatchVerdict {
   std::int16_t value = 0;         // when accepted
   std::uint16_t error_code = 0;   // when rejected
   std::uint16_t position = 0;     // when rejected: ShownPosition
-  std::uint8_t state = 0;         // when a plain automaton rejected
+  StateId state{};                // when a plain automaton rejected
   bool at_end = false;            // the same, at the end of the line
   std::size_t char_position = 0;  // 1-based character at fault, when one is
   std::size_t length = 0;         // characters given, for kTooLong
@@ -45,6 +46,12 @@ struct BatchVerdict {
 [[nodiscard]] BatchVerdict VerdictForLine(
     std::string_view line,
     const AutomatonDefinition& definition = BuiltInDefinition());
+
+// The verdict on a line the automaton read, from the description of its
+// run's last step, whatever produced it: its verdict, its error number
+// and shown position, or, for a rejection without a number, the state it
+// stopped in and whether the line had ended, which word its reason.
+[[nodiscard]] BatchVerdict VerdictOfRunEnd(const StepDescription& end);
 
 // A printable ASCII byte but the help key ";": the field types it as it
 // is, and it shows as it is.

@@ -14,6 +14,7 @@
 #include "app/printing/batch_rows.hpp"
 #include "app/printing/batch_verdicts.hpp"
 #include "app/printing/text_columns.hpp"
+#include "automaton/automaton_core_step.hpp"
 #include "platform/workbook_file.hpp"
 
 namespace zorvelan {
@@ -224,7 +225,7 @@ BatchResult WriteBatchWorkbook(std::span<const BatchInput> inputs,
   error.clear();
   WorkbookFile book;
   const bool several = inputs.size() > 1;
-  const bool plain = definition.kind == AutomatonKind::kPlain;
+  const bool plain = !HasIntegerLayer(definition);
   const BatchRows rows(BatchFormat::kCsv, CsvDialect::kRfc4180, 0, definition);
   const BatchRows text_rows(BatchFormat::kText, CsvDialect::kRfc4180, 0,
                             definition);

@@ -14,6 +14,7 @@
 
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
+#include "automaton/automaton_core_step.hpp"
 #include "input/field_rules.hpp"
 
 namespace zorvelan {
@@ -25,8 +26,8 @@ enum class LineTaking : std::uint8_t {
 
 [[nodiscard]] constexpr LineTaking LineTakingFor(
     const AutomatonDefinition& definition) {
-  return definition.kind == AutomatonKind::kPlain ? LineTaking::kWhole
-                                                  : LineTaking::kAsTheField;
+  return HasIntegerLayer(definition) ? LineTaking::kAsTheField
+                                     : LineTaking::kWhole;
 }
 
 // The most characters a line may have.

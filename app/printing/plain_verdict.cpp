@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "automaton/automaton_core_rejection.hpp"
+#include "automaton/automaton_core_step.hpp"
 #include "platform/cp437.hpp"
 
 namespace zorvelan {
 
 PlainRejection PlainRejectionOf(std::string_view line,
-                                std::uint16_t error_index, std::uint8_t state) {
+                                std::uint16_t error_index, StateId state) {
   PlainRejection rejection;
   rejection.state = state;
   const std::size_t before =
@@ -25,14 +25,12 @@ PlainRejection PlainRejectionOf(std::string_view line,
 
 std::string RejectionReasonText(const AutomatonDefinition& definition,
                                 const PlainRejection& rejection) {
-  // The words are the core's, for every face alike: it tells the end of
-  // the line by the class of the character the run stopped on, and byte 1,
-  // a control code, is never in the end marker's class.
-  StepRecord step;
-  step.state_before = static_cast<AutomatonState>(rejection.state);
-  step.char_class = static_cast<CharClass>(
-      rejection.at_end ? definition.EndClass() : definition.class_of[1]);
-  return Utf8FromCp437(PlainRejectionReason(definition, step));
+  // The words are the step description's, for every face alike.
+  StepDescription step;
+  step.verdict = StepVerdict::kRejected;
+  step.from = ToIndex(rejection.state);
+  step.end_marker = rejection.at_end;
+  return Utf8FromCp437(StepReason(definition, step));
 }
 
 }  // namespace zorvelan

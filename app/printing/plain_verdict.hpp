@@ -20,8 +20,8 @@ inline constexpr std::string_view kPlainAccepted = "aceptada";
 inline constexpr std::string_view kPlainRejected = "rechazada";
 
 struct PlainRejection {
-  std::uint8_t state = 0;  // where the run stopped
-  bool at_end = false;     // at the end marker, in a state not final
+  StateId state{};      // where the run stopped
+  bool at_end = false;  // at the end marker, in a state not final
   // Every character counted, blanks included; at the end of the line,
   // the position after its last character.
   std::uint16_t position = 0;
@@ -31,7 +31,7 @@ struct PlainRejection {
 // `state`.
 [[nodiscard]] PlainRejection PlainRejectionOf(std::string_view line,
                                               std::uint16_t error_index,
-                                              std::uint8_t state);
+                                              StateId state);
 
 // Why the line was rejected, in UTF-8: the core's words, "carácter no
 // esperado en el estado NOMBRE" or "la línea termina en el estado NOMBRE,

@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <string_view>
+#include <type_traits>
 
 #include "automaton/files/definition_error.hpp"
 #include "automaton/files/definition_table.hpp"
@@ -26,15 +27,28 @@ namespace zorvelan {
 // The automaton `text` describes, read by the reader of its form: XML by
 // `read_jflap`, which each build gives (the terminal its XML library's
 // reader, the page the form of what the browser's parser found), and
-// anything else by the table form's reader.
+// anything else by `read_table`. Both give the same kind of result.
+template <typename JflapReader, typename TableReader>
+  requires std::invocable<const JflapReader&, std::string_view> &&
+           std::invocable<const TableReader&, std::string_view>
+[[nodiscard]] std::invoke_result_t<const TableReader&, std::string_view>
+ReadByForm(std::string_view text, const JflapReader& read_jflap,
+           const TableReader& read_table) {
+  if (IsXmlText(text)) {
+    return read_jflap(text);
+  }
+  return read_table(text);
+}
+
+// As above, a deterministic automaton's table read by the table form's
+// reader.
 template <typename JflapReader>
   requires std::invocable<const JflapReader&, std::string_view>
 [[nodiscard]] DefinitionRead ReadByForm(std::string_view text,
                                         const JflapReader& read_jflap) {
-  if (IsXmlText(text)) {
-    return read_jflap(text);
-  }
-  return ReadDefinitionTable(text);
+  return ReadByForm(text, read_jflap, [](std::string_view table) {
+    return ReadDefinitionTable(table);
+  });
 }
 
 }  // namespace zorvelan

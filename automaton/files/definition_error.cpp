@@ -8,12 +8,15 @@ namespace zorvelan {
 
 namespace {
 
-// Moves `position` over the bytes of `text` from `from` to `to`.
+// Moves `position` over the bytes of `text` from `from` to `to`. A line
+// ends at "\n", "\r\n" or a "\r" alone, as XML reads line ends too.
 void Advance(std::string_view text, std::size_t from, std::size_t to,
              TextPosition& position) {
   for (std::size_t at = from; at < to; ++at) {
     const auto byte = static_cast<unsigned char>(text[at]);
-    if (byte == '\n') {
+    const bool lone_return =
+        byte == '\r' && (at + 1 >= text.size() || text[at + 1] != '\n');
+    if (byte == '\n' || lone_return) {
       ++position.line;
       position.column = 1;
     } else if ((byte & 0xC0) != 0x80) {
@@ -29,6 +32,14 @@ std::size_t TextStart(std::string_view text) {
 }
 
 }  // namespace
+
+DefinitionRead CheckedRead(DefinitionRead read) {
+  const auto* definition = std::get_if<AutomatonDefinition>(&read);
+  if (definition != nullptr && !IsWellFormed(*definition)) {
+    return DefinitionError{1, 0, std::string(kIllFormedReadMessage)};
+  }
+  return read;
+}
 
 TextPosition PositionAt(std::string_view text, std::size_t offset) {
   TextPosition position;

@@ -28,6 +28,14 @@ struct DefinitionError {
 
 using DefinitionRead = std::variant<AutomatonDefinition, DefinitionError>;
 
+// What a reader gives, checked at its door: a definition that is not well
+// formed (IsWellFormed), which would be a fault of the reader, is refused
+// as an error of the file's first line rather than run by a face that
+// relies on it. Every reader's answer passes here.
+[[nodiscard]] DefinitionRead CheckedRead(DefinitionRead read);
+inline constexpr std::string_view kIllFormedReadMessage =
+    "error interno del lector: el autómata leído no es coherente";
+
 struct TextPosition {
   int line = 1;
   int column = 1;

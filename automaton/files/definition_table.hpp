@@ -49,8 +49,7 @@
 
 namespace zorvelan {
 
-// `text` is the whole file. At most kMaxDefinitionStates states and
-// kMaxDefinitionClasses classes, "fin" and "otro" counted.
+// `text` is the whole file; any number of states and classes.
 [[nodiscard]] DefinitionRead ReadDefinitionTable(std::string_view text);
 
 // The table form of `definition`, which must be well-formed, with the

@@ -46,26 +46,32 @@ std::size_t QuotedLength(std::string_view text, std::size_t at) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// A name as a line may write it: plain, or quoted and not empty.
+bool IsName(std::string_view word) {
+  return IsQuotedName(word) ? word.size() > 2 : IsValidName(word);
+}
+
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The lines of `text`, each without its line end ("\n" or "\r\n") and its
-// comment.
+// The lines of `text`, each without its line end and its comment. A line
+// ends at "\n", "\r\n" or a "\r" alone, which old editors write.
 std::vector<Line> Lines(std::string_view text) {
   std::vector<Line> lines;
   // A byte order mark, which some editors put first, is no part of the text.
   std::size_t start =
       text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
+    std::size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) {
       end = text.size();
     }
     std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') {
-      line.remove_suffix(1);
+    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') {
+      ++end;
     }
     for (std::size_t at = 0; at < line.size(); ++at) {
-      const std::size_t quoted = QuotedLength(line, at);
+      const std::size_t quoted =
+          std::max(QuotedLength(line, at), QuotedNameLength(line, at));
       if (quoted > 0) {
         at += quoted - 1;
       } else if (line[at] == '#') {
@@ -80,8 +86,9 @@ std::vector<Line> Lines(std::string_view text) {
 }
 
 // The words of `part`, which starts at `offset` in the file, split at
-// blanks; in a class's characters, not at a quoted blank. Names take quotes
-// as letters, so that a state may be called q'.
+// blanks; in a class's characters, not at a quoted blank. Names take single
+// quotes as letters, so that a state may be called q'; a name between
+// double quotes is one word, blanks and all.
 enum class Quotes : bool { kLetters, kQuoting };
 std::vector<Word> Words(std::string_view part, std::size_t offset,
                         Quotes quotes = Quotes::kLetters) {
@@ -93,6 +100,13 @@ std::vector<Word> Words(std::string_view part, std::size_t offset,
       continue;
     }
     const std::size_t begin = at;
+    const std::size_t name =
+        quotes == Quotes::kLetters ? QuotedNameLength(part, at) : 0;
+    if (name > 0) {
+      words.push_back({std::string(part.substr(at, name)), offset + at});
+      at += name;
+      continue;
+    }
     while (at < part.size() && !IsBlank(part[at])) {
       const std::size_t quoted =
           quotes == Quotes::kQuoting ? QuotedLength(part, at) : 0;
@@ -186,7 +200,15 @@ class TableReader {
       const std::string key(content.substr(0, key_end));
       if (key == "clase" || key == "estado") {
         const char separator = key == "clase" ? '=' : ':';
-        const std::size_t at = content.find(separator, key_end);
+        // The first one outside a quoted name, which may hold it.
+        std::size_t at = key_end;
+        while (at < content.size() && content[at] != separator) {
+          const std::size_t quoted = QuotedNameLength(content, at);
+          at += quoted > 0 ? quoted : 1;
+        }
+        if (at >= content.size()) {
+          at = std::string_view::npos;
+        }
         if (at == std::string_view::npos || key_end == content.size() ||
             !IsBlank(content[key_end])) {
           Fail(offset, key == "clase"
@@ -260,8 +282,8 @@ class TableReader {
     return found->second;
   }
 
-  std::uint8_t State(const Word& word) const {
-    const auto found = state_numbers_.find(word.text);
+  StateId State(const Word& word) const {
+    const auto found = state_numbers_.find(NameInWord(word.text));
     if (found == state_numbers_.end()) {
       Fail(word.offset,
            "el estado «" + word.text + "» no está declarado en «estados:»");
@@ -325,19 +347,15 @@ class TableReader {
       Fail(states.name.offset, "«estados:» no nombra ningún estado");
     }
     for (const Word& word : states.values) {
-      if (automaton.states.size() == kMaxDefinitionStates) {
-        Fail(word.offset, "más de " + std::to_string(kMaxDefinitionStates) +
-                              " estados: la pantalla no los puede mostrar");
-      }
-      if (!IsValidName(word.text)) {
+      if (!IsName(word.text)) {
         Fail(word.offset, "«" + word.text + "» no es un nombre de estado");
       }
-      if (state_numbers_.contains(word.text)) {
+      const std::string name = NameInWord(word.text);
+      if (state_numbers_.contains(name)) {
         Fail(word.offset, "el estado «" + word.text + "» se declara dos veces");
       }
-      state_numbers_[word.text] =
-          static_cast<std::uint8_t>(automaton.states.size());
-      automaton.states.push_back({Cp437(word), "", false});
+      state_numbers_[name] = StateAt(automaton.states.size());
+      automaton.states.push_back({Cp437({name, word.offset}), "", false});
     }
     const Declaration& start = Needed("inicial");
     if (start.values.empty()) {
@@ -350,34 +368,37 @@ class TableReader {
     automaton.start_state = State(start.values[0]);
     if (lines_.contains("finales")) {
       for (const Word& word : lines_.at("finales").values) {
-        automaton.states[State(word)].accepting = true;
+        automaton.states[ToIndex(State(word))].accepting = true;
       }
     }
+    std::vector<bool> has_meaning(automaton.states.size(), false);
     for (const Declaration& meaning : meanings_) {
-      automaton.states[State(meaning.name)].meaning = Cp437(meaning.values[0]);
+      const std::size_t state = ToIndex(State(meaning.name));
+      // Refused as every other line given twice is: which of the two was
+      // meant is not for the reader to guess.
+      if (has_meaning[state]) {
+        Fail(meaning.name.offset,
+             "«estado " + meaning.name.text + ":» aparece dos veces");
+      }
+      has_meaning[state] = true;
+      automaton.states[state].meaning = Cp437(meaning.values[0]);
     }
   }
 
   void DeclareClasses(PlainAutomaton& automaton) {
     std::bitset<256> named;
     named[static_cast<std::uint8_t>(kEndMarker)] = true;
-    std::optional<std::uint8_t> rest;
+    std::optional<ClassId> rest;
     const auto add_class = [&](const Word& name) {
-      // The end marker's class comes on top of these.
-      if (automaton.class_names.size() + 1 == kMaxDefinitionClasses) {
-        Fail(name.offset,
-             "más de " + std::to_string(kMaxDefinitionClasses) +
-                 " clases, «fin» y «otro» contadas: la pantalla no las puede "
-                 "mostrar");
-      }
       automaton.class_names.push_back(Cp437(name));
-      return static_cast<std::uint8_t>(automaton.class_names.size() - 1);
+      return ClassAt(automaton.class_names.size() - 1);
     };
     for (const Declaration& declaration : classes_) {
-      const Word& name = declaration.name;
-      if (!IsValidName(name.text)) {
-        Fail(name.offset, "«" + name.text + "» no es un nombre de clase");
+      const Word& written = declaration.name;
+      if (!IsName(written.text)) {
+        Fail(written.offset, "«" + written.text + "» no es un nombre de clase");
       }
+      const Word name{NameInWord(written.text), written.offset};
       if (name.text == kEndClassName) {
         Fail(name.offset,
              "«fin» es la clase del final de la línea, que no "
@@ -389,8 +410,11 @@ class TableReader {
       if (declaration.values.empty()) {
         Fail(name.offset, "la clase «" + name.text + "» no tiene caracteres");
       }
-      const std::uint8_t number = add_class(name);
+      const ClassId number = add_class(name);
       class_numbers_[name.text] = number;
+      // A character written twice in its own class is that class's all the
+      // same ("a a", "a-z m"); only another class's is a clash.
+      std::bitset<256> own;
       for (const Word& member : declaration.values) {
         if (member.text == "resto") {
           if (declaration.values.size() > 1) {
@@ -403,11 +427,12 @@ class TableReader {
           continue;
         }
         const std::bitset<256> bytes = Members(member);
-        if ((bytes & named).any()) {
+        if ((bytes & named & ~own).any()) {
           Fail(member.offset, "«" + member.text +
                                   "» tiene un carácter que ya está en otra "
                                   "clase");
         }
+        own |= bytes;
         named |= bytes;
         for (std::size_t code = 0; code < 256; ++code) {
           if (bytes[code]) {
@@ -438,21 +463,21 @@ class TableReader {
       Fail(tabla, "la tabla está vacía: falta su línea de clases");
     }
     const std::size_t classes = automaton.class_names.size();
-    std::vector<std::uint8_t> columns;
+    std::vector<ClassId> columns;
     std::vector<bool> has_column(classes, false);
     for (const Word& word : table_[0]) {
-      const auto found = class_numbers_.find(word.text);
+      const auto found = class_numbers_.find(NameInWord(word.text));
       if (found == class_numbers_.end()) {
         Fail(word.offset, "la clase «" + word.text + "» no está declarada");
       }
-      if (has_column[found->second]) {
+      if (has_column[ToIndex(found->second)]) {
         Fail(word.offset, "la clase «" + word.text + "» tiene dos columnas");
       }
-      has_column[found->second] = true;
+      has_column[ToIndex(found->second)] = true;
       columns.push_back(found->second);
     }
     for (const auto& [name, number] : class_numbers_) {
-      if (!has_column[number]) {
+      if (!has_column[ToIndex(number)]) {
         Fail(table_[0][0].offset,
              "falta la columna de la clase «" + name + "»");
       }
@@ -462,7 +487,7 @@ class TableReader {
     std::vector<bool> has_row(automaton.states.size(), false);
     for (std::size_t r = 1; r < table_.size(); ++r) {
       const std::vector<Word>& row = table_[r];
-      const std::uint8_t state = State(row[0]);
+      const std::size_t state = ToIndex(State(row[0]));
       if (has_row[state]) {
         Fail(row[0].offset, "el estado «" + row[0].text + "» tiene dos filas");
       }
@@ -477,7 +502,8 @@ class TableReader {
       for (std::size_t i = 0; i < columns.size(); ++i) {
         const Word& cell = row[i + 1];
         if (cell.text != "-") {
-          automaton.next_states[state * classes + columns[i]] = State(cell);
+          automaton.next_states[state * classes + ToIndex(columns[i])] =
+              State(cell);
         }
       }
     }
@@ -531,14 +557,14 @@ class TableReader {
   std::vector<Declaration> classes_;      // in the order of the file
   std::vector<Declaration> meanings_;     // the meaning is the one value
   std::vector<std::vector<Word>> table_;  // the heading, then the rows
-  std::map<std::string, std::uint8_t> state_numbers_;
-  std::map<std::string, std::uint8_t> class_numbers_;
+  std::map<std::string, StateId> state_numbers_;
+  std::map<std::string, ClassId> class_numbers_;
 };
 
 }  // namespace
 
 DefinitionRead ReadDefinitionTable(std::string_view text) {
-  return TableReader(text).Read();
+  return CheckedRead(TableReader(text).Read());
 }
 
 }  // namespace zorvelan

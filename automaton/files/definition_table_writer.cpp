@@ -9,6 +9,7 @@
 
 #include "automaton/files/character_runs.hpp"
 #include "automaton/files/definition_table.hpp"
+#include "automaton/files/plain_definition.hpp"
 #include "platform/cp437.hpp"
 
 namespace zorvelan {
@@ -42,12 +43,12 @@ std::string Padded(const std::string& cp437, std::size_t width) {
 
 std::string Members(const AutomatonDefinition& definition,
                     std::size_t char_class) {
-  if (char_class == definition.class_of[kFirstControl]) {
+  if (char_class == ToIndex(definition.class_of[kFirstControl])) {
     return "resto";
   }
   std::bitset<256> bytes;
   for (std::size_t code = 1; code < 256; ++code) {
-    bytes[code] = definition.class_of[code] == char_class;
+    bytes[code] = ToIndex(definition.class_of[code]) == char_class;
   }
   std::string members;
   for (const CharacterRun& run : CharacterRuns(bytes)) {
@@ -62,11 +63,13 @@ std::string Members(const AutomatonDefinition& definition,
   return members;
 }
 
-std::string Names(const AutomatonDefinition& definition, bool accepting_only) {
+std::string Names(const AutomatonDefinition& definition,
+                  const std::vector<std::string>& written,
+                  bool accepting_only) {
   std::string names;
-  for (const DefinitionState& state : definition.states) {
-    if (!accepting_only || state.accepting) {
-      names += " " + Utf8FromCp437(state.name);
+  for (std::size_t s = 0; s < definition.states.size(); ++s) {
+    if (!accepting_only || definition.states[s].accepting) {
+      names += " " + Utf8FromCp437(written[s]);
     }
   }
   return names;
@@ -77,35 +80,45 @@ std::string Names(const AutomatonDefinition& definition, bool accepting_only) {
 std::string WriteDefinitionTable(const AutomatonDefinition& definition) {
   std::vector<std::size_t> classes;  // those a file writes: all but the end's
   for (std::size_t c = 0; c < definition.ClassCount(); ++c) {
-    if (c != definition.EndClass()) {
+    if (c != ToIndex(definition.EndClass())) {
       classes.push_back(c);
     }
+  }
+  // Every name as the file writes it: plain, or quoted where the plain
+  // form cannot hold it.
+  std::vector<std::string> state_names;
+  for (const DefinitionState& state : definition.states) {
+    state_names.push_back(WrittenName(state.name));
+  }
+  std::vector<std::string> class_names;
+  for (const std::string& name : definition.class_names) {
+    class_names.push_back(WrittenName(name));
   }
   std::string out;
   if (definition.kind == AutomatonKind::kBuiltInInteger) {
     out += "tipo: entero\n";
   }
-  out += "estados:" + Names(definition, false) + "\n";
+  out += "estados:" + Names(definition, state_names, false) + "\n";
   out += "inicial: " +
-         Utf8FromCp437(definition.states[definition.start_state].name) + "\n";
-  out += "finales:" + Names(definition, true) + "\n";
+         Utf8FromCp437(state_names[ToIndex(definition.start_state)]) + "\n";
+  out += "finales:" + Names(definition, state_names, true) + "\n";
 
   std::size_t state_width = 0;
-  for (const DefinitionState& state : definition.states) {
-    state_width = std::max(state_width, state.name.size());
+  for (const std::string& name : state_names) {
+    state_width = std::max(state_width, name.size());
   }
-  for (const DefinitionState& state : definition.states) {
-    if (!state.meaning.empty()) {
-      out += "estado " + Padded(state.name + ":", state_width + 1) + " " +
-             Utf8FromCp437(state.meaning) + "\n";
+  for (std::size_t s = 0; s < definition.states.size(); ++s) {
+    if (!definition.states[s].meaning.empty()) {
+      out += "estado " + Padded(state_names[s] + ":", state_width + 1) + " " +
+             Utf8FromCp437(definition.states[s].meaning) + "\n";
     }
   }
   std::size_t class_width = 0;
   for (const std::size_t c : classes) {
-    class_width = std::max(class_width, definition.class_names[c].size());
+    class_width = std::max(class_width, class_names[c].size());
   }
   for (const std::size_t c : classes) {
-    out += "clase " + Padded(definition.class_names[c], class_width) + " = " +
+    out += "clase " + Padded(class_names[c], class_width) + " = " +
            Members(definition, c) + "\n";
   }
 
@@ -113,12 +126,12 @@ std::string WriteDefinitionTable(const AutomatonDefinition& definition) {
   // Each column as wide as its widest name, heading or cell.
   std::vector<std::size_t> widths;
   for (const std::size_t c : classes) {
-    std::size_t width = definition.class_names[c].size();
+    std::size_t width = class_names[c].size();
     for (std::size_t s = 0; s < definition.states.size(); ++s) {
       const auto& entry = definition.Entry(s, c);
-      width = std::max(width,
-                       entry ? definition.states[entry->next_state].name.size()
-                             : std::size_t{1});
+      width =
+          std::max(width, entry ? state_names[ToIndex(entry->next_state)].size()
+                                : std::size_t{1});
     }
     widths.push_back(width);
   }
@@ -134,16 +147,16 @@ std::string WriteDefinitionTable(const AutomatonDefinition& definition) {
   };
   std::vector<std::string> heading;
   for (const std::size_t c : classes) {
-    heading.push_back(definition.class_names[c]);
+    heading.push_back(class_names[c]);
   }
   out += line("", heading);
   for (std::size_t s = 0; s < definition.states.size(); ++s) {
     std::vector<std::string> cells;
     for (const std::size_t c : classes) {
       const auto& entry = definition.Entry(s, c);
-      cells.push_back(entry ? definition.states[entry->next_state].name : "-");
+      cells.push_back(entry ? state_names[ToIndex(entry->next_state)] : "-");
     }
-    out += line(definition.states[s].name, cells);
+    out += line(state_names[s], cells);
   }
   return out;
 }

@@ -48,6 +48,9 @@ class JflapDefinition {
   explicit JflapDefinition(const JflapDocument& document)
       : document_(document) {}
 
+  // What the reading says besides the definition: the states renamed.
+  [[nodiscard]] const std::string& notice() const { return notice_; }
+
   DefinitionRead Make() {
     try {
       CheckType();
@@ -85,10 +88,6 @@ class JflapDefinition {
       if (ids_.contains(*state.id)) {
         Fail(state.place, "dos estados con el id «" + *state.id + "»");
       }
-      if (states_.size() == kMaxDefinitionStates) {
-        Fail(state.place, "más de " + std::to_string(kMaxDefinitionStates) +
-                              " estados: la pantalla no los puede mostrar");
-      }
       if (state.initial) {
         if (initial) {
           Fail(state.place,
@@ -96,9 +95,9 @@ class JflapDefinition {
                "determinista tiene uno");
         }
         initial = true;
-        start_ = static_cast<std::uint8_t>(states_.size());
+        start_ = StateAt(states_.size());
       }
-      ids_[*state.id] = static_cast<std::uint8_t>(states_.size());
+      ids_[*state.id] = StateAt(states_.size());
       states_.push_back({state.name, "", state.final});
       state_ids_.push_back(*state.id);
     }
@@ -108,23 +107,87 @@ class JflapDefinition {
     if (!initial) {
       Fail(document_.automaton_place, "ningún estado es inicial (<initial/>)");
     }
-    // Names the table form can write and no two states share; "q" and the
-    // id otherwise.
-    std::map<std::string, int> uses;
-    for (DefinitionState& state : states_) {
-      const std::optional<std::string> name = Cp437FromUtf8(state.name);
-      state.name = name && IsValidName(state.name) ? *name : "";
-      ++uses[state.name];
-    }
+    NameStates();
+  }
+
+  // The teacher's names are kept as written wherever the screens can show
+  // them (the table form quotes what it cannot write plainly). A state with
+  // no name, one outside code page 437 or with control characters, or the
+  // name of a state before it, is named "q" and its id (or its number,
+  // where the id would not make a plain name), with "_2", "_3"... until no
+  // other state has it; the notice says which, once.
+  void NameStates() {
+    std::map<std::string, std::size_t> kept;  // name: the state that has it
+    std::vector<std::string> reasons(states_.size());
     for (std::size_t s = 0; s < states_.size(); ++s) {
-      if (states_[s].name.empty() || uses[states_[s].name] > 1) {
-        states_[s].name = "q" + state_ids_[s];
+      const std::string& written = states_[s].name;
+      const std::optional<std::string> name = Cp437FromUtf8(written);
+      if (written.empty()) {
+        reasons[s] = "sin nombre";
+      } else if (!name) {
+        reasons[s] = "«" + Utf8Replacing(written) +
+                     "» no está en la página de códigos 437";
+      } else if (HasControl(written)) {
+        reasons[s] = "su nombre lleva caracteres de control";
+      } else if (kept.contains(*name)) {
+        reasons[s] = "«" + written + "», como el de id «" +
+                     Utf8Replacing(state_ids_[kept.at(*name)]) + "»";
+      } else {
+        kept[*name] = s;
+        states_[s].name = *name;
       }
+    }
+    std::vector<std::string> renamed;
+    for (std::size_t s = 0; s < states_.size(); ++s) {
+      if (reasons[s].empty()) {
+        continue;
+      }
+      const std::optional<std::string> id = Cp437FromUtf8(state_ids_[s]);
+      const std::string base =
+          "q" + (id && IsValidName(*id) && !HasControl(state_ids_[s])
+                     ? *id
+                     : std::to_string(s));
+      std::string name = base;
+      for (int n = 2; kept.contains(name); ++n) {
+        name = base + "_" + std::to_string(n);
+      }
+      kept[name] = s;
+      states_[s].name = name;
+      renamed.push_back("id «" + Utf8Replacing(state_ids_[s]) + "», " +
+                        reasons[s] + ", pasa a «" + Utf8FromCp437(name) + "»");
+    }
+    if (renamed.empty()) {
+      return;
+    }
+    notice_ = std::to_string(renamed.size()) +
+              (renamed.size() == 1 ? " estado toma" : " estados toman") +
+              " otro nombre:";
+    constexpr std::size_t kNamedInNotice = 5;
+    for (std::size_t r = 0; r < renamed.size() && r < kNamedInNotice; ++r) {
+      notice_ += (r == 0 ? " " : "; ") + renamed[r];
+    }
+    if (renamed.size() > kNamedInNotice) {
+      notice_ +=
+          "; y " + std::to_string(renamed.size() - kNamedInNotice) + " más";
     }
   }
 
-  std::uint8_t StateOf(const JflapTransition& transition,
-                       const std::string& end_text, bool from) const {
+  // A control character, C0, DEL or C1, which no screen shows as itself.
+  static bool HasControl(std::string_view utf8) {
+    while (!utf8.empty()) {
+      const Utf8Step step = DecodeUtf8(utf8);
+      const char32_t c = step.code_point;
+      if (step.result == Utf8Result::kCharacter &&
+          (c < 0x20 || (c >= 0x7F && c <= 0x9F))) {
+        return true;
+      }
+      utf8.remove_prefix(step.length);
+    }
+    return false;
+  }
+
+  StateId StateOf(const JflapTransition& transition,
+                  const std::string& end_text, bool from) const {
     const std::string id = Trimmed(end_text);
     const auto found = ids_.find(id);
     if (found == ids_.end()) {
@@ -136,10 +199,9 @@ class JflapDefinition {
   }
 
   void ReadTransitions() {
-    for (std::size_t t = 0; t < document_.transitions.size(); ++t) {
-      const JflapTransition& transition = document_.transitions[t];
-      const std::uint8_t from = StateOf(transition, transition.from, true);
-      const std::uint8_t to = StateOf(transition, transition.to, false);
+    for (const JflapTransition& transition : document_.transitions) {
+      const StateId from = StateOf(transition, transition.from, true);
+      const StateId to = StateOf(transition, transition.to, false);
       const std::string& read = transition.read;
       if (read.empty()) {
         Fail(transition.place,
@@ -155,6 +217,17 @@ class JflapDefinition {
              "la transición lee «" + read +
                  "», más de un carácter; se lee uno en cada paso");
       }
+      if (step.code_point < 0x20 || step.code_point == 0x7F) {
+        // A tab, say, which the screens show as a picture and no line
+        // holds as itself.
+        Fail(
+            transition.place,
+            "la transición lee un carácter de control (" +
+                std::string(step.code_point == '\t'
+                                ? "un tabulador"
+                                : "código " + std::to_string(step.code_point)) +
+                "); se leen caracteres que se ven");
+      }
       const std::optional<std::uint8_t> byte =
           Cp437FromCodePoint(step.code_point);
       if (!byte) {
@@ -164,22 +237,19 @@ class JflapDefinition {
       auto& next = next_[{from, *byte}];
       if (next && *next != to) {
         Fail(transition.place, "no es determinista: desde «" +
-                                   Utf8FromCp437(states_[from].name) +
+                                   Utf8FromCp437(states_[ToIndex(from)].name) +
                                    "» hay dos transiciones con «" + read + "»");
       }
       next = to;
-      if (!read_[*byte]) {
-        first_reading_[*byte] = t;
-      }
       read_[*byte] = true;
     }
   }
 
   // Each character's column: its next state in every state.
-  std::vector<std::optional<std::uint8_t>> Column(std::uint8_t byte) const {
-    std::vector<std::optional<std::uint8_t>> column;
+  std::vector<std::optional<StateId>> Column(std::uint8_t byte) const {
+    std::vector<std::optional<StateId>> column;
     for (std::size_t s = 0; s < states_.size(); ++s) {
-      const auto found = next_.find({static_cast<std::uint8_t>(s), byte});
+      const auto found = next_.find({StateAt(s), byte});
       column.push_back(found == next_.end() ? std::nullopt : found->second);
     }
     return column;
@@ -218,9 +288,8 @@ class JflapDefinition {
     PlainAutomaton automaton;
     automaton.states = states_;
     automaton.start_state = start_;
-    std::map<std::vector<std::optional<std::uint8_t>>, std::bitset<256>>
-        by_column;
-    std::vector<std::vector<std::optional<std::uint8_t>>> order;
+    std::map<std::vector<std::optional<StateId>>, std::bitset<256>> by_column;
+    std::vector<std::vector<std::optional<StateId>>> order;
     for (std::size_t code = 1; code < 256; ++code) {
       if (!read_[code]) {
         continue;
@@ -232,29 +301,12 @@ class JflapDefinition {
       by_column[column][code] = true;
     }
     const bool rest = read_.count() < 255;
-    // The end marker's class and the rest's come on top of those read.
-    const std::size_t room = kMaxDefinitionClasses - 1 - (rest ? 1 : 0);
-    if (order.size() > room) {
-      const std::bitset<256>& over = by_column.at(order[room]);
-      std::size_t first = 1;
-      while (!over[first]) {
-        ++first;
-      }
-      Fail(document_.transitions[first_reading_[first]].place,
-           "el autómata necesita " +
-               std::to_string(order.size() + kMaxDefinitionClasses - room) +
-               " clases de caracteres, «fin» y «otro» contadas, y la "
-               "pantalla muestra " +
-               std::to_string(kMaxDefinitionClasses) +
-               " como mucho; esta transición lee la primera que no cabe");
-    }
     for (const auto& column : order) {
       const std::bitset<256>& bytes = by_column.at(column);
       automaton.class_names.push_back(NameOf(bytes));
       for (std::size_t code = 1; code < 256; ++code) {
         if (bytes[code]) {
-          automaton.class_of[code] =
-              static_cast<std::uint8_t>(automaton.class_names.size() - 1);
+          automaton.class_of[code] = ClassAt(automaton.class_names.size() - 1);
         }
       }
       automaton.next_states.insert(automaton.next_states.end(), column.begin(),
@@ -267,12 +319,12 @@ class JflapDefinition {
       automaton.class_names.emplace_back(kRestClassName);
       for (std::size_t code = 1; code < 256; ++code) {
         if (!read_[code]) {
-          automaton.class_of[code] = static_cast<std::uint8_t>(named);
+          automaton.class_of[code] = ClassAt(named);
         }
       }
     }
     const std::size_t classes_now = automaton.class_names.size();
-    std::vector<std::optional<std::uint8_t>> next(states_.size() * classes_now);
+    std::vector<std::optional<StateId>> next(states_.size() * classes_now);
     for (std::size_t c = 0; c < named; ++c) {
       for (std::size_t s = 0; s < states_.size(); ++s) {
         next[s * classes_now + c] =
@@ -286,19 +338,27 @@ class JflapDefinition {
   const JflapDocument& document_;
   std::vector<DefinitionState> states_;
   std::vector<std::string> state_ids_;
-  std::map<std::string, std::uint8_t> ids_;
-  std::uint8_t start_ = 0;
-  std::map<std::pair<std::uint8_t, std::uint8_t>, std::optional<std::uint8_t>>
-      next_;
+  std::string notice_;
+  std::map<std::string, StateId> ids_;
+  StateId start_{};
+  std::map<std::pair<StateId, std::uint8_t>, std::optional<StateId>> next_;
   std::bitset<256> read_;
-  // The first transition that reads each character, for the errors.
-  std::array<std::size_t, 256> first_reading_{};
 };
 
 }  // namespace
 
+DefinitionRead DefinitionFromJflap(const JflapDocument& document,
+                                   std::string& notice) {
+  JflapDefinition reading(document);
+  DefinitionRead read = CheckedRead(reading.Make());
+  notice = std::holds_alternative<AutomatonDefinition>(read) ? reading.notice()
+                                                             : std::string();
+  return read;
+}
+
 DefinitionRead DefinitionFromJflap(const JflapDocument& document) {
-  return JflapDefinition(document).Make();
+  std::string unused;
+  return DefinitionFromJflap(document, unused);
 }
 
 }  // namespace zorvelan

@@ -64,9 +64,14 @@ struct JflapDocument {
 
 // The characters with the same next state in every state form one class,
 // named by its characters ("0-9", "a-z", "_"); the characters no transition
-// reads form "otro", which rejects. A state's name is used where it is a
-// name the table form can write and no other state has it; otherwise the
-// state is named "q" and its id. An error at a place of line 0 has line 0.
+// reads form "otro", which rejects. A state's name is kept as written
+// where the screens can show it (code page 437, no control characters) and
+// no state before it has it; otherwise the state is named "q" and its id,
+// made unique, and `notice` says which states were renamed and why, in one
+// Spanish sentence, UTF-8 (empty when every name was kept, or the file is
+// refused). An error at a place of line 0 has line 0.
+[[nodiscard]] DefinitionRead DefinitionFromJflap(const JflapDocument& document,
+                                                 std::string& notice);
 [[nodiscard]] DefinitionRead DefinitionFromJflap(const JflapDocument& document);
 
 }  // namespace zorvelan

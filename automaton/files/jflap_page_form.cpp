@@ -8,6 +8,8 @@
 #include <string>
 #include <variant>
 
+#include "automaton/files/jflap_text_check.hpp"
+
 namespace zorvelan {
 namespace {
 
@@ -197,12 +199,24 @@ std::variant<JflapDocument, DefinitionError> JflapFromPageForm(
   return FormReader(text).Read(form);
 }
 
-DefinitionRead ReadJflapPageForm(std::string_view text, std::string_view form) {
+DefinitionRead ReadJflapPageForm(std::string_view text, std::string_view form,
+                                 std::string& notice) {
+  notice.clear();
+  // The text first, as the terminal's reader checks it: what the page's
+  // parser made of a refused file is not read.
+  if (const std::optional<DefinitionError> problem = JflapTextProblem(text)) {
+    return *problem;
+  }
   const auto read = JflapFromPageForm(text, form);
   if (const auto* error = std::get_if<DefinitionError>(&read)) {
     return *error;
   }
-  return DefinitionFromJflap(std::get<JflapDocument>(read));
+  return DefinitionFromJflap(std::get<JflapDocument>(read), notice);
+}
+
+DefinitionRead ReadJflapPageForm(std::string_view text, std::string_view form) {
+  std::string unused;
+  return ReadJflapPageForm(text, form, unused);
 }
 
 }  // namespace zorvelan

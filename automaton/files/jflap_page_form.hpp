@@ -39,7 +39,10 @@ namespace zorvelan {
 [[nodiscard]] std::variant<JflapDocument, DefinitionError> JflapFromPageForm(
     std::string_view text, std::string_view form);
 
-// JflapFromPageForm, then DefinitionFromJflap.
+// JflapFromPageForm, then DefinitionFromJflap, with its notice.
+[[nodiscard]] DefinitionRead ReadJflapPageForm(std::string_view text,
+                                               std::string_view form,
+                                               std::string& notice);
 [[nodiscard]] DefinitionRead ReadJflapPageForm(std::string_view text,
                                                std::string_view form);
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "automaton/files/jflap_document.hpp"
+#include "automaton/files/jflap_nfa.hpp"
+#include "automaton/files/jflap_text_check.hpp"
 
 namespace zorvelan {
 namespace {
@@ -133,6 +135,15 @@ class DocumentFromTree {
 }  // namespace
 
 DefinitionRead ReadJflap(std::string_view text) {
+  std::string unused;
+  return ReadJflap(text, unused);
+}
+
+DefinitionRead ReadJflap(std::string_view text, std::string& notice) {
+  notice.clear();
+  if (const std::optional<DefinitionError> problem = JflapTextProblem(text)) {
+    return *problem;
+  }
   pugi::xml_document tree;
   const pugi::xml_parse_result parsed = tree.load_buffer(
       text.data(), text.size(),
@@ -145,7 +156,61 @@ DefinitionRead ReadJflap(std::string_view text) {
         position.line, position.column,
         "el fichero no es XML bien formado: " + ParseProblem(parsed.status)};
   }
-  return DefinitionFromJflap(DocumentFromTree(text).Make(tree));
+  return DefinitionFromJflap(DocumentFromTree(text).Make(tree), notice);
+}
+
+AutomatonRead ReadJflapAutomaton(std::string_view text) {
+  std::string unused;
+  return ReadJflapAutomaton(text, unused);
+}
+
+AutomatonRead ReadJflapAutomaton(std::string_view text, std::string& notice) {
+  notice.clear();
+  // The same text check as a deterministic file's, before any parser.
+  if (const std::optional<DefinitionError> problem = JflapTextProblem(text)) {
+    return *problem;
+  }
+  pugi::xml_document tree;
+  const pugi::xml_parse_result parsed = tree.load_buffer(
+      text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata,
+      pugi::encoding_utf8);
+  if (!parsed) {
+    return AsAutomatonRead(ReadJflap(text, notice));
+  }
+  const pugi::xml_node root = tree.document_element();
+  const pugi::xml_node type = root.child("type");
+  const std::string_view blanks = " \t\r\n";
+  std::string_view kind = type.text().get();
+  kind.remove_prefix(std::min(kind.find_first_not_of(blanks), kind.size()));
+  kind = kind.substr(0, kind.find_last_not_of(blanks) + 1);
+  if (std::string_view(root.name()) == "structure" && kind == "re") {
+    const pugi::xml_node expression = root.child("expression");
+    const pugi::xml_node node = expression ? expression : type;
+    std::string_view formula = expression.text().get();
+    // The expression's text where the file holds it, less the line breaks
+    // and indentation around it.
+    std::ptrdiff_t at = expression.first_child()
+                            ? expression.first_child().offset_debug()
+                            : node.offset_debug() - 1;
+    const std::size_t lead =
+        std::min(formula.find_first_not_of(blanks), formula.size());
+    formula.remove_prefix(lead);
+    formula = formula.substr(0, formula.find_last_not_of(blanks) + 1);
+    const TextPosition position = PositionAt(
+        text, static_cast<std::size_t>(std::max<std::ptrdiff_t>(at, 0)) + lead);
+    if (!expression) {
+      return DefinitionError{
+          position.line, position.column,
+          "falta la expresión: <expression>...</expression>"};
+    }
+    return AsAutomatonRead(
+        NfaFromJflapExpression(formula, {position.line, position.column}));
+  }
+  const JflapDocument document = DocumentFromTree(text).Make(tree);
+  if (JflapNeedsNfa(document)) {
+    return AsAutomatonRead(NfaFromJflap(document));
+  }
+  return AsAutomatonRead(DefinitionFromJflap(document, notice));
 }
 
 }  // namespace zorvelan

@@ -6,13 +6,25 @@
 // built for the page, which reads the XML with the browser's own parser.
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "automaton/files/automaton_read.hpp"
 #include "automaton/files/definition_error.hpp"
 
 namespace zorvelan {
 
-// `text` is the whole file, UTF-8.
+// `text` is the whole file, UTF-8; `notice` as DefinitionFromJflap gives
+// it.
+[[nodiscard]] DefinitionRead ReadJflap(std::string_view text,
+                                       std::string& notice);
 [[nodiscard]] DefinitionRead ReadJflap(std::string_view text);
+
+// The same file, nondeterministic ones read too (jflap_nfa.hpp): a
+// deterministic "fa" as ReadJflap reads it, any other "fa" and an "re" (a
+// regular expression) as an NFA.
+[[nodiscard]] AutomatonRead ReadJflapAutomaton(std::string_view text,
+                                               std::string& notice);
+[[nodiscard]] AutomatonRead ReadJflapAutomaton(std::string_view text);
 
 }  // namespace zorvelan

@@ -23,20 +23,37 @@ inline constexpr std::string_view kRestClassName = "otro";
 
 struct PlainAutomaton {
   std::vector<DefinitionState> states;  // `accepting` set, names code page 437
-  std::uint8_t start_state = 0;
+  StateId start_state{};
   // Every class but the end marker's.
   std::vector<std::string> class_names;
   // The class of bytes 1..255; byte 0 is left to the end marker.
-  std::array<std::uint8_t, 256> class_of{};
+  std::array<ClassId, 256> class_of{};
   // State x class count + class: the next state, or none (rejects).
-  std::vector<std::optional<std::uint8_t>> next_states;
+  std::vector<std::optional<StateId>> next_states;
 };
 
 [[nodiscard]] AutomatonDefinition MakePlainDefinition(
     const PlainAutomaton& automaton);
 
-// A state's or class's name as a file writes it: no blanks, no "#", "=" or
-// ":", which the table form uses, and not "-", an empty cell.
+// A state's or class's name as a file writes it plainly: no blanks, no
+// "#", "=" or ":", which the table form uses, and not "-", an empty cell.
 [[nodiscard]] bool IsValidName(std::string_view name);
+
+// Any other name is written between double quotes, with a backslash before
+// a quote or a backslash in it: "x y", "-", "dice \"hola\"". A name that
+// starts with a double quote is quoted too, so that it reads back as
+// itself. The quote marks and the backslash are the same byte in UTF-8 and
+// code page 437, so these work on either.
+inline constexpr char kNameQuote = '"';
+[[nodiscard]] std::string WrittenName(std::string_view name);
+// The length of the quoted name that starts at `at` in `text`, the quotes
+// included; 0 where none starts there or it is not closed.
+[[nodiscard]] std::size_t QuotedNameLength(std::string_view text,
+                                           std::size_t at);
+// The name `word` stands for: the quoted one without its quotes and
+// backslashes, or `word` itself.
+[[nodiscard]] std::string NameInWord(std::string_view word);
+// Whether `word` is a quoted name, whole.
+[[nodiscard]] bool IsQuotedName(std::string_view word);
 
 }  // namespace zorvelan

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page measured as ratios, in one run, each printed with its aim: the
-// whole page's size gzipped; the time from a key press to the changed cell
+// whole page's size gzipped, without the graph's library (fetched only when
+// the graph is first shown), and the library's apart; the time from the
+// address to the About box against a static page of the same cells, both
+// served compressed, on this machine and on a modelled phone (a processor
+// four times slower, a slow mobile network); the time from a key press to the changed cell
 // in the page; the run of " -12" over the waits it prescribes; the tab's
 // processor time while the program waits at the About box and at the input
 // field, where the cursor blinks, with the style recalculations a second
@@ -14,7 +18,13 @@ const zlib = require('node:zlib');
 const rig = require('../../tests/browser/page_rig.js');
 
 const kPageFolder = path.resolve(process.argv[2] || rig.kPageFolder);
-const kSizeAimKb = 80;
+const kSizeAimKb = 100;
+const kStartAimRatio = 2;
+// A phone as the browser's developer tools model one: a processor four
+// times slower, and a network of 1.6 Mbit/s down with 150 ms of latency.
+const kPhone = {cpuSlowdown: 4, latencyMs: 150, downBytesPerSecond: 1.6e6 / 8,
+                upBytesPerSecond: 750e3 / 8};
+const kStartRuns = 5;
 const kFrameMs = 16;
 const kPacingAimPercent = 0.5;
 const kIdleAimPercent = 1;
@@ -118,17 +128,104 @@ async function RunOverPrescribed(page) {
   }));
 }
 
+// Notes the moment (performance.now(), from the navigation's start) the
+// About box's OK button is in the document, whoever puts it there: the
+// parser for the static page, the program for the page.
+const kWatchForAbout = `(() => {
+  const seen = () => {
+    if (window.benchAboutAt === undefined && document.body &&
+        document.body.textContent.includes('║    OK     ║')) {
+      window.benchAboutAt = performance.now();
+    }
+  };
+  new MutationObserver(seen).observe(document, {childList: true, subtree: true,
+                                                characterData: true});
+})();`;
+
+async function MsToAboutBox(chromium, url, phone) {
+  const page = await chromium.browser.newPage();
+  await page.setViewport({width: 1280, height: 800});
+  await page.setCacheEnabled(false);
+  const session = await page.createCDPSession();
+  if (phone) {
+    await session.send('Emulation.setCPUThrottlingRate', {rate: kPhone.cpuSlowdown});
+    await session.send('Network.enable');
+    await session.send('Network.emulateNetworkConditions', {
+      offline: false, latency: kPhone.latencyMs,
+      downloadThroughput: kPhone.downBytesPerSecond,
+      uploadThroughput: kPhone.upBytesPerSecond,
+    });
+  }
+  await page.evaluateOnNewDocument(kWatchForAbout);
+  await page.goto(url);
+  await page.waitForFunction(() => window.benchAboutAt !== undefined,
+                             {timeout: 60000, polling: 10});
+  const at = await page.evaluate(() => ({
+    ms: window.benchAboutAt,
+    prescribedMs: window.zorvelan ? window.zorvelan.prescribedMs : 0,
+  }));
+  await page.close();
+  return at;
+}
+
+// The page's About box as a static page: the cells as the page painted
+// them, its style, and nothing else.
+async function StaticAboutPage(chromium, server) {
+  const page = await OpenAtAboutBox(chromium, server);
+  const html = await page.evaluate(() => {
+    const style = document.querySelector('style').outerHTML;
+    const screen = document.getElementById('pantalla');
+    return `<!doctype html><html lang="es"><head><meta charset="utf-8">${style}</head>` +
+           `<body><div id="pantalla" style="${screen.getAttribute('style')}">` +
+           `${screen.innerHTML}</div></body></html>`;
+  });
+  await page.close();
+  fs.writeFileSync(path.join(kPageFolder, 'acerca-estatica.html'), html);
+  return server.url.replace('zorvelan.html', 'acerca-estatica.html');
+}
+
+async function StartRatios(chromium, server) {
+  const staticUrl = await StaticAboutPage(chromium, server);
+  try {
+    for (const phone of [false, true]) {
+      const pageTimes = [];
+      const staticTimes = [];
+      let prescribed = 0;
+      for (let run = 0; run < kStartRuns; ++run) {
+        const at = await MsToAboutBox(chromium, server.url, phone);
+        pageTimes.push(at.ms);
+        prescribed = at.prescribedMs;
+        staticTimes.push((await MsToAboutBox(chromium, staticUrl, phone)).ms);
+      }
+      const pageMs = Median(pageTimes);
+      const staticMs = Median(staticTimes);
+      Report(`Address to the About box${phone ? ', modelled phone' : ''}, median of ${kStartRuns}`,
+             `${pageMs.toFixed(0)} ms against ${staticMs.toFixed(0)} ms for a static page ` +
+             `(the program's own waits before it: ${prescribed.toFixed(0)} ms)`,
+             `within ${kStartAimRatio} times`, pageMs / staticMs / kStartAimRatio);
+    }
+  } finally {
+    fs.rmSync(path.join(kPageFolder, 'acerca-estatica.html'), {force: true});
+  }
+}
+
 async function Main() {
   const served = ['zorvelan.html', 'zorvelan.js', 'zorvelan.wasm'];
   const sizeKb = GzippedKb(served);
   Report('Page size, gzipped (html + js + wasm)', `${sizeKb.toFixed(1)} KB`,
          `under ${kSizeAimKb} KB`, sizeKb / kSizeAimKb);
   const portableKb = GzippedKb(['zorvelan-portable.html']);
-  console.log(`  (the one-file page, gzipped: ${portableKb.toFixed(1)} KB)`);
+  console.log(`  (the one-file page, gzipped: ${portableKb.toFixed(1)} KB, the graph's library inside)`);
+  if (fs.existsSync(path.join(kPageFolder, 'viz-global.js'))) {
+    console.log(`  (the graph's library, viz-global.js, gzipped: ` +
+                `${GzippedKb(['viz-global.js']).toFixed(1)} KB, fetched when the graph is first shown)`);
+  }
 
-  const server = await rig.ServePage(kPageFolder);
+  // Compressed, as a web server sends the page and as its size is counted.
+  const server = await rig.ServePage(kPageFolder, {gzip: true});
   const chromium = await rig.StartBrowser();
   try {
+    await StartRatios(chromium, server);
     const page = await OpenAtAboutBox(chromium, server);
     const idle = await IdleShare(page);
     const share = 100 * idle.busy / idle.wall;

@@ -78,9 +78,14 @@ CalendarDate BrowserDevice::DateRead() { return LocalDate(); }
 
 void BrowserDevice::Wait(std::uint32_t microseconds) {
   page::Waiting(microseconds);
-  Paint();
   const auto deadline =
       schedule_.Deadline(SinceEpoch(), std::chrono::microseconds(microseconds));
+  // The browser shows nothing while the program runs, only once it sleeps:
+  // a wait already over (a window's zero pauses as it opens) paints
+  // nothing, and the next sleep paints what it left.
+  if (SinceEpoch() < deadline) {
+    Paint();
+  }
   // Sleeps until the deadline, whole milliseconds at a time as the browser's
   // timers go, rounded up so that a wait never ends early.
   for (auto now = SinceEpoch(); now < deadline; now = SinceEpoch()) {

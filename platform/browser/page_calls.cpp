@@ -69,6 +69,21 @@ EM_ASYNC_JS(int, zv_student_name, (char* out, int size), {
 EM_JS(void, zv_offer_report, (const char* csv, int size), {
   Module.zv.offerReport(UTF8ToString(csv, size));
 });
+EM_JS(void, zv_graph, (const char* dot, int size), {
+  Module.zv.graph(UTF8ToString(dot, size));
+});
+EM_JS(void, zv_graph_lit, (const char* node, int node_size, const char* edge, int edge_size), {
+  Module.zv.graphLit(UTF8ToString(node, node_size), UTF8ToString(edge, edge_size));
+});
+EM_JS(void, zv_automaton_table, (const char* text, int size), {
+  Module.zv.automatonTable(UTF8ToString(text, size));
+});
+EM_JS(void, zv_table_checked, (const char* refusal, int refusal_size, const char* dot, int dot_size), {
+  Module.zv.tableChecked(UTF8ToString(refusal, refusal_size), UTF8ToString(dot, dot_size));
+});
+EM_JS(void, zv_table_jflap, (const char* refusal, int refusal_size, const char* jflap, int jflap_size), {
+  Module.zv.tableJflap(UTF8ToString(refusal, refusal_size), UTF8ToString(jflap, jflap_size));
+});
 // clang-format on
 
 namespace zorvelan::page {
@@ -85,6 +100,10 @@ constexpr int kNameBytes = 64;  // the longest key name is far shorter
 constexpr int kStudentBytes = 256;
 
 enum PointerField { kX, kY, kWidth, kHeight, kButtons, kFields };
+
+// zv_fetch_automaton's answers; any other is kNotThere.
+constexpr int kFetchHanded = 1;
+constexpr int kFetchRefused = 2;
 
 // The fields of the file the page has handed over, by number.
 enum FileField { kName, kBytes, kForm };
@@ -108,11 +127,15 @@ std::optional<PageFile> TakeFile() {
   return HandedFile();
 }
 
-std::optional<PageFile> FetchAutomaton(std::string_view name) {
-  if (zv_fetch_automaton(name.data(), static_cast<int>(name.size())) == 0) {
-    return std::nullopt;
+FetchedAutomaton FetchAutomaton(std::string_view name) {
+  switch (zv_fetch_automaton(name.data(), static_cast<int>(name.size()))) {
+    case kFetchHanded:
+      return HandedFile();
+    case kFetchRefused:
+      return FetchFailure::kRefusedByBrowser;
+    default:
+      return FetchFailure::kNotThere;
   }
-  return HandedFile();
 }
 
 void AutomatonLoaded(std::string_view file_name) {
@@ -181,6 +204,29 @@ void Ended(int exit_code, bool restart_requested,
            std::string_view elapsed_line) {
   zv_ended(exit_code, restart_requested ? 1 : 0, elapsed_line.data(),
            static_cast<int>(elapsed_line.size()));
+}
+
+void Graph(std::string_view dot) {
+  zv_graph(dot.data(), static_cast<int>(dot.size()));
+}
+
+void LightGraph(std::string_view node, std::string_view edge) {
+  zv_graph_lit(node.data(), static_cast<int>(node.size()), edge.data(),
+               static_cast<int>(edge.size()));
+}
+
+void AutomatonTable(std::string_view utf8) {
+  zv_automaton_table(utf8.data(), static_cast<int>(utf8.size()));
+}
+
+void TableChecked(std::string_view refusal, std::string_view dot) {
+  zv_table_checked(refusal.data(), static_cast<int>(refusal.size()), dot.data(),
+                   static_cast<int>(dot.size()));
+}
+
+void TableJflap(std::string_view refusal, std::string_view jflap) {
+  zv_table_jflap(refusal.data(), static_cast<int>(refusal.size()), jflap.data(),
+                 static_cast<int>(jflap.size()));
 }
 
 void Refused(int exit_code, std::string_view line) {

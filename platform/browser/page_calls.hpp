@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "platform/browser/browser_keys.hpp"
 #include "platform/browser/pointer_reading.hpp"
@@ -43,9 +44,13 @@ struct PageFile {
 
 // The oldest file the student chose or dropped on the page, if any.
 [[nodiscard]] std::optional<PageFile> TakeFile();
+// Why a file beside the page did not come: it is not there, or the browser
+// would not read it (a page opened from the disk may read no other file).
+enum class FetchFailure { kNotThere, kRefusedByBrowser };
+using FetchedAutomaton = std::variant<PageFile, FetchFailure>;
 // Sleeps while the page fetches automatas/NAME.jff, or else
-// automatas/NAME.txt, from beside it; none when neither comes.
-[[nodiscard]] std::optional<PageFile> FetchAutomaton(std::string_view name);
+// automatas/NAME.txt, from beside it.
+[[nodiscard]] FetchedAutomaton FetchAutomaton(std::string_view name);
 // The program now runs the automaton of `file_name`, or could not take a
 // file's: `line` says why. The page shows it and says it to a screen reader.
 void AutomatonLoaded(std::string_view file_name);
@@ -76,6 +81,18 @@ void Ended(int exit_code, bool restart_requested,
            std::string_view elapsed_line);
 // The program did not start: the page says why, in one line.
 void Refused(int exit_code, std::string_view line);
+// The automaton's graph as DOT text, with ids on its nodes and edges, which
+// the page lays out once the student shows the drawing; and the node and
+// the edge it lights, by their ids, during a run.
+void Graph(std::string_view dot);
+void LightGraph(std::string_view node, std::string_view edge);
+// The automaton's table form (UTF-8), where the page's editor starts.
+void AutomatonTable(std::string_view utf8);
+// The editor's text checked: the line that says where it is wrong (empty
+// when it is not) and, when it reads, its graph as for Graph.
+void TableChecked(std::string_view refusal, std::string_view dot);
+// The editor's text as a JFLAP file, or the line that says why it is not.
+void TableJflap(std::string_view refusal, std::string_view jflap);
 
 // The student's name for the practice's report (UTF-8): the page asks it
 // once, sleeping meanwhile, and keeps it for the tab's later sessions.

@@ -1,3 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The screen in words: each window found by the title the screens give it
+// (platform/screen_landmarks.hpp), its lines read without their frames, and
+// the step panel's words and lit entry.
 #include "platform/browser/screen_narration.hpp"
 
 #include <algorithm>
@@ -6,6 +10,7 @@
 #include <vector>
 
 #include "platform/cp437.hpp"
+#include "platform/screen_landmarks.hpp"
 
 namespace zorvelan {
 namespace {
@@ -122,6 +127,18 @@ std::string WindowText(const Rows& rows, const Window& window,
   return text;
 }
 
+// The words on the window's bottom frame (its keys), if any.
+std::string BottomFrameWords(const Rows& rows, const Window& window) {
+  for (int row = window.title_row + 1; row < kRows; ++row) {
+    const std::string& line = rows[row];
+    if (line[window.left] == kBottomLeft) {
+      return Words(std::string_view(line).substr(
+          window.left + 1, window.right - window.left - 1));
+    }
+  }
+  return "";
+}
+
 std::string Titled(const Window& window, std::string_view label,
                    std::string_view body) {
   std::string text = window.title;
@@ -135,7 +152,7 @@ std::string Titled(const Window& window, std::string_view label,
 }
 
 std::optional<Narration> Message(const Rows& rows) {
-  const auto window = FindWindow(rows, " MENSAJE DE ERROR ");
+  const auto window = FindWindow(rows, landmarks::kMessageTitle);
   if (!window) {
     return std::nullopt;
   }
@@ -144,9 +161,9 @@ std::optional<Narration> Message(const Rows& rows) {
 }
 
 std::optional<Narration> Help(const Rows& rows) {
-  auto window = FindWindow(rows, " BIBLIOGRAFIA ");
+  auto window = FindWindow(rows, landmarks::kBibliographyTitle);
   if (!window) {
-    window = FindWindow(rows, " AYUDA ");
+    window = FindWindow(rows, landmarks::kHelpTitle);
   }
   if (!window) {
     return std::nullopt;
@@ -154,14 +171,16 @@ std::optional<Narration> Help(const Rows& rows) {
   // The page's label stands on the help window's top frame.
   std::string label;
   for (const std::string& line : rows) {
-    const auto at = line.find("Pagina ");
+    const auto at = line.find(landmarks::kHelpPageLabel);
     if (at != std::string::npos) {
-      label = Words(line.substr(at, 8));
+      // The label and the page's number, one digit.
+      label = Words(line.substr(at, landmarks::kHelpPageLabel.size() + 1));
       break;
     }
   }
   std::string text =
-      Titled(*window, window->title == "BIBLIOGRAFIA" ? "" : label,
+      Titled(*window,
+             window->title == Words(landmarks::kBibliographyTitle) ? "" : label,
              WindowText(rows, *window, Lines::kProse));
   AppendSentence(
       text, "AvPág: página siguiente; RePág: página anterior; Esc: salir.");
@@ -169,8 +188,9 @@ std::optional<Narration> Help(const Rows& rows) {
 }
 
 std::optional<Narration> Results(const Rows& rows) {
-  const auto window = FindWindow(rows, " RESULTADOS ");
-  if (!window || WindowText(rows, *window).find("[S/N]") == std::string::npos) {
+  const auto window = FindWindow(rows, landmarks::kResultsTitle);
+  if (!window || WindowText(rows, *window).find(landmarks::kRepeatAnswers) ==
+                     std::string::npos) {
     return std::nullopt;
   }
   return Narration{Moment::kRepeat,
@@ -178,13 +198,13 @@ std::optional<Narration> Results(const Rows& rows) {
 }
 
 std::optional<Narration> Run(const Rows& rows) {
-  const auto window = FindWindow(rows, " Automata en Operación "_cp437);
+  const auto window = FindWindow(rows, landmarks::kRunTitle);
   if (!window) {
     return std::nullopt;
   }
   std::string text = window->title;
   for (const std::string& line : rows) {
-    const auto at = line.find("UN MOMENTO: ");
+    const auto at = line.find(landmarks::kProgressLabel);
     if (at != std::string::npos) {
       text += ": ";
       text += Words(line.substr(at, line.find('%', at) + 1 - at));
@@ -197,31 +217,48 @@ std::optional<Narration> Run(const Rows& rows) {
 // The step panel below the run window, in --pasos and the practice: the
 // line with the character to be read, the words of the step or the
 // question and its mark, and the table of the automaton.
-constexpr int kPanelTop = 20;  // rows 21 to 25, 0-based
-constexpr int kPanelRows = 5;
-constexpr int kSeparator = 41;   // the line at column 42, 0-based
-constexpr int kWordsColumn = 1;  // column 2, 0-based
-constexpr std::uint8_t kPanelAttribute = 0x1F;          // white on blue
-constexpr std::uint8_t kLitAttribute = 0x70;            // black on light grey
-constexpr char kVerticalLine = static_cast<char>(179);  // │
+// Rows and columns 0-based, as the screen's words are read here.
+constexpr int kPanelTop = landmarks::kStepPanelTop - 1;
+constexpr int kPanelRows =
+    landmarks::kStepPanelBottom - landmarks::kStepPanelTop + 1;
+constexpr int kSeparator = landmarks::kStepPanelSeparatorColumn - 1;
+constexpr int kWordsColumn = landmarks::kStepPanelWordsColumn - 1;
+constexpr std::uint8_t kPanelAttribute = landmarks::kStepPanelAttribute;
+constexpr std::uint8_t kLitAttribute = landmarks::kStepPanelLitAttribute;
+constexpr char kVerticalLine = landmarks::kStepPanelSeparator;
 
-// The table's cells and headings are cut to four characters; said in full.
-// clang-format off
-constexpr std::array<std::pair<std::string_view, std::string_view>, 11>
-    kCutWords = {{
-        {"Blan", "Blanco"}, {"Men", "Menos"}, {"Díg", "Dígito"},
-        {"Salt", "Saltar"}, {"Pos", "Positivo"}, {"Neg", "Negativo"},
-        {"Acum", "Acumular"}, {"FinD", "FinDígitos"}, {"Acep", "Aceptar"},
-        {"Rech", "Rechazar"}, {"-", "rechaza"}}};
-// clang-format on
-
-std::string InFull(std::string words) {
-  for (const auto& [cut, full] : kCutWords) {
-    if (words == cut) {
-      return std::string(full);
+// `words` in full when it is one of `forms` shown short; as it is
+// otherwise.
+template <std::size_t kCount>
+std::string InFull(std::string words,
+                   const std::array<landmarks::ShortForm, kCount>& forms) {
+  for (const landmarks::ShortForm& form : forms) {
+    if (words == Utf8FromCp437(form.shown)) {
+      return Utf8FromCp437(form.full);
     }
   }
   return words;
+}
+
+// Whether the table's heading row is the program's own automaton's: its
+// classes' headings, in order. Only there are the headings and the
+// actions its short forms; a loaded automaton's names are said as shown.
+bool ProgramHeadings(std::string_view heading) {
+  std::string own;
+  for (const landmarks::ShortForm& form : landmarks::kClassHeadings) {
+    own += (own.empty() ? "" : " ") + Utf8FromCp437(form.shown);
+  }
+  return Words(heading) == own;
+}
+
+// A lit cell in full: the program's own automaton's action, or a loaded
+// one's missing or accepting entry.
+std::string CellInFull(std::string words, bool program_table) {
+  if (program_table) {
+    return InFull(std::move(words), landmarks::kActionCells);
+  }
+  return InFull(std::move(words),
+                std::array{landmarks::kEmptyCell, landmarks::kAcceptCell});
 }
 
 bool PanelSeparatorAt(const Rows& rows, const Rows& attributes, int row) {
@@ -233,7 +270,7 @@ bool PanelSeparatorAt(const Rows& rows, const Rows& attributes, int row) {
 // The panel is up when its line stands at its place, in its colours, with
 // the separator beside it and below it.
 bool PanelUp(const Rows& rows, const Rows& attributes) {
-  const std::string_view label = "Línea ["_cp437;
+  const std::string_view label = landmarks::kStepPanelLineLabel;
   return rows[kPanelTop].compare(kWordsColumn, label.size(), label) == 0 &&
          static_cast<std::uint8_t>(attributes[kPanelTop][kWordsColumn]) ==
              kPanelAttribute &&
@@ -282,9 +319,15 @@ std::string LitEntry(const Rows& rows, const Rows& attributes,
     if (state.ends_with('*')) {
       state.pop_back();
     }
-    return "casilla iluminada: " + state + " con " +
-           InFull(Words(heading.substr(start, end - start))) + ", " +
-           InFull(Words(rows[row].substr(start, end - start)));
+    const bool program_table =
+        ProgramHeadings(std::string_view(heading).substr(first_heading));
+    std::string char_class = Words(heading.substr(start, end - start));
+    if (program_table) {
+      char_class = InFull(std::move(char_class), landmarks::kClassHeadings);
+    }
+    return "casilla iluminada: " + state + " con " + char_class + ", " +
+           CellInFull(Words(rows[row].substr(start, end - start)),
+                      program_table);
   }
   return "";
 }
@@ -350,10 +393,13 @@ std::optional<PanelWords> Panel(const Rows& rows, const Rows& attributes) {
     lines.front().erase(blanks, 1);
   }
   words.asks = table.left != 0 && lines[1].ends_with('?');
+  const std::string accepts_choice = std::string(1, landmarks::kAcceptsKey) +
+                                     " " +
+                                     std::string(landmarks::kAcceptsLabel);
   // The choices stand below the question, on the left and, under a table
   // shown by its current row, on the right.
   for (int r = 2; words.asks && r < kPanelRows; ++r) {
-    if (rows[kPanelTop + r].find("S acepta") != std::string::npos) {
+    if (rows[kPanelTop + r].find(accepts_choice) != std::string::npos) {
       words.ends_asked = true;
     }
   }
@@ -376,7 +422,7 @@ std::optional<PanelWords> Panel(const Rows& rows, const Rows& attributes) {
 }
 
 std::optional<Narration> About(const Rows& rows) {
-  const auto window = FindWindow(rows, " Acerca ");
+  const auto window = FindWindow(rows, landmarks::kAboutTitle);
   if (!window) {
     return std::nullopt;
   }
@@ -384,15 +430,85 @@ std::optional<Narration> About(const Rows& rows) {
                    Titled(*window, "", WindowText(rows, *window))};
 }
 
+// The step mode's introduction, with its keys on its bottom frame.
+std::optional<Narration> Introduction(const Rows& rows) {
+  const auto window = FindWindow(rows, " El autómata, paso a paso "_cp437);
+  if (!window) {
+    return std::nullopt;
+  }
+  // Its keys are written last: until then, a window still being drawn
+  // with nothing to say.
+  const std::string keys = BottomFrameWords(rows, *window);
+  if (keys.empty()) {
+    return Narration{Moment::kIntroduction, ""};
+  }
+  std::string text = Titled(*window, "", WindowText(rows, *window));
+  AppendSentence(text, keys);
+  return Narration{Moment::kIntroduction, text};
+}
+
+// The program's own automaton asks for an integer, a teacher's for a line.
+// Both prompts are as long.
+constexpr std::array<std::string_view, 2> kFieldPrompts = {
+    "INTRODUCE UN ENTERO:", "INTRODUCE UNA LINEA:"};
+constexpr std::size_t kPromptLength = kFieldPrompts[0].size();
+static_assert(kFieldPrompts[1].size() == kPromptLength);
+constexpr std::uint8_t kFieldAttribute = 0x1F;  // white on blue
+
+// The line typed in the input field: the cells in the field's colours
+// after the prompt, without the blanks that end the field; empty for an
+// empty field. Blanks inside and before it are the line's own.
+std::string TypedLine(const Rows& rows, const Rows& attributes) {
+  for (int row = 0; row < kRows; ++row) {
+    auto at = rows[row].find(kFieldPrompts[0]);
+    if (at == std::string::npos) {
+      at = rows[row].find(kFieldPrompts[1]);
+    }
+    if (at == std::string::npos) {
+      continue;
+    }
+    const std::string& colours = attributes[row];
+    const auto start = colours.find(static_cast<char>(kFieldAttribute),
+                                    at + kPromptLength);
+    if (start == std::string::npos) {
+      return "";
+    }
+    auto end =
+        colours.find_first_not_of(static_cast<char>(kFieldAttribute), start);
+    if (end == std::string::npos) {
+      end = colours.size();
+    }
+    std::string_view field =
+        std::string_view(rows[row]).substr(start, end - start);
+    while (!field.empty() && field.back() == ' ') {
+      field.remove_suffix(1);
+    }
+    std::string typed;
+    for (const char c : field) {
+      AppendUtf8(typed, UnicodeGlyph(static_cast<std::uint8_t>(c)));
+    }
+    return typed;
+  }
+  return "";
+}
+
+// The sentence that says the typed line, quoted so that its blanks count.
+std::string TypedSentence(std::string_view typed) {
+  if (typed.empty()) {
+    return "Línea vacía.";
+  }
+  return "Línea escrita: «" + std::string(typed) + "».";
+}
+
 std::optional<Narration> Prompt(const Rows& rows) {
-  const auto window = FindWindow(rows, " Automata de Estados Finitos ");
+  const auto window = FindWindow(rows, landmarks::kMainTitle);
   if (!window) {
     return std::nullopt;
   }
   // The program's own automaton asks for an integer, a teacher's for a
   // line, with the automaton's name where the integers' range stands.
-  constexpr std::array<std::string_view, 2> kPrompts = {"INTRODUCE UN ENTERO:",
-                                                        "INTRODUCE UNA LINEA:"};
+  constexpr std::array<std::string_view, 2> kPrompts = {
+      landmarks::kIntegerPrompt, landmarks::kLinePrompt};
   std::string text;
   for (const std::string& line : rows) {
     for (const std::string_view prompt : kPrompts) {
@@ -405,12 +521,13 @@ std::optional<Narration> Prompt(const Rows& rows) {
     return std::nullopt;
   }
   for (const std::string& line : rows) {
-    if (const auto at = line.find("Rango de Enteros");
+    if (const auto at = line.find(landmarks::kIntegerRange);
         at != std::string::npos) {
-      AppendSentence(text, Words(line.substr(at, line.find(']', at) + 1 - at)));
+      AppendSentence(text,
+                     Words(line.substr(at, landmarks::kIntegerRange.size())));
       break;
     }
-    if (const auto at = line.find("Autómata: "_cp437);
+    if (const auto at = line.find(landmarks::kAutomatonLegend);
         at != std::string::npos && static_cast<int>(at) < window->right) {
       AppendSentence(text,
                      Words(std::string_view(line).substr(
@@ -442,6 +559,8 @@ std::string_view MomentName(Moment moment) {
       return "practica";
     case Moment::kPracticeEnds:
       return "practica-sn";
+    case Moment::kIntroduction:
+      return "introduccion";
     case Moment::kOther:
       break;
   }
@@ -450,26 +569,41 @@ std::string_view MomentName(Moment moment) {
 
 namespace {
 
-// The topmost window's narration, and the step panel's words when the
-// panel stands below the run window.
+constexpr std::string_view kBoxButton = "OK";
+
+// The topmost window's narration, the step panel's words when the panel
+// stands below the run window, and at the prompt the line typed there.
 struct Reading {
   Narration head;
   std::optional<PanelWords> panel;
+  std::string typed;
 };
 
 Reading ReadingOf(std::span<const std::uint8_t, kVideoBytes> cells) {
   const Rows rows = RowsOf(cells);
   // Topmost first: a message stands over the run window, the results over
   // the main window, each over the prompt.
-  for (const auto reader : {Message, Help, Results, Run, About, Prompt}) {
+  for (const auto reader :
+       {Message, Help, Results, Run, Introduction, About, Prompt}) {
     if (auto narration = reader(rows)) {
-      if (narration->moment != Moment::kRunning) {
-        return {*narration, std::nullopt};
+      if (narration->moment == Moment::kPrompt) {
+        return {*narration, std::nullopt, TypedLine(rows, AttributesOf(cells))};
       }
-      return {*narration, Panel(rows, AttributesOf(cells))};
+      if (narration->moment != Moment::kRunning) {
+        return {*narration, std::nullopt, ""};
+      }
+      return {*narration, Panel(rows, AttributesOf(cells)), ""};
     }
   }
   return {};
+}
+
+// The prompt's words with the line typed, when there is one.
+Narration WithTyped(Narration head, std::string_view typed) {
+  if (!typed.empty()) {
+    AppendSentence(head.text, TypedSentence(typed));
+  }
+  return head;
 }
 
 // The run window's words, then the panel's; a question makes the moment
@@ -517,7 +651,8 @@ Narration PanelChange(Moment moment, std::string_view head_before,
 
 Narration NarrationOf(std::span<const std::uint8_t, kVideoBytes> cells) {
   Reading reading = ReadingOf(cells);
-  return WithPanel(std::move(reading.head), reading.panel);
+  return WithTyped(WithPanel(std::move(reading.head), reading.panel),
+                   reading.typed);
 }
 
 std::optional<Narration> ScreenNarrator::Next(
@@ -533,7 +668,7 @@ std::optional<Narration> ScreenNarrator::Next(
   } else if (head.moment != Moment::kMessage) {
     line_read_ = false;
   }
-  Narration now = WithPanel(head, reading.panel);
+  Narration now = WithTyped(WithPanel(head, reading.panel), reading.typed);
   if (now == last_) {
     return std::nullopt;
   }
@@ -550,27 +685,20 @@ std::optional<Narration> ScreenNarrator::Next(
                        pieces);
   }
   panel_up_ = reading.panel.has_value();
+  // The same prompt with another line typed: the line alone.
+  if (now.moment == Moment::kPrompt && before.moment == Moment::kPrompt &&
+      head.text == head_before) {
+    return Narration{Moment::kPrompt, TypedSentence(reading.typed)};
+  }
   // Nothing on the screen to speak of (between two windows), or a box
   // whose lines are still to come: quiet.
   const bool box =
       now.moment == Moment::kAbout || now.moment == Moment::kMessage;
-  if (now.text.empty() || (box && now.text.ends_with(": "))) {
+  // A box is whole once its button is drawn; the live region then holds
+  // its words and its button together. A box losing its button as it
+  // closes has nothing new to say.
+  if (now.text.empty() || (box && !now.text.ends_with(kBoxButton))) {
     return std::nullopt;
-  }
-  if (box && now.moment == before.moment && !before.text.ends_with(": ")) {
-    // A box losing its button as it closes: nothing new to say.
-    if (before.text.starts_with(now.text)) {
-      return std::nullopt;
-    }
-    // A box gaining its button: only the button is new.
-    if (now.text.starts_with(before.text)) {
-      std::string_view added =
-          std::string_view(now.text).substr(before.text.size());
-      while (!added.empty() && (added.front() == '.' || added.front() == ' ')) {
-        added.remove_prefix(1);
-      }
-      now.text = added;
-    }
   }
   return now;
 }

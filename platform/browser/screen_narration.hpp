@@ -23,6 +23,8 @@ namespace zorvelan {
 // What the student is asked for at that moment; the page names it so that
 // it can offer the keys that answer (OK, S and N). kPractice: the step
 // panel below the run window asks a question, answered by a choice's key.
+// kIntroduction: the step mode's window before the first line, closed by
+// Intro or Esc.
 enum class Moment {
   kOther,
   kAbout,
@@ -36,7 +38,8 @@ enum class Moment {
   // and N (rejected), as a teacher's plain automaton's do: the page offers
   // those keys then, and not at the program's own automaton's questions,
   // where they answer nothing.
-  kPracticeEnds
+  kPracticeEnds,
+  kIntroduction
 };
 
 // The page's name for `moment`: "acerca", "entrada", ...; "" for kOther.
@@ -55,7 +58,9 @@ struct Narration {
 // Says each moment once: the next narration when it differs from the last
 // one said. A run's end of reading is told apart from its start, whose
 // window looks the same. A step panel that changes below an unchanged run
-// window is said alone.
+// window is said alone, and so is the line typed at an unchanged prompt.
+// A box (the About box, a message) is said once it is whole, its button
+// drawn, so that the live region keeps its words with the button.
 class ScreenNarrator {
  public:
   [[nodiscard]] std::optional<Narration> Next(

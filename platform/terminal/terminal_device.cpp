@@ -1,5 +1,6 @@
 #include "platform/terminal/terminal_device.hpp"
 
+#include "platform/exit_codes.hpp"
 #include "platform/local_time.hpp"
 #include "platform/program_end.hpp"
 #include "platform/terminal/size_notice.hpp"
@@ -8,7 +9,6 @@ namespace zorvelan {
 namespace {
 
 constexpr std::uint8_t kColourMode = 3;
-constexpr int kSignalExitBase = 128;
 
 }  // namespace
 
@@ -172,7 +172,7 @@ void TerminalDevice::Dispose(TerminalInput::Outcome outcome) {
   switch (outcome) {
     case TerminalInput::Outcome::kGone:
       CheckSignal();  // a hang-up's signal, when it came first, names the end
-      throw ProgramEnd{ProgramEnd::Kind::kTerminated, kTerminalGoneExitCode};
+      throw ProgramEnd{ProgramEnd::Kind::kTerminated, kExitTerminalGone};
     case TerminalInput::Outcome::kDropped:
       screen_.Bell();
       return;
@@ -234,7 +234,7 @@ void TerminalDevice::Held(Clock::duration span) {
 void TerminalDevice::CheckSignal() const {
   if (const int signal_number = guard_.CaughtSignal(); signal_number != 0) {
     throw ProgramEnd{ProgramEnd::Kind::kTerminated,
-                     kSignalExitBase + signal_number};
+                     kExitSignalBase + signal_number};
   }
 }
 

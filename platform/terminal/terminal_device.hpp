@@ -35,10 +35,8 @@ namespace zorvelan {
 
 class TerminalDevice final : public Device {
  public:
-  // The exit code when the terminal goes away (its input ends or it hangs
-  // up): what a shell reports for a hang-up, 128 + SIGHUP.
-  static constexpr int kTerminalGoneExitCode = 129;
-
+  // The terminal going away (its input ends or it hangs up) ends the
+  // program with kExitTerminalGone (platform/exit_codes.hpp).
   TerminalDevice(TerminalGuard& guard, Speaker& speaker);
   // Shows the last of what was written, and silences the speaker.
   ~TerminalDevice() override;

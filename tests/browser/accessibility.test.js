@@ -72,14 +72,19 @@ test('the accessibility tree and the live region through a session', {timeout: 1
                'Rango de Enteros en Pascal=[-32767..32767]. F1: ayuda; Esc: salir.');
   assert.equal(await page.$eval('#ok', (button) => button.hidden), true, 'no OK at the prompt');
 
+  // The line typed is said before Intro, its blanks with it.
   await page.keyboard.type(' 3 2');
+  await rig.LiveSays(page, 'Línea escrita: « 3 2».');
   await page.keyboard.press('Enter');
   await rig.LiveSays(page, 'Automata en Operación: UN MOMENTO: 100%');
   await rig.LiveSays(page, 'Automata en Operación: UN MOMENTO: 75%');
+  // The message is said whole with its button, and stays in the region.
   const message = await rig.LiveSays(page, 'MENSAJE DE ERROR: " Formato Numérico Inválido ".');
   assert.equal(message.moment, 'mensaje');
-  await rig.LiveSays(page, 'OK');
+  assert.ok(message.text.endsWith('. OK'), message.text);
   assert.equal(await page.$eval('#ok', (button) => button.hidden), false, 'OK at the message');
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  assert.equal(await page.$eval('#locucion', (region) => region.textContent), message.text);
   await page.keyboard.press('Enter');
   const result = await rig.LiveSays(page, 'RESULTADOS:');
   assert.equal(result.text, 'RESULTADOS: EL ERROR OCURRIO EN LA POSICION: 2 -> 3 2. ' +
@@ -119,4 +124,19 @@ test('the accessibility tree and the live region through a session', {timeout: 1
   await shot.screenshot({path: path.join(rig.kDocs, 'web-a11y-tree.png'), fullPage: true});
   await shot.close();
   assert.deepEqual(page.problems, []);
+});
+
+test('the OK button pressed with its focus leaves the focus on the text box', async () => {
+  const page = await rig.OpenPage(held.chromium.browser, `${held.server.url}?rapido`);
+  await rig.WaitForText(page, 19, '║    OK     ║');
+  await page.focus('#ok');
+  await page.keyboard.press('Enter');
+  await rig.WaitForText(page, 14, 'INTRODUCE UN ENTERO:');
+  await page.waitForFunction(() => document.getElementById('ok').hidden, {timeout: 5000});
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'entrada');
+  // The keys go on reaching the program.
+  await page.keyboard.type('7');
+  await rig.WaitForText(page, 14, 'INTRODUCE UN ENTERO: 7');
+  assert.deepEqual(page.problems, []);
+  await page.close();
 });

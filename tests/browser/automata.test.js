@@ -11,6 +11,7 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
+const {execFileSync} = require('node:child_process');
 const {test} = require('node:test');
 const rig = require('./page_rig.js');
 
@@ -62,6 +63,25 @@ test('?automata=identificadores: fetched from beside the page and run',
   assert.deepEqual(page.problems, []);
 });
 
+// The page alone (make web builds no more than its two targets) must bring
+// the examples beside it: the build's own list of what it runs for them.
+test('the page built alone copies the examples into its automatas/', (t) => {
+  const build = path.dirname(rig.kPageFolder);
+  if (!fs.existsSync(path.join(build, 'build.ninja'))) {
+    t.skip('not a Ninja build');
+    return;
+  }
+  for (const target of ['zorvelan', 'zorvelan-portable']) {
+    const commands = execFileSync('ninja', ['-C', build, '-t', 'commands', target],
+                                  {encoding: 'utf8'});
+    for (const example of fs.readdirSync(kExamples)) {
+      if (!/\.(jff|txt)$/.test(example)) continue;
+      assert.ok(commands.includes(path.join('page', 'automatas', example)),
+                `${target} does not copy ${example}`);
+    }
+  }
+});
+
 test('a name that is not a plain name: refused, nothing fetched', {timeout: 30000},
      async () => {
   for (const name of ['..%2Fsecreto', 'a.jff', 'http%3A%2F%2Fx']) {
@@ -99,7 +119,6 @@ test('a bad JFLAP file chosen: refused at its line, the program goes on',
     ['jflap_dos_caracteres.jff', 7, 3, 'la transición lee «ab», más de un carácter'],
     ['jflap_no_determinista.jff', 8, 3,
      'no es determinista: desde «q0» hay dos transiciones con «a»'],
-    ['jflap_demasiadas_clases.jff', 27, 3, 'el autómata necesita 13 clases'],
     ['jflap_fuera_de_cp437.jff', 7, 3, 'el carácter «€» no está en la página de códigos 437'],
   ];
   for (const [file, line, column, says] of rows) {
@@ -107,7 +126,9 @@ test('a bad JFLAP file chosen: refused at its line, the program goes on',
     await WaitForLoadLine(page, `No se cargó el autómata. ${file}, línea ${line}, ` +
                           `columna ${column}: ${says}`);
   }
-  // Not well-formed: the browser's parser's place and words.
+  // Not well-formed: the browser's parser's place and words. Chosen with
+  // the keyboard, as a student does, so that the chooser has the focus.
+  await chooser.focus();
   await chooser.uploadFile(path.join(kFixtures, 'jflap_mal_formado.jff'));
   await WaitForLoadLine(page, 'No se cargó el autómata. jflap_mal_formado.jff, línea 7');
   assert.match(await LoadLine(page), /: el fichero no es XML bien formado \(el navegador dice: «.+»\)$/);
@@ -115,6 +136,13 @@ test('a bad JFLAP file chosen: refused at its line, the program goes on',
   await rig.WaitForText(page, 14, 'INTRODUCE UN ENTERO:');
   assert.equal(await page.evaluate(() => document.body.dataset.automata), undefined);
   assert.equal(await page.evaluate(() => window.zorvelan.end), null);
+  // The keys are the program's again, not the chooser's: Intro runs the line.
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'entrada');
+  await page.keyboard.type('5');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(
+      () => document.getElementById('pantalla').textContent.includes('Repetir la Operación?'),
+      {timeout: 30000, polling: 20});
 });
 
 // An example's file dropped on the page as a file manager drops it.

@@ -89,6 +89,50 @@ test('every row starts on a whole device pixel', async () => {
   await page.close();
 });
 
+// A framed box's text row and its frame rows end at the very same x, and
+// no run's background reaches past its row: at sizes and zooms where the
+// runs' own widths added up apart, a box's edge stepped by a pixel on its
+// text row.
+const kNotchSizes = [
+  {width: 1280, height: 800, scale: 1}, {width: 913, height: 611, scale: 1},
+  {width: 777, height: 555, scale: 1.5}, {width: 1536, height: 864, scale: 1.25},
+  {width: 1019, height: 703, scale: 1.75},
+];
+
+test('a box\'s edges stand at the same place in every row', async () => {
+  const page = await rig.OpenPage(held.chromium.browser, held.server.url);
+  await rig.WaitForText(page, 19, '║    OK     ║');
+  for (const size of kNotchSizes) {
+    await page.setViewport({width: size.width, height: size.height,
+                            deviceScaleFactor: size.scale});
+    await page.waitForFunction((scale) => window.devicePixelRatio === scale, {}, size.scale);
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+    const found = await page.$$eval('#pantalla .fila', (rows) => {
+      const edges = new Map();  // column -> the run edges' x there
+      const past = [];
+      rows.forEach((row, i) => {
+        const box = row.getBoundingClientRect();
+        let column = 0;
+        for (const run of row.children) {
+          column += [...run.textContent].length;
+          const edge = run.getBoundingClientRect();
+          if (!edges.has(column)) edges.set(column, []);
+          edges.get(column).push(edge.right);
+          if (edge.top < box.top - 0.001 || edge.bottom > box.bottom + 0.001) past.push(i + 1);
+        }
+      });
+      const apart = [...edges].filter(([, xs]) => Math.max(...xs) - Math.min(...xs) > 0.001)
+          .map(([column, xs]) => `column ${column}: ${Math.min(...xs)} to ${Math.max(...xs)}`);
+      return {apart, past};
+    });
+    const name = `${size.width}x${size.height} at ${size.scale}`;
+    assert.deepEqual(found.apart, [], `${name}: run edges apart`);
+    assert.deepEqual(found.past, [], `${name}: runs past their rows`);
+  }
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
 test('at the end: no cursor, and "Empezar de nuevo" starts again', async () => {
   const page = await rig.OpenPage(held.chromium.browser, `${held.server.url}?rapido`);
   await rig.WaitForText(page, 19, 'OK');

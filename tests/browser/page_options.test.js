@@ -22,6 +22,10 @@ async function TypeALine(page, line, {stepMode = false} = {}) {
   if (stepMode) {
     // The step mode's introduction comes first; Intro closes it.
     await rig.WaitForText(page, 1, ' El autómata, paso a paso ');
+    // Said too, with its keys, not the prompt beneath it.
+    const introduction = await rig.LiveSays(page, 'El autómata, paso a paso: ');
+    assert.equal(introduction.moment, 'introduccion');
+    assert.ok(introduction.text.endsWith('. Intro/Esc: empezar'), JSON.stringify(introduction.text));
     await page.keyboard.press('Enter');
   }
   await rig.WaitForText(page, 14, 'INTRODUCE UN ENTERO:');
@@ -96,9 +100,15 @@ test('a name the page does not know: no program, and the line says so', async ()
   const end = await rig.WaitForEnd(page);
   assert.equal(end.exitCode, 2);
   assert.equal(end.status,
-               'La página no conoce la opción «rapida»; conoce automata=NOMBRE, pasos, practica, rapido y silencio.');
+               'La página no conoce la opción «rapida»; conoce automata=NOMBRE, pasos, practica, rapido, silencio y tabla=TEXTO.');
   const rows = await rig.ScreenRows(page);
   assert.ok(rows.every((row) => row === ' '.repeat(80)), rows.join('\n'));
   assert.deepEqual(page.problems, []);
   await page.close();
+  // A NUL in the name does not cut the line short: shown as typed.
+  const nul = await rig.OpenPage(held.chromium.browser, `${held.server.url}?pasos%00x`);
+  const nulEnd = await rig.WaitForEnd(nul);
+  assert.equal(nulEnd.status, 'La página no conoce la opción «pasos%00x»; conoce ' +
+               'automata=NOMBRE, pasos, practica, rapido, silencio y tabla=TEXTO.');
+  await nul.close();
 });

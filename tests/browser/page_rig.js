@@ -10,6 +10,7 @@ const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
+const zlib = require('node:zlib');
 const {after, before} = require('node:test');
 const puppeteer = require('puppeteer-core');
 
@@ -40,8 +41,9 @@ const kContentTypes = {
 };
 
 // Serves the page's folder, and its automatas/ beside the page, on
-// 127.0.0.1 at a free port; every request is in `requests`.
-async function ServePage(folder = kPageFolder) {
+// 127.0.0.1 at a free port; every request is in `requests`. With `gzip`,
+// compressed as a web server sends it to a browser that asks for it.
+async function ServePage(folder = kPageFolder, {gzip = false} = {}) {
   const requests = [];
   const server = http.createServer((request, response) => {
     const pathname = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -54,10 +56,13 @@ async function ServePage(folder = kPageFolder) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, {
-      'Content-Type': kContentTypes[path.extname(name)] ||
-                      'application/octet-stream',
-    });
+    const type = kContentTypes[path.extname(name)] || 'application/octet-stream';
+    if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+      response.writeHead(200, {'Content-Type': type, 'Content-Encoding': 'gzip'});
+      response.end(zlib.gzipSync(fs.readFileSync(file)));
+      return;
+    }
+    response.writeHead(200, {'Content-Type': type});
     fs.createReadStream(file).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));

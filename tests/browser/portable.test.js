@@ -50,3 +50,20 @@ test('the one-file page takes ?pasos&rapido from file://', async () => {
   await rig.WaitForText(page, 22, ' Antes de leer el primer carácter,', {column: 1, timeout: 8000});
   assert.deepEqual(page.problems, []);
 });
+
+// From the disk the browser reads no file beside the page, though the
+// examples are there: the line says so, and how to go on.
+test('?automata= from file://: the browser refuses, and the line says so', async () => {
+  const copy = path.join(folder, 'zorvelan-portable.html');
+  fs.copyFileSync(path.join(rig.kPageFolder, 'zorvelan-portable.html'), copy);
+  fs.mkdirSync(path.join(folder, 'automatas'), {recursive: true});
+  fs.copyFileSync(path.join(rig.kPageFolder, 'automatas', 'identificadores.jff'),
+                  path.join(folder, 'automatas', 'identificadores.jff'));
+  const page = await rig.OpenPage(chromium.browser,
+                                  `${pathToFileURL(copy).href}?automata=identificadores`);
+  const end = await rig.WaitForEnd(page);
+  assert.equal(end.exitCode, 2);
+  assert.equal(end.status, 'El navegador no deja que una página abierta desde el disco lea ' +
+               'automatas/identificadores.jff ni automatas/identificadores.txt: sirva la ' +
+               'carpeta de la página o cargue el fichero con «Cargar un autómata…».');
+});

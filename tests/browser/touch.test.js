@@ -198,3 +198,99 @@ for (const phone of kPhones) {
     await page.close();
   });
 }
+
+// A phone's keyboard sends its Backspace as key 229 with an editing
+// command, and the input is kept empty, so that only beforeinput tells it.
+// The touch keys give what such a keyboard lacks: Retroceso and the word
+// moves, Ctrl-← and Ctrl-→.
+test('a phone keyboard\'s Backspace, and the touch keys for deleting and word moves',
+     {timeout: 60000}, async () => {
+  const page = await held.chromium.browser.newPage();
+  page.problems = [];
+  page.on('pageerror', (error) => page.problems.push(`error: ${error.message}`));
+  await page.setViewport({width: 844, height: 390, deviceScaleFactor: 2,
+                          isMobile: true, hasTouch: true});
+  await page.evaluateOnNewDocument(() => {
+    window.pressed = [];
+    document.addEventListener('keydown', (event) => {
+      window.pressed.push({key: event.key, code: event.code, ctrl: event.ctrlKey});
+    }, true);
+  });
+  await page.goto(`${held.server.url}?rapido`);
+  await rig.WaitForText(page, 19, 'OK');
+  await TapKey(page, 'Intro');
+  await rig.WaitForText(page, 14, kPrompt);
+  const session = await page.createCDPSession();
+  await session.send('Input.insertText', {text: '12 34'});
+  await FieldShows(page, '12 34     ');
+  await session.detach();
+  await page.$eval('#entrada', (field) => field.dispatchEvent(new InputEvent('beforeinput', {
+    inputType: 'deleteContentBackward', bubbles: true, cancelable: true,
+  })));
+  await FieldShows(page, '12 3      ');
+  const wordLeft = 'Control y flecha izquierda: palabra anterior';
+  assert.deepEqual(await TapKey(page, wordLeft), {key: 'ArrowLeft', code: 'ArrowLeft', ctrl: true});
+  await CursorAt(page, kFieldColumn + 3);
+  await TapKey(page, wordLeft);
+  await CursorAt(page, kFieldColumn);
+  assert.deepEqual(await TapKey(page, 'Control y flecha derecha: palabra siguiente'),
+                   {key: 'ArrowRight', code: 'ArrowRight', ctrl: true});
+  await CursorAt(page, kFieldColumn + 3);
+  assert.deepEqual(await TapKey(page, 'Retroceso'),
+                   {key: 'Backspace', code: 'Backspace', ctrl: false});
+  await FieldShows(page, '123       ');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// A phone turned with its keyboard up leaves the page a strip of it; a
+// pinch zoom is the student's. The screen stays readable (the page scrolls
+// instead), the touch keys stand within the strip, and a zoom is kept.
+test('a phone turned with its keyboard up, and a pinch zoom', {timeout: 60000}, async () => {
+  const page = await held.chromium.browser.newPage();
+  page.problems = [];
+  page.on('pageerror', (error) => page.problems.push(`error: ${error.message}`));
+  await page.setViewport({width: 844, height: 390, deviceScaleFactor: 2,
+                          isMobile: true, hasTouch: true});
+  await page.evaluateOnNewDocument(() => {
+    window.pressed = [];
+    document.addEventListener('keydown', (event) => {
+      window.pressed.push({key: event.key, code: event.code});
+    }, true);
+  });
+  await page.goto(`${held.server.url}?rapido`);
+  await rig.WaitForText(page, 19, 'OK');
+  const font = () => page.$eval('#pantalla', (screen) => parseFloat(screen.style.fontSize));
+  const full = await font();
+
+  // The keyboard up: what is seen of the page is a strip 170 pixels high.
+  await page.setViewport({width: 844, height: 170, deviceScaleFactor: 2,
+                          isMobile: true, hasTouch: true});
+  await page.waitForFunction(() => window.innerHeight === 170);
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+  const strip = await page.evaluate(() => {
+    const row = document.querySelector('#pantalla .fila').getBoundingClientRect();
+    const keys = document.getElementById('teclas').getBoundingClientRect();
+    return {rowHeight: row.height, keysTop: keys.top, keysBottom: keys.bottom};
+  });
+  assert.ok(strip.rowHeight >= 9, `rows of ${strip.rowHeight} px`);
+  assert.ok(strip.keysTop >= 0 && strip.keysBottom <= 170.5, JSON.stringify(strip));
+  const tapped = await TapKey(page, 'Intro');
+  assert.deepEqual(tapped, {key: 'Enter', code: 'Enter'});
+  await rig.WaitForText(page, 14, kPrompt);
+
+  // The keyboard down again, then a pinch zoom: the screen keeps its size.
+  await page.setViewport({width: 844, height: 390, deviceScaleFactor: 2,
+                          isMobile: true, hasTouch: true});
+  await page.waitForFunction((full) => parseFloat(
+      document.getElementById('pantalla').style.fontSize) === full, {timeout: 5000}, full);
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setPageScaleFactor', {pageScaleFactor: 2});
+  await page.waitForFunction(() => window.visualViewport.scale > 1.5, {timeout: 5000});
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  assert.equal(await font(), full, 'the zoom is kept');
+  await session.send('Emulation.setPageScaleFactor', {pageScaleFactor: 1});
+  await session.detach();
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});

@@ -28,43 +28,58 @@ struct LayerRule {
 };
 
 // clang-format off
-inline constexpr std::array<LayerRule, 16> kLayerRules = {{
+inline constexpr std::array<LayerRule, 20> kLayerRules = {{
     {"automaton_core", "automaton/automaton_core", ""},
-    // The automaton files' readers: text in, a definition out. Of the
+    // The automaton files' readers: text in, a definition (or, for a
+    // nondeterministic automaton, the constructions' NFA) out. Of the
     // platform they use only the pure code page 437 and UTF-8 maps.
-    {"automaton_files", "automaton/files/",        "automaton_core platform"},
+    {"automaton_files", "automaton/files/",        "constructions automaton_core platform"},
+    // The constructions: automata to automata or an answer, pure. Of the
+    // platform they use only the code page 437 and UTF-8 maps.
+    {"constructions",  "constructions/",          "automaton_core platform"},
     {"platform",       "platform/",                "", true, true},
     {"headless",       "platform/headless/",       "platform", true},
     {"terminal",       "platform/terminal/",       "platform", true},
     {"browser",        "platform/browser/",        "platform", true},
     {"audio",          "platform/audio/",          "platform", true},
+    // The grading of automata: equivalence, counterexamples, marks. Of the
+    // platform it uses only the pure code page 437 map.
+    {"grading",        "grading/",                 "automaton_core platform"},
     {"toolkit",        "toolkit/",                 "platform"},
     {"input",          "input/",                   "toolkit platform"},
+    // The constructions animated: their frames, and the shell that draws
+    // them.
+    {"construction_screens", "construction_screens/", "constructions automaton_core toolkit platform"},
     {"messages",       "messages/",                "toolkit platform"},
-    // The run screen's library holds its step mode too: the panel and the
-    // introduction; the practice, which asks at each step; and what both
-    // panels share as watchers of the run, and the short labels their
-    // tables give long names.
-    {"run_screen",     "automaton/run_screen automaton/step_panel automaton/step_mode automaton/practice automaton/panel_observer automaton/state_labels automaton/choice_labels",
-     "automaton_core messages input toolkit platform"},
+    // The run screen, and the observer through which its watchers see the
+    // run.
+    {"run_screen",     "automaton/run_screen",     "automaton_core messages input toolkit platform"},
+    // The step mode and the practice: the panel and the introduction; the
+    // practice, which asks at each step; what both panels share as
+    // watchers of the run, and the short labels their tables give long
+    // names.
+    {"step_mode",      "step_mode/",               "run_screen automaton_core messages input toolkit platform"},
     {"help",           "help/",                    "messages input toolkit platform"},
     // The printing options: from options, the automaton and its input to
     // text on a stream. Of the messages they use the numbered texts; of the
     // platform the pure code page 437 and UTF-8 maps and the ordered
     // pipeline.
-    {"printing",       "app/printing/",            "automaton_core messages input platform"},
+    {"printing",       "app/printing/",            "grading constructions automaton_core messages input platform"},
     // It reads a teacher's automaton with the files' readers.
     {"app",            "app/",
-     "printing help run_screen automaton_files automaton_core messages input "
-     "toolkit platform"},
+     "printing help step_mode run_screen grading automaton_files "
+     "construction_screens "
+     "constructions automaton_core messages input toolkit platform"},
     // The executable: the program on the real terminal and speaker.
     {"entry",          "app/main.cpp",
      "app printing help run_screen automaton_core messages input toolkit "
      "platform terminal audio", true},
-    // The page's entry: the program on the browser's device.
+    // The page's entry: the program on the browser's device, and the
+    // editor's table form and JFLAP file written from an automaton.
     {"web_entry",      "web/",
-     "app printing help run_screen automaton_core messages input toolkit "
-     "platform browser", true},
+     "app printing help step_mode run_screen automaton_files automaton_core "
+     "messages "
+     "input toolkit platform browser", true},
 }};
 // clang-format on
 

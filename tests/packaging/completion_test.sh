@@ -36,7 +36,7 @@ complete_line() {
 cases=(
   "options starting --t|zorvelan --t|--tabla --traza"
   "one option|zorvelan --sil|--silencio"
-  "the long help and its short form|zorvelan -|$(printf '%s\n' -h --ayuda --help --version --silencio --tabla --traza --grafo --pasos --rapido --practica --informe --lote --csv --hoja --hilos --como-fichero --automata --csv-hoja --alumno --ejercicios --sin-esc --informe-hoja | sort | paste -sd' ')"
+  "the long help and its short form|zorvelan -|$(printf '%s\n' -h --ayuda --help --version --silencio --tabla --traza --grafo --pasos --rapido --practica --informe --lote --csv --hoja --hilos --como-fichero --automata --csv-hoja --alumno --ejercicios --sin-esc --informe-hoja --comparar --corregir --afn --expresion --determinista --minimo --a-expresion --jff | sort | paste -sd' ')"
   "no option matches|zorvelan --x|"
   "file names after --automata|zorvelan --automata |lineas.txt lista.csv notas"
   "a file name begun after --automata|zorvelan --automata lis|lista.csv"
@@ -53,6 +53,9 @@ cases=(
   "nothing for the N of --hilos|zorvelan --lote --hilos |"
   "options that go with --lote|zorvelan --lote --h|--help --hilos --hoja"
   "a file name for the report of --informe|zorvelan --practica --informe li|lineas.txt lista.csv"
+  "file names after --comparar|zorvelan --comparar |lineas.txt lista.csv notas"
+  "the second file of --comparar|zorvelan --comparar lista.csv li|lineas.txt lista.csv"
+  "the students after the reference of --corregir|zorvelan --corregir lista.csv --csv li|lineas.txt lista.csv"
 )
 
 loaders=("$completion")

@@ -59,6 +59,11 @@ declare -A described=(
   [--practica]="prediga cada paso" [--informe]="informe en CSV"
   [--alumno]="qué alumno practicó" [--ejercicios]="líneas que pone el profesor"
   [--sin-esc]="sin saltarse pasos" [--informe-hoja]="para una hoja de cálculo"
+  [--comparar]="Compara dos autómatas" [--corregir]="corrige los autómatas"
+  [--afn]="autómatas no deterministas" [--expresion]="expresiones regulares"
+  [--determinista]="construcción de subconjuntos"
+  [--minimo]="autómata mínimo" [--a-expresion]="da una expresión regular"
+  [--jff]="fichero de JFLAP"
 )
 description=$(field Description | tr -s ' \n' '  ')
 while read -r option; do

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the README's pictures of the program: the main screen, the run
-// screen, the step panel running a loaded automaton and a teacher's marked
-// set practised, taken from the
+// screen, the step panel running a loaded automaton, a teacher's marked
+// set practised and the subset construction animated, taken from the
 // whole program on the headless machine at chosen virtual times, as SVG
 // files in the folder given.
 // Usage: zorvelan_screen_pictures FOLDER
@@ -12,6 +12,7 @@
 #include <string>
 #include <variant>
 
+#include "app/automaton_file.hpp"
 #include "automaton/files/definition_table.hpp"
 #include "tests/pictures/screen_svg.hpp"
 #include "tests/support/automaton_files.hpp"
@@ -116,6 +117,41 @@ std::optional<zorvelan::VideoPage> StepPanelScreen() {
   return f.machine.Snapshot(kPanelShownAt);
 }
 
+// The subset construction animated over the example that ends in "abb",
+// three steps in, or nothing when it cannot be read or does not end as
+// scripted.
+std::optional<zorvelan::VideoPage> SubsetAnimationScreen() {
+  const zorvelan::AutomatonRead read = zorvelan::ReadAnyAutomatonText(
+      zorvelan::testing::FileText(zorvelan::testing::ExamplePath(
+          "no_deterministas/termina_en_abb.txt")));
+  const auto* nfa = std::get_if<zorvelan::Nfa>(&read);
+  if (nfa == nullptr) {
+    std::fputs("zorvelan_screen_pictures: cannot read termina_en_abb.txt\n",
+               stderr);
+    return std::nullopt;
+  }
+  zorvelan::testing::ProgramFixture f;
+  f.machine.FillScreen(' ', 0x07);
+  for (int key = 1; key <= 3; ++key) {
+    f.machine.KeysAt(static_cast<std::uint64_t>(key) * 1000, {' '});
+  }
+  constexpr std::uint64_t kShownAt = 3500;
+  f.machine.SnapshotAt(kShownAt);
+  f.machine.KeysAt(4000, {27});
+  f.machine.KeysAt(5000, {' '});
+  zorvelan::ProgramOptions options;
+  options.construction = zorvelan::ConstructionAnimation{
+      .nfa = *nfa, .determinise = true, .minimise = false};
+  const zorvelan::ProgramResult result = f.Run(options);
+  if (result.exit_code != 0 || f.machine.ScriptExhausted()) {
+    std::fprintf(stderr,
+                 "zorvelan_screen_pictures: the animation ended with %d\n",
+                 result.exit_code);
+    return std::nullopt;
+  }
+  return f.machine.Snapshot(kShownAt);
+}
+
 bool Write(const std::string& path, const zorvelan::VideoPage& page) {
   std::ofstream out(path, std::ios::binary);
   out << zorvelan::pictures::ScreenSvg(page);
@@ -160,5 +196,8 @@ int main(int argc, char** argv) {
             f.machine.Snapshot(kRunShownAt)) &&
       step_panel && Write(folder + "/pasos-identificadores.svg", *step_panel) &&
       marked_set && Write(folder + "/practica-marcada.svg", *marked_set);
-  return written ? 0 : 1;
+  const std::optional<zorvelan::VideoPage> subsets = SubsetAnimationScreen();
+  const bool animation =
+      subsets && Write(folder + "/pasos-subconjuntos.svg", *subsets);
+  return written && animation ? 0 : 1;
 }

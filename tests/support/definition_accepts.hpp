@@ -22,7 +22,7 @@ inline bool Accepts(const AutomatonDefinition& definition,
   if (line.size() > kMaxScanLine) {
     return false;
   }
-  std::size_t state = definition.start_state;
+  StateId state = definition.start_state;
   std::int32_t magnitude = 0;
   for (std::size_t at = 0; at <= line.size(); ++at) {
     const auto character = at < line.size()

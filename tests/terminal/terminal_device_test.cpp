@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/exit_codes.hpp"
 #include "platform/program_end.hpp"
 #include "tests/terminal/pseudo_terminal.hpp"
 #include "tests/terminal/scoped_environment.hpp"
@@ -343,7 +344,7 @@ TEST_F(TerminalDeviceTest, TerminalGoingAwayEndsTheProgram) {
     static_cast<void>(device_->KeyRead());
     FAIL() << "KeyRead returned after the terminal went away";
   } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.exit_code, TerminalDevice::kTerminalGoneExitCode);
+    EXPECT_EQ(end.exit_code, kExitTerminalGone);
   }
 }
 

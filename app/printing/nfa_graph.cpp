@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An NFA as a DOT graph, and the edges each step of a run on its set of
+// states takes.
+#include "app/printing/nfa_graph.hpp"
+
+#include <bitset>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "app/printing/plain_verdict.hpp"
+#include "constructions/definition_conversion.hpp"
+#include "constructions/nfa_machine.hpp"
+#include "platform/cp437.hpp"
+
+namespace zorvelan {
+namespace {
+
+constexpr std::string_view kPathAttributes =
+    ", color=red, fontcolor=red, penwidth=2.5";
+
+std::string NfaGraphEscaped(std::string_view utf8) {
+  std::string text;
+  for (const char c : utf8) {
+    if (c == '"' || c == '\\') {
+      text += '\\';
+    }
+    text += c;
+  }
+  return text;
+}
+
+// An edge: from, to, and λ or not.
+using EdgeKey = std::tuple<NfaStateId, NfaStateId, bool>;
+
+struct NfaEdges {
+  std::map<EdgeKey, std::bitset<256>> bytes;  // the characters of each
+  std::map<EdgeKey, std::vector<std::size_t>> steps;
+};
+
+NfaEdges EdgesOf(const Nfa& nfa) {
+  NfaEdges edges;
+  for (const NfaTransition& transition : nfa.transitions) {
+    std::bitset<256>& bytes =
+        edges.bytes[{transition.from, transition.to, !transition.read}];
+    if (transition.read) {
+      bytes[*transition.read] = true;
+    }
+  }
+  return edges;
+}
+
+std::string Graph(const Nfa& nfa, const NfaEdges& edges,
+                  const std::string& title, const std::string& end) {
+  std::string out =
+      "// Un autómata no determinista; las aristas λ, discontinuas.\n"
+      "// Para verlo: zorvelan --automata FICHERO --afn --grafo | dot -Tsvg "
+      "> automata.svg\n"
+      "digraph automata {\n"
+      "  graph [rankdir=LR, labelloc=t, fontname=\"Helvetica\",\n"
+      "         label=\"" +
+      title +
+      "\"];\n"
+      "  node [fontname=\"Helvetica\"];\n"
+      "  edge [fontname=\"Helvetica\", fontsize=10];\n"
+      "\n"
+      "  // Estados; el doble círculo marca los finales.\n"
+      "  comienzo [shape=point, label=\"\"];\n";
+  for (std::size_t s = 0; s < nfa.states.size(); ++s) {
+    out += "  q" + std::to_string(s) + " [label=\"" +
+           NfaGraphEscaped(Utf8FromCp437(nfa.states[s].name)) + "\", shape=" +
+           (nfa.states[s].accepting ? "doublecircle" : "circle") + "];\n";
+  }
+  out += end;
+  out +=
+      "\n  // Una arista por par de estados, con los caracteres que llevan "
+      "de uno\n  // a otro.\n";
+  out += "  comienzo -> q" + std::to_string(nfa.start) + ";\n";
+  for (const auto& [key, bytes] : edges.bytes) {
+    const auto& [from, to, lambda] = key;
+    std::string label =
+        lambda ? "λ"
+               : NfaGraphEscaped(Utf8FromCp437(CharacterClassName(bytes)));
+    std::string attributes = lambda ? ", style=dashed" : "";
+    const auto taken = edges.steps.find(key);
+    if (taken != edges.steps.end()) {
+      label += taken->second.size() == 1 ? "\\npaso " : "\\npasos ";
+      for (std::size_t i = 0; i < taken->second.size(); ++i) {
+        label += (i == 0 ? "" : ", ") + std::to_string(taken->second[i]);
+      }
+      attributes += kPathAttributes;
+    }
+    out += "  q" + std::to_string(from) + " -> q" + std::to_string(to) +
+           " [label=\"" + label + "\"" + attributes + "];\n";
+  }
+  return out + "}\n";
+}
+
+// The λ-edges a closure of `from` to `closed` follows, marked with `step`
+// (0 for the start's closure).
+void MarkClosure(const Nfa& nfa, const StateSet& closed, std::size_t step,
+                 NfaEdges& edges) {
+  for (const NfaTransition& transition : nfa.transitions) {
+    if (!transition.read && closed.Contains(transition.from)) {
+      auto& steps = edges.steps[{transition.from, transition.to, true}];
+      if (steps.empty() || steps.back() != step) {
+        steps.push_back(step);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::string NfaGraphText(const Nfa& nfa) {
+  return Graph(nfa, EdgesOf(nfa), "Autómata no determinista", "");
+}
+
+std::string NfaPathGraphText(const Nfa& nfa, std::string_view line) {
+  NfaEdges edges = EdgesOf(nfa);
+  const NfaMachine machine(nfa);
+  const NfaRun run = RunNfa(machine, line);
+  MarkClosure(nfa, run.start, 0, edges);
+  for (const NfaStep& step : run.steps) {
+    for (const NfaTransition& transition : nfa.transitions) {
+      if (transition.read && *transition.read == step.character &&
+          step.before.Contains(transition.from)) {
+        edges.steps[{transition.from, transition.to, false}].push_back(
+            step.index);
+      }
+    }
+    MarkClosure(nfa, step.after, step.index, edges);
+  }
+  const StateSet& last = run.steps.empty() ? run.start : run.steps.back().after;
+  std::string end_label;
+  if (run.accepted) {
+    end_label = "ACEPTA\\n" + std::string(kPlainAccepted) + " en " +
+                NfaGraphEscaped(Utf8FromCp437(StateSetName(nfa, last)));
+  } else {
+    const std::size_t index =
+        run.emptied_at ? *run.emptied_at : line.size() + 1;
+    const PlainRejection rejection =
+        PlainRejectionOf(line, static_cast<std::uint16_t>(index), StateId{});
+    end_label =
+        "RECHAZA\\n" + std::string(kPlainRejected) + ", posición " +
+        std::to_string(rejection.position) + ":\\n" +
+        (run.emptied_at
+             ? std::string("el conjunto de estados queda "
+                           "vacío")
+             : "la línea termina en " +
+                   NfaGraphEscaped(Utf8FromCp437(StateSetName(nfa, last))) +
+                   ", sin estado final");
+  }
+  const std::string end = "\n  // Cómo termina la ejecución.\n  Fin [label=\"" +
+                          end_label + "\", shape=box" +
+                          std::string(kPathAttributes) + "];\n";
+  const std::string title =
+      "Autómata no determinista\\nCamino de \\\"" +
+      NfaGraphEscaped(Utf8FromCp437(line)) + "\\\" en " +
+      std::to_string(run.steps.size()) +
+      (run.steps.size() == 1 ? " paso" : " pasos") +
+      (run.start.Count() > 1 ? " (paso 0: el cierre λ del estado inicial)"
+                             : "");
+  return Graph(nfa, edges, title, end);
+}
+
+}  // namespace zorvelan
