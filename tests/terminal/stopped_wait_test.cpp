@@ -6,6 +6,7 @@
 // would; real time is what is tested, and only lower bounds are checked,
 // which a busy machine cannot break.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,6 +30,41 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kWait = milliseconds(2000);
 constexpr auto kBeforeTheStop = milliseconds(300);
 constexpr auto kStopped = milliseconds(700);
+// How long the test waits for the child to start, stop or report before it
+// gives up on it, so that a stop that never comes fails the test instead
+// of hanging it.
+constexpr auto kGiveUp = milliseconds(30'000);
+
+// Whether `fd` has something to read within kGiveUp.
+bool Readable(int fd) {
+  pollfd polled{.fd = fd, .events = POLLIN, .revents = 0};
+  return poll(&polled, 1, static_cast<int>(kGiveUp.count())) == 1;
+}
+
+// Whether `child` stops within kGiveUp.
+bool Stops(pid_t child) {
+  const auto until = Clock::now() + kGiveUp;
+  while (Clock::now() < until) {
+    int status = 0;
+    const pid_t got = waitpid(child, &status, WUNTRACED | WNOHANG);
+    if (got == child) {
+      return WIFSTOPPED(status);
+    }
+    if (got < 0) {
+      return false;
+    }
+    std::this_thread::sleep_for(milliseconds(5));
+  }
+  return false;
+}
+
+// Ends the child whatever it is doing, so that no test leaves one behind.
+void EndChild(pid_t child) {
+  kill(child, SIGKILL);
+  kill(child, SIGCONT);
+  int status = 0;
+  waitpid(child, &status, 0);
+}
 
 // The child: the device on the terminal, one wait, and when it ended on
 // the monotonic clock, which the two processes share.
@@ -71,23 +107,37 @@ TEST(StoppedWaitTest, AWaitStoppedMidwayLastsWhatItHadLeftAfterTheContinue) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    // A group of its own, whose parent (this test) is in another group of
+    // the same session: a stop then stops it as a shell's job. In an
+    // orphaned group, as the test's own may be under a build tool, the
+    // system would discard the stop that the program raises after
+    // giving the terminal back.
+    setpgid(0, 0);
     close(report[0]);
     WaitInTheChild(terminal.terminal_fd(), report[1]);
   }
   close(report[1]);
   char ready = 0;
-  ASSERT_EQ(read(report[0], &ready, 1), 1) << "the device did not start";
+  if (!Readable(report[0]) || read(report[0], &ready, 1) != 1) {
+    EndChild(child);
+    FAIL() << "the device did not start";
+  }
   std::this_thread::sleep_for(kBeforeTheStop);
   ASSERT_EQ(kill(child, SIGTSTP), 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
-  ASSERT_TRUE(WIFSTOPPED(status)) << "the stop did not stop it";
+  if (!Stops(child)) {
+    EndChild(child);
+    FAIL() << "the stop did not stop it";
+  }
   std::this_thread::sleep_for(kStopped);
   const auto continued_at = Clock::now();
   ASSERT_EQ(kill(child, SIGCONT), 0);
   std::int64_t ended = 0;
-  ASSERT_EQ(read(report[0], &ended, sizeof ended),
-            static_cast<ssize_t>(sizeof ended));
+  if (!Readable(report[0]) || read(report[0], &ended, sizeof ended) !=
+                                  static_cast<ssize_t>(sizeof ended)) {
+    EndChild(child);
+    FAIL() << "the wait did not end after the continue";
+  }
+  int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   close(report[0]);
