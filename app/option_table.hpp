@@ -184,11 +184,12 @@ inline constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
     {"--hilos", "--hilos", OptionValue::kRequired, "N",
      "con --lote, N hilos (sin ella, todos los núcleos)", "",
      {.needs = {OptionId::kBatch, OptionId::kGrade}, .once = kOnlyOnce}},
-    // Goes with every other option but an expression, the other automaton the
-    // constructions start from: it changes the automaton they use.
+    // Goes with every other option: it changes the automaton they use. With
+    // --expresion, the other automaton the constructions start from, it is
+    // refused where the constructions are answered, after --version.
     {"--automata", "--automata", OptionValue::kRequired, "FICHERO",
      "usa el autómata de FICHERO (.jff o tabla), no el propio", "",
-     {.excludes = {OptionId::kExpression}, .once = kOnlyOnce}},
+     {.once = kOnlyOnce}},
     // The CSV that --hoja wrote before it wrote a workbook.
     {"--csv-hoja", "--csv-hoja", OptionValue::kNone, "",
      "con --lote, CSV con «;» y BOM para una hoja de cálculo", "",
