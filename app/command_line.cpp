@@ -429,18 +429,17 @@ CommandLineDecision InteractiveDecision(
   return decision;
 }
 
-// --lote in its form, with its threads, over the operands.
-CommandLineDecision BatchAnswer(ParsedArguments& parsed, std::istream& in,
-                                std::ostream& out, std::ostream& err,
-                                const AutomatonDefinition& used) {
+// The form of a table of rows, --lote's or --corregir's: a workbook, the
+// CSV for a spreadsheet or the plain CSV, and the threads that make it.
+// False after a usage error, said on `err`.
+bool TakeRowsForm(const ParsedArguments& parsed, std::ostream& out,
+                  std::ostream& err, BatchOptions& options, bool& workbook) {
   const auto given = [&parsed](OptionId id) { return Given(parsed, id); };
-  BatchRequest request;
-  request.names = std::move(parsed.operands);
   if (given(OptionId::kSheet)) {
 #if defined(__EMSCRIPTEN__)
     ErrorLine(err, Shown(OptionId::kSheet) +
                        ": esta versión del programa no escribe libros .xlsx");
-    return Finish(kExitUsage);
+    return false;
 #else
     // A workbook is a zip file: on a terminal, a screenful of bytes.
     if (StreamIsTerminal(out)) {
@@ -448,15 +447,15 @@ CommandLineDecision BatchAnswer(ParsedArguments& parsed, std::istream& in,
                           ": un libro .xlsx no se escribe en un terminal; "
                           "diríjalo a un fichero (> notas.xlsx) o use " +
                           Shown(OptionId::kSheetCsv));
-      return Finish(kExitUsage);
+      return false;
     }
-    request.workbook = true;
+    workbook = true;
 #endif
   } else if (given(OptionId::kSheetCsv)) {
-    request.options.format = BatchFormat::kCsv;
-    request.options.csv = CsvDialect::kSpreadsheetEs;
+    options.format = BatchFormat::kCsv;
+    options.csv = CsvDialect::kSpreadsheetEs;
   } else if (given(OptionId::kCsv)) {
-    request.options.format = BatchFormat::kCsv;
+    options.format = BatchFormat::kCsv;
   }
   if (given(OptionId::kThreads)) {
     const std::string& text = *ValuesOf(parsed, OptionId::kThreads).front();
@@ -465,9 +464,21 @@ CommandLineDecision BatchAnswer(ParsedArguments& parsed, std::istream& in,
       UsageError(err, Shown(OptionId::kThreads) + ": " + Quoted(text) +
                           " no es un número de hilos de 1 a " +
                           std::to_string(kMostThreads));
-      return Finish(kExitUsage);
+      return false;
     }
-    request.options.threads = *threads;
+    options.threads = *threads;
+  }
+  return true;
+}
+
+// --lote in its form, with its threads, over the operands.
+CommandLineDecision BatchAnswer(ParsedArguments& parsed, std::istream& in,
+                                std::ostream& out, std::ostream& err,
+                                const AutomatonDefinition& used) {
+  BatchRequest request;
+  request.names = std::move(parsed.operands);
+  if (!TakeRowsForm(parsed, out, err, request.options, request.workbook)) {
+    return Finish(kExitUsage);
   }
   return Finish(RunBatch(request, in, out, err, used));
 }
@@ -542,38 +553,8 @@ CommandLineDecision GradingAnswer(ParsedArguments& parsed, std::ostream& out,
   GradingRequest request{.reference = value(id),
                          .students = std::move(parsed.operands),
                          .options = {}};
-  if (given(OptionId::kSheet)) {
-#if defined(__EMSCRIPTEN__)
-    ErrorLine(err, Shown(OptionId::kSheet) +
-                       ": esta versión del programa no escribe libros .xlsx");
+  if (!TakeRowsForm(parsed, out, err, request.options, request.workbook)) {
     return Finish(kExitUsage);
-#else
-    // A workbook is a zip file: on a terminal, a screenful of bytes.
-    if (StreamIsTerminal(out)) {
-      UsageError(err, Shown(OptionId::kSheet) +
-                          ": un libro .xlsx no se escribe en un terminal; "
-                          "diríjalo a un fichero (> notas.xlsx) o use " +
-                          Shown(OptionId::kSheetCsv));
-      return Finish(kExitUsage);
-    }
-    request.workbook = true;
-#endif
-  } else if (given(OptionId::kSheetCsv)) {
-    request.options.format = BatchFormat::kCsv;
-    request.options.csv = CsvDialect::kSpreadsheetEs;
-  } else if (given(OptionId::kCsv)) {
-    request.options.format = BatchFormat::kCsv;
-  }
-  if (given(OptionId::kThreads)) {
-    const std::string& text = value(OptionId::kThreads);
-    const std::optional<unsigned> threads = ThreadCount(text);
-    if (!threads) {
-      UsageError(err, Shown(OptionId::kThreads) + ": " + Quoted(text) +
-                          " no es un número de hilos de 1 a " +
-                          std::to_string(kMostThreads));
-      return Finish(kExitUsage);
-    }
-    request.options.threads = *threads;
   }
   return Finish(RunGrading(request, out, err));
 }
