@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/command_line.hpp"
-#include "app/page_options.hpp"
+#include "web/page_options.hpp"
 #include "tests/support/automaton_files.hpp"
 #include "tests/support/command_line_run.hpp"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's automaton files: the format told by the content, and a fault
 // said with the file's name and its place as the page shows it.
-#include "app/page_automaton.hpp"
+#include "web/page_automaton.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // The page's options from its address's query string: the names the page
 // knows, however the browser encoded them, and the one line that a name it
 // does not know stops the page with.
-#include "app/page_options.hpp"
+#include "web/page_options.hpp"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <variant>
 
-#include "app/page_automaton.hpp"
+#include "web/page_automaton.hpp"
 #include "app/printing/automaton_graph.hpp"
 #include "automaton/files/jflap_writer.hpp"
 #include "platform/browser/page_calls.hpp"

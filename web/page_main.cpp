@@ -21,8 +21,8 @@
 
 #include "app/automaton_title.hpp"
 #include "app/exit_codes.hpp"
-#include "app/page_automaton.hpp"
-#include "app/page_options.hpp"
+#include "web/page_automaton.hpp"
+#include "web/page_options.hpp"
 #include "app/practice_options.hpp"
 #include "app/printing/automaton_graph.hpp"
 #include "app/program.hpp"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's options read from the query string, by the option table.
-#include "app/page_options.hpp"
+#include "web/page_options.hpp"
 
 #include <algorithm>
 #include <cassert>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's automaton files read, and their faults said as the page says
 // them.
-#include "app/page_automaton.hpp"
+#include "web/page_automaton.hpp"
 
 #include <new>
 
