@@ -50,13 +50,6 @@ std::string Quoted(std::string_view text) {
   return "«" + std::string(text) + "»";
 }
 
-// The error, then where the whole usage is: a line, not the usage itself,
-// which would push the error off a small terminal.
-void UsageError(std::ostream& err, std::string_view message) {
-  ErrorLine(err, message);
-  err << kHelpPointer << "\n";
-}
-
 bool IsEndOfOptions(std::string_view arg) { return arg == "--"; }
 
 const OptionEntry* FindOption(std::string_view name) {
@@ -644,6 +637,11 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
 }
 
 }  // namespace
+
+void UsageError(std::ostream& err, std::string_view message) {
+  ErrorLine(err, message);
+  err << kHelpPointer << "\n";
+}
 
 void ErrorLine(std::ostream& err, std::string_view message) {
   err << kProgramName << ": " << VisibleText(BoundedQuotes(message)) << "\n";

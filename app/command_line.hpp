@@ -57,6 +57,10 @@ CommandLineDecision HandleCommandLine(
 // each text quoted between « and » is cut as BoundedQuotes cuts it.
 void ErrorLine(std::ostream& err, std::string_view message);
 
+// A usage error: its line, then one that says where the whole usage is,
+// not the usage itself, which would push the error off a small terminal.
+void UsageError(std::ostream& err, std::string_view message);
+
 // The error line for an exhausted heap, written without taking memory.
 void HeapExhaustedLine(std::ostream& err);
 

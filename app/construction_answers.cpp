@@ -32,11 +32,6 @@ CommandLineDecision Finish(int exit_code) {
   return decision;
 }
 
-void UsageError(std::ostream& err, std::string_view message) {
-  ErrorLine(err, message);
-  err << "\n" << UsageText();
-}
-
 // The options of the constructions on finite automata.
 bool IsConstruction(OptionId id) {
   return id >= OptionId::kNondeterministic && id <= OptionId::kJflap;

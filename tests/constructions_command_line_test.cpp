@@ -221,6 +221,16 @@ TEST(ConstructionsCommandLineTest, AnswersAndFaults) {
 }
 
 // "The n-th character from the end is an a": 2^n minimal states.
+// A usage error of the constructions reads as every other: its line and
+// the one that points to --ayuda, not the whole usage.
+TEST(ConstructionsCommandLineTest, AUsageErrorIsTwoLines) {
+  const auto got = RunWithInput({"--automata", "a.txt", "--expresion", "ab"});
+  EXPECT_EQ(got.exit_code, 2);
+  EXPECT_EQ(got.err,
+            "zorvelan: --automata y --expresion no se pueden usar juntas\n"
+            "Pruebe «zorvelan --ayuda» para más información.\n");
+}
+
 TEST(ConstructionsCommandLineTest, NthFromTheEndHasTwoToTheNStates) {
   std::string expression = "(a+b)*a";
   for (int n = 1; n <= 6; ++n) {
