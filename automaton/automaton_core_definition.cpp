@@ -74,6 +74,21 @@ ScanOutcome ScanInteger(std::string_view line,
   return ScanInteger(line, DefinitionFromTable(table));
 }
 
+std::string ClassNameGlyph(std::uint8_t byte) {
+  switch (byte) {
+    case ' ':
+      return "espacio";
+    case '#':
+      return "almohadilla";
+    case '=':
+      return "igual";
+    case ':':
+      return "dos_puntos";
+    default:
+      return std::string(1, static_cast<char>(byte));
+  }
+}
+
 std::string AutomatonActionName(std::uint8_t action) {
   if (action < kActionNames.size()) {
     return kActionNames[action];

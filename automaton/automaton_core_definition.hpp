@@ -33,6 +33,11 @@ namespace zorvelan {
 // table's) is "código N".
 [[nodiscard]] std::string AutomatonActionName(std::uint8_t action);
 
+// A byte as the name of a class made of characters can hold it: the blank,
+// "#", "=" and ":", which the table form uses, spelled out ("espacio"); any
+// other byte as itself.
+[[nodiscard]] std::string ClassNameGlyph(std::uint8_t byte);
+
 // Whether `definition` keeps what every reader of it relies on: at least one
 // state and one class, sizes that agree, classes and next states in
 // range, the end marker alone in its class, its column agreeing with the

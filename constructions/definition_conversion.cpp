@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "automaton/automaton_core_definition.hpp"
+
 namespace zorvelan {
 namespace {
 
@@ -17,23 +19,6 @@ constexpr std::string_view kRestClass = "otro";
 // Only runs of three or more are written as runs: "a,b" reads better than
 // "a-b".
 constexpr std::size_t kShortestRun = 3;
-
-// A byte as a class's name can hold it: no blanks, "#", "=" or ":", which
-// the table form uses.
-std::string Glyph(std::size_t byte) {
-  switch (byte) {
-    case ' ':
-      return "espacio";
-    case '#':
-      return "almohadilla";
-    case '=':
-      return "igual";
-    case ':':
-      return "dos_puntos";
-    default:
-      return std::string(1, static_cast<char>(byte));
-  }
-}
 
 }  // namespace
 
@@ -53,10 +38,11 @@ std::string CharacterClassName(const std::bitset<256>& bytes) {
       name += (name.empty() ? "" : ",") + piece;
     };
     if (last - byte + 1 >= kShortestRun) {
-      add(Glyph(byte) + "-" + Glyph(last));
+      add(ClassNameGlyph(static_cast<std::uint8_t>(byte)) + "-" +
+          ClassNameGlyph(static_cast<std::uint8_t>(last)));
     } else {
       for (std::size_t b = byte; b <= last; ++b) {
-        add(Glyph(b));
+        add(ClassNameGlyph(static_cast<std::uint8_t>(b)));
       }
     }
     byte = last + 1;

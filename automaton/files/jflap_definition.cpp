@@ -257,28 +257,13 @@ class JflapDefinition {
 
   static std::string NameOf(const std::bitset<256>& bytes) {
     std::string name;
-    const auto glyph = [](std::uint8_t byte) -> std::string {
-      // Characters a name cannot hold, spelled out.
-      switch (byte) {
-        case ' ':
-          return "espacio";
-        case '#':
-          return "almohadilla";
-        case '=':
-          return "igual";
-        case ':':
-          return "dos_puntos";
-        default:
-          return std::string(1, static_cast<char>(byte));
-      }
-    };
     for (const CharacterRun& run : CharacterRuns(bytes)) {
       if (!name.empty()) {
         name += ',';
       }
-      name += glyph(run.first);
+      name += ClassNameGlyph(run.first);
       if (run.last != run.first) {
-        name += "-" + glyph(run.last);
+        name += "-" + ClassNameGlyph(run.last);
       }
     }
     return name == "-" ? "guion" : name;
