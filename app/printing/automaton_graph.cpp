@@ -40,22 +40,9 @@ std::string_view EndNode(StepEnd end) {
   return kInternalErrorNode;
 }
 
-// UTF-8 text in a DOT label, its quotes and backslashes escaped: a loaded
-// automaton's names may hold them.
-std::string Escaped(std::string_view utf8) {
-  std::string text;
-  for (const char c : utf8) {
-    if (c == '"' || c == '\\') {
-      text += '\\';
-    }
-    text += c;
-  }
-  return text;
-}
-
 // A line in a DOT label.
 std::string LabelText(std::string_view line) {
-  return Escaped(Utf8FromCp437(line));
+  return DotEscaped(Utf8FromCp437(line));
 }
 
 // A state's node: the program's identifier for the integer automaton's,
@@ -182,7 +169,7 @@ std::string EdgeLine(const AutomatonDefinition& definition,
   std::string label;
   for (const ClassId char_class : edge.classes) {
     label += (label.empty() ? "" : ", ") +
-             Escaped(ClassName(definition, char_class));
+             DotEscaped(ClassName(definition, char_class));
   }
   if (!IsPlain(definition)) {
     label += " / " + ActionName(edge.action);
@@ -229,8 +216,8 @@ std::string Graph(const AutomatonDefinition& definition,
   out += "  " + std::string(kStartPoint) + " [shape=point, label=\"\"];\n";
   for (const StateId state : StatesOf(definition)) {
     const std::string node = Node(definition, state);
-    out += "  " + node + " [label=\"" + Escaped(StateName(definition, state)) +
-           "\", shape=" +
+    out += "  " + node + " [label=\"" +
+           DotEscaped(StateName(definition, state)) + "\", shape=" +
            (IsAccepting(definition, state) ? "doublecircle" : "circle") +
            IdAttribute(ids, NodeId(node)) + "];\n";
   }
@@ -302,7 +289,7 @@ PathEnd PlainPathEnd(const StepDescription& step, int step_number) {
   }
   return {kRejectNode, "RECHAZA\\n" + std::string(kPlainRejected) + at +
                            ",\\nposición " + std::to_string(step.index) + ": " +
-                           Escaped(Utf8FromCp437(step.reason))};
+                           DotEscaped(Utf8FromCp437(step.reason))};
 }
 
 constexpr std::string_view kTitle =
@@ -396,6 +383,17 @@ std::string AutomatonPathGraphText(const AutomatonDefinition& definition,
       Title(definition) + "\\nCamino de \\\"" + LabelText(line) + "\\\" en " +
       std::to_string(step_number) + (step_number == 1 ? " paso" : " pasos");
   return Graph(definition, edges, &path_end, title);
+}
+
+std::string DotEscaped(std::string_view utf8) {
+  std::string text;
+  for (const char c : utf8) {
+    if (c == '"' || c == '\\') {
+      text += '\\';
+    }
+    text += c;
+  }
+  return text;
 }
 
 }  // namespace zorvelan

@@ -31,6 +31,10 @@ std::string AutomatonPathGraphText(const AutomatonDefinition& definition,
 // start state), which the SVG drawing keeps on its elements.
 std::string AutomatonPageGraphText(const AutomatonDefinition& definition);
 
+// UTF-8 text in a DOT label, its quotes and backslashes escaped: a loaded
+// automaton's names may hold them.
+[[nodiscard]] std::string DotEscaped(std::string_view utf8);
+
 // What the page's drawing lights: the node the run is in (a state's, or
 // the end the run came to) and the edge it took to get there.
 struct GraphLit {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/printing/automaton_graph.hpp"
 #include "app/printing/plain_verdict.hpp"
 #include "constructions/definition_conversion.hpp"
 #include "constructions/nfa_machine.hpp"
@@ -20,17 +21,6 @@ namespace {
 
 constexpr std::string_view kPathAttributes =
     ", color=red, fontcolor=red, penwidth=2.5";
-
-std::string NfaGraphEscaped(std::string_view utf8) {
-  std::string text;
-  for (const char c : utf8) {
-    if (c == '"' || c == '\\') {
-      text += '\\';
-    }
-    text += c;
-  }
-  return text;
-}
 
 // An edge: from, to, and λ or not.
 using EdgeKey = std::tuple<NfaStateId, NfaStateId, bool>;
@@ -70,7 +60,7 @@ std::string Graph(const Nfa& nfa, const NfaEdges& edges,
       "  comienzo [shape=point, label=\"\"];\n";
   for (std::size_t s = 0; s < nfa.states.size(); ++s) {
     out += "  q" + std::to_string(s) + " [label=\"" +
-           NfaGraphEscaped(Utf8FromCp437(nfa.states[s].name)) + "\", shape=" +
+           DotEscaped(Utf8FromCp437(nfa.states[s].name)) + "\", shape=" +
            (nfa.states[s].accepting ? "doublecircle" : "circle") + "];\n";
   }
   out += end;
@@ -81,8 +71,7 @@ std::string Graph(const Nfa& nfa, const NfaEdges& edges,
   for (const auto& [key, bytes] : edges.bytes) {
     const auto& [from, to, lambda] = key;
     std::string label =
-        lambda ? "λ"
-               : NfaGraphEscaped(Utf8FromCp437(CharacterClassName(bytes)));
+        lambda ? "λ" : DotEscaped(Utf8FromCp437(CharacterClassName(bytes)));
     std::string attributes = lambda ? ", style=dashed" : "";
     const auto taken = edges.steps.find(key);
     if (taken != edges.steps.end()) {
@@ -137,28 +126,27 @@ std::string NfaPathGraphText(const Nfa& nfa, std::string_view line) {
   std::string end_label;
   if (run.accepted) {
     end_label = "ACEPTA\\n" + std::string(kPlainAccepted) + " en " +
-                NfaGraphEscaped(Utf8FromCp437(StateSetName(nfa, last)));
+                DotEscaped(Utf8FromCp437(StateSetName(nfa, last)));
   } else {
     const std::size_t index =
         run.emptied_at ? *run.emptied_at : line.size() + 1;
     const PlainRejection rejection =
         PlainRejectionOf(line, static_cast<std::uint16_t>(index), StateId{});
-    end_label =
-        "RECHAZA\\n" + std::string(kPlainRejected) + ", posición " +
-        std::to_string(rejection.position) + ":\\n" +
-        (run.emptied_at
-             ? std::string("el conjunto de estados queda "
-                           "vacío")
-             : "la línea termina en " +
-                   NfaGraphEscaped(Utf8FromCp437(StateSetName(nfa, last))) +
-                   ", sin estado final");
+    end_label = "RECHAZA\\n" + std::string(kPlainRejected) + ", posición " +
+                std::to_string(rejection.position) + ":\\n" +
+                (run.emptied_at
+                     ? std::string("el conjunto de estados queda "
+                                   "vacío")
+                     : "la línea termina en " +
+                           DotEscaped(Utf8FromCp437(StateSetName(nfa, last))) +
+                           ", sin estado final");
   }
   const std::string end = "\n  // Cómo termina la ejecución.\n  Fin [label=\"" +
                           end_label + "\", shape=box" +
                           std::string(kPathAttributes) + "];\n";
   const std::string title =
       "Autómata no determinista\\nCamino de \\\"" +
-      NfaGraphEscaped(Utf8FromCp437(line)) + "\\\" en " +
+      DotEscaped(Utf8FromCp437(line)) + "\\\" en " +
       std::to_string(run.steps.size()) +
       (run.steps.size() == 1 ? " paso" : " pasos") +
       (run.start.Count() > 1 ? " (paso 0: el cierre λ del estado inicial)"
