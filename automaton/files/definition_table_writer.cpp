@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "automaton/files/character_runs.hpp"
+#include "automaton/automaton_core_character_runs.hpp"
 #include "automaton/files/definition_table.hpp"
 #include "automaton/files/plain_definition.hpp"
 #include "platform/cp437.hpp"
