@@ -34,7 +34,7 @@ Module.zvExercise = ({box, said, run, field, queueForm, running}) => {
       Module.zv.fit();
     },
     answered(text, equivalent, line) {
-      said.textContent = (equivalent ? 'Correcto. ' : 'No es correcto. ') + text.trim();
+      said.textContent = (equivalent ? 'Correcto.\n' : 'No es correcto.\n') + text.trim();
       said.classList.toggle('correcto', equivalent);
       run.hidden = line === null;
       if (line !== null) {
