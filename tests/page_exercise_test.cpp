@@ -71,6 +71,8 @@ TEST(PageExerciseTest, TheStudentIsAnsweredAsTheCommandLineAnswers) {
         reference, ExerciseStudentOf(row.student), "escrito.txt");
     EXPECT_EQ(answer.text, row.text) << row.name;
     EXPECT_EQ(answer.equivalent, row.equivalent) << row.name;
+    EXPECT_EQ(answer.verdict, row.equivalent ? "Correcto." : "No es correcto.")
+        << row.name;
     EXPECT_EQ(answer.counterexample, row.counterexample) << row.name;
   }
   // Both ways: the shorter first, whichever way it goes.
@@ -104,6 +106,7 @@ TEST(PageExerciseTest, AnIntegerAutomatonIsNoExercise) {
       AnswerExercise(ExerciseReferenceOf("acaba_en_a.txt", kEndsInA),
                      BuiltInDefinition(), "escrito.txt");
   EXPECT_FALSE(answer.equivalent);
+  EXPECT_EQ(answer.verdict, "No se ha comparado.");
   EXPECT_FALSE(answer.counterexample.has_value());
   EXPECT_TRUE(answer.text.starts_with("escrito.txt: ")) << answer.text;
 }

@@ -10,6 +10,11 @@
 #include "platform/cp437.hpp"
 
 namespace zorvelan {
+namespace {
+
+constexpr std::string_view kNotCompared = "No se ha comparado.";
+
+}  // namespace
 
 PageExerciseRead ReadExerciseReference(std::string_view exercise,
                                        const PageAutomatonFile& file) {
@@ -33,7 +38,8 @@ PageExerciseAnswer AnswerExercise(const PageExerciseReference& reference,
                                   std::string_view student_name) {
   const GradingDfaRead graded = GradingDfaFromDefinition(student);
   if (!graded.dfa) {
-    return {.text = VisibleText(student_name) + ": " + graded.reason + "\n",
+    return {.verdict = std::string(kNotCompared),
+            .text = VisibleText(student_name) + ": " + graded.reason + "\n",
             .equivalent = false,
             .counterexample = std::nullopt};
   }
@@ -44,13 +50,16 @@ PageExerciseAnswer AnswerExercise(const PageExerciseReference& reference,
       " juntos pasan de " + std::to_string(kMaxProductPairs) +
       " pares de estados";
   if (comparison.status == ComparisonStatus::kTooLarge) {
-    return {.text = too_large + ", y no se comparan\n",
+    return {.verdict = std::string(kNotCompared),
+            .text = too_large + ", y no se comparan\n",
             .equivalent = false,
             .counterexample = std::nullopt};
   }
+  const bool equivalent = comparison.status == ComparisonStatus::kEquivalent;
   PageExerciseAnswer answer{
+      .verdict = equivalent ? "Correcto." : "No es correcto.",
       .text = ComparisonText(comparison, reference.name, student_name),
-      .equivalent = comparison.status == ComparisonStatus::kEquivalent,
+      .equivalent = equivalent,
       .counterexample = FirstCounterexample(comparison)};
   if (!comparison.settled) {
     answer.text += too_large + ": el otro sentido no se ha comprobado\n";

@@ -36,6 +36,9 @@ using PageExerciseRead = std::variant<PageExerciseReference, std::string>;
     std::string_view exercise, const PageAutomatonFile& file);
 
 struct PageExerciseAnswer {
+  // "Correcto.", "No es correcto.", or "No se ha comparado." when the
+  // student's automaton is not compared.
+  std::string verdict;
   // A line each, UTF-8, as --comparar writes them (the reference first),
   // or why the student's automaton is not compared.
   std::string text;

@@ -27,14 +27,15 @@ Module.zvExercise = ({box, said, run, field, queueForm, running}) => {
   return {
     asked(name) {
       heading.textContent = `Ejercicio «${name}»`;
-      ask.textContent = 'Cargue su autómata («Cargar un autómata…», o suéltelo en la ' +
+      ask.textContent =
+          'Cargue su autómata («Cargar un autómata…», o suéltelo en la ' +
           'página) o escríbalo en «Escribir un autómata» y pulse «Usar»: la página lo ' +
           'compara con el del profesor, que no se muestra.';
       box.hidden = false;
       Module.zv.fit();
     },
     answered(text, equivalent, line) {
-      said.textContent = (equivalent ? 'Correcto.\n' : 'No es correcto.\n') + text.trim();
+      said.textContent = text.trim();
       said.classList.toggle('correcto', equivalent);
       run.hidden = line === null;
       if (line !== null) {

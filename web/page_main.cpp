@@ -151,7 +151,8 @@ zorvelan::ProgramResult RunOnPage(const zorvelan::PageOptions& options,
       if (answer.counterexample) {
         shown = zorvelan::ShownCounterexample(*answer.counterexample);
       }
-      zorvelan::page::ExerciseAnswered(answer.text, answer.equivalent, shown);
+      zorvelan::page::ExerciseAnswered(answer.verdict + "\n" + answer.text,
+                                       answer.equivalent, shown);
     }
     next.automaton =
         PageAutomaton{definition, file.name, TableOf(file, definition)};

@@ -96,9 +96,9 @@ void TableJflap(std::string_view refusal, std::string_view jflap);
 
 // An exercise: the page asks the student for an automaton to check
 // against the one of `exercise` (its name in the address), and then says
-// what the check found: `answer`, a line each (UTF-8), whether it is
-// right, and the counterexample the page offers to run, as the button
-// names it («ab», λ), when there is one.
+// what the check found: `answer`, its verdict and then a line each
+// (UTF-8), whether it is right, and the counterexample the page offers to run,
+// as the button names it («ab», λ), when there is one.
 void ExerciseAsked(std::string_view exercise);
 void ExerciseAnswered(std::string_view answer, bool equivalent,
                       std::optional<std::string_view> counterexample);
