@@ -74,11 +74,12 @@ inline constexpr std::array<LayerRule, 20> kLayerRules = {{
     {"entry",          "app/main.cpp",
      "app printing help run_screen automaton_core messages input toolkit "
      "platform terminal audio", true},
-    // The page's entry: the program on the browser's device, and the
-    // editor's table form and JFLAP file written from an automaton.
+    // The page's entry: the program on the browser's device, the editor's
+    // table form and JFLAP file written from an automaton, and an
+    // exercise's student compared with its reference.
     {"web_entry",      "web/",
-     "app printing help step_mode run_screen automaton_files automaton_core "
-     "messages "
+     "app printing help step_mode run_screen grading automaton_files "
+     "automaton_core messages "
      "input toolkit platform browser", true},
 }};
 // clang-format on
