@@ -13,7 +13,6 @@
 // The page is handed the automaton's graph, and told what to light in it
 // at each step of a run.
 #include <exception>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +20,6 @@
 
 #include "app/automaton_title.hpp"
 #include "app/exit_codes.hpp"
-#include "web/page_automaton.hpp"
-#include "web/page_options.hpp"
 #include "app/practice_options.hpp"
 #include "app/printing/automaton_graph.hpp"
 #include "app/program.hpp"
@@ -31,9 +28,11 @@
 #include "platform/browser/page_calls.hpp"
 #include "platform/browser/page_speaker.hpp"
 #include "platform/cp437.hpp"
-#include "platform/input_file.hpp"
 #include "platform/platform.hpp"
 #include "platform/program_end.hpp"
+#include "platform/whole_file.hpp"
+#include "web/page_automaton.hpp"
+#include "web/page_options.hpp"
 
 namespace {
 
@@ -43,12 +42,7 @@ constexpr std::string_view kPageReport = "/informe.csv";
 
 // The report's text, or nothing when there is none.
 std::string ReportText() {
-  zorvelan::InputFile file = zorvelan::OpenInputFile(std::string(kPageReport));
-  if (!file.stream) {
-    return {};
-  }
-  return std::string(std::istreambuf_iterator<char>(*file.stream),
-                     std::istreambuf_iterator<char>());
+  return zorvelan::ReadWholeFile(std::string(kPageReport)).value_or("");
 }
 
 // The name the page gives the automaton of ?tabla=TEXTO.
@@ -193,7 +187,8 @@ int main(int argc, char** argv) {
   }
   for (;;) {
     std::optional<PageAutomaton> next;
-    const zorvelan::ProgramResult result = RunOnPage(practised, automaton, next);
+    const zorvelan::ProgramResult result =
+        RunOnPage(practised, automaton, next);
     if (next) {
       automaton = std::move(*next);
       continue;
