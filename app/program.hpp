@@ -71,6 +71,13 @@ ProgramResult RunProgram(
     Platform& platform, const ProgramOptions& options = {},
     const AutomatonDefinition& definition = BuiltInDefinition());
 
+// RunProgram without the constructions' animation (`options.construction`
+// is not looked at): the page, which has no construction option, runs
+// this, so that its WebAssembly holds no construction screen.
+ProgramResult RunInteractiveProgram(Platform& platform,
+                                    const ProgramOptions& options,
+                                    const AutomatonDefinition& definition);
+
 // What a terminal repeats on its normal screen once the program's own
 // screen is gone: the fatal message, then the elapsed line, then the
 // practice's total, in UTF-8, one line each.

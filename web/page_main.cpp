@@ -123,7 +123,8 @@ zorvelan::ProgramResult RunOnPage(const zorvelan::PageOptions& options,
     if (!automaton.file_name.empty()) {
       program.automaton_name = zorvelan::AutomatonTitle(automaton.file_name);
     }
-    result = zorvelan::RunProgram(platform, program, automaton.definition);
+    result = zorvelan::RunInteractiveProgram(platform, program,
+                                             automaton.definition);
   } catch (const zorvelan::ProgramEnd& end) {
     result.exit_code = end.exit_code;
   } catch (const std::exception&) {
