@@ -28,22 +28,18 @@
 #include "platform/browser/page_calls.hpp"
 #include "platform/browser/page_speaker.hpp"
 #include "platform/cp437.hpp"
+#include "platform/memory_file.hpp"
 #include "platform/platform.hpp"
 #include "platform/program_end.hpp"
-#include "platform/whole_file.hpp"
 #include "web/page_automaton.hpp"
 #include "web/page_options.hpp"
 
 namespace {
 
-// The page's report lives in the browser's memory, for the session; the
-// page offers it for download when the program ends.
+// The page's report lives in the program's memory, for the session (the
+// page has no file system), under this name; the page offers it for
+// download when the program ends.
 constexpr std::string_view kPageReport = "/informe.csv";
-
-// The report's text, or nothing when there is none.
-std::string ReportText() {
-  return zorvelan::ReadWholeFile(std::string(kPageReport)).value_or("");
-}
 
 // The name the page gives the automaton of ?tabla=TEXTO.
 constexpr std::string_view kAddressTableName = "tabla.txt";
@@ -142,9 +138,11 @@ int main(int argc, char** argv) {
     zorvelan::page::Refused(zorvelan::kExitUsage, options.refusal);
     return zorvelan::kExitUsage;
   }
+  zorvelan::MemoryFile report;
   zorvelan::PageOptions practised = options;
   if (practised.program.practice) {
     practised.program.report_path = std::string(kPageReport);
+    practised.program.report_in_memory = &report;
     std::string student = zorvelan::page::StudentName();
     // A name the report would refuse is left out rather than garbled.
     if (zorvelan::StudentNameRefusal(student)) {
@@ -203,8 +201,8 @@ int main(int argc, char** argv) {
     zorvelan::page::Ended(result.exit_code, result.restart_requested,
                           ended_line);
     if (practised.program.practice) {
-      if (const std::string report = ReportText(); !report.empty()) {
-        zorvelan::page::OfferReport(report);
+      if (!report.text().empty()) {
+        zorvelan::page::OfferReport(report.text());
       }
     }
     return result.exit_code;
