@@ -629,9 +629,11 @@ def _ListParts(text):
 _NOT_IN_NAMES = '*.#?\n\r'
 
 
-# The functions ASYNCIFY adds (asyncify_start_unwind, ...), which the
-# probe has from its own ASYNCIFY pass.
-_ASYNCIFY_OWN = 'asyncify_'
+# Names that are no source function's: the functions ASYNCIFY adds
+# (asyncify_start_unwind, ...), which the probe has from its own pass, and
+# binaryen's (byn$mgfn-shared$NAME, the look-alike functions merged into
+# one), which another link may make of other functions.
+_GENERATED = ('asyncify_', 'byn$')
 
 
 def _Unnumbered(name):
@@ -643,9 +645,9 @@ def _Unnumbered(name):
 def Sleepless(module, may_sleep):
     """The names of the defined functions that never reach a sleep, leaving
     out any name that ASYNCIFY would read as more or less than that
-    function: a name of two functions, one with a "*" (its wildcard), or
-    one that its reading of the list would not give back whole (brackets
-    that do not pair, as in operator<)."""
+    function: a name of two functions, one with a "*" (its wildcard), one
+    that its reading of the list would not give back whole (brackets that
+    do not pair, as in operator<), or one that the tools made up."""
     defined = [f for f in module.calls if f in module.names]
     count = {}
     for f in defined:
@@ -655,7 +657,7 @@ def Sleepless(module, may_sleep):
     for f in defined:
         name = module.names[f]
         if (f in may_sleep or count[_Unnumbered(name)] > 1 or
-                name.startswith(_ASYNCIFY_OWN) or
+                name.startswith(_GENERATED) or
                 any(c in name for c in _NOT_IN_NAMES) or
                 _ListParts(name) != [name]):
             continue

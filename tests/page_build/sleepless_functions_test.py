@@ -223,7 +223,8 @@ class SleeplessFunctionsTest(unittest.TestCase):
         m = ModuleBuilder()
         m.add_import('emscripten_sleep', 1)
         for name in ('Take(char*)', 'operator<(A, B)', 'Twice()', 'Twice()',
-                     'Numbered().1', 'Numbered()', 'Plain(std::pair<int, int>)'):
+                     'Numbered().1', 'Numbered()', 'byn$mgfn-shared$Plain()',
+                     'asyncify_get_state', 'Plain(std::pair<int, int>)'):
             m.add_function(name, 0, b'')
         listed, _ = self.listed(m.bytes())
         self.assertEqual(listed, {'Plain(std::pair<int, int>)'})
