@@ -8,13 +8,14 @@ through a pointer (a virtual call, std::function, the exceptions' invoke_*)
 for one that may sleep, and instruments nearly the whole program. This reads
 a linked, uninstrumented build of the page (names kept, imports not
 minified), follows its real call graph, with each call through a pointer
-resolved to every function of the table that has the call's signature, and
-writes, one a line, the name of every function from which no chain of calls
-reaches an import that sleeps. The page is then linked with that list as
-ASYNCIFY's removelist: what the list leaves out (a function that may sleep,
-or one that the probe does not have) keeps ASYNCIFY's own, cautious
-treatment, so a function added to the program later is covered by the next
-build without anyone naming it.
+resolved to every function of the table that has the call's signature and
+whose address the program lets out, and each invoke_* to the function whose
+slot it is given, and writes the names of the functions from which no chain
+of calls reaches an import that sleeps. The page is then linked with that
+list as ASYNCIFY's removelist: what the list leaves out (a function that
+may sleep, or one that the probe does not have) keeps ASYNCIFY's own,
+cautious treatment, so a function added to the program later is covered by
+the next build without anyone naming it.
 
 Usage: sleepless_functions.py PROBE.wasm EMCC.py OUTPUT.txt
 EMCC.py is emscripten's driver, whose DEFAULT_ASYNCIFY_IMPORTS names the
