@@ -14,6 +14,8 @@ import sys
 import tempfile
 import unittest
 
+# Read from the source tree, which gets no compiled copy of it.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', 'web'))
 import sleepless_functions  # noqa: E402
 
