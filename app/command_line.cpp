@@ -29,6 +29,7 @@
 #include "app/printing/text_columns.hpp"
 #include "app/printing/visible_text.hpp"
 #include "automaton/files/definition_table.hpp"
+#include "platform/cp437.hpp"
 #include "platform/fd_streams.hpp"
 #include "platform/login_name.hpp"
 #include "platform/pc_keys.hpp"
@@ -396,7 +397,7 @@ bool AnswerGiven(const ParsedArguments& parsed) {
 // The interactive program with its modes, its practice and its automaton.
 CommandLineDecision InteractiveDecision(
     const ParsedArguments& parsed, std::optional<AutomatonDefinition> loaded,
-    std::ostream& err) {
+    std::optional<NfaRunning> nondeterministic, std::ostream& err) {
   const auto given = [&parsed](OptionId id) { return Given(parsed, id); };
   const auto value = [&parsed](OptionId id) -> const std::string& {
     return *ValuesOf(parsed, id).front();
@@ -416,6 +417,12 @@ CommandLineDecision InteractiveDecision(
                                      ? value(OptionId::kReport)
                                      : std::string()},
       .automaton = std::move(loaded)};
+  if (given(OptionId::kExpression)) {
+    // The expression names its automaton, as typed.
+    decision.program.automaton_name =
+        Cp437FromUtf8(value(OptionId::kExpression)).value_or("");
+  }
+  decision.program.nondeterministic = std::move(nondeterministic);
   if (!MarkThePractice(decision.program, parsed, err)) {
     return Finish(kExitUsage);
   }
@@ -583,6 +590,7 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   }
   // Nothing runs on an automaton file that cannot be read.
   std::optional<AutomatonDefinition> loaded;
+  std::optional<NfaRunning> nondeterministic;
   std::vector<OptionId> given_ids;  // the options that are not modifiers
   std::vector<OptionId> answers;    // the answers among them
   for (std::size_t i = 0; i < kOptionCount; ++i) {
@@ -599,7 +607,7 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
           [](const FieldLine& field, OptionId id) {
             return FieldLineMessage(field, id, LineTaking::kWhole);
           },
-          loaded)) {
+          loaded, nondeterministic)) {
     return std::move(*answered);
   }
   if (given(OptionId::kAutomaton) && !loaded) {
@@ -610,7 +618,8 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
     }
   }
   if (!AnswerGiven(parsed)) {
-    return InteractiveDecision(parsed, std::move(loaded), err);
+    return InteractiveDecision(parsed, std::move(loaded),
+                               std::move(nondeterministic), err);
   }
   const AutomatonDefinition& used = loaded ? *loaded : definition;
   if (given(OptionId::kTable)) {

@@ -85,7 +85,11 @@ void Program::Run() {
   }
   // The practice's panel names its own keys.
   if (run_options_.step_by_step && !run_options_.practice) {
-    ShowStepModeIntroduction(session_, definition_);
+    if (run_options_.nondeterministic) {
+      ShowStepModeIntroduction(session_, *run_options_.nondeterministic);
+    } else {
+      ShowStepModeIntroduction(session_, definition_);
+    }
   }
   if (run_options_.practice && !run_options_.report_path.empty()) {
     StartReport();
@@ -155,7 +159,10 @@ std::uint8_t Program::RunAndShowResult(std::string_view input_text) {
   } else if (run_options_.step_by_step && run_options_.compared) {
     comparison.emplace(definition_, *run_options_.compared, kFinalFillSpeedUp);
   } else if (run_options_.step_by_step) {
-    step_panel.emplace(definition_, kFinalFillSpeedUp);
+    step_panel.emplace(definition_, kFinalFillSpeedUp,
+                       run_options_.nondeterministic
+                           ? &*run_options_.nondeterministic
+                           : nullptr);
   }
   UnwatchedRun unwatched;
   RunObserver& watcher = practice     ? static_cast<RunObserver&>(*practice)

@@ -565,6 +565,10 @@ StepPanelBand StepPanelDescribed(
 
 StepPanelBand EmptyStepPanelBand() { return EmptyBand(); }
 
+std::string_view StepPanelPromptText(StepPanelPrompt prompt) {
+  return PromptText(prompt);
+}
+
 std::string StepPanelActionCell(std::uint8_t action) {
   return ActionText(action, true);
 }

@@ -57,8 +57,9 @@ inline constexpr std::array<LayerRule, 20> kLayerRules = {{
     // The step mode and the practice: the panel and the introduction; the
     // practice, which asks at each step; what both panels share as
     // watchers of the run, and the short labels their tables give long
-    // names.
-    {"step_mode",      "step_mode/",               "run_screen automaton_core messages input toolkit platform"},
+    // names. A nondeterministic automaton's run they show in the
+    // constructions' sets of states, which its subset automaton stands for.
+    {"step_mode",      "step_mode/",               "run_screen constructions automaton_core messages input toolkit platform"},
     {"help",           "help/",                    "messages input toolkit platform"},
     // The printing options: from options, the automaton and its input to
     // text on a stream. Of the messages they use the numbered texts; of the
