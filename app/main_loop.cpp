@@ -154,8 +154,10 @@ std::uint8_t Program::RunAndShowResult(std::string_view input_text) {
   std::optional<PracticeObserver> practice;
   std::optional<ComparisonPanelObserver> comparison;
   if (run_options_.practice) {
-    practice.emplace(definition_, kFinalFillSpeedUp,
-                     run_options_.escape_allowed);
+    practice.emplace(
+        definition_, kFinalFillSpeedUp, run_options_.escape_allowed,
+        run_options_.nondeterministic ? &*run_options_.nondeterministic
+                                      : nullptr);
   } else if (run_options_.step_by_step && run_options_.compared) {
     comparison.emplace(definition_, *run_options_.compared, kFinalFillSpeedUp);
   } else if (run_options_.step_by_step) {

@@ -128,17 +128,6 @@ std::string FinalityText(const NfaRunning& running, const StateSet& set) {
   return text;
 }
 
-// Whether `set` holds a final state, with the set named where the row
-// has room for it.
-std::string SetFinalityText(const NfaRunning& running, const StateSet& set) {
-  const std::string named =
-      NfaSetText(running, set) + " " + FinalityText(running, set);
-  if (named.size() <= kLeftWidth) {
-    return named;
-  }
-  return MarkedCut("el conjunto " + FinalityText(running, set), kLeftWidth);
-}
-
 // The closure's line, "cierre ε: + {q3} = {q0,q1,q3}", where it adds
 // states.
 std::string ClosureText(const NfaRunning& running, const NfaStepSets& step) {
@@ -177,6 +166,15 @@ StepPanelBand BandWithLine(std::string_view line, int index) {
 
 std::string NfaSetText(const NfaRunning& running, const StateSet& set) {
   return StateSetName(running.nfa, set);
+}
+
+std::string NfaSetFinalityText(const NfaRunning& running, const StateSet& set) {
+  const std::string named =
+      NfaSetText(running, set) + " " + FinalityText(running, set);
+  if (named.size() <= kLeftWidth) {
+    return named;
+  }
+  return MarkedCut("el conjunto " + FinalityText(running, set), kLeftWidth);
 }
 
 NfaPanelTable MakeNfaPanelTable(const NfaRunning& running) {
@@ -300,7 +298,7 @@ StepPanelBand NfaStepPanelBefore(std::string_view line,
   const bool closes = !ClosureAdds(start).Empty();
   Put(band, kInfoColumn, kStepPanelBottom - 1,
       closes ? MarkedCut(ClosureText(running, start), kLeftWidth)
-             : SetFinalityText(running, start.after));
+             : NfaSetFinalityText(running, start.after));
   Put(band, kInfoColumn, kStepPanelBottom, StepPanelPromptText(prompt));
   DrawNfaPanelTable(band, running, start.after, std::nullopt,
                     closes ? &start.after : nullptr);
@@ -340,7 +338,7 @@ StepPanelBand NfaStepPanelAfter(std::string_view line,
   } else {
     Put(band, kInfoColumn, kStepPanelBottom - 1,
         closes ? MarkedCut(ClosureText(running, sets), kLeftWidth)
-               : SetFinalityText(running, sets.after));
+               : NfaSetFinalityText(running, sets.after));
     Put(band, kInfoColumn, kStepPanelBottom, StepPanelPromptText(prompt));
   }
   DrawNfaPanelTable(band, running, sets.before, sets.letter,

@@ -55,6 +55,12 @@ struct NfaPanelTable {
 [[nodiscard]] std::string NfaSetText(const NfaRunning& running,
                                      const StateSet& set);
 
+// Whether `set` holds a final state, in the panel's left half: "{q1,q3}
+// tiene el estado final q3", "{q0} no tiene ningún estado final", without
+// the set where it does not fit.
+[[nodiscard]] std::string NfaSetFinalityText(const NfaRunning& running,
+                                             const StateSet& set);
+
 // Draws the table right of the separator: the rows of the states in
 // `current` lit and, in each, the cell of `lit_letter`; where `closing`,
 // the ε cells of the states in `closed` that lead somewhere lit too.
