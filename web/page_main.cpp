@@ -21,12 +21,12 @@
 
 #include "app/automaton_title.hpp"
 #include "app/exit_codes.hpp"
-#include "web/page_automaton.hpp"
-#include "web/page_options.hpp"
 #include "app/practice_options.hpp"
 #include "app/printing/automaton_graph.hpp"
+#include "app/printing/nfa_graph.hpp"
 #include "app/program.hpp"
 #include "automaton/files/definition_table.hpp"
+#include "automaton/files/nfa_table.hpp"
 #include "platform/browser/browser_device.hpp"
 #include "platform/browser/page_calls.hpp"
 #include "platform/browser/page_speaker.hpp"
@@ -34,6 +34,8 @@
 #include "platform/input_file.hpp"
 #include "platform/platform.hpp"
 #include "platform/program_end.hpp"
+#include "web/page_automaton.hpp"
+#include "web/page_options.hpp"
 
 namespace {
 
@@ -62,39 +64,62 @@ struct PageAutomaton {
   zorvelan::AutomatonDefinition definition;
   std::string file_name;
   std::string table;
+  // With ?afn, a nondeterministic one's NFA and sets.
+  std::optional<zorvelan::NfaRunning> nondeterministic;
 };
 
 // The table form the editor starts from, for `file` once it has been read
-// to `definition`.
+// to `running`.
 std::string TableOf(const zorvelan::page::PageFile& file,
-                    const zorvelan::AutomatonDefinition& definition) {
+                    const zorvelan::PageRunning& running) {
+  if (!file.form.empty() && running.nondeterministic) {
+    return zorvelan::WriteNfaTable(running.nondeterministic->nfa);
+  }
   return file.form.empty() ? file.bytes
-                           : zorvelan::WriteDefinitionTable(definition);
+                           : zorvelan::WriteDefinitionTable(running.definition);
 }
 
-// The page's drawing of the automaton, lit at each step of a run.
+// The page's drawing of the automaton, lit at each step of a run: a
+// nondeterministic one's own, with every state of its set.
 class GraphFollower final : public zorvelan::RunFollower {
  public:
-  explicit GraphFollower(const zorvelan::AutomatonDefinition& definition)
-      : definition_(definition) {
-    zorvelan::page::Graph(zorvelan::AutomatonPageGraphText(definition));
+  explicit GraphFollower(const PageAutomaton& automaton)
+      : automaton_(automaton) {
+    zorvelan::page::Graph(
+        automaton.nondeterministic
+            ? zorvelan::NfaPageGraphText(automaton.nondeterministic->nfa)
+            : zorvelan::AutomatonPageGraphText(automaton.definition));
   }
   void Started(const zorvelan::AutomatonRun& /*run*/) override {
-    Light(zorvelan::GraphLitAtStart(definition_));
+    Light(automaton_.nondeterministic
+              ? zorvelan::NfaGraphLitAtStart(*automaton_.nondeterministic)
+              : zorvelan::GraphLitAtStart(automaton_.definition));
   }
   void Stepped(const zorvelan::StepRecord& step) override {
-    Light(zorvelan::GraphLitAfter(definition_, step));
+    Light(automaton_.nondeterministic
+              ? zorvelan::NfaGraphLitAfter(*automaton_.nondeterministic, step)
+              : zorvelan::GraphLitAfter(automaton_.definition, step));
   }
 
  private:
   static void Light(const zorvelan::GraphLit& lit) {
     zorvelan::page::LightGraph(lit.node, lit.edge);
   }
-  const zorvelan::AutomatonDefinition& definition_;
+  const PageAutomaton& automaton_;
 };
 
-zorvelan::PageAutomatonRead ReadFile(const zorvelan::page::PageFile& file) {
-  return zorvelan::ReadPageAutomaton({file.name, file.bytes, file.form});
+// The file as the program takes it, or the page's line where it cannot.
+std::variant<PageAutomaton, std::string> ReadFile(
+    const zorvelan::page::PageFile& file, bool nondeterministic) {
+  zorvelan::PageRunningRead read = zorvelan::ReadPageRunning(
+      {file.name, file.bytes, file.form}, nondeterministic);
+  if (auto* refusal = std::get_if<std::string>(&read)) {
+    return std::move(*refusal);
+  }
+  auto& running = std::get<zorvelan::PageRunning>(read);
+  std::string table = TableOf(file, running);
+  return PageAutomaton{std::move(running.definition), file.name,
+                       std::move(table), std::move(running.nondeterministic)};
 }
 
 // The whole run on the page's device; the device has stopped the speaker
@@ -105,14 +130,15 @@ zorvelan::ProgramResult RunOnPage(const zorvelan::PageOptions& options,
                                   std::optional<PageAutomaton>& next) {
   zorvelan::PageSpeaker page_speaker;
   zorvelan::SilentSpeaker silent;
-  const auto take_file = [&next](const zorvelan::page::PageFile& file) {
-    zorvelan::PageAutomatonRead read = ReadFile(file);
+  const auto take_file = [&next,
+                          &options](const zorvelan::page::PageFile& file) {
+    std::variant<PageAutomaton, std::string> read =
+        ReadFile(file, options.nondeterministic);
     if (const auto* refusal = std::get_if<std::string>(&read)) {
       zorvelan::page::AutomatonRefused(*refusal);
       return;
     }
-    auto& definition = std::get<zorvelan::AutomatonDefinition>(read);
-    next = PageAutomaton{definition, file.name, TableOf(file, definition)};
+    next = std::move(std::get<PageAutomaton>(read));
     zorvelan::page::AutomatonLoaded(file.name);
     throw zorvelan::ProgramEnd{zorvelan::ProgramEnd::Kind::kRestart, 0};
   };
@@ -121,11 +147,12 @@ zorvelan::ProgramResult RunOnPage(const zorvelan::PageOptions& options,
       take_file);
   zorvelan::ProgramResult result;
   zorvelan::page::AutomatonTable(automaton.table);
-  GraphFollower graph(automaton.definition);
+  GraphFollower graph(automaton);
   try {
     zorvelan::Platform platform(device);
     zorvelan::ProgramOptions program = options.program;
     program.follower = &graph;
+    program.nondeterministic = automaton.nondeterministic;
     if (!automaton.file_name.empty()) {
       program.automaton_name = zorvelan::AutomatonTitle(automaton.file_name);
     }
@@ -157,7 +184,7 @@ int main(int argc, char** argv) {
     }
     practised.program.student = std::move(student);
   }
-  PageAutomaton automaton{zorvelan::BuiltInDefinition(), "", ""};
+  PageAutomaton automaton{zorvelan::BuiltInDefinition(), "", "", {}};
   std::optional<zorvelan::page::PageFile> file;
   if (!options.automaton_name.empty()) {
     const zorvelan::page::FetchedAutomaton fetched =
@@ -179,21 +206,21 @@ int main(int argc, char** argv) {
                                     options.table_text, ""};
   }
   if (file) {
-    zorvelan::PageAutomatonRead read = ReadFile(*file);
+    std::variant<PageAutomaton, std::string> read =
+        ReadFile(*file, options.nondeterministic);
     if (const auto* refusal = std::get_if<std::string>(&read)) {
       zorvelan::page::Refused(zorvelan::kExitUsage, *refusal);
       return zorvelan::kExitUsage;
     }
-    auto& definition = std::get<zorvelan::AutomatonDefinition>(read);
-    automaton =
-        PageAutomaton{definition, file->name, TableOf(*file, definition)};
+    automaton = std::move(std::get<PageAutomaton>(read));
     zorvelan::page::AutomatonLoaded(file->name);
   } else {
     automaton.table = zorvelan::WriteDefinitionTable(automaton.definition);
   }
   for (;;) {
     std::optional<PageAutomaton> next;
-    const zorvelan::ProgramResult result = RunOnPage(practised, automaton, next);
+    const zorvelan::ProgramResult result =
+        RunOnPage(practised, automaton, next);
     if (next) {
       automaton = std::move(*next);
       continue;

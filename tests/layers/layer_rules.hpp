@@ -76,10 +76,12 @@ inline constexpr std::array<LayerRule, 20> kLayerRules = {{
      "app printing help run_screen automaton_core messages input toolkit "
      "platform terminal audio", true},
     // The page's entry: the program on the browser's device, and the
-    // editor's table form and JFLAP file written from an automaton.
+    // editor's table form and JFLAP file written from an automaton. A
+    // nondeterministic automaton it reads it runs on its subset automaton,
+    // as the command line does.
     {"web_entry",      "web/",
-     "app printing help step_mode run_screen automaton_files automaton_core "
-     "messages "
+     "app printing help step_mode run_screen automaton_files constructions "
+     "automaton_core messages "
      "input toolkit platform browser", true},
 }};
 // clang-format on
