@@ -17,6 +17,7 @@
 #include "messages/worded_message.hpp"
 #include "platform/append_file.hpp"
 #include "platform/pc_keys.hpp"
+#include "step_mode/nfa_worded_run.hpp"
 #include "step_mode/practice_observer.hpp"
 #include "step_mode/step_mode_introduction.hpp"
 #include "step_mode/step_panel.hpp"
@@ -171,12 +172,18 @@ std::uint8_t Program::RunAndShowResult(std::string_view input_text) {
                          : step_panel ? static_cast<RunObserver&>(*step_panel)
                          : comparison ? static_cast<RunObserver&>(*comparison)
                                       : unwatched;
+  // A nondeterministic automaton's rejection is said in its sets.
+  std::optional<NfaWordedRun> worded;
+  if (run_options_.nondeterministic) {
+    worded.emplace(watcher, *run_options_.nondeterministic);
+  }
+  RunObserver& told = worded ? static_cast<RunObserver&>(*worded) : watcher;
   std::optional<FollowedRun> followed;
   if (run_options_.follower != nullptr) {
-    followed.emplace(watcher, *run_options_.follower);
+    followed.emplace(told, *run_options_.follower);
   }
   RunObserver& observer =
-      followed ? static_cast<RunObserver&>(*followed) : watcher;
+      followed ? static_cast<RunObserver&>(*followed) : told;
   const ScanOutcome outcome =
       RunAutomaton(session_, input_text, definition_, observer);
   const std::int16_t result_value = outcome.value;

@@ -210,13 +210,18 @@ std::string NfaVerdictText(const NfaRunning& running, const NfaStepSets& step,
     return std::string(kAcceptedWord) + " " + NfaSetText(running, step.after) +
            " " + FinalityText(running, step.after);
   }
+  return std::string(kRejectedWord) + " " +
+         NfaRejectionText(running, step, character);
+}
+
+std::string NfaRejectionText(const NfaRunning& running, const NfaStepSets& step,
+                             std::uint8_t character) {
   if (step.end_marker) {
-    return std::string(kRejectedWord) +
-           std::string(" la línea termina en "_cp437) +
+    return std::string("la línea termina en "_cp437) +
            NfaSetText(running, step.before) +
            std::string(", sin ningún estado final"_cp437);
   }
-  return std::string(kRejectedWord) + std::string(" ningún estado de "_cp437) +
+  return std::string("ningún estado de "_cp437) +
          NfaSetText(running, step.before) + " lee " + CharacterText(character) +
          ": el conjunto queda vac\xA1o";
 }

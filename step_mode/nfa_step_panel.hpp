@@ -51,6 +51,13 @@ struct NfaPanelTable {
                                          const NfaStepSets& step,
                                          std::uint8_t character, bool accepted);
 
+// Why the run rejected the line at `step`, which read `character`:
+// "ningún estado de {q1} lee «b»: el conjunto queda vacío", or "la línea
+// termina en {q0,q1}, sin ningún estado final".
+[[nodiscard]] std::string NfaRejectionText(const NfaRunning& running,
+                                           const NfaStepSets& step,
+                                           std::uint8_t character);
+
 // The sets as the panel names them, "{q0,q2}".
 [[nodiscard]] std::string NfaSetText(const NfaRunning& running,
                                      const StateSet& set);

@@ -216,8 +216,9 @@ TEST(NfaStepPanelTest, EveryStepCellForCell) {
 }
 
 // The whole screen where the set empties: the rejection's error box
-// above the run window, raised to leave the panel in sight, and the panel
-// with the set it was taken in lit and the reason in the NFA's words.
+// above the run window, raised to leave the panel in sight, its reason in
+// the NFA's sets as the panel's, and the panel with the set it was taken
+// in lit.
 TEST(NfaStepPanelTest, TheWholeScreenWhereTheSetEmpties) {
   const NfaSteppedRun stepped("abba");
   const VideoPage& page = stepped.run.Waiting(4);
@@ -234,7 +235,7 @@ TEST(NfaStepPanelTest, TheWholeScreenWhereTheSetEmpties) {
       "       ╔══║                                                           ║         ",
       "       ║  ║                    \" Línea Rechazada \"                    ║         ",
       "       ║ ╔║                                                           ║         ",
-      "       ║ ║║  Carácter no esperado en el estado {f}.                   ║         ",
+      "       ║ ║║  Ningún estado de {f} lee «a»: el conjunto queda vacío.   ║         ",
       "       ║ ║║                                                           ║         ",
       "       ║ ║║                                                           ║         ",
       "       ║ ╚║                                                           ║         ",
@@ -283,6 +284,41 @@ TEST(NfaStepPanelTest, TheWholeScreenWhereTheSetEmpties) {
     shown.push_back(testing::AttributeRow(page, row));
   }
   EXPECT_EQ(shown, attributes);
+}
+
+// Without the panel too the error box says the rejection in the sets:
+// where the set empties, and where the line ends without a final state.
+TEST(NfaStepPanelTest, WithoutThePanelTheBoxSaysTheSets) {
+  struct Case {
+    const char* line;
+    std::vector<const char*> said;
+  };
+  for (const Case& c :
+       {Case{"ba",
+             {"Ningún estado de {p,s} lee «b»: el conjunto queda vacío."}},
+        Case{"a",
+             {"La línea termina en {p,p.1,s}, sin ningún estado final."}}}) {
+    SCOPED_TRACE(c.line);
+    testing::ProgramFixture f;
+    f.machine.FillScreen(' ', 0x07);
+    f.machine.KeysAt(testing::kAboutEnterAt, {pc_key::kEnter});
+    f.machine.TypeAt(testing::kTypedAt, std::string(c.line) + "\r");
+    constexpr std::uint64_t kBoxUp = testing::kTypedAt + 25000;
+    f.machine.SnapshotAt(kBoxUp);
+    f.machine.KeysAt(kBoxUp + 1000, {pc_key::kEnter});
+    f.machine.TypeAt(kBoxUp + 60000, "N");
+    ProgramOptions options;
+    options.nondeterministic = PanelRunning();
+    EXPECT_EQ(f.Run(options, options.nondeterministic->definition).exit_code,
+              0);
+    std::string screen;
+    for (const std::string& row : ScreenRows(f.machine.Snapshot(kBoxUp))) {
+      screen += row + "\n";
+    }
+    for (const char* words : c.said) {
+      EXPECT_NE(screen.find(words), std::string::npos) << screen;
+    }
+  }
 }
 
 // The result windows give the verdict as for a deterministic automaton:
