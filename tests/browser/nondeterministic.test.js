@@ -2,9 +2,10 @@
 // ?afn: the page takes a nondeterministic automaton, here the JFLAP file
 // beside it (?automata=termina_en_abb), and runs it on its sets of states:
 // with ?pasos the panel shows the set, the graph fills every state of it
-// and draws the edges just taken thick, and the live region says the set.
-// Without ?afn the file is refused, as the terminal refuses it without
-// --afn.
+// and draws the edges just taken thick, and the live region says the set;
+// with ?practica the states are toggled by their keys and Intro confirms,
+// and the editor starts from the NFA's table and reads it. Without ?afn
+// the file is refused, as the terminal refuses it without --afn.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -65,6 +66,47 @@ test('?afn&pasos: the set in the panel, the graph and the live region',
   await LitChangesFrom(page, afterA);
   assert.deepEqual((await Lit(page)).sort(),
                    ['edge q0->q0', 'edge q1->q3', 'node q0', 'node q3']);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('?afn&practica: the set asked, toggled and confirmed; the editor reads the NFA',
+     {timeout: 90000}, async () => {
+  const page = await rig.OpenPage(
+      held.chromium.browser,
+      `${held.server.url}?afn&practica&rapido&silencio&automata=termina_en_abb`);
+  await page.waitForSelector('#alumno:not([hidden])');
+  await page.type('#nombre-alumno', 'Ana');
+  await page.keyboard.press('Enter');
+  await rig.WaitForText(page, 19, 'OK');
+  await page.keyboard.press('Enter');
+  await rig.WaitForText(page, 14, 'INTRODUCE UNA LINEA:');
+  // The editor starts from the NFA's table, with its sets, and reads it.
+  await page.click('#escribir');
+  await page.waitForFunction(
+      () => document.getElementById('tabla-dice').textContent.startsWith('Se lee bien'),
+      {timeout: 10000, polling: 20});
+  assert.match(await page.$eval('#tabla', (box) => box.value), /\{q0,q1\}/);
+  await page.focus('#entrada');
+  await page.keyboard.type('ab');
+  await page.keyboard.press('Enter');
+  await rig.WaitForText(page, 22, ' En {q0}, «a»: ¿a qué estados?', {column: 1, timeout: 8000});
+  // 1 q0, 2 q1: both toggled on, then Intro.
+  await page.keyboard.type('1');
+  await rig.WaitForText(page, 24, ' Elegidos: {q0}  Intro: confirma', {column: 1});
+  await page.keyboard.type('2');
+  await rig.WaitForText(page, 24, ' Elegidos: {q0,q1}  Intro: confirma', {column: 1});
+  await page.keyboard.press('Enter');
+  await rig.WaitForText(page, 22, ' En {q0,q1}, «b»: ¿a qué estados?', {column: 1});
+  await rig.WaitForText(page, 25, ' ¡Bien! Aciertos: 1 de 1', {column: 1});
+  const question = 'En {q0,q1}, «b»: ¿a qué estados?';
+  await page.waitForFunction((question) =>
+      window.zorvelan.said.some((said) => said.text.includes(question)),
+      {timeout: 10000, polling: 20}, question).catch(() => {});
+  const said = await page.evaluate(() => window.zorvelan.said);
+  const asked = said.find((entry) => entry.text.includes(question));
+  assert.ok(asked, said.map((entry) => entry.text).join('\n'));
+  assert.equal(asked.moment, 'practica');
   assert.deepEqual(page.problems, []);
   await page.close();
 });
