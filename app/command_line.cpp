@@ -70,7 +70,16 @@ struct Arguments {
   std::vector<std::string> args;   // argv[0] first
   bool help_given = false;         // -h, --ayuda or --help, as an option
   std::string flag_given_a_value;  // "--tabla" for "--tabla=0" or "--tabla="
+  // The options whose value was left to the --expresion right after them,
+  // given the parser as an empty value.
+  OptionSet value_is_expression;
 };
+
+bool IsExpressionOption(std::string_view arg) {
+  const std::string_view name =
+      arg.substr(0, std::min(arg.find('='), arg.size()));
+  return FindOption(name) == &Entry(OptionId::kExpression);
+}
 
 Arguments PrepareArguments(int argc, const char* const* argv) {
   Arguments prepared;
@@ -95,6 +104,14 @@ Arguments PrepareArguments(int argc, const char* const* argv) {
       if (option->value == OptionValue::kNone) {
         prepared.help_given =
             prepared.help_given || option == &Entry(OptionId::kHelp);
+      } else if (option->value == OptionValue::kRequired &&
+                 option->rules.value_may_be_expression && i + 1 < argc &&
+                 IsExpressionOption(argv[i + 1])) {
+        // "--comparar --expresion EXPR": the side is the expression,
+        // which the parser reads as the option it is.
+        prepared.args.emplace_back();
+        prepared.value_is_expression.bits |=
+            OptionSet::Bit(static_cast<std::size_t>(IdOf(*option)));
       } else if (option->value == OptionValue::kRequired && i + 1 < argc) {
         // The argument after --traza is its LÍNEA and the one after
         // --hilos its N, whatever they hold; the graph's optional LÍNEA is
@@ -492,20 +509,25 @@ bool GradesAutomata(const ParsedArguments& parsed) {
 
 // --comparar A B --pasos: the interactive program with A, step by step,
 // with B beside it, that runs at once the line on which they part.
-CommandLineDecision ComparisonSteps(const std::string& first,
-                                    const std::string& second, bool fast,
+CommandLineDecision ComparisonSteps(const GradingSide& first,
+                                    const GradingSide& second, bool fast,
                                     bool silent, std::ostream& out,
                                     std::ostream& err) {
   ComparisonToShow shown = PrepareComparisonSteps(first, second, out, err);
   if (!shown.first) {
     return Finish(shown.exit_code);
   }
+  // An expression, which has no file's name, is shown as it was written;
+  // it has been read, so each of its characters is in code page 437.
+  std::string title = first.expression
+                          ? Cp437FromUtf8(first.text).value_or(std::string())
+                          : AutomatonTitle(first.text);
   return {.run_interactive = true,
           .silent = silent,
           .exit_code = kExitOk,
           .program = {.step_by_step = true,
                       .fast = fast,
-                      .automaton_name = AutomatonTitle(first),
+                      .automaton_name = std::move(title),
                       .practice = false,
                       .report_path = {},
                       .compared = std::move(shown.second),
@@ -513,16 +535,40 @@ CommandLineDecision ComparisonSteps(const std::string& first,
           .automaton = std::move(shown.first)};
 }
 
-CommandLineDecision GradingAnswer(ParsedArguments& parsed, std::ostream& out,
+// The sides --comparar or --corregir was given, in order: its value (a
+// file, or the first expression when the value was left to it), then the
+// operands, then the expressions not yet taken.
+std::vector<GradingSide> GradingSides(OptionId id, const Arguments& prepared,
+                                      ParsedArguments& parsed) {
+  std::vector<GradingSide> sides;
+  const OptionValues& expressions = ValuesOf(parsed, OptionId::kExpression);
+  std::size_t expression = 0;
+  if (prepared.value_is_expression.Holds(static_cast<std::size_t>(id)) &&
+      !expressions.empty()) {
+    sides.push_back({.text = *expressions[expression++], .expression = true});
+  } else {
+    sides.push_back(
+        {.text = *ValuesOf(parsed, id).front(), .expression = false});
+  }
+  for (std::string& operand : parsed.operands) {
+    sides.push_back({.text = std::move(operand), .expression = false});
+  }
+  parsed.operands.clear();
+  for (; expression < expressions.size(); ++expression) {
+    sides.push_back({.text = *expressions[expression], .expression = true});
+  }
+  return sides;
+}
+
+CommandLineDecision GradingAnswer(const Arguments& prepared,
+                                  ParsedArguments& parsed, std::ostream& out,
                                   std::ostream& err) {
   const auto given = [&parsed](OptionId id) {
     return parsed.counts[static_cast<std::size_t>(id)] > 0;
   };
-  const auto value = [&parsed](OptionId id) -> const std::string& {
-    return *parsed.values[static_cast<std::size_t>(id)].front();
-  };
   const OptionId id =
       given(OptionId::kCompare) ? OptionId::kCompare : OptionId::kGrade;
+  std::vector<GradingSide> sides = GradingSides(id, prepared, parsed);
   if (id == OptionId::kCompare) {
     const bool steps = given(OptionId::kSteps);
     for (const OptionId mode : {OptionId::kFast, OptionId::kSilence}) {
@@ -532,26 +578,39 @@ CommandLineDecision GradingAnswer(ParsedArguments& parsed, std::ostream& out,
         return Finish(kExitUsage);
       }
     }
-    if (parsed.operands.size() != 1) {
-      UsageError(err, parsed.operands.empty()
+    if (sides.size() != 2) {
+      UsageError(err, sides.size() < 2
                           ? "a " + Shown(id) + " le falta B"
                           : Shown(id) + " compara dos autómatas, A y B: " +
-                                "sobra " + Quoted(parsed.operands[1]));
+                                "sobra " + Quoted(sides[2].text));
       return Finish(kExitUsage);
     }
     if (steps) {
-      return ComparisonSteps(value(id), parsed.operands.front(),
-                             given(OptionId::kFast), given(OptionId::kSilence),
-                             out, err);
+      return ComparisonSteps(sides[0], sides[1], given(OptionId::kFast),
+                             given(OptionId::kSilence), out, err);
     }
-    return Finish(RunComparison(value(id), parsed.operands.front(), out, err));
+    return Finish(RunComparison(sides[0], sides[1], out, err));
   }
-  if (parsed.operands.empty()) {
+  // The students are files: an expression is the reference or nothing.
+  const auto is_expression = [](const GradingSide& side) {
+    return side.expression;
+  };
+  if (std::any_of(sides.begin() + 1, sides.end(), is_expression)) {
+    UsageError(err, Shown(id) +
+                        " toma una expresión solo como REF: " + Shown(id) +
+                        " " + Shown(OptionId::kExpression) + " EXPR ALUMNO...");
+    return Finish(kExitUsage);
+  }
+  if (sides.size() < 2) {
     UsageError(err, "a " + Shown(id) + " le falta algún ALUMNO");
     return Finish(kExitUsage);
   }
-  GradingRequest request{.reference = value(id),
-                         .students = std::move(parsed.operands),
+  std::vector<std::string> students;
+  for (auto side = sides.begin() + 1; side != sides.end(); ++side) {
+    students.push_back(std::move(side->text));
+  }
+  GradingRequest request{.reference = std::move(sides.front()),
+                         .students = std::move(students),
                          .options = {}};
   if (!TakeRowsForm(parsed, out, err, request.options, request.workbook)) {
     return Finish(kExitUsage);
@@ -586,7 +645,7 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
     return Finish(kExitOk);
   }
   if (GradesAutomata(parsed)) {
-    return GradingAnswer(parsed, out, err);
+    return GradingAnswer(prepared, parsed, out, err);
   }
   // Nothing runs on an automaton file that cannot be read.
   std::optional<AutomatonDefinition> loaded;
@@ -733,7 +792,10 @@ std::string UsageText() {
          "--corregir\n"
          "REF ALUMNO...: una fila por ALUMNO (--csv, --hoja, --csv-hoja e "
          "--hilos\n"
-         "como con --lote), y 2 si alguno no se pudo leer.\n";
+         "como con --lote), y 2 si alguno no se pudo leer. A, B o REF puede "
+         "ser\n"
+         "--expresion EXPR en vez de un fichero: --comparar A --expresion "
+         "EXPR.\n";
 }
 
 CommandLineDecision HandleCommandLine(int argc, const char* const* argv,

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <variant>
 
 #include "app/automaton_file.hpp"
 #include "app/command_line.hpp"
@@ -15,6 +16,7 @@
 #include "app/printing/grading_workbook.hpp"
 #endif
 #include "constructions/definition_conversion.hpp"
+#include "constructions/regular_expression.hpp"
 #include "constructions/subset_construction.hpp"
 #include "grading/language_comparison.hpp"
 #include "grading/language_product.hpp"
@@ -58,6 +60,23 @@ DeterminisedFile DeterminiseFile(const std::string& name, const Nfa& nfa) {
   return {.dfa = WithoutEmptySubset(made), .error = {}};
 }
 
+// The side read as --automata --afn reads a file: its definition, or its
+// nondeterministic automaton, which an expression's always is.
+AutomatonFile ReadSideAutomaton(const GradingSide& side) {
+  if (!side.expression) {
+    return ReadAutomatonFile(side.text, NfaReading::kTaken);
+  }
+  AutomatonFile file;
+  auto parsed = ParseRegex(side.text);
+  if (const auto* error = std::get_if<RegexError>(&parsed)) {
+    file.error = "--expresion: columna " + std::to_string(error->column) +
+                 " de la EXPR: " + error->message;
+  } else {
+    file.nfa = NfaFromRegex(std::get<Regex>(parsed));
+  }
+  return file;
+}
+
 }  // namespace
 
 GradingDfa GradingDfaFromDfa(const Dfa& dfa) {
@@ -93,7 +112,16 @@ GradingDfa GradingDfaFromDfa(const Dfa& dfa) {
 }
 
 GradedFile ReadGradedFile(const std::string& name) {
-  AutomatonFile file = ReadAutomatonFile(name, NfaReading::kTaken);
+  return ReadGradedSide({.text = name, .expression = false});
+}
+
+std::string SideName(const GradingSide& side) {
+  return side.expression ? SideNameOfExpression(side.text) : side.text;
+}
+
+GradedFile ReadGradedSide(const GradingSide& side) {
+  const std::string name = SideName(side);
+  AutomatonFile file = ReadSideAutomaton(side);
   if (file.nfa) {
     DeterminisedFile made = DeterminiseFile(name, *file.nfa);
     if (!made.dfa) {
@@ -112,10 +140,10 @@ GradedFile ReadGradedFile(const std::string& name) {
   return {.dfa = std::move(read.dfa), .error = {}};
 }
 
-int RunComparison(const std::string& first, const std::string& second,
+int RunComparison(const GradingSide& first, const GradingSide& second,
                   std::ostream& out, std::ostream& err) {
-  const GradedFile a = ReadGradedFile(first);
-  const GradedFile b = ReadGradedFile(second);
+  const GradedFile a = ReadGradedSide(first);
+  const GradedFile b = ReadGradedSide(second);
   for (const GradedFile* file : {&a, &b}) {
     if (!file->dfa) {
       ErrorLine(err, file->error);
@@ -132,7 +160,7 @@ int RunComparison(const std::string& first, const std::string& second,
     ErrorLine(err, too_large + ", y no se comparan");
     return kExitUsage;
   }
-  out << ComparisonText(comparison);
+  out << ComparisonText(comparison, SideName(first), SideName(second));
   if (!comparison.settled) {
     ErrorLine(err, too_large + ": el otro sentido no se ha comprobado");
   }
@@ -140,15 +168,16 @@ int RunComparison(const std::string& first, const std::string& second,
                                                             : kExitRejected;
 }
 
-ComparisonToShow PrepareComparisonSteps(const std::string& first,
-                                        const std::string& second,
+ComparisonToShow PrepareComparisonSteps(const GradingSide& first,
+                                        const GradingSide& second,
                                         std::ostream& out, std::ostream& err) {
   ComparisonToShow shown;
-  AutomatonFile a = ReadAutomatonFile(first, NfaReading::kTaken);
-  AutomatonFile b = ReadAutomatonFile(second, NfaReading::kTaken);
+  AutomatonFile a = ReadSideAutomaton(first);
+  AutomatonFile b = ReadSideAutomaton(second);
+  const std::string names[2] = {SideName(first), SideName(second)};
   std::optional<GradingDfa> dfas[2];
-  for (const auto& [file, name, dfa] :
-       {std::tuple{&a, &first, &dfas[0]}, std::tuple{&b, &second, &dfas[1]}}) {
+  for (const auto& [file, name, dfa] : {std::tuple{&a, &names[0], &dfas[0]},
+                                        std::tuple{&b, &names[1], &dfas[1]}}) {
     if (file->nfa) {
       // The steps run the subset construction the comparison walks.
       DeterminisedFile made = DeterminiseFile(*name, *file->nfa);
@@ -189,17 +218,10 @@ ComparisonToShow PrepareComparisonSteps(const std::string& first,
     return shown;
   }
   if (comparison.status == ComparisonStatus::kEquivalent) {
-    out << ComparisonText(comparison);
+    out << ComparisonText(comparison, names[0], names[1]);
     return shown;
   }
-  // The first in the order of the counterexamples: shortest, then by bytes.
-  const auto before = [](const std::string& x, const std::string& y) {
-    return x.size() != y.size() ? x.size() < y.size() : x < y;
-  };
-  shown.line = comparison.first_only.value_or(*comparison.second_only);
-  if (comparison.second_only && before(*comparison.second_only, shown.line)) {
-    shown.line = *comparison.second_only;
-  }
+  shown.line = *FirstCounterexample(comparison);
   if (shown.line.size() > kMaxScanLine) {
     ErrorLine(err, "--comparar: la cadena en que se separan tiene " +
                        std::to_string(shown.line.size()) +
@@ -243,7 +265,7 @@ void GradeRowsInOrder(std::size_t count, unsigned threads,
 
 int RunGrading(const GradingRequest& request, std::ostream& out,
                std::ostream& err) {
-  const GradedFile reference = ReadGradedFile(request.reference);
+  const GradedFile reference = ReadGradedSide(request.reference);
   if (!reference.dfa) {
     ErrorLine(err,
               "--corregir: la referencia no se puede usar: " + reference.error);

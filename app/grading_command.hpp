@@ -40,11 +40,27 @@ struct GradedFile {
 // states of that construction (without the empty set) as its own.
 [[nodiscard]] GradedFile ReadGradedFile(const std::string& name);
 
+// A side of a comparison, or a reference: a file, or a regular expression
+// given with --expresion EXPR.
+struct GradingSide {
+  std::string text;  // the file's name as given, or the expression (UTF-8)
+  bool expression = false;
+};
+
+// The side as the answers name it: the file's name, or "la expresión
+// «EXPR»".
+[[nodiscard]] std::string SideName(const GradingSide& side);
+
+// The side as the grading takes it: a file as ReadGradedFile reads it, an
+// expression through its position automaton's subset construction; a bad
+// expression's error says the column, as --expresion's does.
+[[nodiscard]] GradedFile ReadGradedSide(const GradingSide& side);
+
 // 0 when A and B accept the same language, 1 when they do not (a line per
 // counterexample on `out`), 2 when one cannot be read or they are too
 // large to compare (said on `err`).
-[[nodiscard]] int RunComparison(const std::string& first,
-                                const std::string& second, std::ostream& out,
+[[nodiscard]] int RunComparison(const GradingSide& first,
+                                const GradingSide& second, std::ostream& out,
                                 std::ostream& err);
 
 // Rows 0 to count - 1 made by `grade`, on `threads` threads (as
@@ -65,13 +81,13 @@ struct ComparisonToShow {
   std::string line;  // code page 437
 };
 
-[[nodiscard]] ComparisonToShow PrepareComparisonSteps(const std::string& first,
-                                                      const std::string& second,
+[[nodiscard]] ComparisonToShow PrepareComparisonSteps(const GradingSide& first,
+                                                      const GradingSide& second,
                                                       std::ostream& out,
                                                       std::ostream& err);
 
 struct GradingRequest {
-  std::string reference;
+  GradingSide reference;
   std::vector<std::string> students;  // in the order given
   BatchOptions options;               // the format, the CSV and the threads
   // A workbook (.xlsx) in place of the text or the CSV.

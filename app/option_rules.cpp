@@ -37,7 +37,8 @@ class RuleCheck {
 
   std::optional<std::string> Repeats() const {
     for (std::size_t row = 0; row < Rows(); ++row) {
-      if (given_.counts[row] > 1 && !Rules(row).once.empty()) {
+      if (given_.counts[row] > 1 && !Rules(row).once.empty() &&
+          !AnyGiven(Rules(row).repeats_with)) {
         return Shown(row) + " " + std::string(Rules(row).once);
       }
     }

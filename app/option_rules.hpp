@@ -20,7 +20,8 @@ enum class RuleStage : std::uint8_t {
   // What -h does not hide. An operand when no option given reads operands:
   // named by the first option that needs one that would have read it
   // ("--csv f.txt" lacks the --lote that reads f.txt), or else as itself.
-  // Then an option given more than once where its row says once.
+  // Then an option given more than once where its row says once, unless
+  // given with an option of its `repeats_with`.
   kBeforeHelp,
   // An option given without any of the options it needs.
   kNeeds,

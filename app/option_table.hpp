@@ -110,6 +110,12 @@ struct OptionRules {
   // Given more than once, the error after the option's name: kOnlyOnce, or
   // what else the option lacks; empty for an option that may be repeated.
   std::string_view once{};
+  // Given with one of these, it may be given more than once: they take
+  // each of its values and say which is one too many.
+  OptionSet repeats_with{};
+  // Its value, a file, may be left to an --expresion EXPR given right
+  // after it: "--comparar --expresion EXPR B" compares EXPR's automaton.
+  bool value_may_be_expression = false;
   // It reads the operands, the FICHERO arguments: given none of these
   // options, an operand is unexpected.
   bool takes_operands = false;
@@ -212,18 +218,22 @@ inline constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
     // The grading of automata: A is the value and B the operand after it;
     // REF (the reference) is the value, each student's file an operand. The
     // names stay short enough for the usage's columns.
+    // Either side of --comparar, and the reference, may be an expression
+    // given with --expresion EXPR in place of the file.
     {"--comparar", "--comparar", OptionValue::kRequired, "A B",
      "dice si los autómatas A y B aceptan el mismo lenguaje", "",
      {.role = OptionRole::kAnswer,
       .excludes = {OptionId::kAutomaton},
       .modifiers = {OptionId::kSteps, OptionId::kFast, OptionId::kSilence},
       .once = kOnlyOnce,
+      .value_may_be_expression = true,
       .takes_operands = true}},
     {"--corregir", "--corregir", OptionValue::kRequired, "REF",
      "corrige cada ALUMNO que sigue con REF: nota y motivo", "",
      {.role = OptionRole::kAnswer,
       .excludes = {OptionId::kAutomaton},
       .once = kOnlyOnce,
+      .value_may_be_expression = true,
       .takes_operands = true}},
     // The constructions on finite automata: the automaton they start from
     // (a nondeterministic one taken, an expression), what they make of it,
@@ -232,9 +242,10 @@ inline constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
     {"--afn", "--afn", OptionValue::kNone, "",
      "admite en --automata un autómata no determinista", "afn",
      {.once = kOnlyOnce}},
+    // --comparar takes two, one for each side.
     {"--expresion", "--expresion", OptionValue::kRequired, "EXPR",
      "usa el autómata de la expresión regular EXPR", "",
-     {.once = kOnlyOnce}},
+     {.once = kOnlyOnce, .repeats_with = {OptionId::kCompare}}},
     {"--determinista", "--determinista", OptionValue::kNone, "",
      "hace determinista el autómata (subconjuntos)", "",
      {.once = kOnlyOnce}},

@@ -189,8 +189,8 @@ void GradeFolder(std::mt19937& random, const GradingDfa& reference,
       ("zorvelan-grading-bench-" + std::to_string(random()));
   std::filesystem::create_directory(folder);
   GradingRequest request;
-  request.reference = (folder / "profesor.txt").string();
-  std::ofstream(request.reference) << TableText(reference);
+  request.reference.text = (folder / "profesor.txt").string();
+  std::ofstream(request.reference.text) << TableText(reference);
   for (std::size_t i = 0; i < kStudents; ++i) {
     GradingDfa student = Rewritten(random, reference, 10 + random() % 7);
     if (i % 2 == 1) {

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "automaton/automaton_core_character_runs.hpp"
 #include "automaton/automaton_core_definition.hpp"
 
 namespace zorvelan {
@@ -16,36 +17,21 @@ namespace {
 
 constexpr std::string_view kEndClass = "fin";
 constexpr std::string_view kRestClass = "otro";
-// Only runs of three or more are written as runs: "a,b" reads better than
-// "a-b".
-constexpr std::size_t kShortestRun = 3;
 
 }  // namespace
 
 std::string CharacterClassName(const std::bitset<256>& bytes) {
+  std::bitset<256> named = bytes;
+  named[0] = false;  // the code 0 is no character of a line
   std::string name;
-  std::size_t byte = 1;
-  while (byte < 256) {
-    if (!bytes[byte]) {
-      ++byte;
-      continue;
+  for (const CharacterRun& run : CharacterRuns(named)) {
+    if (!name.empty()) {
+      name += ',';
     }
-    std::size_t last = byte;
-    while (last + 1 < 256 && bytes[last + 1]) {
-      ++last;
+    name += ClassNameGlyph(run.first);
+    if (run.last != run.first) {
+      name += "-" + ClassNameGlyph(run.last);
     }
-    const auto add = [&](std::string piece) {
-      name += (name.empty() ? "" : ",") + piece;
-    };
-    if (last - byte + 1 >= kShortestRun) {
-      add(ClassNameGlyph(static_cast<std::uint8_t>(byte)) + "-" +
-          ClassNameGlyph(static_cast<std::uint8_t>(last)));
-    } else {
-      for (std::size_t b = byte; b <= last; ++b) {
-        add(ClassNameGlyph(static_cast<std::uint8_t>(b)));
-      }
-    }
-    byte = last + 1;
   }
   if (name == "-") {
     return "guion";

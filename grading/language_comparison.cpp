@@ -27,4 +27,17 @@ LanguageComparison CompareLanguages(const GradingDfa& first,
   return comparison;
 }
 
+std::optional<std::string> FirstCounterexample(
+    const LanguageComparison& comparison) {
+  const std::optional<std::string>& first = comparison.first_only;
+  const std::optional<std::string>& second = comparison.second_only;
+  if (!first || !second) {
+    return first ? first : second;
+  }
+  const bool second_before = second->size() != first->size()
+                                 ? second->size() < first->size()
+                                 : *second < *first;
+  return second_before ? second : first;
+}
+
 }  // namespace zorvelan

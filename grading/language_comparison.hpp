@@ -36,4 +36,10 @@ struct LanguageComparison {
 [[nodiscard]] LanguageComparison CompareLanguages(const GradingDfa& first,
                                                   const GradingDfa& second);
 
+// The first of the counterexamples in their own order, shortest and then
+// by bytes, whichever way it goes: the line a run shows them part on.
+// None when there is none.
+[[nodiscard]] std::optional<std::string> FirstCounterexample(
+    const LanguageComparison& comparison);
+
 }  // namespace zorvelan

@@ -143,6 +143,12 @@ TEST(ConstructionsCommandLineTest, AnswersAndFaults) {
        0,
        {"<type>fa</type>", "<read>a</read>", "<initial/>", "<final/>"},
        ""},
+      // A reader that trims the text of <read> would take a blank for λ.
+      {"jff blank and quote as references",
+       {"--expresion", "a( )'", "--jff"},
+       0,
+       {"<read>&#32;</read>", "<read>&apos;</read>"},
+       ""},
       {"bad expression",
        {"--expresion", "a+"},
        2,

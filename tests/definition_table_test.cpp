@@ -12,7 +12,7 @@
 #include <string>
 #include <variant>
 
-#include "automaton/files/character_runs.hpp"
+#include "automaton/automaton_core_character_runs.hpp"
 #include "platform/cp437.hpp"
 #include "tests/support/automaton_files.hpp"
 #include "tests/support/definition_accepts.hpp"

@@ -38,6 +38,11 @@ constexpr std::string_view kGradingDeadEnd =
     "estados: P Q\ninicial: P\nfinales: Q\nclase a = a\nclase b = b\n"
     "tabla:\n   a  b\nP  Q  P\nQ  -  -\n";
 
+// How the answers name an expression, written apart from the program's.
+std::string SideNameOfTest(std::string_view expression) {
+  return "la expresión «" + std::string(expression) + "»";
+}
+
 class GradingCommandLineTest : public ::testing::Test {
  protected:
   std::string File(std::string_view name, std::string_view text) {
@@ -65,24 +70,27 @@ TEST_F(GradingCommandLineTest, CompareSaysEachWayOrEquivalent) {
       {"equivalent",
        {"--comparar", reference, renamed},
        0,
-       "A y B aceptan el mismo lenguaje\n"},
+       reference + " y " + renamed + " aceptan el mismo lenguaje\n"},
       {"the empty string",
        {"--comparar", reference, more},
        1,
-       "B acepta λ y A no\n"},
+       more + " acepta λ y " + reference + " no\n"},
       {"the other way",
        {"--comparar", more, reference},
        1,
-       "A acepta λ y B no\n"},
-      {"both ways", {"--comparar", more, dead}, 1, "A acepta λ y B no\n"},
+       more + " acepta λ y " + reference + " no\n"},
+      {"both ways",
+       {"--comparar", more, dead},
+       1,
+       more + " acepta λ y " + dead + " no\n"},
       {"the first string of the shortest",
        {"--comparar", reference, dead},
        1,
-       "A acepta «aa» y B no\n"},
+       reference + " acepta «aa» y " + dead + " no\n"},
       {"given with =",
        {"--comparar=" + reference, renamed},
        0,
-       "A y B aceptan el mismo lenguaje\n"},
+       reference + " y " + renamed + " aceptan el mismo lenguaje\n"},
   };
   for (const Case& c : cases) {
     const testing::CommandLineRun got = RunWithInput(c.args);
@@ -90,6 +98,139 @@ TEST_F(GradingCommandLineTest, CompareSaysEachWayOrEquivalent) {
     EXPECT_EQ(got.out, c.out) << c.name;
     EXPECT_EQ(got.err, "") << c.name;
   }
+}
+
+TEST_F(GradingCommandLineTest, AnExpressionStandsForEitherSide) {
+  const std::string reference = File("ref.txt", kGradingReference);
+  const std::string more = File("luis.txt", kGradingOneTooMany);
+  const std::string dead = File("eva.txt", kGradingDeadEnd);
+  const std::string ends_in_a = "la expresión «(a+b)*a»";
+  const std::string b_star_a = "la expresión «b*a»";
+  struct Case {
+    std::string name;
+    std::vector<std::string> args;
+    int exit_code;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      {"B an expression",
+       {"--comparar", reference, "--expresion", "(a+b)*a"},
+       0,
+       reference + " y " + ends_in_a + " aceptan el mismo lenguaje\n"},
+      {"A an expression",
+       {"--comparar", "--expresion", "(b+a)*a", reference},
+       0,
+       "la expresión «(b+a)*a» y " + reference +
+           " aceptan el mismo lenguaje\n"},
+      {"both expressions",
+       {"--comparar", "--expresion", "(a+b)*a", "--expresion", "b*a"},
+       1,
+       ends_in_a + " acepta «aa» y " + b_star_a + " no\n"},
+      {"the expression before --comparar",
+       {"--expresion", "b*a", "--comparar", reference},
+       1,
+       reference + " acepta «aa» y " + b_star_a + " no\n"},
+      {"the expression given with =",
+       {"--comparar", "--expresion=(a+b)*a", "--expresion=b*a"},
+       1,
+       ends_in_a + " acepta «aa» y " + b_star_a + " no\n"},
+      {"the empty string and the empty language",
+       {"--comparar", "--expresion", "λ", "--expresion", "∅"},
+       1,
+       "la expresión «λ» acepta λ y la expresión «∅» no\n"},
+  };
+  for (const Case& c : cases) {
+    const testing::CommandLineRun got = RunWithInput(c.args);
+    EXPECT_EQ(got.exit_code, c.exit_code) << c.name << "\n" << got.err;
+    EXPECT_EQ(got.out, c.out) << c.name;
+    EXPECT_EQ(got.err, "") << c.name;
+  }
+  // An expression gives the counterexamples its automaton's file gives,
+  // in both places, whichever way they go.
+  const std::vector<std::pair<std::string, std::string>> files_and_expressions =
+      {{dead, "b*a"}, {more, "λ+(a+b)*b+(a+b)*a"}, {dead, "bb*a"}};
+  // (bb*a is no file's: the file form's answer is b*a's with «a» gone.)
+  for (const auto& [file, expression] : files_and_expressions) {
+    if (expression == "bb*a") {
+      const testing::CommandLineRun got =
+          RunWithInput({"--comparar", dead, "--expresion", expression});
+      EXPECT_EQ(got.out,
+                dead + " acepta «a» y " + SideNameOfTest(expression) + " no\n");
+      continue;
+    }
+    const std::string name = SideNameOfTest(expression);
+    for (const bool file_first : {true, false}) {
+      std::vector<std::string> by_file = {"--comparar", reference, file};
+      std::vector<std::string> by_expression = {"--comparar", reference,
+                                                "--expresion", expression};
+      if (!file_first) {
+        by_file = {"--comparar", file, reference};
+        by_expression = {"--comparar", "--expresion", expression, reference};
+      }
+      const testing::CommandLineRun want = RunWithInput(by_file);
+      const testing::CommandLineRun got = RunWithInput(by_expression);
+      std::string out = want.out;
+      for (std::size_t at = 0; (at = out.find(file, at)) != std::string::npos;
+           at += name.size()) {
+        out.replace(at, file.size(), name);
+      }
+      EXPECT_EQ(got.exit_code, want.exit_code) << expression;
+      EXPECT_EQ(got.out, out) << expression << (file_first ? " as B" : " as A");
+    }
+  }
+}
+
+TEST_F(GradingCommandLineTest, ABadExpressionIsRefusedWithItsColumn) {
+  const std::string reference = File("ref.txt", kGradingReference);
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{
+           {"--comparar", reference, "--expresion", "(a+b*a"},
+           {"--comparar", "--expresion", "(a+b*a", reference},
+           {"--comparar", "--expresion", "(a+b*a", "--expresion", "a"},
+           {"--corregir", "--expresion", "(a+b*a", reference}}) {
+    const testing::CommandLineRun got = RunWithInput(args);
+    EXPECT_EQ(got.exit_code, 2) << args[1];
+    EXPECT_EQ(got.out, "");
+    // The reference's is said as every reference's that cannot be used.
+    const std::string said =
+        args[0] == "--corregir"
+            ? "zorvelan: --corregir: la referencia no se puede usar: "
+            : "zorvelan: ";
+    EXPECT_EQ(got.err, said +
+                           "--expresion: columna 7 de la EXPR: falta el «)» "
+                           "del «(» de la columna 1\n");
+  }
+}
+
+TEST_F(GradingCommandLineTest, AnExpressionAsTheReferenceGradesAsItsFile) {
+  const std::string reference = File("ref.txt", kGradingReference);
+  const std::vector<std::string> students = {
+      File("ana.txt", kGradingRenamed), File("luis.txt", kGradingOneTooMany),
+      File("eva.txt", kGradingDeadEnd), Missing("falta.txt")};
+  std::vector<std::string> by_file = {"--corregir", reference, "--csv"};
+  std::vector<std::string> by_expression = {"--corregir", "--expresion",
+                                            "(a+b)*a", "--csv"};
+  by_file.insert(by_file.end(), students.begin(), students.end());
+  by_expression.insert(by_expression.end(), students.begin(), students.end());
+  const testing::CommandLineRun want = RunWithInput(by_file);
+  const testing::CommandLineRun got = RunWithInput(by_expression);
+  EXPECT_EQ(got.exit_code, 2);
+  // The same rows but for the marks of the wrong ones, whose length n
+  // counts the states of the expression's subset construction.
+  const auto without_marks = [](std::string csv) {
+    for (std::size_t row = 0; (row = csv.find('\n', row)) != std::string::npos;
+         ++row) {
+      const std::size_t second = csv.find(',', csv.find(',', row) + 1);
+      const std::size_t third = csv.find(',', second + 1);
+      if (third != std::string::npos && third - second == 4) {
+        csv.replace(second + 1, 3, "?");
+      }
+    }
+    return csv;
+  };
+  EXPECT_EQ(without_marks(got.out), without_marks(want.out));
+  EXPECT_NE(got.out.find(",sí,10.0,,,"), std::string::npos) << got.out;
+  EXPECT_NE(got.out.find(",no,9.4,,aa,"), std::string::npos) << got.out;
 }
 
 TEST_F(GradingCommandLineTest, CompareRefusesWhatItCannotRead) {
@@ -244,6 +385,21 @@ TEST_F(GradingCommandLineTest, UsageErrors) {
            reference + "»"},
       {{"--corregir", reference},
        "zorvelan: a --corregir le falta algún ALUMNO"},
+      {{"--comparar", "--expresion", "a"}, "zorvelan: a --comparar le falta B"},
+      {{"--comparar", reference, "--expresion", "a", "--expresion", "b"},
+       "zorvelan: --comparar compara dos autómatas, A y B: sobra «b»"},
+      {{"--comparar", "--expresion", "a", reference, reference},
+       "zorvelan: --comparar compara dos autómatas, A y B: sobra «" +
+           reference + "»"},
+      {{"--corregir", "--expresion", "a"},
+       "zorvelan: a --corregir le falta algún ALUMNO"},
+      {{"--expresion", "a", "--corregir", reference, reference},
+       "zorvelan: --corregir toma una expresión solo como REF: --corregir "
+       "--expresion EXPR ALUMNO..."},
+      {{"--corregir", "--expresion", "a", "--expresion", "b", reference},
+       "zorvelan: --expresion se da una sola vez"},
+      {{"--comparar", "--expresion"},
+       "zorvelan: a --expresion le falta la EXPR"},
       {{"--corregir", reference, reference, "--automata", reference},
        "zorvelan: --corregir y --automata no se pueden usar juntas"},
       {{"--comparar", reference, reference, "--csv"},

@@ -203,7 +203,16 @@ void ExpectComparisons(const std::vector<NfaGradeEquivalence>& cases) {
     const testing::CommandLineRun got =
         RunWithInput({"--comparar", c.first, c.second});
     EXPECT_EQ(got.exit_code, c.exit_code) << c.name << "\n" << got.err;
-    EXPECT_EQ(got.out, c.out) << c.name;
+    // The cases say {A} and {B} for the two files' names.
+    std::string out = c.out;
+    for (const auto& [side, name] : {std::pair{std::string("{A}"), c.first},
+                                     std::pair{std::string("{B}"), c.second}}) {
+      for (std::size_t at = 0; (at = out.find(side, at)) != std::string::npos;
+           at += name.size()) {
+        out.replace(at, side.size(), name);
+      }
+    }
+    EXPECT_EQ(got.out, out) << c.name;
     EXPECT_EQ(got.err, "") << c.name;
   }
 }
@@ -216,13 +225,13 @@ TEST_F(GradingNondeterministicTest, EquivalentAcrossTheTableForms) {
   const std::string ends_in_a = File("acaba_en_a.txt", kNfaGradeEndsInA);
   ExpectComparisons({
       {"an NFA and its subset construction", lambda, subsets, 0,
-       "A y B aceptan el mismo lenguaje\n"},
+       "{A} y {B} aceptan el mismo lenguaje\n"},
       {"an NFA with λ and a DFA by hand", lambda, by_hand, 0,
-       "A y B aceptan el mismo lenguaje\n"},
+       "{A} y {B} aceptan el mismo lenguaje\n"},
       {"a DFA by hand and an NFA with λ", by_hand, lambda, 0,
-       "A y B aceptan el mismo lenguaje\n"},
+       "{A} y {B} aceptan el mismo lenguaje\n"},
       {"an NFA with λ and a larger language", lambda, ends_in_a, 1,
-       "B acepta «aa» y A no\n"},
+       "{B} acepta «aa» y {A} no\n"},
   });
 }
 
@@ -237,15 +246,15 @@ TEST_F(GradingNondeterministicTest, EquivalentAcrossTheJflapForms) {
   const std::string lambda = File("lambda.txt", kNfaGradeBStarALambda);
   ExpectComparisons({
       {"an NFA and its subset construction", nfa, subsets, 0,
-       "A y B aceptan el mismo lenguaje\n"},
+       "{A} y {B} aceptan el mismo lenguaje\n"},
       {"an expression and a DFA", expression, dfa, 0,
-       "A y B aceptan el mismo lenguaje\n"},
+       "{A} y {B} aceptan el mismo lenguaje\n"},
       {"a DFA and an expression", dfa, expression, 0,
-       "A y B aceptan el mismo lenguaje\n"},
+       "{A} y {B} aceptan el mismo lenguaje\n"},
       {"an expression and an NFA", expression, nfa, 0,
-       "A y B aceptan el mismo lenguaje\n"},
+       "{A} y {B} aceptan el mismo lenguaje\n"},
       {"two NFAs apart", nfa, lambda, 1,
-       "A acepta «abb» y B no\nB acepta «a» y A no\n"},
+       "{A} acepta «abb» y {B} no\n{B} acepta «a» y {A} no\n"},
   });
 }
 #endif
@@ -438,8 +447,9 @@ TEST_F(GradingNondeterministicTest, TheStepsRunTheSubsetConstruction) {
   const std::string ends_in_a = File("acaba_en_a.txt", kNfaGradeEndsInA);
   std::ostringstream out;
   std::ostringstream err;
-  const ComparisonToShow shown =
-      PrepareComparisonSteps(lambda, ends_in_a, out, err);
+  const ComparisonToShow shown = PrepareComparisonSteps(
+      {.text = lambda, .expression = false},
+      {.text = ends_in_a, .expression = false}, out, err);
   EXPECT_EQ(shown.exit_code, 1) << err.str();
   EXPECT_EQ(shown.line, "aa");
   ASSERT_TRUE(shown.first && shown.second);

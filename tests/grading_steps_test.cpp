@@ -115,7 +115,8 @@ TEST(GradingStepsTest, TheCommandLineStartsItOnlyWhereTheyDiffer) {
       testing::Decide({"--comparar", reference, reference, "--pasos"});
   EXPECT_FALSE(same.decision.run_interactive);
   EXPECT_EQ(same.decision.exit_code, 0);
-  EXPECT_EQ(same.out, "A y B aceptan el mismo lenguaje\n");
+  EXPECT_EQ(same.out,
+            reference + " y " + reference + " aceptan el mismo lenguaje\n");
 
   const testing::Decided fast_alone =
       testing::Decide({"--comparar", reference, student, "--rapido"});
@@ -126,6 +127,29 @@ TEST(GradingStepsTest, TheCommandLineStartsItOnlyWhereTheyDiffer) {
   const testing::Decided practice =
       testing::Decide({"--comparar", reference, student, "--practica"});
   EXPECT_EQ(practice.decision.exit_code, 2);
+}
+
+TEST(GradingStepsTest, AnExpressionSideRunsItsSubsetConstruction) {
+  const testing::ScratchFolder folder;
+  const std::string reference = folder.File("ref.txt", kStepsReference);
+  const std::string student = folder.File("eva.txt", kStepsStudent);
+  // The reference as an expression, run on the screen: the student's
+  // table beside it, and the line they part on as with the file.
+  const testing::Decided first = testing::Decide(
+      {"--comparar", "--expresion", "(a+b)*a", student, "--pasos"});
+  ASSERT_TRUE(first.decision.run_interactive) << first.err;
+  EXPECT_TRUE(first.decision.program.step_by_step);
+  EXPECT_EQ(first.decision.program.first_line, "aa");
+  EXPECT_EQ(first.decision.program.compared, StepsDefinition(kStepsStudent));
+  ASSERT_TRUE(first.decision.automaton.has_value());
+  EXPECT_EQ(first.decision.program.automaton_name, "(a+b)*a");
+  // The student's automaton as an expression, beside the reference's file.
+  const testing::Decided second = testing::Decide(
+      {"--comparar", reference, "--expresion", "b*a", "--pasos"});
+  ASSERT_TRUE(second.decision.run_interactive) << second.err;
+  EXPECT_EQ(second.decision.program.first_line, "aa");
+  EXPECT_EQ(second.decision.automaton, StepsDefinition(kStepsReference));
+  EXPECT_TRUE(second.decision.program.compared.has_value());
 }
 
 }  // namespace

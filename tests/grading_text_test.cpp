@@ -43,8 +43,12 @@ TEST(GradingTextTest, CounterexamplesShowTheirGlyphs) {
                                 .first_only = std::string("\x01\xA4"),
                                 .second_only = std::string(),
                                 .settled = true};
-  EXPECT_EQ(ComparisonText(comparison),
-            "A acepta «☺ñ» y B no\nB acepta λ y A no\n");
+  // The sides by their names, a control in a file's shown by its code.
+  EXPECT_EQ(ComparisonText(comparison, "a.jff", "b\x1b.jff"),
+            "a.jff acepta «☺ñ» y b<U+001B>.jff no\n"
+            "b<U+001B>.jff acepta λ y a.jff no\n");
+  EXPECT_EQ(ComparisonText({}, "a.jff", SideNameOfExpression("(a+b)*")),
+            "a.jff y la expresión «(a+b)*» aceptan el mismo lenguaje\n");
   const std::string table =
       GradingTableText({WrongRow("\x01", "r"),
                         {.file = "b\x1b.jff", .grade = {}, .failure = "mal"}});

@@ -23,14 +23,22 @@ TEST(JflapGradingTest, EachExamplesTwoFormsAcceptOneLanguage) {
         {"--comparar", testing::ExamplePath(name + ".jff"),
          testing::ExamplePath(name + ".txt")});
     EXPECT_EQ(got.exit_code, 0) << name << "\n" << got.err;
-    EXPECT_EQ(got.out, "A y B aceptan el mismo lenguaje\n") << name;
+    EXPECT_EQ(got.out, testing::ExamplePath(name + ".jff") + " y " +
+                           testing::ExamplePath(name + ".txt") +
+                           " aceptan el mismo lenguaje\n")
+        << name;
   }
   // And two examples that are not: identifiers are no binary numbers.
   const testing::CommandLineRun different = testing::RunWithInput(
       {"--comparar", testing::ExamplePath("identificadores.jff"),
        testing::ExamplePath("binarios_multiplos_de_3.jff")});
   EXPECT_EQ(different.exit_code, 1);
-  EXPECT_EQ(different.out, "A acepta «A» y B no\nB acepta «0» y A no\n");
+  const std::string identifiers = testing::ExamplePath("identificadores.jff");
+  const std::string binary =
+      testing::ExamplePath("binarios_multiplos_de_3.jff");
+  EXPECT_EQ(different.out, identifiers + " acepta «A» y " + binary + " no\n" +
+                               binary + " acepta «0» y " + identifiers +
+                               " no\n");
 }
 
 TEST(JflapGradingTest, AFolderOfBothFormsAndABrokenJflapFile) {

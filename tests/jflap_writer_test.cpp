@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "automaton/files/definition_table.hpp"
+#include "automaton/files/jflap_nfa_writer.hpp"
 #include "automaton/files/jflap_reader.hpp"
 #include "platform/cp437.hpp"
 #include "tests/support/automaton_files.hpp"
@@ -69,6 +71,25 @@ TEST(JflapWriterTest, ReadBackItAcceptsTheSameLines) {
                 testing::Accepts(definition, line))
           << "«" << line << "»";
     }
+  }
+}
+
+// An automaton whose "resto" takes in the control codes, as a table's can:
+// XML cannot hold them and no line does, so they are left out.
+TEST(JflapWriterTest, ControlCodesAreLeftOut) {
+  Nfa nfa;
+  nfa.states = {{"q0", false}, {"q1", true}};
+  nfa.start = 0;
+  for (const unsigned code : {0x01u, 0x1Fu, 0x7Fu, unsigned{'a'}}) {
+    nfa.alphabet[code] = true;
+    nfa.transitions.push_back({0, 1, static_cast<std::uint8_t>(code)});
+  }
+  const std::string jflap = WriteJflap(nfa);
+  EXPECT_NE(jflap.find("<read>a</read>"), std::string::npos) << jflap;
+  for (const unsigned code : {0x01u, 0x1Fu, 0x7Fu}) {
+    std::string glyph;
+    AppendUtf8(glyph, UnicodeGlyph(static_cast<std::uint8_t>(code)));
+    EXPECT_EQ(jflap.find(glyph), std::string::npos) << code << "\n" << jflap;
   }
 }
 

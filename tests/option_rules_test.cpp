@@ -3,7 +3,8 @@
 // one rule of each kind: an answer that reads operands, two modes, another
 // answer, two forms of the first answer that exclude each other, an
 // option valid with either answer, one valid with the second only, one
-// valid with anything but given once, and an answer that takes a mode. Each row
+// valid with anything but given once (but with the second answer), and an
+// answer that takes a mode. Each row
 // of the cases names the rule it breaks, and the rows that break two show which
 // one is told.
 #include "app/option_rules.hpp"
@@ -56,8 +57,9 @@ constexpr std::array<OptionEntry, kRuleRows> kRuleTable = {{
      {.needs = {RuleRow(kSecondAnswer), RuleRow(kFirstAnswer)}}},
     {"--detalle", "--detalle", OptionValue::kNone, "", "", "",
      {.needs = {RuleRow(kSecondAnswer)}}},
+    // Repeated for the second answer, which takes each COSA.
     {"--libre", "--libre", OptionValue::kRequired, "COSA", "", "",
-     {.once = "lleva una sola COSA"}},
+     {.once = "lleva una sola COSA", .repeats_with = {RuleRow(kSecondAnswer)}}},
     // An answer shown on the interactive program's screen, in mode A.
     {"--mostrar", "--mostrar", OptionValue::kNone, "", "", "",
      {.role = OptionRole::kAnswer, .modifiers = {RuleRow(kModeA)}}},
@@ -103,6 +105,8 @@ TEST(OptionRulesTest, EachKindOfRuleAndWhichIsToldFirst) {
       {"an operand before a repeat", {kFree, kFree}, "f", kBefore, "argumento inesperado: «f»"},
       {"once, twice", {kFirstAnswer, kFirstAnswer}, {}, kBefore, "--uno se da una sola vez"},
       {"once, with its own words", {kFree, kFree}, {}, kBefore, "--libre lleva una sola COSA"},
+      {"once, but with the answer that repeats it", {kFree, kFree, kSecondAnswer}, {}, kBefore, kUnbroken},
+      {"once, with another answer", {kFree, kFree, kFirstAnswer}, {}, kBefore, "--libre lleva una sola COSA"},
       {"may be repeated", {kSecondAnswer, kSecondAnswer, kModeA, kModeA}, {}, kBefore, kUnbroken},
       {"two repeats: the higher row", {kFree, kFree, kFirstAnswer, kFirstAnswer}, {}, kBefore, "--uno se da una sola vez"},
       {"a form without its answer", {kFormA}, {}, kNeeds, "--forma-a solo vale con --uno"},

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "app/command_line.hpp"
-#include "web/page_options.hpp"
 #include "tests/support/automaton_files.hpp"
 #include "tests/support/command_line_run.hpp"
+#include "web/page_options.hpp"
 
 namespace zorvelan {
 namespace {
@@ -114,7 +114,7 @@ TEST(OptionTableTest, EachIdsRowIsTheOptionThatDoesWhatItStandsFor) {
       {OptionId::kExercises, {"--practica"}, {exercises}, [](const Decided& g) { return !g.decision.program.exercises.empty(); }, "the teacher's lines"},
       {OptionId::kNoEscape, {"--practica"}, {}, [](const Decided& g) { return g.decision.program.practice && !g.decision.program.escape_allowed; }, "no Esc in a marked set"},
       {OptionId::kReportSheet, {"--practica"}, {}, [](const Decided& g) { return g.decision.program.report_spreadsheet; }, "the report for a spreadsheet"},
-      {OptionId::kCompare, {}, {automaton, automaton}, [](const Decided& g) { return g.out == "A y B aceptan el mismo lenguaje\n"; }, "two automata compared"},
+      {OptionId::kCompare, {}, {automaton, automaton}, [](const Decided& g) { return g.out.ends_with(" aceptan el mismo lenguaje\n"); }, "two automata compared"},
       {OptionId::kGrade, {}, {automaton, automaton}, [](const Decided& g) { return Writes(g, "1 fichero: 1 correcto"); }, "a class graded"},
       {OptionId::kNondeterministic, {"--automata", nfa, "--tabla"}, {}, [](const Decided& g) { return Writes(g, "λ"); }, "a nondeterministic automaton taken"},
       {OptionId::kExpression, {}, {"ab*"}, [](const Decided& g) { return Writes(g, "estados:"); }, "an expression's automaton"},

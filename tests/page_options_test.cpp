@@ -77,8 +77,9 @@ TEST(PageOptionsTest, ANameItDoesNotKnowIsRefusedByName) {
     const PageOptions options = PageOptionsFromQuery(unknown.query);
     EXPECT_EQ(options.refusal, "La página no conoce la opción «" +
                                    std::string(unknown.shown) +
-                                   "»; conoce afn, automata=NOMBRE, pasos, "
-                                   "practica, rapido, silencio y tabla=TEXTO.");
+                                   "»; conoce afn, automata=NOMBRE, "
+                                   "ejercicio=NOMBRE, pasos, practica, "
+                                   "rapido, silencio y tabla=TEXTO.");
   }
 }
 
@@ -184,6 +185,37 @@ TEST(PageOptionsTest, TakesATableFromTheAddress) {
   EXPECT_EQ(PageOptionsFromQuery("?tabla=x&automata=reales").refusal,
             "Las opciones «automata=NOMBRE» y «tabla=TEXTO» no van juntas: "
             "cada una da el autómata.");
+}
+
+// ?ejercicio=NOMBRE: a reference's name by the rules of ?automata=, and
+// never with an automaton of its own, which in an exercise is the
+// student's.
+TEST(PageOptionsTest, TakesTheNameOfAnExercise) {
+  const PageOptions options =
+      PageOptionsFromQuery("?pasos&ejercicio=termina_en_abb");
+  EXPECT_EQ(options.refusal, "");
+  EXPECT_EQ(options.exercise_name, "termina_en_abb");
+  EXPECT_TRUE(options.automaton_name.empty());
+  EXPECT_TRUE(options.program.step_by_step);
+  EXPECT_TRUE(PageOptionsFromQuery("?automata=reales").exercise_name.empty());
+  struct Row {
+    std::string_view query;
+    std::string_view refusal;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {"?ejercicio=../notas",   "El nombre de ejercicio «../notas» no vale: la página solo toma letras sin tilde, dígitos, «_» y «-», como en ejercicio=termina_en_abb."},
+      {"?ejercicio=",           "El nombre de ejercicio «» no vale: la página solo toma letras sin tilde, dígitos, «_» y «-», como en ejercicio=termina_en_abb."},
+      {"?ejercicio=a%2Fb",      "El nombre de ejercicio «a/b» no vale: la página solo toma letras sin tilde, dígitos, «_» y «-», como en ejercicio=termina_en_abb."},
+      {"?ejercicio",            "La opción «ejercicio» lleva un valor: «ejercicio=NOMBRE»."},
+      {"?ejercicio=a&automata=b", "Las opciones «ejercicio=NOMBRE» y «automata=NOMBRE» no van juntas: en un ejercicio, el autómata es el del alumno."},
+      {"?tabla=x&ejercicio=a",  "Las opciones «ejercicio=NOMBRE» y «tabla=TEXTO» no van juntas: en un ejercicio, el autómata es el del alumno."},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    EXPECT_EQ(PageOptionsFromQuery(row.query).refusal, row.refusal)
+        << row.query;
+  }
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 // outside the 80 x 25 grid: the screen in words for a screen reader, the
 // text input and the touch keys, the way to start again, a teacher's
 // automaton chosen or dropped (page_automata.js), the automaton's graph
-// (page_graph.js) and an automaton written in the page (page_editor.js). Everything the
+// (page_graph.js), an automaton written in the page (page_editor.js) and an
+// exercise's check (page_exercise.js). Everything the
 // program decides is in the program; this only moves events and pictures.
 // The address's query string (?pasos&rapido) is the program's one argument.
 Module.arguments = [location.search];
@@ -354,8 +355,21 @@ Module.zv = (() => {
     field,
   });
 
+  // The exercise's box, made when the program first speaks of one.
+  let exercise = null;
+  function exerciseBox() {
+    exercise = exercise || Module.zvExercise({
+      box: document.getElementById('ejercicio'),
+      said: document.getElementById('ejercicio-dice'),
+      run: document.getElementById('ejercicio-probar'),
+      field, queueForm: automata.queueForm, running: () => !Module.zv.end,
+    });
+    return exercise;
+  }
+
   return Object.assign(automata, report, {
     fit,
+    exercise: exerciseBox,
     graph: graph.graph,
     graphLit: graph.graphLit,
     automatonTable: editor.automatonTable,

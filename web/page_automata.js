@@ -145,6 +145,12 @@ Module.zvAutomata = ({chooser, shown, running, wakeUp}) => {
   return {
     // A file made in the page (the editor's text), as if it were chosen.
     useFile: queue,
+    // A request of the page's in place of a file: no name, no bytes, and a
+    // form that no file has.
+    queueForm(form) {
+      queued.push([new Uint8Array(0), new Uint8Array(0), encoder.encode(form)]);
+      wakeUp();
+    },
     takeFile() {
       if (!queued.length) return 0;
       handed = queued.shift();

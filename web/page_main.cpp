@@ -11,7 +11,12 @@
 // with its own. With the practice, the page asks the student's name once
 // and offers the session's report for download when the program ends.
 // The page is handed the automaton's graph, and told what to light in it
-// at each step of a run.
+// at each step of a run. With ?ejercicio=NOMBRE the reference is fetched
+// as ?automata=NOMBRE's file is but never run nor shown: the program runs
+// its own automaton until the student hands one in, which is compared
+// with the reference, the answer said outside the grid, and then run; the
+// page may then ask for the counterexample, which the program runs
+// through the student's automaton step by step.
 #include <exception>
 #include <iterator>
 #include <optional>
@@ -35,6 +40,7 @@
 #include "platform/platform.hpp"
 #include "platform/program_end.hpp"
 #include "web/page_automaton.hpp"
+#include "web/page_exercise.hpp"
 #include "web/page_options.hpp"
 
 namespace {
@@ -122,23 +128,59 @@ std::variant<PageAutomaton, std::string> ReadFile(
                        std::move(table), std::move(running.nondeterministic)};
 }
 
+// ?ejercicio=NOMBRE: the reference, and the first counterexample of the
+// student's automaton that runs, if it has one.
+struct PageExercise {
+  zorvelan::PageExerciseReference reference;
+  std::optional<std::string> counterexample;
+};
+
+// What ends a run to start the next: another automaton, or the same one
+// with the line to run through it step by step.
+struct NextRun {
+  std::optional<PageAutomaton> automaton;
+  std::optional<std::string> shown_line;
+};
+
 // The whole run on the page's device; the device has stopped the speaker
 // and painted its last cells on return. A usable file the page hands over
-// meanwhile ends the run into `next`.
+// meanwhile ends the run into `next`, as does the exercise's counterexample
+// asked for. With `shown_line`, the run is step by step and runs it first.
 zorvelan::ProgramResult RunOnPage(const zorvelan::PageOptions& options,
                                   const PageAutomaton& automaton,
-                                  std::optional<PageAutomaton>& next) {
+                                  const std::optional<std::string>& shown_line,
+                                  std::optional<PageExercise>& exercise,
+                                  NextRun& next) {
   zorvelan::PageSpeaker page_speaker;
   zorvelan::SilentSpeaker silent;
-  const auto take_file = [&next,
+  const auto take_file = [&next, &exercise,
                           &options](const zorvelan::page::PageFile& file) {
+    if (file.form == zorvelan::kRunCounterexampleForm) {
+      if (!exercise || !exercise->counterexample) {
+        return;
+      }
+      next.shown_line = exercise->counterexample;
+      throw zorvelan::ProgramEnd{zorvelan::ProgramEnd::Kind::kRestart, 0};
+    }
     std::variant<PageAutomaton, std::string> read =
         ReadFile(file, options.nondeterministic);
     if (const auto* refusal = std::get_if<std::string>(&read)) {
       zorvelan::page::AutomatonRefused(*refusal);
       return;
     }
-    next = std::move(std::get<PageAutomaton>(read));
+    PageAutomaton& taken = std::get<PageAutomaton>(read);
+    if (exercise) {
+      const zorvelan::PageExerciseAnswer answer = zorvelan::AnswerExercise(
+          exercise->reference, taken.definition, file.name);
+      exercise->counterexample = answer.counterexample;
+      std::optional<std::string> shown;
+      if (answer.counterexample) {
+        shown = zorvelan::ShownCounterexample(*answer.counterexample);
+      }
+      zorvelan::page::ExerciseAnswered(answer.verdict + "\n" + answer.text,
+                                       answer.equivalent, shown);
+    }
+    next.automaton = std::move(taken);
     zorvelan::page::AutomatonLoaded(file.name);
     throw zorvelan::ProgramEnd{zorvelan::ProgramEnd::Kind::kRestart, 0};
   };
@@ -153,6 +195,10 @@ zorvelan::ProgramResult RunOnPage(const zorvelan::PageOptions& options,
     zorvelan::ProgramOptions program = options.program;
     program.follower = &graph;
     program.nondeterministic = automaton.nondeterministic;
+    if (shown_line) {
+      program.step_by_step = true;
+      program.first_line = shown_line;
+    }
     if (!automaton.file_name.empty()) {
       program.automaton_name = zorvelan::AutomatonTitle(automaton.file_name);
     }
@@ -163,6 +209,28 @@ zorvelan::ProgramResult RunOnPage(const zorvelan::PageOptions& options,
     result.exit_code = zorvelan::kExitInternalError;
   }
   return result;
+}
+
+// The exercise's reference from beside the page, or the page's line when
+// it is not there or cannot be used.
+std::variant<PageExercise, std::string> FetchExercise(std::string_view name) {
+  const zorvelan::page::FetchedAutomaton fetched =
+      zorvelan::page::FetchAutomaton(name);
+  if (const auto* failure =
+          std::get_if<zorvelan::page::FetchFailure>(&fetched)) {
+    return *failure == zorvelan::page::FetchFailure::kRefusedByBrowser
+               ? zorvelan::UnreadablePageExerciseText(name)
+               : zorvelan::NoPageExerciseText(name);
+  }
+  const auto& file = std::get<zorvelan::page::PageFile>(fetched);
+  zorvelan::PageExerciseRead read =
+      zorvelan::ReadExerciseReference(name, {file.name, file.bytes, file.form});
+  if (auto* refusal = std::get_if<std::string>(&read)) {
+    return std::move(*refusal);
+  }
+  return PageExercise{
+      .reference = std::move(std::get<zorvelan::PageExerciseReference>(read)),
+      .counterexample = std::nullopt};
 }
 
 }  // namespace
@@ -185,6 +253,17 @@ int main(int argc, char** argv) {
     practised.program.student = std::move(student);
   }
   PageAutomaton automaton{zorvelan::BuiltInDefinition(), "", "", {}};
+  std::optional<PageExercise> exercise;
+  if (!options.exercise_name.empty()) {
+    std::variant<PageExercise, std::string> fetched =
+        FetchExercise(options.exercise_name);
+    if (const auto* refusal = std::get_if<std::string>(&fetched)) {
+      zorvelan::page::Refused(zorvelan::kExitUsage, *refusal);
+      return zorvelan::kExitUsage;
+    }
+    exercise = std::move(std::get<PageExercise>(fetched));
+    zorvelan::page::ExerciseAsked(options.exercise_name);
+  }
   std::optional<zorvelan::page::PageFile> file;
   if (!options.automaton_name.empty()) {
     const zorvelan::page::FetchedAutomaton fetched =
@@ -217,12 +296,16 @@ int main(int argc, char** argv) {
   } else {
     automaton.table = zorvelan::WriteDefinitionTable(automaton.definition);
   }
+  std::optional<std::string> shown_line;
   for (;;) {
-    std::optional<PageAutomaton> next;
+    NextRun next;
     const zorvelan::ProgramResult result =
-        RunOnPage(practised, automaton, next);
-    if (next) {
-      automaton = std::move(*next);
+        RunOnPage(practised, automaton, shown_line, exercise, next);
+    if (next.automaton || next.shown_line) {
+      if (next.automaton) {
+        automaton = std::move(*next.automaton);
+      }
+      shown_line = std::move(next.shown_line);
       continue;
     }
     // The practice's total follows the elapsed time, as on the program's

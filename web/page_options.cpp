@@ -17,13 +17,17 @@ namespace zorvelan {
 namespace {
 
 constexpr char kSeparator = '&';
-// ?automata=NOMBRE, the one option of the page with a value: the name of
-// a file beside the page, where the command line's --automata takes any
+// ?automata=NOMBRE, an option of the page with a value: the name of a
+// file beside the page, where the command line's --automata takes any
 // file. Taken before the option table's rows, so that a row that names it
 // for the page leaves it as it is.
 constexpr std::string_view kAutomatonPageName = "automata";
 constexpr std::string_view kAutomatonValuePrefix = "automata=";
 constexpr std::string_view kAutomatonShown = "automata=NOMBRE";
+// ?ejercicio=NOMBRE, the reference of an exercise, named as ?automata=.
+constexpr std::string_view kExercisePageName = "ejercicio";
+constexpr std::string_view kExerciseValuePrefix = "ejercicio=";
+constexpr std::string_view kExerciseShown = "ejercicio=NOMBRE";
 // ?tabla=TEXTO, the automaton's table form itself, percent-encoded.
 constexpr std::string_view kTablePageName = "tabla";
 constexpr std::string_view kTableValuePrefix = "tabla=";
@@ -112,6 +116,17 @@ std::optional<std::string> TakeAutomaton(std::string_view name,
   return std::nullopt;
 }
 
+std::optional<std::string> TakeExercise(std::string_view name,
+                                        PageOptions& options) {
+  if (!IsAutomatonName(name)) {
+    return "El nombre de ejercicio «" + Shown(name) +
+           "» no vale: la página solo toma letras sin tilde, dígitos, «_» "
+           "y «-», como en ejercicio=termina_en_abb.";
+  }
+  options.exercise_name = name;
+  return std::nullopt;
+}
+
 std::optional<std::string> TakeTable(std::string_view text,
                                      PageOptions& options) {
   if (text.size() > kMaxPageTableBytes) {
@@ -133,10 +148,17 @@ std::optional<std::string> Take(std::string_view part, PageOptions& options) {
   if (part.starts_with(kTableValuePrefix)) {
     return TakeTable(part.substr(kTableValuePrefix.size()), options);
   }
-  if (part == kAutomatonPageName || part == kTablePageName) {
+  if (part.starts_with(kExerciseValuePrefix)) {
+    return TakeExercise(part.substr(kExerciseValuePrefix.size()), options);
+  }
+  if (part == kAutomatonPageName || part == kTablePageName ||
+      part == kExercisePageName) {
+    const std::string_view shown = part == kTablePageName ? kTableShown
+                                   : part == kAutomatonPageName
+                                       ? kAutomatonShown
+                                       : kExerciseShown;
     return "La opción «" + std::string(part) + "» lleva un valor: «" +
-           std::string(part == kTablePageName ? kTableShown : kAutomatonShown) +
-           "».";
+           std::string(shown) + "».";
   }
   const OptionEntry* option = PageOption(part);
   if (option == nullptr) {
@@ -169,11 +191,13 @@ std::optional<std::string> Take(std::string_view part, PageOptions& options) {
 // The names the page knows, each by its first spelling, in alphabetical
 // order: "automata=NOMBRE, pasos, rapido, silencio y tabla=TEXTO".
 std::string KnownNames() {
-  std::vector<std::string_view> names = {kAutomatonShown, kTableShown};
+  std::vector<std::string_view> names = {kAutomatonShown, kTableShown,
+                                         kExerciseShown};
   for (const OptionEntry& option : kOptions) {
     const std::string_view name =
         option.page_names.substr(0, option.page_names.find(','));
-    if (!name.empty() && name != kAutomatonPageName && name != kTablePageName) {
+    if (!name.empty() && name != kAutomatonPageName && name != kTablePageName &&
+        name != kExercisePageName) {
       names.push_back(name);
     }
   }
@@ -216,6 +240,14 @@ PageOptions PageOptionsFromQuery(std::string_view query) {
     options.refusal = "Las opciones «" + std::string(kAutomatonShown) +
                       "» y «" + std::string(kTableShown) +
                       "» no van juntas: cada una da el autómata.";
+  } else if (!options.exercise_name.empty() &&
+             (!options.automaton_name.empty() || !options.table_text.empty())) {
+    // The automaton an exercise runs is the student's.
+    options.refusal =
+        "Las opciones «" + std::string(kExerciseShown) + "» y «" +
+        std::string(options.table_text.empty() ? kAutomatonShown
+                                               : kTableShown) +
+        "» no van juntas: en un ejercicio, el autómata es el del alumno.";
   }
   return options;
 }

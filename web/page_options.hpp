@@ -2,8 +2,9 @@
 // The page's options: the interactive program's own (--pasos, --rapido,
 // --silencio), named without their dashes in the page's address, as in
 // zorvelan.html?pasos&rapido, and the automaton to load from beside the
-// page, ?automata=NOMBRE, or carried in the address, ?tabla=TEXTO; read
-// from the program's option table. A
+// page, ?automata=NOMBRE, or carried in the address, ?tabla=TEXTO, and an
+// exercise to check, ?ejercicio=NOMBRE; read from the program's option
+// table. A
 // teacher types them into the address bar, so a name the page does not know
 // stops it with a line that says so, rather than running without the option the
 // class was meant to see.
@@ -28,6 +29,11 @@ struct PageOptions {
   // for the built-in one. Only letters, digits, "_" and "-" (ASCII), so
   // that the name is a file's name in that folder and nothing else.
   std::string automaton_name;
+  // ?ejercicio=NOMBRE: an exercise, the reference the page fetches from
+  // its automatas/ folder as it fetches ?automata=NOMBRE, by the same
+  // rules; the page asks for the student's automaton and compares the two,
+  // the reference never shown. Empty for none.
+  std::string exercise_name;
   // ?tabla=TEXTO: an automaton in the table form carried by the address
   // itself (a teacher's shared link), as the file's bytes; empty for none.
   // At most kMaxPageTableBytes, so that a link stays a link.

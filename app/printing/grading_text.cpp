@@ -70,9 +70,13 @@ void AppendField(std::string& out, std::string_view field, char separator) {
 
 }  // namespace
 
-std::string ComparisonText(const LanguageComparison& comparison) {
+std::string ComparisonText(const LanguageComparison& comparison,
+                           std::string_view first_name,
+                           std::string_view second_name) {
+  const std::string first = VisibleText(first_name);
+  const std::string second = VisibleText(second_name);
   if (comparison.status == ComparisonStatus::kEquivalent) {
-    return "A y B aceptan el mismo lenguaje\n";
+    return first + " y " + second + " aceptan el mismo lenguaje\n";
   }
   std::string text;
   const auto say = [&](const std::optional<std::string>& line,
@@ -84,9 +88,13 @@ std::string ComparisonText(const LanguageComparison& comparison) {
               " y " + std::string(rejects) + " no\n";
     }
   };
-  say(comparison.first_only, "A", "B");
-  say(comparison.second_only, "B", "A");
+  say(comparison.first_only, first, second);
+  say(comparison.second_only, second, first);
   return text;
+}
+
+std::string SideNameOfExpression(std::string_view expression) {
+  return "la expresión «" + std::string(expression) + "»";
 }
 
 std::string MarkText(int tenths, char decimal_separator) {

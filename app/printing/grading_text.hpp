@@ -21,8 +21,15 @@ namespace zorvelan {
 inline constexpr std::string_view kEmptyString = "λ";
 
 // "A y B aceptan el mismo lenguaje", or a line for each counterexample:
-// "A acepta «ab» y B no", "B acepta λ y A no".
-[[nodiscard]] std::string ComparisonText(const LanguageComparison& comparison);
+// "A acepta «ab» y B no", "B acepta λ y A no", with A and B the names the
+// sides are known by (UTF-8, shown as VisibleText shows them): a file's as
+// it was given, an expression's as SideNameOfExpression words it.
+[[nodiscard]] std::string ComparisonText(const LanguageComparison& comparison,
+                                         std::string_view first_name,
+                                         std::string_view second_name);
+
+// An expression as a side of a comparison: "la expresión «a*b»".
+[[nodiscard]] std::string SideNameOfExpression(std::string_view expression);
 
 // One student's file: its grade, or why it could not be graded.
 struct GradingRow {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "automaton/files/character_runs.hpp"
+#include "automaton/files/class_members_text.hpp"
 #include "automaton/files/definition_table.hpp"
 #include "automaton/files/plain_definition.hpp"
 #include "platform/cp437.hpp"
@@ -16,23 +16,10 @@ namespace zorvelan {
 namespace {
 
 constexpr std::size_t kGap = 2;
-// Code page 437's no-break space, which a file would show as a blank.
-constexpr std::uint8_t kNoBreakSpace = 255;
 // No class can list the control codes, whose bytes show pictures rather
 // than stand for themselves, nor 127: the class of the first of them is the
 // one written "resto".
 constexpr std::uint8_t kFirstControl = 1;
-
-bool NeedsQuotes(std::uint8_t byte) {
-  return byte == ' ' || byte == '#' || byte == '\'' || byte == '-' ||
-         byte == kNoBreakSpace;
-}
-
-std::string Character(std::uint8_t byte) {
-  const std::string glyph =
-      Utf8FromCp437(std::string(1, static_cast<char>(byte)));
-  return NeedsQuotes(byte) ? "'" + glyph + "'" : glyph;
-}
 
 // Padded to `width` code page 437 characters, then as UTF-8.
 std::string Padded(const std::string& cp437, std::size_t width) {
@@ -50,17 +37,7 @@ std::string Members(const AutomatonDefinition& definition,
   for (std::size_t code = 1; code < 256; ++code) {
     bytes[code] = ToIndex(definition.class_of[code]) == char_class;
   }
-  std::string members;
-  for (const CharacterRun& run : CharacterRuns(bytes)) {
-    if (!members.empty()) {
-      members += ' ';
-    }
-    members += Character(run.first);
-    if (run.last != run.first) {
-      members += "-" + Character(run.last);
-    }
-  }
-  return members;
+  return ClassMembersText(bytes);
 }
 
 std::string Names(const AutomatonDefinition& definition,

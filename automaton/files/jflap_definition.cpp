@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "automaton/files/character_runs.hpp"
 #include "automaton/files/jflap_document.hpp"
 #include "automaton/files/plain_definition.hpp"
+#include "constructions/definition_conversion.hpp"
 #include "platform/cp437.hpp"
 #include "platform/utf8.hpp"
 
@@ -255,20 +255,6 @@ class JflapDefinition {
     return column;
   }
 
-  static std::string NameOf(const std::bitset<256>& bytes) {
-    std::string name;
-    for (const CharacterRun& run : CharacterRuns(bytes)) {
-      if (!name.empty()) {
-        name += ',';
-      }
-      name += ClassNameGlyph(run.first);
-      if (run.last != run.first) {
-        name += "-" + ClassNameGlyph(run.last);
-      }
-    }
-    return name == "-" ? "guion" : name;
-  }
-
   PlainAutomaton Classes() const {
     PlainAutomaton automaton;
     automaton.states = states_;
@@ -288,7 +274,7 @@ class JflapDefinition {
     const bool rest = read_.count() < 255;
     for (const auto& column : order) {
       const std::bitset<256>& bytes = by_column.at(column);
-      automaton.class_names.push_back(NameOf(bytes));
+      automaton.class_names.push_back(CharacterClassName(bytes));
       for (std::size_t code = 1; code < 256; ++code) {
         if (bytes[code]) {
           automaton.class_of[code] = ClassAt(automaton.class_names.size() - 1);

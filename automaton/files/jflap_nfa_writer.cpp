@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <numbers>
 #include <vector>
@@ -13,6 +14,13 @@
 namespace zorvelan {
 namespace {
 
+// The first character a JFLAP file holds: XML 1.0 allows no control codes
+// but the blanks, and a line typed in the field holds none of them either.
+constexpr std::uint8_t kFirstWritten = 0x20;
+constexpr std::uint8_t kDelete = 0x7F;
+
+// Code page 437 text as XML text. A character that a reader could take for
+// layout is written as a reference, so that it stays the transition's.
 std::string Escaped(std::string_view cp437) {
   std::string text;
   for (const char c : Utf8FromCp437(cp437)) {
@@ -28,6 +36,12 @@ std::string Escaped(std::string_view cp437) {
         break;
       case '"':
         text += "&quot;";
+        break;
+      case '\'':
+        text += "&apos;";
+        break;
+      case ' ':
+        text += "&#32;";
         break;
       default:
         text += c;
@@ -78,11 +92,12 @@ std::vector<std::size_t> Order(const Nfa& nfa) {
 
 std::string WriteJflap(const Nfa& nfa) {
   std::string out =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>"
-      "<!--Created with Zorvelan.--><structure>\n"
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+      "<!--Escrito por Zorvelan.-->\n"
+      "<structure>\n"
       "\t<type>fa</type>\n"
       "\t<automaton>\n"
-      "\t\t<!--The list of states.-->\n";
+      "\t\t<!--Los estados.-->\n";
   const std::vector<std::size_t> order = Order(nfa);
   const double count =
       static_cast<double>(std::max<std::size_t>(order.size(), 1));
@@ -112,8 +127,12 @@ std::string WriteJflap(const Nfa& nfa) {
     }
     out += "\t\t</state>\n";
   }
-  out += "\t\t<!--The list of transitions.-->\n";
+  out += "\t\t<!--Las transiciones.-->\n";
   for (const NfaTransition& transition : nfa.transitions) {
+    if (transition.read &&
+        (*transition.read < kFirstWritten || *transition.read == kDelete)) {
+      continue;
+    }
     out += "\t\t<transition>\n\t\t\t<from>" + std::to_string(transition.from) +
            "</from>\n\t\t\t<to>" + std::to_string(transition.to) + "</to>\n";
     if (transition.read) {

@@ -2,7 +2,8 @@
 // An automaton written as a JFLAP file (.jff, type "fa"), so that a teacher
 // opens a construction's result there: the states with their names, the
 // initial and the final ones, a transition per character (an empty <read/>
-// for λ), and positions that JFLAP draws legibly: the states in a circle,
+// for λ; none on a control code, which neither XML nor a line holds), and
+// positions that JFLAP draws legibly: the states in a circle,
 // in the order a search from the initial state meets them, so that no
 // state stands on the line between two others.
 #pragma once

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "automaton/files/class_members_text.hpp"
 #include "automaton/files/definition_table.hpp"
 #include "constructions/definition_conversion.hpp"
 #include "constructions/nfa_machine.hpp"
@@ -329,43 +330,6 @@ class NfaTableReader {
   std::vector<std::string_view> declared_;
 };
 
-constexpr std::uint8_t kNoBreakSpace = 255;
-
-std::string MemberCharacter(std::size_t byte) {
-  const char c = static_cast<char>(byte);
-  const std::string glyph = Utf8FromCp437(std::string_view(&c, 1));
-  const bool quoted = byte == ' ' || byte == '#' || byte == '\'' ||
-                      byte == '-' || byte == kNoBreakSpace;
-  return quoted ? "'" + glyph + "'" : glyph;
-}
-
-std::string Members(const std::bitset<256>& bytes) {
-  std::string members;
-  std::size_t byte = 1;
-  while (byte < 256) {
-    if (!bytes[byte]) {
-      ++byte;
-      continue;
-    }
-    std::size_t last = byte;
-    while (last + 1 < 256 && bytes[last + 1]) {
-      ++last;
-    }
-    const auto add = [&](const std::string& piece) {
-      members += (members.empty() ? "" : " ") + piece;
-    };
-    if (last - byte >= 2) {
-      add(MemberCharacter(byte) + "-" + MemberCharacter(last));
-    } else {
-      for (std::size_t b = byte; b <= last; ++b) {
-        add(MemberCharacter(b));
-      }
-    }
-    byte = last + 1;
-  }
-  return members;
-}
-
 std::string PaddedUtf8(const std::string& utf8, std::size_t width) {
   const std::size_t count = CharacterCount(utf8);
   return utf8 + std::string(width > count ? width - count : 0, ' ');
@@ -416,7 +380,7 @@ std::string WriteNfaTable(const Nfa& nfa) {
   }
   for (std::size_t l = 0; l < headings.size(); ++l) {
     out += "clase " + PaddedUtf8(headings[l], heading_width) + " = " +
-           Members(machine.LetterBytes(l)) + "\n";
+           ClassMembersText(machine.LetterBytes(l)) + "\n";
   }
   const bool lambda = HasLambda(nfa);
   // The table form's reader wants a class in the heading: an automaton

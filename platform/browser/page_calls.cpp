@@ -84,6 +84,13 @@ EM_JS(void, zv_table_checked, (const char* refusal, int refusal_size, const char
 EM_JS(void, zv_table_jflap, (const char* refusal, int refusal_size, const char* jflap, int jflap_size), {
   Module.zv.tableJflap(UTF8ToString(refusal, refusal_size), UTF8ToString(jflap, jflap_size));
 });
+EM_JS(void, zv_exercise_asked, (const char* name, int size), {
+  Module.zv.exercise().asked(UTF8ToString(name, size));
+});
+EM_JS(void, zv_exercise_answered, (const char* text, int text_size, int equivalent, const char* line, int line_size), {
+  Module.zv.exercise().answered(UTF8ToString(text, text_size), equivalent !== 0,
+                                line_size < 0 ? null : UTF8ToString(line, line_size));
+});
 // clang-format on
 
 namespace zorvelan::page {
@@ -227,6 +234,18 @@ void TableChecked(std::string_view refusal, std::string_view dot) {
 void TableJflap(std::string_view refusal, std::string_view jflap) {
   zv_table_jflap(refusal.data(), static_cast<int>(refusal.size()), jflap.data(),
                  static_cast<int>(jflap.size()));
+}
+
+void ExerciseAsked(std::string_view exercise) {
+  zv_exercise_asked(exercise.data(), static_cast<int>(exercise.size()));
+}
+
+void ExerciseAnswered(std::string_view answer, bool equivalent,
+                      std::optional<std::string_view> counterexample) {
+  zv_exercise_answered(
+      answer.data(), static_cast<int>(answer.size()), equivalent ? 1 : 0,
+      counterexample ? counterexample->data() : "",
+      counterexample ? static_cast<int>(counterexample->size()) : -1);
 }
 
 void Refused(int exit_code, std::string_view line) {

@@ -94,6 +94,15 @@ void TableChecked(std::string_view refusal, std::string_view dot);
 // The editor's text as a JFLAP file, or the line that says why it is not.
 void TableJflap(std::string_view refusal, std::string_view jflap);
 
+// An exercise: the page asks the student for an automaton to check
+// against the one of `exercise` (its name in the address), and then says
+// what the check found: `answer`, its verdict and then a line each
+// (UTF-8), whether it is right, and the counterexample the page offers to run,
+// as the button names it («ab», λ), when there is one.
+void ExerciseAsked(std::string_view exercise);
+void ExerciseAnswered(std::string_view answer, bool equivalent,
+                      std::optional<std::string_view> counterexample);
+
 // The student's name for the practice's report (UTF-8): the page asks it
 // once, sleeping meanwhile, and keeps it for the tab's later sessions.
 [[nodiscard]] std::string StudentName();

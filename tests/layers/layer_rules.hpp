@@ -75,12 +75,14 @@ inline constexpr std::array<LayerRule, 20> kLayerRules = {{
     {"entry",          "app/main.cpp",
      "app printing help run_screen automaton_core messages input toolkit "
      "platform terminal audio", true},
-    // The page's entry: the program on the browser's device, and the
-    // editor's table form and JFLAP file written from an automaton. A
-    // nondeterministic automaton it reads it runs on its subset automaton,
-    // as the command line does.
+    // The page's entry: the program on the browser's device, the editor's
+    // table form and JFLAP file written from an automaton, and an
+    // exercise's student compared with its reference. A nondeterministic
+    // automaton it reads it runs on its subset automaton, as the command
+    // line does.
     {"web_entry",      "web/",
-     "app printing help step_mode run_screen automaton_files constructions "
+     "app printing help step_mode run_screen grading automaton_files "
+     "constructions "
      "automaton_core messages "
      "input toolkit platform browser", true},
 }};

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs of neighbouring bytes.
-#include "automaton/files/character_runs.hpp"
+#include "automaton/automaton_core_character_runs.hpp"
 
 namespace zorvelan {
 
