@@ -16,6 +16,7 @@
 #include "messages/exits.hpp"
 #include "messages/worded_message.hpp"
 #include "platform/append_file.hpp"
+#include "platform/memory_file.hpp"
 #include "platform/pc_keys.hpp"
 #include "step_mode/nfa_worded_run.hpp"
 #include "step_mode/practice_observer.hpp"
@@ -272,16 +273,19 @@ void Program::AppendReportRow(const PracticeReportRow& row) {
   const bool starting = row.kind == ReportRowKind::kStart;
   // The session's number and the file's form are read under the lock the
   // first row takes, so that two sessions starting at once get their own.
-  const AppendOutcome outcome = AppendUnderLock(
-      run_options_.report_path, starting, [&](const FileSoFar& so_far) {
-        report_form_ = FormOfReport(so_far.text, report_form_);
-        if (starting && so_far.readable) {
-          report_session_.number = LastSessionNumber(so_far.text) + 1;
-        }
-        return ReportAppendText(
-            so_far, report_form_,
-            PracticeReportRowText(row, report_session_, report_form_));
-      });
+  const auto compose = [&](const FileSoFar& so_far) {
+    report_form_ = FormOfReport(so_far.text, report_form_);
+    if (starting && so_far.readable) {
+      report_session_.number = LastSessionNumber(so_far.text) + 1;
+    }
+    return ReportAppendText(
+        so_far, report_form_,
+        PracticeReportRowText(row, report_session_, report_form_));
+  };
+  const AppendOutcome outcome =
+      run_options_.report_in_memory != nullptr
+          ? run_options_.report_in_memory->Append(starting, compose)
+          : AppendUnderLock(run_options_.report_path, starting, compose);
   if (outcome.ok()) {
     return;
   }

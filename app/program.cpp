@@ -8,12 +8,19 @@ namespace zorvelan {
 
 ProgramResult RunProgram(Platform& platform, const ProgramOptions& options,
                          const AutomatonDefinition& definition) {
-  platform.console.SetWaitDivisor(options.fast ? kFastWaitDivisor : 1);
   if (options.construction) {
+    platform.console.SetWaitDivisor(options.fast ? kFastWaitDivisor : 1);
     ProgramResult shown;
     shown.exit_code = ShowConstruction(platform, *options.construction) ? 0 : 2;
     return shown;
   }
+  return RunInteractiveProgram(platform, options, definition);
+}
+
+ProgramResult RunInteractiveProgram(Platform& platform,
+                                    const ProgramOptions& options,
+                                    const AutomatonDefinition& definition) {
+  platform.console.SetWaitDivisor(options.fast ? kFastWaitDivisor : 1);
   Program program(platform, options, definition);
   ProgramResult result;
   try {

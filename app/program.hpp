@@ -13,6 +13,7 @@
 #include "automaton/run_screen_follower.hpp"
 #include "construction_screens/construction_screen.hpp"
 #include "constructions/nfa_running.hpp"
+#include "platform/memory_file.hpp"
 #include "platform/platform.hpp"
 
 namespace zorvelan {
@@ -44,6 +45,10 @@ struct ProgramOptions {
   // With the practice: the file that a row per line practised is appended
   // to; empty for none.
   std::string report_path{};
+  // With the practice: the report kept in memory instead of in
+  // report_path's file, which then only names it (the page, which has no
+  // file system); none for the file.
+  MemoryFile* report_in_memory = nullptr;
   // A new report in the spreadsheet's form (";" and a byte order mark).
   bool report_spreadsheet = false;
   // Who practises, for the report (UTF-8).
@@ -74,6 +79,13 @@ inline constexpr std::uint32_t kFastWaitDivisor = 10;
 ProgramResult RunProgram(
     Platform& platform, const ProgramOptions& options = {},
     const AutomatonDefinition& definition = BuiltInDefinition());
+
+// RunProgram without the constructions' animation (`options.construction`
+// is not looked at): the page, which has no construction option, runs
+// this, so that its WebAssembly holds no construction screen.
+ProgramResult RunInteractiveProgram(Platform& platform,
+                                    const ProgramOptions& options,
+                                    const AutomatonDefinition& definition);
 
 // What a terminal repeats on its normal screen once the program's own
 // screen is gone: the fatal message, then the elapsed line, then the

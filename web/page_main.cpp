@@ -18,7 +18,6 @@
 // page may then ask for the counterexample, which the program runs
 // through the student's automaton step by step.
 #include <exception>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,7 +35,7 @@
 #include "platform/browser/page_calls.hpp"
 #include "platform/browser/page_speaker.hpp"
 #include "platform/cp437.hpp"
-#include "platform/input_file.hpp"
+#include "platform/memory_file.hpp"
 #include "platform/platform.hpp"
 #include "platform/program_end.hpp"
 #include "web/page_automaton.hpp"
@@ -45,19 +44,10 @@
 
 namespace {
 
-// The page's report lives in the browser's memory, for the session; the
-// page offers it for download when the program ends.
+// The page's report lives in the program's memory, for the session (the
+// page has no file system), under this name; the page offers it for
+// download when the program ends.
 constexpr std::string_view kPageReport = "/informe.csv";
-
-// The report's text, or nothing when there is none.
-std::string ReportText() {
-  zorvelan::InputFile file = zorvelan::OpenInputFile(std::string(kPageReport));
-  if (!file.stream) {
-    return {};
-  }
-  return std::string(std::istreambuf_iterator<char>(*file.stream),
-                     std::istreambuf_iterator<char>());
-}
 
 // The name the page gives the automaton of ?tabla=TEXTO.
 constexpr std::string_view kAddressTableName = "tabla.txt";
@@ -202,7 +192,8 @@ zorvelan::ProgramResult RunOnPage(const zorvelan::PageOptions& options,
     if (!automaton.file_name.empty()) {
       program.automaton_name = zorvelan::AutomatonTitle(automaton.file_name);
     }
-    result = zorvelan::RunProgram(platform, program, automaton.definition);
+    result = zorvelan::RunInteractiveProgram(platform, program,
+                                             automaton.definition);
   } catch (const zorvelan::ProgramEnd& end) {
     result.exit_code = end.exit_code;
   } catch (const std::exception&) {
@@ -242,9 +233,11 @@ int main(int argc, char** argv) {
     zorvelan::page::Refused(zorvelan::kExitUsage, options.refusal);
     return zorvelan::kExitUsage;
   }
+  zorvelan::MemoryFile report;
   zorvelan::PageOptions practised = options;
   if (practised.program.practice) {
     practised.program.report_path = std::string(kPageReport);
+    practised.program.report_in_memory = &report;
     std::string student = zorvelan::page::StudentName();
     // A name the report would refuse is left out rather than garbled.
     if (zorvelan::StudentNameRefusal(student)) {
@@ -317,8 +310,8 @@ int main(int argc, char** argv) {
     zorvelan::page::Ended(result.exit_code, result.restart_requested,
                           ended_line);
     if (practised.program.practice) {
-      if (const std::string report = ReportText(); !report.empty()) {
-        zorvelan::page::OfferReport(report);
+      if (!report.text().empty()) {
+        zorvelan::page::OfferReport(report.text());
       }
     }
     return result.exit_code;
