@@ -196,17 +196,7 @@ StepPanelBand NfaMarkBand(std::string_view line, const NfaRunning& running,
   const NfaStepSets& sets = question.sets;
   const bool end = sets.end_marker;
   const NfaAnswer answer = RightNfaAnswer(question);
-  std::string heading;
-  switch (mark) {
-    case PracticeMark::kRight:
-      heading = std::string("¡Bien! "_cp437);
-      break;
-    case PracticeMark::kWrong:
-      heading = "No: ";
-      break;
-    case PracticeMark::kNotAsked:
-      break;
-  }
+  const std::string heading = MarkHeading(mark);
   const bool closes = !end && !ClosureAdds(sets).Empty();
   std::string first = heading + AnswerText(running, answer, end);
   // The closure's part of the answer, where it has room.
