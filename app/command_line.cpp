@@ -414,7 +414,7 @@ bool AnswerGiven(const ParsedArguments& parsed) {
 // The interactive program with its modes, its practice and its automaton.
 CommandLineDecision InteractiveDecision(
     const ParsedArguments& parsed, std::optional<AutomatonDefinition> loaded,
-    std::ostream& err) {
+    std::optional<NfaRunning> nondeterministic, std::ostream& err) {
   const auto given = [&parsed](OptionId id) { return Given(parsed, id); };
   const auto value = [&parsed](OptionId id) -> const std::string& {
     return *ValuesOf(parsed, id).front();
@@ -434,6 +434,12 @@ CommandLineDecision InteractiveDecision(
                                      ? value(OptionId::kReport)
                                      : std::string()},
       .automaton = std::move(loaded)};
+  if (given(OptionId::kExpression)) {
+    // The expression names its automaton, as typed.
+    decision.program.automaton_name =
+        Cp437FromUtf8(value(OptionId::kExpression)).value_or("");
+  }
+  decision.program.nondeterministic = std::move(nondeterministic);
   if (!MarkThePractice(decision.program, parsed, err)) {
     return Finish(kExitUsage);
   }
@@ -643,6 +649,7 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
   }
   // Nothing runs on an automaton file that cannot be read.
   std::optional<AutomatonDefinition> loaded;
+  std::optional<NfaRunning> nondeterministic;
   std::vector<OptionId> given_ids;  // the options that are not modifiers
   std::vector<OptionId> answers;    // the answers among them
   for (std::size_t i = 0; i < kOptionCount; ++i) {
@@ -659,7 +666,7 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
           [](const FieldLine& field, OptionId id) {
             return FieldLineMessage(field, id, LineTaking::kWhole);
           },
-          loaded)) {
+          loaded, nondeterministic)) {
     return std::move(*answered);
   }
   if (given(OptionId::kAutomaton) && !loaded) {
@@ -670,7 +677,8 @@ CommandLineDecision Answer(const Arguments& prepared, ParsedArguments& parsed,
     }
   }
   if (!AnswerGiven(parsed)) {
-    return InteractiveDecision(parsed, std::move(loaded), err);
+    return InteractiveDecision(parsed, std::move(loaded),
+                               std::move(nondeterministic), err);
   }
   const AutomatonDefinition& used = loaded ? *loaded : definition;
   if (given(OptionId::kTable)) {
@@ -769,7 +777,8 @@ std::string UsageText() {
          "da el de EXPR (sintaxis de JFLAP: + o | une, * repite, ! o λ es la\n"
          "cadena vacía, ∅ ninguna); --determinista y --minimo lo transforman,\n"
          "y --tabla, --traza, --lote, --grafo, --jff y --a-expresion usan el\n"
-         "resultado.\n"
+         "resultado; sin ellas, --pasos, --rapido, --silencio y --practica lo\n"
+         "ejecutan, el no determinista sobre sus conjuntos de estados.\n"
          "Salida: 0 bien o línea aceptada, 1 línea rechazada, 2 error en las "
          "órdenes\n"
          "o al leer o escribir, 203 sin memoria. Con --lote: 0 todas "

@@ -85,7 +85,8 @@ std::optional<CommandLineDecision> AnswerConstructions(
     ParsedArguments& parsed, const std::vector<OptionId>& given,
     const std::vector<OptionId>& answers, std::ostream& out, std::ostream& err,
     const AutomatonDefinition& own, const LineMessage& line_message,
-    std::optional<AutomatonDefinition>& loaded) {
+    std::optional<AutomatonDefinition>& loaded,
+    std::optional<NfaRunning>& nondeterministic) {
   const auto count = [&parsed](OptionId id) {
     return parsed.counts[static_cast<std::size_t>(id)];
   };
@@ -121,12 +122,12 @@ std::optional<CommandLineDecision> AnswerConstructions(
                                 count(OptionId::kDeterminise) > 0,
                                 count(OptionId::kMinimise) > 0, own, err);
   }
-  // A file's automaton with --afn and the interactive modes: the program
-  // runs it if it is deterministic, as without --afn.
-  const bool file_alone = count(OptionId::kAutomaton) > 0 &&
-                          count(OptionId::kExpression) == 0 && !transforms;
-  if (answers.empty() && !given.empty() && !file_alone) {
-    // The interactive program runs deterministic automata only.
+  // A file's automaton with --afn, or an expression's, and the interactive
+  // modes: the program runs it as it is, nondeterministic or not.
+  const bool source_alone =
+      (count(OptionId::kAutomaton) > 0 || count(OptionId::kExpression) > 0) &&
+      !transforms;
+  if (answers.empty() && !given.empty() && !source_alone) {
     UsageError(err, Shown(*first) + " y " + Shown(given.front()) +
                         " no se pueden usar juntas");
     return Finish(kExitUsage);
@@ -141,16 +142,18 @@ std::optional<CommandLineDecision> AnswerConstructions(
   if (!made) {
     return Finish(kExitUsage);
   }
-  if (answers.empty() && options.automaton_file != nullptr &&
-      !options.determinise && !options.minimise) {
-    // --automata FICHERO --afn alone or with the interactive modes: the
-    // interactive program, which runs a deterministic automaton only.
+  if (answers.empty() && source_alone &&
+      (options.automaton_file != nullptr || !given.empty())) {
+    // --automata FICHERO --afn alone or with the interactive modes, or
+    // --expresion EXPR with them: the interactive program, which runs a
+    // nondeterministic automaton on its sets of states.
     if (!made->definition) {
-      ErrorLine(err,
-                "el programa interactivo solo ejecuta autómatas deterministas: "
-                "con " +
-                    Shown(OptionId::kDeterminise) + " se ejecuta el suyo");
-      return Finish(kExitUsage);
+      nondeterministic = NfaRunningOf(std::move(made->nfa), err);
+      if (!nondeterministic) {
+        return Finish(kExitUsage);
+      }
+      loaded = nondeterministic->definition;
+      return std::nullopt;
     }
     loaded = std::move(made->definition);
     return std::nullopt;

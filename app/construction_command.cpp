@@ -133,4 +133,16 @@ std::optional<AutomatonDefinition> DefinitionRunningNfa(const Nfa& nfa,
   return definition;
 }
 
+std::optional<NfaRunning> NfaRunningOf(Nfa nfa, std::ostream& err) {
+  NfaRunningMade made = MakeNfaRunning(std::move(nfa));
+  if (made.fault == NfaRunningFault::kPastSubsetCap) {
+    ErrorLine(err, CapMessage());
+  } else if (made.fault == NfaRunningFault::kTooLarge) {
+    ErrorLine(err, "el autómata determinista de este tiene " +
+                       StateCount(made.subset_states) +
+                       ", más de los que numera una definición");
+  }
+  return std::move(made.running);
+}
+
 }  // namespace zorvelan

@@ -14,14 +14,15 @@
 
 #include "automaton/automaton_core.hpp"
 #include "constructions/nfa.hpp"
+#include "constructions/nfa_running.hpp"
 
 namespace zorvelan {
 
 struct ConstructionOptions {
   const std::string* automaton_file = nullptr;  // --automata FICHERO
   const std::string* expression = nullptr;      // --expresion EXPR
-  bool determinise = false;  // --determinista
-  bool minimise = false;     // --minimo
+  bool determinise = false;                     // --determinista
+  bool minimise = false;                        // --minimo
   // Without either: the automaton the options use otherwise.
   const AutomatonDefinition* own = nullptr;
 };
@@ -52,5 +53,11 @@ struct ConstructedAutomaton {
 // the definition's numbers.
 [[nodiscard]] std::optional<AutomatonDefinition> DefinitionRunningNfa(
     const Nfa& nfa, std::ostream& err);
+
+// The same automaton with the sets its states stand for, for the
+// interactive program and its panels; none, and the error written, as for
+// DefinitionRunningNfa.
+[[nodiscard]] std::optional<NfaRunning> NfaRunningOf(Nfa nfa,
+                                                     std::ostream& err);
 
 }  // namespace zorvelan

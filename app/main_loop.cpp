@@ -18,6 +18,7 @@
 #include "platform/append_file.hpp"
 #include "platform/memory_file.hpp"
 #include "platform/pc_keys.hpp"
+#include "step_mode/nfa_worded_run.hpp"
 #include "step_mode/practice_observer.hpp"
 #include "step_mode/step_mode_introduction.hpp"
 #include "step_mode/step_panel.hpp"
@@ -86,7 +87,11 @@ void Program::Run() {
   }
   // The practice's panel names its own keys.
   if (run_options_.step_by_step && !run_options_.practice) {
-    ShowStepModeIntroduction(session_, definition_);
+    if (run_options_.nondeterministic) {
+      ShowStepModeIntroduction(session_, *run_options_.nondeterministic);
+    } else {
+      ShowStepModeIntroduction(session_, definition_);
+    }
   }
   if (run_options_.practice && !run_options_.report_path.empty()) {
     StartReport();
@@ -151,24 +156,35 @@ std::uint8_t Program::RunAndShowResult(std::string_view input_text) {
   std::optional<PracticeObserver> practice;
   std::optional<ComparisonPanelObserver> comparison;
   if (run_options_.practice) {
-    practice.emplace(definition_, kFinalFillSpeedUp,
-                     run_options_.escape_allowed);
+    practice.emplace(
+        definition_, kFinalFillSpeedUp, run_options_.escape_allowed,
+        run_options_.nondeterministic ? &*run_options_.nondeterministic
+                                      : nullptr);
   } else if (run_options_.step_by_step && run_options_.compared) {
     comparison.emplace(definition_, *run_options_.compared, kFinalFillSpeedUp);
   } else if (run_options_.step_by_step) {
-    step_panel.emplace(definition_, kFinalFillSpeedUp);
+    step_panel.emplace(definition_, kFinalFillSpeedUp,
+                       run_options_.nondeterministic
+                           ? &*run_options_.nondeterministic
+                           : nullptr);
   }
   UnwatchedRun unwatched;
   RunObserver& watcher = practice     ? static_cast<RunObserver&>(*practice)
                          : step_panel ? static_cast<RunObserver&>(*step_panel)
                          : comparison ? static_cast<RunObserver&>(*comparison)
                                       : unwatched;
+  // A nondeterministic automaton's rejection is said in its sets.
+  std::optional<NfaWordedRun> worded;
+  if (run_options_.nondeterministic) {
+    worded.emplace(watcher, *run_options_.nondeterministic);
+  }
+  RunObserver& told = worded ? static_cast<RunObserver&>(*worded) : watcher;
   std::optional<FollowedRun> followed;
   if (run_options_.follower != nullptr) {
-    followed.emplace(watcher, *run_options_.follower);
+    followed.emplace(told, *run_options_.follower);
   }
   RunObserver& observer =
-      followed ? static_cast<RunObserver&>(*followed) : watcher;
+      followed ? static_cast<RunObserver&>(*followed) : told;
   const ScanOutcome outcome =
       RunAutomaton(session_, input_text, definition_, observer);
   const std::int16_t result_value = outcome.value;

@@ -240,7 +240,7 @@ inline constexpr std::array<OptionEntry, kOptionCount> kOptions = {{
     // and the result's forms. They go with each other and with --tabla,
     // --traza, --lote and --grafo, which then use the result.
     {"--afn", "--afn", OptionValue::kNone, "",
-     "admite en --automata un autómata no determinista", "",
+     "admite en --automata un autómata no determinista", "afn",
      {.once = kOnlyOnce}},
     // --comparar takes two, one for each side.
     {"--expresion", "--expresion", OptionValue::kRequired, "EXPR",

@@ -12,6 +12,7 @@
 #include "automaton/automaton_core_definition.hpp"
 #include "automaton/run_screen_follower.hpp"
 #include "construction_screens/construction_screen.hpp"
+#include "constructions/nfa_running.hpp"
 #include "platform/memory_file.hpp"
 #include "platform/platform.hpp"
 
@@ -64,6 +65,9 @@ struct ProgramOptions {
   std::optional<std::string> first_line{};
   // Told of each run's start and steps (the page's graph); none by default.
   RunFollower* follower = nullptr;
+  // The automaton run is a nondeterministic one's subset automaton: the
+  // panels show its steps in the NFA's own states and sets.
+  std::optional<NfaRunning> nondeterministic{};
   // The constructions animated step by step instead of the program.
   std::optional<ConstructionAnimation> construction{};
 };

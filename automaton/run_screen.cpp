@@ -104,14 +104,15 @@ void DrawRunWindow(Session& session) {
 // A rejection's error box: the numbered message of the integer automaton,
 // or, for a plain one, which has no numbers, the reason in words.
 void ShowRejection(Session& session, const AutomatonDefinition& definition,
-                   const StepRecord& step, std::int16_t rows_up) {
+                   const StepRecord& step, const RunObserver& observer) {
+  const std::int16_t rows_up = observer.ErrorBoxRowsUp();
   const StepDescription described = DescribeStep(definition, step);
   if (described.error_code != 0) {
     ShowErrorMessage(session, static_cast<std::int16_t>(described.error_code),
                      rows_up);
     return;
   }
-  std::string reason = described.reason;
+  std::string reason = observer.RejectionReason(definition, step);
   // A sentence in the box: the reason's first letter (plain ASCII) in
   // capitals and a full stop.
   if (reason.front() >= 'a' && reason.front() <= 'z') {
@@ -135,7 +136,7 @@ void ShowStep(Session& session, const AutomatonDefinition& definition,
   }
   observer.AfterStep(session, step, run, blanks);
   if (step.done && step.error_code != 0) {
-    ShowRejection(session, definition, step, observer.ErrorBoxRowsUp());
+    ShowRejection(session, definition, step, observer);
   }
 }
 

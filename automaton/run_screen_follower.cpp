@@ -38,4 +38,9 @@ std::uint32_t FollowedRun::FinalFillSpeedUp() const {
   return observer_.FinalFillSpeedUp();
 }
 
+std::string FollowedRun::RejectionReason(const AutomatonDefinition& definition,
+                                         const StepRecord& step) const {
+  return observer_.RejectionReason(definition, step);
+}
+
 }  // namespace zorvelan

@@ -39,6 +39,8 @@ class FollowedRun final : public RunObserver {
   void AfterRunWindow(Session& session) override;
   std::int16_t ErrorBoxRowsUp() const override;
   std::uint32_t FinalFillSpeedUp() const override;
+  std::string RejectionReason(const AutomatonDefinition& definition,
+                              const StepRecord& step) const override;
 
  private:
   RunObserver& observer_;

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "automaton/automaton_core.hpp"
+#include "automaton/automaton_core_step.hpp"
 #include "messages/session.hpp"
 
 namespace zorvelan {
@@ -40,6 +42,14 @@ class RunObserver {
   [[nodiscard]] virtual std::int16_t ErrorBoxRowsUp() const = 0;
   // How many times quicker than the pace in force the final fill goes.
   [[nodiscard]] virtual std::uint32_t FinalFillSpeedUp() const = 0;
+  // The words of the error box for `step`, a rejection without an error
+  // number on `definition`: the run's own description of it, unless the
+  // watcher knows the automaton better than its definition says (a
+  // nondeterministic one's sets).
+  [[nodiscard]] virtual std::string RejectionReason(
+      const AutomatonDefinition& definition, const StepRecord& step) const {
+    return DescribeStep(definition, step).reason;
+  }
 };
 
 // The run as the student alone watches it.

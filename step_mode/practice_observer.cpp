@@ -8,6 +8,7 @@
 
 #include "platform/cp437.hpp"
 #include "platform/pc_keys.hpp"
+#include "step_mode/nfa_step_panel.hpp"
 #include "toolkit/pc_key.hpp"
 
 namespace zorvelan {
@@ -127,6 +128,10 @@ void PracticeObserver::BeforeStep(Session& session, const AutomatonRun& run,
   if (!asking_) {
     return;
   }
+  if (nondeterministic_ != nullptr) {
+    NfaBeforeStep(session, run);
+    return;
+  }
   const PracticeStepView view = ViewBeforeStep(definition(), run, blanks);
   if (!PracticeNamesEveryState(definition())) {
     // No key for some state: the student watches the steps instead, once
@@ -165,6 +170,10 @@ void PracticeObserver::AfterStep(Session& session, const StepRecord& step,
                                  const AutomatonRun& run,
                                  const BlankCounters& blanks) {
   tally_.Read();
+  if (nondeterministic_ != nullptr) {
+    NfaAfterStep(session, step, run);
+    return;
+  }
   const std::optional<Answered> answered = answered_;
   answered_.reset();
   const PracticeStepView view =
@@ -219,6 +228,122 @@ void PracticeObserver::AfterStep(Session& session, const StepRecord& step,
                                      std::string("Esta línea: "_cp437) +
                                          LineMarkText(tally_),
                                      reason, given));
+}
+
+std::optional<NfaAnswer> PracticeObserver::AskNfa(Session& session,
+                                                  std::string_view line,
+                                                  const NfaQuestion& question) {
+  const NfaRunning& running = *nondeterministic_;
+  const std::string footer = QuestionFooter();
+  NfaAnswer given{.states = StateSet(running.nfa.states.size())};
+  DropKeysTypedAhead(session);
+  if (question.sets.end_marker) {
+    given.states = StateSet();
+    ShowBand(session,
+             NfaQuestionBand(line, running, question, given.states, footer));
+    const std::optional<PracticeChoice> chosen =
+        ReadChoice(session, NfaEndChoices(running), escape_allowed_);
+    if (!chosen) {
+      return std::nullopt;
+    }
+    given.accepts = chosen->goal == StepGoal::kAccepts;
+    return given;
+  }
+  const std::vector<PracticeChoice> states = NfaStateChoices(running);
+  while (true) {
+    ShowBand(session,
+             NfaQuestionBand(line, running, question, given.states, footer));
+    const PcKey key = ReadPcKey(session.console());
+    if (key == PlainKey(pc_key::kEsc) && escape_allowed_) {
+      return std::nullopt;
+    }
+    if (key == PlainKey(pc_key::kEnter)) {
+      return given;
+    }
+    if (key.extended) {
+      continue;
+    }
+    if (const std::optional<PracticeChoice> choice =
+            ChoiceForKey(states, key.code)) {
+      const StateSet alone = [&] {
+        StateSet set(running.nfa.states.size());
+        set.Insert(choice->value);
+        return set;
+      }();
+      given.states = given.states.Contains(choice->value)
+                         ? given.states.Minus(alone)
+                         : (StateSet(given.states) |= alone);
+    }
+  }
+}
+
+void PracticeObserver::NfaBeforeStep(Session& session,
+                                     const AutomatonRun& run) {
+  const NfaRunning& running = *nondeterministic_;
+  const NfaQuestion question = NextNfaQuestion(running, run);
+  if (!NfaPracticeNamesEveryState(running)) {
+    ShowBand(session, NfaNoticeBand(run.line, running, question,
+                                    NfaTooManyStatesText(running), kGoOn));
+    (void)WaitForNextStep(session);
+    asking_ = false;
+    return;
+  }
+  const std::optional<NfaAnswer> given = AskNfa(session, run.line, question);
+  if (!given) {
+    asking_ = false;
+    return;
+  }
+  const bool right = *given == RightNfaAnswer(question);
+  tally_.Mark(static_cast<std::uint16_t>(question.record.index), right);
+  last_right_ = right;
+  nfa_answered_ = NfaAnswered{question, *given, right};
+  ShowBand(
+      session,
+      NfaMarkBand(run.line, running, question,
+                  right ? PracticeMark::kRight : PracticeMark::kWrong, "",
+                  right ? std::nullopt : std::optional<NfaAnswer>(*given)));
+}
+
+void PracticeObserver::NfaAfterStep(Session& session, const StepRecord& step,
+                                    const AutomatonRun& run) {
+  const NfaRunning& running = *nondeterministic_;
+  const std::optional<NfaAnswered> answered = nfa_answered_;
+  nfa_answered_.reset();
+  if (!answered && !step.done) {
+    ShowBand(session, NfaStepPanelAfter(run.line, running, step,
+                                        StepPanelPrompt::kNone));
+    return;
+  }
+  const NfaQuestion question =
+      answered ? answered->question : NfaQuestionOf(running, step);
+  const std::optional<NfaAnswer> given =
+      answered && !answered->right ? std::optional<NfaAnswer>(answered->given)
+                                   : std::nullopt;
+  if (!step.done) {
+    if (given) {
+      // The reason is read before the next question takes its place.
+      ShowBand(session,
+               NfaMarkBand(run.line, running, question, PracticeMark::kWrong,
+                           escape_allowed_ ? kGoOn : kGoOnMarked, given));
+      asking_ = WaitAfterWrong(session);
+    }
+    return;
+  }
+  PracticeMark mark = PracticeMark::kNotAsked;
+  if (answered) {
+    mark = answered->right ? PracticeMark::kRight : PracticeMark::kWrong;
+  }
+  // A rejection's error box waits for the student in place of the panel.
+  const bool rejected = step.error_code != 0;
+  if (asking_ && !rejected) {
+    ShowBand(session,
+             NfaMarkBand(run.line, running, question, mark, kFinish, given));
+    (void)WaitForNextStep(session);
+  }
+  ShowBand(session,
+           NfaMarkBand(run.line, running, question, mark,
+                       std::string("Esta línea: "_cp437) + LineMarkText(tally_),
+                       given));
 }
 
 }  // namespace zorvelan

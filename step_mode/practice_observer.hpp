@@ -11,12 +11,13 @@
 #include <optional>
 
 #include "automaton/automaton_core.hpp"
+#include "messages/session.hpp"
+#include "step_mode/nfa_practice.hpp"
 #include "step_mode/panel_observer.hpp"
 #include "step_mode/practice_panel.hpp"
 #include "step_mode/practice_question.hpp"
 #include "step_mode/practice_tally.hpp"
 #include "step_mode/step_panel.hpp"
-#include "messages/session.hpp"
 #include "toolkit/cells.hpp"
 
 namespace zorvelan {
@@ -26,11 +27,15 @@ class PracticeObserver final : public PanelObserver {
   // `final_fill_speed_up` as for the step panel: the student only waits for
   // the result by then. Without `escape_allowed`, as a teacher's marked set
   // asks, Esc does not let the rest of a line go unasked.
+  // With `nondeterministic`, `definition` is its subset automaton, and
+  // each question asks for the next set of the NFA's states.
   PracticeObserver(const AutomatonDefinition& definition,
                    std::uint32_t final_fill_speed_up,
-                   bool escape_allowed = true)
+                   bool escape_allowed = true,
+                   const NfaRunning* nondeterministic = nullptr)
       : PanelObserver(definition, final_fill_speed_up),
-        escape_allowed_(escape_allowed) {}
+        escape_allowed_(escape_allowed),
+        nondeterministic_(nondeterministic) {}
 
   void BeforeFirstStep(Session&, const AutomatonRun&) override {}
   void BeforeStep(Session& session, const AutomatonRun& run,
@@ -62,7 +67,22 @@ class PracticeObserver final : public PanelObserver {
   // The way on after a wrong answer: Esc for the rest, where it is allowed.
   bool WaitAfterWrong(Session& session) const;
 
+  // The same turns for a nondeterministic automaton, whose answer is a
+  // set: the student toggles states until Intro.
+  struct NfaAnswered {
+    NfaQuestion question;
+    NfaAnswer given;
+    bool right = false;
+  };
+  void NfaBeforeStep(Session& session, const AutomatonRun& run);
+  void NfaAfterStep(Session& session, const StepRecord& step,
+                    const AutomatonRun& run);
+  std::optional<NfaAnswer> AskNfa(Session& session, std::string_view line,
+                                  const NfaQuestion& question);
+
   bool escape_allowed_ = true;
+  const NfaRunning* nondeterministic_ = nullptr;
+  std::optional<NfaAnswered> nfa_answered_;
   bool asking_ = true;  // until Esc
   PracticeTally tally_;
   std::optional<bool> last_right_;

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "automaton/automaton_core_step.hpp"
+#include "platform/cp437.hpp"
 #include "step_mode/step_panel.hpp"
 #include "step_mode/step_panel_table.hpp"
-#include "platform/cp437.hpp"
 #include "toolkit/colours.hpp"
 
 namespace zorvelan {
@@ -173,6 +173,18 @@ StepPanelBand PracticeNoticeBand(const AutomatonDefinition& definition,
   return band;
 }
 
+std::string MarkHeading(PracticeMark mark) {
+  switch (mark) {
+    case PracticeMark::kRight:
+      return std::string("¡Bien! "_cp437);
+    case PracticeMark::kWrong:
+      return "No: ";
+    case PracticeMark::kNotAsked:
+      break;
+  }
+  return "";
+}
+
 StepPanelBand PracticeMarkBand(const AutomatonDefinition& definition,
                                const PracticeStepView& view,
                                const StepPrediction& answer, PracticeMark mark,
@@ -180,17 +192,7 @@ StepPanelBand PracticeMarkBand(const AutomatonDefinition& definition,
                                const std::optional<std::string>& reason,
                                const std::optional<StepPrediction>& given) {
   StepPanelBand band = LineBand(definition, view);
-  std::string heading;
-  switch (mark) {
-    case PracticeMark::kRight:
-      heading = std::string("¡Bien! "_cp437);
-      break;
-    case PracticeMark::kWrong:
-      heading = "No: ";
-      break;
-    case PracticeMark::kNotAsked:
-      break;
-  }
+  const std::string heading = MarkHeading(mark);
   WriteText(band, kQuestionRow, Fitted([&](std::size_t width) {
               return heading +
                      PredictionText(definition, view.state, answer, width);

@@ -60,6 +60,10 @@ enum class PracticeMark : std::uint8_t {
   kNotAsked,  // read after Esc: the right answer alone
 };
 
+// The words that open a mark's row, in code page 437: "¡Bien! ", "No: ",
+// or none.
+[[nodiscard]] std::string MarkHeading(PracticeMark mark);
+
 // The mark with the right answer, its entry lit and the reason below.
 // `reason` in place of the table's, where the step did more than the
 // table says. With `given`, a wrong answer's: the student's choice, which

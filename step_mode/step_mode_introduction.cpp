@@ -10,11 +10,12 @@
 #include <utility>
 
 #include "automaton/automaton_core_step.hpp"
-#include "step_mode/state_labels.hpp"
-#include "step_mode/step_panel_table.hpp"
 #include "messages/worded_message.hpp"
 #include "platform/cp437.hpp"
 #include "platform/pc_keys.hpp"
+#include "step_mode/nfa_step_panel.hpp"
+#include "step_mode/state_labels.hpp"
+#include "step_mode/step_panel_table.hpp"
 #include "toolkit/cells.hpp"
 #include "toolkit/colours.hpp"
 #include "toolkit/display_state.hpp"
@@ -272,6 +273,48 @@ std::vector<IntroductionLine> PlainIntroductionLines(
               ". Una celda vacía (-) rechaza la línea; la marca de "
               "fin la acepta en un estado final (*). La posición de "
               "un error cuenta cada carácter, blancos incluidos."_cp437),
+      false));
+  parts.push_back({{{std::string(kClosingLine), true}}});
+  return Joined(std::move(parts));
+}
+
+void ShowStepModeIntroduction(Toolkit& tk, const NfaRunning& running) {
+  ShowLines(tk, NfaIntroductionLines(running));
+}
+
+std::vector<IntroductionLine> NfaIntroductionLines(const NfaRunning& running) {
+  const NfaPanelTable table = MakeNfaPanelTable(running);
+  std::vector<IntroductionPart> parts;
+  parts.push_back(Paragraph(
+      "Este autómata no determinista lee la línea carácter a carácter y puede "
+      "estar a la vez en varios estados: el conjunto de los estados en que "
+      "puede estar es su configuración."_cp437,
+      false));
+  std::string letters;
+  for (std::size_t l = 0; l < table.headings.size(); ++l) {
+    const bool epsilon = table.lambda && l + 1 == table.headings.size();
+    letters += (l == 0 ? "" : ", ") + table.headings[l] +
+               (epsilon ? std::string(" (sin leer nada)") : std::string());
+  }
+  parts.push_back(List("Sus transiciones leen:", letters));
+  const std::size_t states = running.nfa.states.size();
+  std::string state_names;
+  for (std::size_t s = 0; s < states; ++s) {
+    state_names += (s == 0 ? "" : ", ") + table.rows[s][0];
+  }
+  parts.push_back(List("Tiene " + CountWord(states, false) +
+                           (states == 1 ? " estado" : " estados") +
+                           "; empieza en " +
+                           running.nfa.states[running.nfa.start].name + ":",
+                       state_names));
+  parts.push_back(Paragraph(
+      std::string(
+          "En cada paso, una tabla con un estado por fila y una columna por "
+          "carácter da los estados a que lleva cada uno; se iluminan las filas "
+          "del conjunto y las celdas leídas. El cierre ε añade los estados "
+          "a que se llega sin leer nada. La línea se acepta si el último "
+          "conjunto tiene un estado final (*) y se rechaza donde el conjunto "
+          "queda vacío."_cp437),
       false));
   parts.push_back({{{std::string(kClosingLine), true}}});
   return Joined(std::move(parts));

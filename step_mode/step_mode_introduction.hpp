@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "automaton/automaton_core_definition.hpp"
+#include "constructions/nfa_running.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace zorvelan {
@@ -23,6 +24,10 @@ void ShowStepModeIntroduction(Toolkit& tk);
 void ShowStepModeIntroduction(Toolkit& tk,
                               const AutomatonDefinition& definition);
 
+// The same window for a nondeterministic automaton: its letters, its
+// states and how its sets of states go on.
+void ShowStepModeIntroduction(Toolkit& tk, const NfaRunning& running);
+
 struct IntroductionLine {
   std::string text;  // code page 437
   bool heading = false;
@@ -32,5 +37,9 @@ struct IntroductionLine {
 // name, the accepting ones marked, and what its table gives.
 [[nodiscard]] std::vector<IntroductionLine> PlainIntroductionLines(
     const AutomatonDefinition& definition);
+
+// The window's lines for a nondeterministic automaton.
+[[nodiscard]] std::vector<IntroductionLine> NfaIntroductionLines(
+    const NfaRunning& running);
 
 }  // namespace zorvelan

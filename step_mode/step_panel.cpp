@@ -40,7 +40,6 @@ constexpr std::int16_t kCellWidth = 5;
 constexpr std::size_t kLeftWidth = kSeparatorColumn - kInfoColumn - 1;
 constexpr std::int16_t kRightColumn = kSeparatorColumn + 2;
 constexpr std::size_t kRightWidth = kColumns - kRightColumn + 1;
-constexpr std::size_t kAcrossWidth = kColumns - kInfoColumn + 1;
 constexpr char kVerticalLine = landmarks::kStepPanelSeparator;
 // ►, code 16, which has no character of its own to convert from.
 constexpr char kArrowHead = 16;
@@ -564,6 +563,10 @@ StepPanelBand StepPanelDescribed(
 }
 
 StepPanelBand EmptyStepPanelBand() { return EmptyBand(); }
+
+std::string_view StepPanelPromptText(StepPanelPrompt prompt) {
+  return PromptText(prompt);
+}
 
 std::string StepPanelActionCell(std::uint8_t action) {
   return ActionText(action, true);

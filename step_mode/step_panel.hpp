@@ -38,6 +38,9 @@ enum class StepPanelPrompt : std::uint8_t {
   kFinish,  // the line is accepted: Space or Enter goes on
 };
 
+// What the last row says for `prompt`; empty for kNone.
+[[nodiscard]] std::string_view StepPanelPromptText(StepPanelPrompt prompt);
+
 // The panel's cells, composed in full before they are shown, so that a
 // terminal never shows it half cleared, and kept to be shown again.
 class StepPanelBand {

@@ -1,11 +1,31 @@
 #include "step_mode/step_panel_observer.hpp"
 
+#include "step_mode/nfa_step_panel.hpp"
+
 namespace zorvelan {
+
+StepPanelBand StepPanelObserver::Before(const AutomatonRun& run,
+                                        StepPanelPrompt prompt) const {
+  if (nondeterministic_ != nullptr) {
+    return NfaStepPanelBefore(run.line, *nondeterministic_, prompt);
+  }
+  return StepPanelBefore(run.line, definition(), prompt);
+}
+
+StepPanelBand StepPanelObserver::After(const StepRecord& step,
+                                       const AutomatonRun& run,
+                                       const BlankCounters& blanks,
+                                       StepPanelPrompt prompt) const {
+  if (nondeterministic_ != nullptr) {
+    return NfaStepPanelAfter(run.line, *nondeterministic_, step, prompt);
+  }
+  return StepPanelAfter(run.line, step, run.sign, blanks.blank_count,
+                        definition(), prompt);
+}
 
 void StepPanelObserver::BeforeFirstStep(Session& session,
                                         const AutomatonRun& run) {
-  ShowBand(session,
-           StepPanelBefore(run.line, definition(), StepPanelPrompt::kNext));
+  ShowBand(session, Before(run, StepPanelPrompt::kNext));
   stopping_ = WaitForNextStep(session);
 }
 
@@ -19,8 +39,7 @@ void StepPanelObserver::AfterStep(Session& session, const StepRecord& step,
   if (waits) {
     prompt = step.done ? StepPanelPrompt::kFinish : StepPanelPrompt::kNext;
   }
-  ShowBand(session, StepPanelAfter(run.line, step, run.sign, blanks.blank_count,
-                                   definition(), prompt));
+  ShowBand(session, After(step, run, blanks, prompt));
   if (!waits) {
     return;
   }
@@ -28,9 +47,7 @@ void StepPanelObserver::AfterStep(Session& session, const StepRecord& step,
   // The panel stays up to the result window's answer, and no longer asks
   // for the key just given.
   if (step.done) {
-    ShowBand(session,
-             StepPanelAfter(run.line, step, run.sign, blanks.blank_count,
-                            definition(), StepPanelPrompt::kNone));
+    ShowBand(session, After(step, run, blanks, StepPanelPrompt::kNone));
   }
 }
 

@@ -9,22 +9,35 @@
 
 #include "automaton/automaton_core.hpp"
 #include "automaton/automaton_core_definition.hpp"
-#include "step_mode/panel_observer.hpp"
+#include "constructions/nfa_running.hpp"
 #include "messages/session.hpp"
+#include "step_mode/panel_observer.hpp"
 
 namespace zorvelan {
 
 class StepPanelObserver final : public PanelObserver {
  public:
+  // With `nondeterministic`, `definition` is its subset automaton, and
+  // each step is shown in the NFA's states and sets.
   StepPanelObserver(const AutomatonDefinition& definition,
-                    std::uint32_t final_fill_speed_up)
-      : PanelObserver(definition, final_fill_speed_up) {}
+                    std::uint32_t final_fill_speed_up,
+                    const NfaRunning* nondeterministic = nullptr)
+      : PanelObserver(definition, final_fill_speed_up),
+        nondeterministic_(nondeterministic) {}
 
   void BeforeFirstStep(Session& session, const AutomatonRun& run) override;
   void AfterStep(Session& session, const StepRecord& step,
                  const AutomatonRun& run, const BlankCounters& blanks) override;
 
  private:
+  [[nodiscard]] StepPanelBand Before(const AutomatonRun& run,
+                                     StepPanelPrompt prompt) const;
+  [[nodiscard]] StepPanelBand After(const StepRecord& step,
+                                    const AutomatonRun& run,
+                                    const BlankCounters& blanks,
+                                    StepPanelPrompt prompt) const;
+
+  const NfaRunning* nondeterministic_;
   // The student moves the run on, until Esc.
   bool stopping_ = true;
 };

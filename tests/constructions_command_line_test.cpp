@@ -170,11 +170,11 @@ TEST(ConstructionsCommandLineTest, AnswersAndFaults) {
        {"# El autómata de los enteros por sus transiciones",
         "# Autómata mínimo: 5 estados"},
        ""},
-      {"no interactive NFA",
-       {"--expresion", "a", "--pasos"},
+      {"no interactive construction but the animated one",
+       {"--expresion", "a", "--determinista", "--rapido"},
        2,
        {},
-       "--expresion y --pasos no se pueden usar juntas"},
+       "--expresion y --rapido no se pueden usar juntas"},
       {"a graph of an NFA",
        {"--expresion", "ab+b", "--grafo"},
        0,
@@ -325,11 +325,48 @@ TEST(ConstructionsCommandLineTest, DeterministicFilesRunAsBefore) {
   EXPECT_TRUE(stepped.decision.run_interactive) << stepped.err;
   EXPECT_TRUE(stepped.decision.program.step_by_step);
   EXPECT_TRUE(stepped.decision.automaton);
+  EXPECT_FALSE(stepped.decision.program.nondeterministic);
+  // A nondeterministic one runs too, on its sets of states.
   const testing::Decided nfa = testing::Decide(
       {"--automata", testing::FixturePath("tabla_afn.txt"), "--afn"});
-  EXPECT_FALSE(nfa.decision.run_interactive);
-  EXPECT_NE(nfa.err.find("solo ejecuta autómatas deterministas"),
-            std::string::npos);
+  EXPECT_TRUE(nfa.decision.run_interactive) << nfa.err;
+  ASSERT_TRUE(nfa.decision.program.nondeterministic);
+  EXPECT_EQ(nfa.decision.automaton,
+            nfa.decision.program.nondeterministic->definition);
+}
+
+// An NFA of a file or of an expression goes to the interactive program
+// with each of its modes; an expression alone still writes its table, and
+// a file's NFA without --afn is refused as before.
+TEST(ConstructionsCommandLineTest, NondeterministicAutomataRunInteractively) {
+  const std::string afn = testing::FixturePath("tabla_afn.txt");
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+  };
+  for (const Case& c : {
+           Case{"file", {"--automata", afn, "--afn"}},
+           Case{"file, step by step", {"--automata", afn, "--afn", "--pasos"}},
+           Case{"file, practice", {"--automata", afn, "--afn", "--practica"}},
+           Case{"expression, step by step",
+                {"--expresion", "(a+b)*b", "--pasos"}},
+           Case{"expression, fast", {"--expresion", "a*b", "--rapido"}},
+           Case{"expression, practice", {"--expresion", "a*b", "--practica"}},
+       }) {
+    const testing::Decided decided = testing::Decide(c.args);
+    EXPECT_TRUE(decided.decision.run_interactive) << c.name << decided.err;
+    EXPECT_TRUE(decided.decision.program.nondeterministic) << c.name;
+    EXPECT_TRUE(decided.decision.automaton) << c.name;
+  }
+  const testing::Decided named =
+      testing::Decide({"--expresion", "a*b", "--pasos"});
+  EXPECT_EQ(named.decision.program.automaton_name, "a*b");
+  const testing::Decided table = testing::Decide({"--expresion", "a*b"});
+  EXPECT_FALSE(table.decision.run_interactive);
+  EXPECT_NE(table.out.find("tabla:"), std::string::npos) << table.out;
+  const testing::Decided refused = testing::Decide({"--automata", afn});
+  EXPECT_FALSE(refused.decision.run_interactive);
+  EXPECT_EQ(refused.decision.exit_code, 2);
 }
 
 // --lote on an NFA gives the path search's verdicts.

@@ -82,3 +82,74 @@ TEST(PageAutomatonTest, NamesAreShownAsTheTerminalShowsThem) {
 
 }  // namespace
 }  // namespace zorvelan
+
+namespace zorvelan {
+namespace {
+
+// Two transitions on «a» from q0 and a λ back: a JFLAP file as the page's
+// parser hands it over.
+constexpr std::string_view kPageNfaText =
+    "<structure><type>fa</type><automaton>"
+    "<state id=\"0\" name=\"q0\"><initial/></state>"
+    "<state id=\"1\" name=\"q1\"><final/></state>"
+    "<transition><from>0</from><to>0</to><read>a</read></transition>"
+    "<transition><from>0</from><to>1</to><read>a</read></transition>"
+    "<transition><from>1</from><to>0</to><read/></transition>"
+    "</automaton></structure>";
+constexpr std::string_view kPageNfaForm =
+    "raiz\t0\tstructure\ntipo\t1\tfa\nautomata\t2\n"
+    "estado\t3\t1\t0\tq0\t1\t0\nestado\t5\t1\t1\tq1\t0\t1\n"
+    "transicion\t7\t0\t0\ta\ntransicion\t11\t0\t1\ta\n"
+    "transicion\t15\t1\t0\t\n";
+
+// With ?afn the page takes a nondeterministic automaton, JFLAP's or a
+// table's, and runs it on its subset automaton with the sets beside;
+// without, it refuses it as before, and a deterministic one is the same
+// either way.
+TEST(PageAutomatonTest, ANondeterministicOneIsTakenWithAfnOnly) {
+  struct Row {
+    const char* name;
+    PageAutomatonFile file;
+    const char* refused_without;  // what the line says without ?afn
+    const char* accepted;
+    const char* rejected;
+  };
+  const Row rows[] = {
+      {"JFLAP",
+       {"afn.jff", std::string(kPageNfaText), std::string(kPageNfaForm)},
+       "no es determinista",
+       "aa",
+       "b"},
+      {"table with λ",
+       {"afn.txt",
+        testing::FileText(testing::FixturePath("tabla_afn_lambda.txt")), ""},
+       "afn.txt, línea",
+       "bba",
+       "ab"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const PageRunningRead without = ReadPageRunning(row.file, false);
+    ASSERT_TRUE(std::holds_alternative<std::string>(without));
+    EXPECT_NE(std::get<std::string>(without).find(row.refused_without),
+              std::string::npos)
+        << std::get<std::string>(without);
+    const PageRunningRead with = ReadPageRunning(row.file, true);
+    ASSERT_TRUE(std::holds_alternative<PageRunning>(with))
+        << std::get<std::string>(with);
+    const PageRunning& running = std::get<PageRunning>(with);
+    ASSERT_TRUE(running.nondeterministic);
+    EXPECT_EQ(running.definition, running.nondeterministic->definition);
+    EXPECT_TRUE(testing::Accepts(running.definition, row.accepted));
+    EXPECT_FALSE(testing::Accepts(running.definition, row.rejected));
+  }
+  const PageAutomatonFile deterministic{
+      "id.txt", testing::FileText(testing::ExamplePath("identificadores.txt")),
+      ""};
+  const PageRunningRead plain = ReadPageRunning(deterministic, true);
+  ASSERT_TRUE(std::holds_alternative<PageRunning>(plain));
+  EXPECT_FALSE(std::get<PageRunning>(plain).nondeterministic);
+}
+
+}  // namespace
+}  // namespace zorvelan

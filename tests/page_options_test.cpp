@@ -77,7 +77,7 @@ TEST(PageOptionsTest, ANameItDoesNotKnowIsRefusedByName) {
     const PageOptions options = PageOptionsFromQuery(unknown.query);
     EXPECT_EQ(options.refusal, "La página no conoce la opción «" +
                                    std::string(unknown.shown) +
-                                   "»; conoce automata=NOMBRE, "
+                                   "»; conoce afn, automata=NOMBRE, "
                                    "ejercicio=NOMBRE, pasos, practica, "
                                    "rapido, silencio y tabla=TEXTO.");
   }

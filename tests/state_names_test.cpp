@@ -28,7 +28,9 @@ namespace {
 using testing::FixturePath;
 using testing::RunWithInput;
 
-std::vector<std::string> NamesOf(const AutomatonDefinition& definition) {
+// Used only where the JFLAP reader is built: not in the page's suite.
+[[maybe_unused]] std::vector<std::string> NamesOf(
+    const AutomatonDefinition& definition) {
   std::vector<std::string> names;
   for (const DefinitionState& state : definition.states) {
     names.push_back(state.name);

@@ -6,12 +6,15 @@
 // says, in Spanish, when it cannot be used.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "automaton/automaton_core_definition.hpp"
 #include "automaton/files/automaton_text_form.hpp"
+#include "constructions/nfa.hpp"
+#include "constructions/nfa_running.hpp"
 
 namespace zorvelan {
 
@@ -33,6 +36,26 @@ using PageAutomatonRead = std::variant<AutomatonDefinition, std::string>;
 
 [[nodiscard]] PageAutomatonRead ReadPageAutomaton(
     const PageAutomatonFile& file);
+
+// The same with a nondeterministic automaton taken too, as with ?afn: a
+// JFLAP file with several transitions on a character, λ or strings, or a
+// table with sets or a λ column.
+using PageAnyAutomatonRead =
+    std::variant<AutomatonDefinition, Nfa, std::string>;
+[[nodiscard]] PageAnyAutomatonRead ReadPageAnyAutomaton(
+    const PageAutomatonFile& file);
+
+// The automaton the program runs from a file: its definition, and for a
+// nondeterministic one (with ?afn) the NFA with the sets its subset
+// automaton's states stand for; or the page's line where it cannot be
+// used, the subset construction's cap included.
+struct PageRunning {
+  AutomatonDefinition definition;
+  std::optional<NfaRunning> nondeterministic;
+};
+using PageRunningRead = std::variant<PageRunning, std::string>;
+[[nodiscard]] PageRunningRead ReadPageRunning(const PageAutomatonFile& file,
+                                              bool nondeterministic);
 
 // A file's name as the page's line shows it when the automaton loads: by
 // the rule the terminal's error lines follow (VisibleText), so that a name

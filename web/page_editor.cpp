@@ -11,30 +11,49 @@
 #include <string_view>
 #include <variant>
 
-#include "web/page_automaton.hpp"
 #include "app/printing/automaton_graph.hpp"
+#include "app/printing/nfa_graph.hpp"
+#include "automaton/files/jflap_nfa_writer.hpp"
 #include "automaton/files/jflap_writer.hpp"
 #include "platform/browser/page_calls.hpp"
+#include "web/page_automaton.hpp"
 
 namespace {
 
 // The name the page gives the editor's text, which its messages start with.
 constexpr std::string_view kEditorFileName = "escrito.txt";
 
-zorvelan::PageAutomatonRead ReadEditorText(const char* text, int size) {
-  return zorvelan::ReadPageAutomaton(
-      {std::string(kEditorFileName),
-       std::string(text, static_cast<std::size_t>(size)), ""});
+// The editor's text read as a file of the page is; with
+// `nondeterministic` (the page's ?afn), an NFA too.
+zorvelan::PageAnyAutomatonRead ReadEditorText(const char* text, int size,
+                                              int nondeterministic) {
+  const zorvelan::PageAutomatonFile file{
+      std::string(kEditorFileName),
+      std::string(text, static_cast<std::size_t>(size)), ""};
+  if (nondeterministic != 0) {
+    return zorvelan::ReadPageAnyAutomaton(file);
+  }
+  zorvelan::PageAutomatonRead read = zorvelan::ReadPageAutomaton(file);
+  if (auto* refusal = std::get_if<std::string>(&read)) {
+    return std::move(*refusal);
+  }
+  return std::move(std::get<zorvelan::AutomatonDefinition>(read));
 }
 
 }  // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void zv_check_table(const char* text, int size) {
-  const zorvelan::PageAutomatonRead read = ReadEditorText(text, size);
+EMSCRIPTEN_KEEPALIVE void zv_check_table(const char* text, int size,
+                                         int nondeterministic) {
+  const zorvelan::PageAnyAutomatonRead read =
+      ReadEditorText(text, size, nondeterministic);
   if (const auto* refusal = std::get_if<std::string>(&read)) {
     zorvelan::page::TableChecked(*refusal, "");
+    return;
+  }
+  if (const auto* nfa = std::get_if<zorvelan::Nfa>(&read)) {
+    zorvelan::page::TableChecked("", zorvelan::NfaPageGraphText(*nfa));
     return;
   }
   zorvelan::page::TableChecked(
@@ -42,10 +61,16 @@ EMSCRIPTEN_KEEPALIVE void zv_check_table(const char* text, int size) {
               std::get<zorvelan::AutomatonDefinition>(read)));
 }
 
-EMSCRIPTEN_KEEPALIVE void zv_table_as_jflap(const char* text, int size) {
-  const zorvelan::PageAutomatonRead read = ReadEditorText(text, size);
+EMSCRIPTEN_KEEPALIVE void zv_table_as_jflap(const char* text, int size,
+                                            int nondeterministic) {
+  const zorvelan::PageAnyAutomatonRead read =
+      ReadEditorText(text, size, nondeterministic);
   if (const auto* refusal = std::get_if<std::string>(&read)) {
     zorvelan::page::TableJflap(*refusal, "");
+    return;
+  }
+  if (const auto* nfa = std::get_if<zorvelan::Nfa>(&read)) {
+    zorvelan::page::TableJflap("", zorvelan::WriteJflap(*nfa));
     return;
   }
   const auto& definition = std::get<zorvelan::AutomatonDefinition>(read);

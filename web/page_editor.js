@@ -16,13 +16,17 @@ Module.zvEditor = ({box, button, text, said, use, download, link, jflap, graph, 
   let readable = false;
   let wantedJflap = false;
 
+  // With ?afn the program takes a nondeterministic automaton, and so does
+  // its reader of the text.
+  const nondeterministic = new URLSearchParams(location.search).has('afn') ? 1 : 0;
+
   // The text into the program's memory for `call` (one of its exports).
   function callWithText(call) {
     const bytes = new TextEncoder().encode(text.value);
     const at = Module._malloc(bytes.length + 1);
     HEAPU8.set(bytes, at);
     try {
-      call(at, bytes.length);
+      call(at, bytes.length, nondeterministic);
     } finally {
       Module._free(at);
     }

@@ -6,7 +6,8 @@
 // first shows the drawing, from viz-global.js beside the page, or from the
 // inert copy the one-file page carries, so that the page opens as fast
 // without it. During a run the node the run is in is filled and the edge it
-// took drawn thick, as the program says at each step. A screen reader does
+// took drawn thick (a nondeterministic automaton's every state of its set
+// and every edge its step took), as the program says at each step. A screen reader does
 // not read it: the live region already says the step.
 Module.zvGraph = ({box, button, refit}) => {
   let dot = '';         // what the drawing is to show
@@ -33,11 +34,12 @@ Module.zvGraph = ({box, button, refit}) => {
     }
     return library;
   }
-  // The program's ids are letters and digits only.
+  // The program's ids are letters and digits only; a nondeterministic
+  // automaton's step lights several, split by blanks.
   function light() {
     for (const old of box.querySelectorAll('.encendido')) old.classList.remove('encendido');
     if (dot !== programs) return;
-    for (const id of [lit.node, lit.edge]) {
+    for (const id of `${lit.node} ${lit.edge}`.split(' ')) {
       const element = id && box.querySelector(`[id="${id}"]`);
       if (element) element.classList.add('encendido');
     }

@@ -27,8 +27,10 @@
 #include "app/exit_codes.hpp"
 #include "app/practice_options.hpp"
 #include "app/printing/automaton_graph.hpp"
+#include "app/printing/nfa_graph.hpp"
 #include "app/program.hpp"
 #include "automaton/files/definition_table.hpp"
+#include "automaton/files/nfa_table.hpp"
 #include "platform/browser/browser_device.hpp"
 #include "platform/browser/page_calls.hpp"
 #include "platform/browser/page_speaker.hpp"
@@ -58,39 +60,62 @@ struct PageAutomaton {
   zorvelan::AutomatonDefinition definition;
   std::string file_name;
   std::string table;
+  // With ?afn, a nondeterministic one's NFA and sets.
+  std::optional<zorvelan::NfaRunning> nondeterministic;
 };
 
 // The table form the editor starts from, for `file` once it has been read
-// to `definition`.
+// to `running`.
 std::string TableOf(const zorvelan::page::PageFile& file,
-                    const zorvelan::AutomatonDefinition& definition) {
+                    const zorvelan::PageRunning& running) {
+  if (!file.form.empty() && running.nondeterministic) {
+    return zorvelan::WriteNfaTable(running.nondeterministic->nfa);
+  }
   return file.form.empty() ? file.bytes
-                           : zorvelan::WriteDefinitionTable(definition);
+                           : zorvelan::WriteDefinitionTable(running.definition);
 }
 
-// The page's drawing of the automaton, lit at each step of a run.
+// The page's drawing of the automaton, lit at each step of a run: a
+// nondeterministic one's own, with every state of its set.
 class GraphFollower final : public zorvelan::RunFollower {
  public:
-  explicit GraphFollower(const zorvelan::AutomatonDefinition& definition)
-      : definition_(definition) {
-    zorvelan::page::Graph(zorvelan::AutomatonPageGraphText(definition));
+  explicit GraphFollower(const PageAutomaton& automaton)
+      : automaton_(automaton) {
+    zorvelan::page::Graph(
+        automaton.nondeterministic
+            ? zorvelan::NfaPageGraphText(automaton.nondeterministic->nfa)
+            : zorvelan::AutomatonPageGraphText(automaton.definition));
   }
   void Started(const zorvelan::AutomatonRun& /*run*/) override {
-    Light(zorvelan::GraphLitAtStart(definition_));
+    Light(automaton_.nondeterministic
+              ? zorvelan::NfaGraphLitAtStart(*automaton_.nondeterministic)
+              : zorvelan::GraphLitAtStart(automaton_.definition));
   }
   void Stepped(const zorvelan::StepRecord& step) override {
-    Light(zorvelan::GraphLitAfter(definition_, step));
+    Light(automaton_.nondeterministic
+              ? zorvelan::NfaGraphLitAfter(*automaton_.nondeterministic, step)
+              : zorvelan::GraphLitAfter(automaton_.definition, step));
   }
 
  private:
   static void Light(const zorvelan::GraphLit& lit) {
     zorvelan::page::LightGraph(lit.node, lit.edge);
   }
-  const zorvelan::AutomatonDefinition& definition_;
+  const PageAutomaton& automaton_;
 };
 
-zorvelan::PageAutomatonRead ReadFile(const zorvelan::page::PageFile& file) {
-  return zorvelan::ReadPageAutomaton({file.name, file.bytes, file.form});
+// The file as the program takes it, or the page's line where it cannot.
+std::variant<PageAutomaton, std::string> ReadFile(
+    const zorvelan::page::PageFile& file, bool nondeterministic) {
+  zorvelan::PageRunningRead read = zorvelan::ReadPageRunning(
+      {file.name, file.bytes, file.form}, nondeterministic);
+  if (auto* refusal = std::get_if<std::string>(&read)) {
+    return std::move(*refusal);
+  }
+  auto& running = std::get<zorvelan::PageRunning>(read);
+  std::string table = TableOf(file, running);
+  return PageAutomaton{std::move(running.definition), file.name,
+                       std::move(table), std::move(running.nondeterministic)};
 }
 
 // ?ejercicio=NOMBRE: the reference, and the first counterexample of the
@@ -118,8 +143,8 @@ zorvelan::ProgramResult RunOnPage(const zorvelan::PageOptions& options,
                                   NextRun& next) {
   zorvelan::PageSpeaker page_speaker;
   zorvelan::SilentSpeaker silent;
-  const auto take_file = [&next,
-                          &exercise](const zorvelan::page::PageFile& file) {
+  const auto take_file = [&next, &exercise,
+                          &options](const zorvelan::page::PageFile& file) {
     if (file.form == zorvelan::kRunCounterexampleForm) {
       if (!exercise || !exercise->counterexample) {
         return;
@@ -127,15 +152,16 @@ zorvelan::ProgramResult RunOnPage(const zorvelan::PageOptions& options,
       next.shown_line = exercise->counterexample;
       throw zorvelan::ProgramEnd{zorvelan::ProgramEnd::Kind::kRestart, 0};
     }
-    zorvelan::PageAutomatonRead read = ReadFile(file);
+    std::variant<PageAutomaton, std::string> read =
+        ReadFile(file, options.nondeterministic);
     if (const auto* refusal = std::get_if<std::string>(&read)) {
       zorvelan::page::AutomatonRefused(*refusal);
       return;
     }
-    auto& definition = std::get<zorvelan::AutomatonDefinition>(read);
+    PageAutomaton& taken = std::get<PageAutomaton>(read);
     if (exercise) {
-      const zorvelan::PageExerciseAnswer answer =
-          zorvelan::AnswerExercise(exercise->reference, definition, file.name);
+      const zorvelan::PageExerciseAnswer answer = zorvelan::AnswerExercise(
+          exercise->reference, taken.definition, file.name);
       exercise->counterexample = answer.counterexample;
       std::optional<std::string> shown;
       if (answer.counterexample) {
@@ -144,8 +170,7 @@ zorvelan::ProgramResult RunOnPage(const zorvelan::PageOptions& options,
       zorvelan::page::ExerciseAnswered(answer.verdict + "\n" + answer.text,
                                        answer.equivalent, shown);
     }
-    next.automaton =
-        PageAutomaton{definition, file.name, TableOf(file, definition)};
+    next.automaton = std::move(taken);
     zorvelan::page::AutomatonLoaded(file.name);
     throw zorvelan::ProgramEnd{zorvelan::ProgramEnd::Kind::kRestart, 0};
   };
@@ -154,11 +179,12 @@ zorvelan::ProgramResult RunOnPage(const zorvelan::PageOptions& options,
       take_file);
   zorvelan::ProgramResult result;
   zorvelan::page::AutomatonTable(automaton.table);
-  GraphFollower graph(automaton.definition);
+  GraphFollower graph(automaton);
   try {
     zorvelan::Platform platform(device);
     zorvelan::ProgramOptions program = options.program;
     program.follower = &graph;
+    program.nondeterministic = automaton.nondeterministic;
     if (shown_line) {
       program.step_by_step = true;
       program.first_line = shown_line;
@@ -219,7 +245,7 @@ int main(int argc, char** argv) {
     }
     practised.program.student = std::move(student);
   }
-  PageAutomaton automaton{zorvelan::BuiltInDefinition(), "", ""};
+  PageAutomaton automaton{zorvelan::BuiltInDefinition(), "", "", {}};
   std::optional<PageExercise> exercise;
   if (!options.exercise_name.empty()) {
     std::variant<PageExercise, std::string> fetched =
@@ -252,14 +278,13 @@ int main(int argc, char** argv) {
                                     options.table_text, ""};
   }
   if (file) {
-    zorvelan::PageAutomatonRead read = ReadFile(*file);
+    std::variant<PageAutomaton, std::string> read =
+        ReadFile(*file, options.nondeterministic);
     if (const auto* refusal = std::get_if<std::string>(&read)) {
       zorvelan::page::Refused(zorvelan::kExitUsage, *refusal);
       return zorvelan::kExitUsage;
     }
-    auto& definition = std::get<zorvelan::AutomatonDefinition>(read);
-    automaton =
-        PageAutomaton{definition, file->name, TableOf(*file, definition)};
+    automaton = std::move(std::get<PageAutomaton>(read));
     zorvelan::page::AutomatonLoaded(file->name);
   } else {
     automaton.table = zorvelan::WriteDefinitionTable(automaton.definition);

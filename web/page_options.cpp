@@ -177,6 +177,9 @@ std::optional<std::string> Take(std::string_view part, PageOptions& options) {
     case OptionId::kSilence:
       options.silent = true;
       break;
+    case OptionId::kNondeterministic:
+      options.nondeterministic = true;
+      break;
     default:
       // A row that gives the page a name must be taken here.
       assert(false);

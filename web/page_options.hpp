@@ -38,6 +38,9 @@ struct PageOptions {
   // itself (a teacher's shared link), as the file's bytes; empty for none.
   // At most kMaxPageTableBytes, so that a link stays a link.
   std::string table_text;
+  // ?afn: the automaton of ?automata, ?tabla, the chooser or the editor
+  // may be nondeterministic, as --afn lets --automata's be.
+  bool nondeterministic = false;
   // Empty when every name was known; otherwise the page's one line in
   // place of the program (UTF-8, in Spanish): the name it does not know and
   // the ones it does.

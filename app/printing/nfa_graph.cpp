@@ -42,8 +42,21 @@ NfaEdges EdgesOf(const Nfa& nfa) {
   return edges;
 }
 
+// The page's ids: "n" and a state's number for its node, "e" and an
+// edge's number for it, the arrow to the start state "e0" and the others
+// from 1 in the graph's order.
+enum class NfaIds : bool { kNone, kPage };
+
+std::string NodeIdOf(std::size_t state) { return "n" + std::to_string(state); }
+std::string EdgeIdOf(std::size_t edge) { return "e" + std::to_string(edge); }
+
+std::string IdAttribute(NfaIds ids, const std::string& id) {
+  return ids == NfaIds::kPage ? ", id=\"" + id + "\"" : "";
+}
+
 std::string Graph(const Nfa& nfa, const NfaEdges& edges,
-                  const std::string& title, const std::string& end) {
+                  const std::string& title, const std::string& end,
+                  NfaIds ids = NfaIds::kNone) {
   std::string out =
       "// Un autómata no determinista; las aristas λ, discontinuas.\n"
       "// Para verlo: zorvelan --automata FICHERO --afn --grafo | dot -Tsvg "
@@ -61,14 +74,18 @@ std::string Graph(const Nfa& nfa, const NfaEdges& edges,
   for (std::size_t s = 0; s < nfa.states.size(); ++s) {
     out += "  q" + std::to_string(s) + " [label=\"" +
            DotEscaped(Utf8FromCp437(nfa.states[s].name)) + "\", shape=" +
-           (nfa.states[s].accepting ? "doublecircle" : "circle") + "];\n";
+           (nfa.states[s].accepting ? "doublecircle" : "circle") +
+           IdAttribute(ids, NodeIdOf(s)) + "];\n";
   }
   out += end;
   out +=
       "\n  // Una arista por par de estados, con los caracteres que llevan "
       "de uno\n  // a otro.\n";
-  out += "  comienzo -> q" + std::to_string(nfa.start) + ";\n";
+  out += "  comienzo -> q" + std::to_string(nfa.start) +
+         (ids == NfaIds::kPage ? " [id=\"" + EdgeIdOf(0) + "\"]" : "") + ";\n";
+  std::size_t edge_number = 0;
   for (const auto& [key, bytes] : edges.bytes) {
+    ++edge_number;
     const auto& [from, to, lambda] = key;
     std::string label =
         lambda ? "λ" : DotEscaped(Utf8FromCp437(CharacterClassName(bytes)));
@@ -82,7 +99,8 @@ std::string Graph(const Nfa& nfa, const NfaEdges& edges,
       attributes += kPathAttributes;
     }
     out += "  q" + std::to_string(from) + " -> q" + std::to_string(to) +
-           " [label=\"" + label + "\"" + attributes + "];\n";
+           " [label=\"" + label + "\"" + attributes +
+           IdAttribute(ids, EdgeIdOf(edge_number)) + "];\n";
   }
   return out + "}\n";
 }
@@ -101,7 +119,66 @@ void MarkClosure(const Nfa& nfa, const StateSet& closed, std::size_t step,
   }
 }
 
+// The ids of `states`' nodes and of `taken`'s edges, as GraphLit holds
+// them.
+GraphLit LitOf(const Nfa& nfa, const StateSet& states,
+               const std::set<EdgeKey>& taken, bool start_arrow) {
+  GraphLit lit;
+  states.ForEach([&lit](std::size_t state) {
+    lit.node += (lit.node.empty() ? "" : " ") + NodeIdOf(state);
+  });
+  if (start_arrow) {
+    lit.edge = EdgeIdOf(0);
+  }
+  std::size_t edge_number = 0;
+  for (const auto& [key, bytes] : EdgesOf(nfa).bytes) {
+    ++edge_number;
+    if (taken.contains(key)) {
+      lit.edge += (lit.edge.empty() ? "" : " ") + EdgeIdOf(edge_number);
+    }
+  }
+  return lit;
+}
+
+// The λ-edges a closure to `closed` follows.
+void ClosureEdges(const Nfa& nfa, const StateSet& closed,
+                  std::set<EdgeKey>& taken) {
+  for (const NfaTransition& transition : nfa.transitions) {
+    if (!transition.read && closed.Contains(transition.from)) {
+      taken.insert({transition.from, transition.to, true});
+    }
+  }
+}
+
 }  // namespace
+
+std::string NfaPageGraphText(const Nfa& nfa) {
+  return Graph(nfa, EdgesOf(nfa), "Autómata no determinista", "",
+               NfaIds::kPage);
+}
+
+GraphLit NfaGraphLitAtStart(const NfaRunning& running) {
+  std::set<EdgeKey> taken;
+  ClosureEdges(running.nfa, running.machine.Start(), taken);
+  return LitOf(running.nfa, running.machine.Start(), taken, true);
+}
+
+GraphLit NfaGraphLitAfter(const NfaRunning& running, const StepRecord& step) {
+  const NfaStepSets sets = NfaStepOf(running, step);
+  std::set<EdgeKey> taken;
+  if (!sets.end_marker) {
+    for (const NfaTransition& transition : running.nfa.transitions) {
+      if (transition.read && *transition.read == step.character &&
+          sets.before.Contains(transition.from)) {
+        taken.insert({transition.from, transition.to, false});
+      }
+    }
+    ClosureEdges(running.nfa, sets.after, taken);
+  }
+  // Where the set empties, the states it was taken in stay filled.
+  return LitOf(running.nfa, sets.after.Empty() ? sets.before : sets.after,
+               taken, false);
+}
 
 std::string NfaGraphText(const Nfa& nfa) {
   return Graph(nfa, EdgesOf(nfa), "Autómata no determinista", "");

@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "automaton/files/jflap_nfa.hpp"
 #include "automaton/files/jflap_text_check.hpp"
 
 namespace zorvelan {
@@ -217,6 +218,24 @@ DefinitionRead ReadJflapPageForm(std::string_view text, std::string_view form,
 DefinitionRead ReadJflapPageForm(std::string_view text, std::string_view form) {
   std::string unused;
   return ReadJflapPageForm(text, form, unused);
+}
+
+AutomatonRead ReadJflapPageFormAutomaton(std::string_view text,
+                                         std::string_view form,
+                                         std::string& notice) {
+  notice.clear();
+  if (const std::optional<DefinitionError> problem = JflapTextProblem(text)) {
+    return *problem;
+  }
+  const auto read = JflapFromPageForm(text, form);
+  if (const auto* error = std::get_if<DefinitionError>(&read)) {
+    return *error;
+  }
+  const JflapDocument& document = std::get<JflapDocument>(read);
+  if (JflapNeedsNfa(document)) {
+    return AsAutomatonRead(NfaFromJflap(document));
+  }
+  return AsAutomatonRead(DefinitionFromJflap(document, notice));
 }
 
 }  // namespace zorvelan

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "automaton/files/automaton_read.hpp"
 #include "automaton/files/definition_error.hpp"
 #include "automaton/files/jflap_document.hpp"
 
@@ -45,5 +46,12 @@ namespace zorvelan {
                                                std::string& notice);
 [[nodiscard]] DefinitionRead ReadJflapPageForm(std::string_view text,
                                                std::string_view form);
+
+// The same with a nondeterministic automaton read too, as the terminal's
+// reader reads one with --afn (ReadJflapAutomaton); a file of type "re" is
+// not, as the page hands over no expression.
+[[nodiscard]] AutomatonRead ReadJflapPageFormAutomaton(std::string_view text,
+                                                       std::string_view form,
+                                                       std::string& notice);
 
 }  // namespace zorvelan

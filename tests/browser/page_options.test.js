@@ -100,7 +100,7 @@ test('a name the page does not know: no program, and the line says so', async ()
   const end = await rig.WaitForEnd(page);
   assert.equal(end.exitCode, 2);
   assert.equal(end.status,
-               'La página no conoce la opción «rapida»; conoce automata=NOMBRE, ejercicio=NOMBRE, pasos, practica, rapido, silencio y tabla=TEXTO.');
+               'La página no conoce la opción «rapida»; conoce afn, automata=NOMBRE, ejercicio=NOMBRE, pasos, practica, rapido, silencio y tabla=TEXTO.');
   const rows = await rig.ScreenRows(page);
   assert.ok(rows.every((row) => row === ' '.repeat(80)), rows.join('\n'));
   assert.deepEqual(page.problems, []);
@@ -109,6 +109,6 @@ test('a name the page does not know: no program, and the line says so', async ()
   const nul = await rig.OpenPage(held.chromium.browser, `${held.server.url}?pasos%00x`);
   const nulEnd = await rig.WaitForEnd(nul);
   assert.equal(nulEnd.status, 'La página no conoce la opción «pasos%00x»; conoce ' +
-               'automata=NOMBRE, ejercicio=NOMBRE, pasos, practica, rapido, silencio y tabla=TEXTO.');
+               'afn, automata=NOMBRE, ejercicio=NOMBRE, pasos, practica, rapido, silencio y tabla=TEXTO.');
   await nul.close();
 });

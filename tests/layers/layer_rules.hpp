@@ -57,8 +57,9 @@ inline constexpr std::array<LayerRule, 20> kLayerRules = {{
     // The step mode and the practice: the panel and the introduction; the
     // practice, which asks at each step; what both panels share as
     // watchers of the run, and the short labels their tables give long
-    // names.
-    {"step_mode",      "step_mode/",               "run_screen automaton_core messages input toolkit platform"},
+    // names. A nondeterministic automaton's run they show in the
+    // constructions' sets of states, which its subset automaton stands for.
+    {"step_mode",      "step_mode/",               "run_screen constructions automaton_core messages input toolkit platform"},
     {"help",           "help/",                    "messages input toolkit platform"},
     // The printing options: from options, the automaton and its input to
     // text on a stream. Of the messages they use the numbered texts; of the
@@ -76,9 +77,12 @@ inline constexpr std::array<LayerRule, 20> kLayerRules = {{
      "platform terminal audio", true},
     // The page's entry: the program on the browser's device, the editor's
     // table form and JFLAP file written from an automaton, and an
-    // exercise's student compared with its reference.
+    // exercise's student compared with its reference. A nondeterministic
+    // automaton it reads it runs on its subset automaton, as the command
+    // line does.
     {"web_entry",      "web/",
      "app printing help step_mode run_screen grading automaton_files "
+     "constructions "
      "automaton_core messages "
      "input toolkit platform browser", true},
 }};

@@ -11,7 +11,8 @@ trap 'rm -rf "$scratch"' EXIT
 "$program" "$scratch" || exit 1
 failures=0
 for picture in pantalla-principal.svg pantalla-ejecucion.svg \
-  pasos-identificadores.svg practica-marcada.svg pasos-subconjuntos.svg; do
+  pasos-identificadores.svg practica-marcada.svg pasos-subconjuntos.svg \
+  pasos-afn.svg; do
   if ! cmp -s "$scratch/$picture" "$docs/$picture"; then
     echo "FAIL: docs/$picture is not the screen the program draws now."
     diff "$docs/$picture" "$scratch/$picture" | head -20

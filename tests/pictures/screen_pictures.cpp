@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the README's pictures of the program: the main screen, the run
 // screen, the step panel running a loaded automaton, a teacher's marked
-// set practised and the subset construction animated, taken from the
+// set practised, the subset construction animated and the step panel
+// running a nondeterministic automaton on its sets, taken from the
 // whole program on the headless machine at chosen virtual times, as SVG
 // files in the folder given.
 // Usage: zorvelan_screen_pictures FOLDER
@@ -14,6 +15,7 @@
 
 #include "app/automaton_file.hpp"
 #include "automaton/files/definition_table.hpp"
+#include "constructions/nfa_running.hpp"
 #include "tests/pictures/screen_svg.hpp"
 #include "tests/support/automaton_files.hpp"
 #include "tests/support/program_fixture.hpp"
@@ -152,6 +154,49 @@ std::optional<zorvelan::VideoPage> SubsetAnimationScreen() {
   return f.machine.Snapshot(kShownAt);
 }
 
+// The step mode over the JFLAP example that ends in "abb", a
+// nondeterministic automaton, on "aabb": the panel after the third step,
+// two current rows lit and the set they lead to.
+std::optional<zorvelan::VideoPage> NondeterministicPanelScreen() {
+  const zorvelan::AutomatonRead read = zorvelan::ReadAnyAutomatonText(
+      zorvelan::testing::FileText(zorvelan::testing::ExamplePath(
+          "no_deterministas/termina_en_abb.jff")));
+  const auto* nfa = std::get_if<zorvelan::Nfa>(&read);
+  if (nfa == nullptr) {
+    std::fputs("zorvelan_screen_pictures: cannot read termina_en_abb.jff\n",
+               stderr);
+    return std::nullopt;
+  }
+  zorvelan::NfaRunningMade made = zorvelan::MakeNfaRunning(*nfa);
+  if (!made.running) {
+    return std::nullopt;
+  }
+  zorvelan::testing::ProgramFixture f;
+  f.machine.FillScreen(' ', 0x07);
+  f.machine.KeysAt(kAboutEnterAt, {13});
+  f.machine.KeysAt(kIntroductionClosedAt, {13});
+  f.machine.TypeAt(kTypedAt, "aabb\r");
+  for (int key = 0; key <= kStepsShown + 3; ++key) {
+    f.machine.KeysAt(kFirstSpaceAt + key * 1000, {' '});
+  }
+  f.machine.SnapshotAt(kPanelShownAt);
+  f.machine.TypeAt(kPanelShownAt + 60000, "N");
+  zorvelan::ProgramOptions options;
+  options.step_by_step = true;
+  options.automaton_name = "termina_en_abb";
+  const zorvelan::AutomatonDefinition definition = made.running->definition;
+  options.nondeterministic = std::move(made.running);
+  const zorvelan::ProgramResult result = f.Run(options, definition);
+  if (result.exit_code != 0 || f.machine.ScriptExhausted()) {
+    std::fprintf(stderr,
+                 "zorvelan_screen_pictures: the NFA's step mode ended with "
+                 "%d\n",
+                 result.exit_code);
+    return std::nullopt;
+  }
+  return f.machine.Snapshot(kPanelShownAt);
+}
+
 bool Write(const std::string& path, const zorvelan::VideoPage& page) {
   std::ofstream out(path, std::ios::binary);
   out << zorvelan::pictures::ScreenSvg(page);
@@ -199,5 +244,9 @@ int main(int argc, char** argv) {
   const std::optional<zorvelan::VideoPage> subsets = SubsetAnimationScreen();
   const bool animation =
       subsets && Write(folder + "/pasos-subconjuntos.svg", *subsets);
-  return written && animation ? 0 : 1;
+  const std::optional<zorvelan::VideoPage> nondeterministic =
+      NondeterministicPanelScreen();
+  const bool sets =
+      nondeterministic && Write(folder + "/pasos-afn.svg", *nondeterministic);
+  return written && animation && sets ? 0 : 1;
 }
