@@ -3,8 +3,9 @@
 // terminal's words at its place (a document type with an entity, a control
 // character, a Latin-1 file, a tab read, nesting 100,000 deep, an entity
 // referenced a million times), taken (blanks before the XML declaration, a
-// valid 2 MiB file), and a file past 4 MiB refused before it is read; each
-// said below the grid, and the program goes on after every one.
+// valid 2 MiB file, for which the page's memory grows), and a file past
+// 4 MiB refused before it is read; each said below the grid, and the
+// program goes on after every one.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -128,11 +129,16 @@ test('blanks before the declaration and a 2 MiB file are taken', {timeout: 12000
   await chooser.uploadFile(path.join(kFixtures, 'jflap_blancos_antes.jff'));
   await WaitForLoadLine(page, 'Autómata: jflap_blancos_antes.jff. El programa empieza con él.');
   await PastTheAboutBox(page);
+  const startBytes = await page.evaluate(() => HEAPU8.length);
   const large = LargeJflap(16000);
   assert.ok(large.length > 2 << 20 && large.length < 4 << 20, `${large.length}`);
   await DropBytes(page, 'grande.jff', Utf8(large));
   await WaitForLoadLine(page, 'Autómata: grande.jff. El programa empieza con él.');
   await PastTheAboutBox(page);
+  // The file, its parsed form and its definition do not fit in the memory
+  // the page starts with: the allocator has grown it.
+  const grownBytes = await page.evaluate(() => HEAPU8.length);
+  assert.ok(grownBytes > startBytes, `${startBytes} bytes, then ${grownBytes}`);
   assert.equal(await page.evaluate(() => window.zorvelan.end), null);
   assert.deepEqual(page.problems, []);
 });
