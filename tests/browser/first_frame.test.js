@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The served page's first frame: with the script and the WebAssembly held
+// back, the grid already shows the About box, row for row what the program
+// paints once they arrive, and no other frame is shown meanwhile; a key
+// pressed before the program runs is the program's; an address whose
+// first screen is another shows no frame.
+'use strict';
+
+const assert = require('node:assert/strict');
+const {test} = require('node:test');
+const rig = require('./page_rig.js');
+
+const held = rig.ServedPageAndBrowser();
+
+// Opens `address` with the requests for the files named in `holding` held
+// back; `release()` lets them go.
+async function OpenHolding(address, holding) {
+  const page = await held.chromium.browser.newPage();
+  await page.setViewport({width: 1280, height: 800});
+  page.problems = [];
+  page.on('pageerror', (error) => page.problems.push(`error: ${error.message}`));
+  const waiting = [];
+  let released = false;
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    const name = new URL(request.url()).pathname.slice(1);
+    if (!released && holding.includes(name)) {
+      waiting.push(request);
+    } else {
+      request.continue();
+    }
+  });
+  await page.goto(held.server.url + address, {waitUntil: 'domcontentloaded'});
+  // Lets the requests for `names` go (all of them without), and those
+  // made later.
+  page.release = async (names = holding) => {
+    holding = holding.filter((name) => !names.includes(name));
+    released = holding.length === 0;
+    for (const request of waiting.filter((held) => names.includes(
+        new URL(held.url()).pathname.slice(1)))) {
+      waiting.splice(waiting.indexOf(request), 1);
+      await request.continue();
+    }
+  };
+  return page;
+}
+
+// The grid as the eye sees it: each row's HTML, and whether it is shown.
+function Grid(page) {
+  return page.$$eval('#pantalla .fila', (rows) => rows.map((row) => ({
+    html: row.innerHTML,
+    text: row.textContent,
+    visible: getComputedStyle(row).visibility === 'visible',
+  })));
+}
+
+// Each address under which the frame stands, with what Intro shows next.
+const kShown = [
+  {address: '', next: [14, 'INTRODUCE UN ENTERO:']},
+  {address: '?pasos&rapido', next: [1, 'El autómata, paso a paso']},
+  {address: '?silencio&r%C3%A1pido', next: [14, 'INTRODUCE UN ENTERO:']},
+];
+for (const {address, next} of kShown) {
+  test(`"${address}": the About box before the program, as the program paints it`,
+       {timeout: 60000}, async () => {
+    const page = await OpenHolding(address, ['zorvelan.wasm']);
+    await page.waitForFunction(() => window.zorvelan !== undefined, {timeout: 10000});
+    const before = await Grid(page);
+    assert.equal(before.length, 25);
+    assert.equal(before[4].text.substr(17, 36), '╔═════════════ Acerca ═════════════╗');
+    assert.equal(before[18].text.substr(28, 13), '║    OK     ║');
+    assert.ok(before.every((row) => row.visible));
+    assert.deepEqual(await page.evaluate(() => window.zorvelan.said), []);
+    assert.equal(await page.$eval('#pantalla', (grid) => grid.getAttribute('aria-hidden')),
+                 'true');
+    // Each frame the browser renders from now on, until the program says
+    // its About box.
+    await page.evaluate(() => {
+      window.framesSeen = [];
+      const look = () => {
+        window.framesSeen.push([...document.querySelectorAll('#pantalla .fila')]
+            .map((row) => row.innerHTML).join('\n'));
+        if (!window.zorvelan.said.some((said) => said.moment === 'acerca')) {
+          requestAnimationFrame(look);
+        }
+      };
+      requestAnimationFrame(look);
+    });
+    await page.release();
+    await rig.WaitForText(page, 19, '║    OK     ║');
+    await page.waitForFunction(
+        () => window.zorvelan.said.some((said) => said.moment === 'acerca'), {timeout: 10000});
+    const after = await Grid(page);
+    for (let row = 0; row < 25; ++row) {
+      assert.equal(after[row].html, before[row].html, `row ${row + 1}`);
+    }
+    const frames = await page.evaluate(() => window.framesSeen);
+    const drawn = before.map((row) => row.html).join('\n');
+    assert.ok(frames.length > 0);
+    frames.forEach((frame, i) => assert.equal(frame, drawn, `frame ${i}`));
+    // The program runs: Intro leaves the box.
+    await page.keyboard.press('Enter');
+    await rig.WaitForText(page, ...next);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+}
+
+test('Intro pressed before the script and the WebAssembly arrive is the program\'s',
+     {timeout: 60000}, async () => {
+  const page = await OpenHolding('', ['zorvelan.js', 'zorvelan.wasm']);
+  const shown = await Grid(page);
+  assert.equal(shown[18].text.substr(28, 13), '║    OK     ║');
+  assert.equal(await page.evaluate(() => window.zorvelan), undefined);
+  await page.keyboard.press('Enter');
+  await page.release();
+  await rig.WaitForText(page, 14, 'INTRODUCE UN ENTERO:');
+  // The About box was left by that key: the program says no About box
+  // after the main screen.
+  const said = await page.evaluate(() => window.zorvelan.said.map((entry) => entry.moment));
+  assert.ok(!said.slice(1).includes('acerca'), said.join(', '));
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// The page's line in place of the program, its form for the student's
+// name, an automaton fetched first, a name the page refuses, and an
+// address the head cannot read.
+for (const address of ['?practica', '?automata=identificadores', '?pasos&nada',
+                       '?tabla=x', '?%E0']) {
+  test(`"${address}": no first frame`, {timeout: 60000}, async () => {
+    const page = await OpenHolding(address, ['zorvelan.js', 'zorvelan.wasm']);
+    const hidden = await Grid(page);
+    assert.ok(hidden.every((row) => !row.visible), 'hidden while the script is held back');
+    await page.release(['zorvelan.js']);
+    await page.waitForFunction(() => window.zorvelan !== undefined, {timeout: 10000});
+    const blank = await Grid(page);
+    assert.ok(blank.every((row) => row.visible && row.text === ' '.repeat(80)),
+              blank.map((row) => row.text).join('\n'));
+    await page.release();
+    await page.close();
+  });
+}

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The served page's head (put there by first_frame_page.cmake, which fills
+// in kSame): the grid already holds the program's first frame, the About
+// box, made when the page was built, and this decides before the page is
+// first painted whether it stands. It does for an address made only of
+// names under which the program's first frame is that one (kSame); for any
+// other the frame is hidden, and page.js blanks it. Keys pressed, and the
+// touch keys tapped, before page.js runs are kept in order for it
+// (window.zvFirstFrame.keys), which hands them to the program.
+window.zvFirstFrame = (() => {
+  const kSame = [];
+  let shown = true;
+  for (const part of location.search.replace(/^\?/, '').split('&')) {
+    if (part === '') continue;
+    let name = null;
+    try {
+      name = decodeURIComponent(part);
+    } catch (error) {
+      // A "%" the page reads otherwise: no frame.
+    }
+    if (!kSame.includes(name)) shown = false;
+  }
+  if (!shown) {
+    const hide = document.createElement('style');
+    hide.textContent = '#pantalla[data-primer-cuadro] .fila { visibility: hidden; }';
+    document.head.appendChild(hide);
+  }
+  const early = {shown, keys: [], taken: false};
+  // As page.js does, the browser keeps its own shortcuts.
+  const browsersKey = (event) =>
+      event.metaKey || (event.altKey && !event.ctrlKey) ||
+      (event.ctrlKey && !event.altKey && event.key !== 'ArrowLeft' &&
+       event.key !== 'ArrowRight') ||
+      /^F([2-9]|1[0-9])$/.test(event.key);
+  document.addEventListener('keydown', (event) => {
+    if (early.taken) return;
+    if (!browsersKey(event)) event.preventDefault();
+    early.keys.push(event);
+  });
+  // A touch key (Intro at the About box) is the key it names.
+  document.addEventListener('click', (event) => {
+    const button = early.taken || !(event.target instanceof Element) ? null
+        : event.target.closest('#teclas button, #ok');
+    if (!button) return;
+    early.keys.push(new KeyboardEvent('keydown', {
+      key: button.dataset.key, code: button.dataset.code,
+      ctrlKey: button.dataset.ctrl === '1', cancelable: true,
+    }));
+  });
+  return early;
+})();
