@@ -29,13 +29,14 @@ string(SUBSTRING "${frame}" 0 ${names_end} names)
 math(EXPR rows_start "${names_end} + 1")
 string(SUBSTRING "${frame}" ${rows_start} -1 rows)
 string(STRIP "${rows}" rows)
-string(REPLACE "\n" "</div>\n<div class=\"fila\">" rows "${rows}")
+# No text between the rows: the grid keeps its white space (pre).
+string(REPLACE "\n" "</div><div class=\"fila\">" rows "${rows}")
 
 string(LENGTH "${grid}" grid_length)
 string(SUBSTRING "${page}" 0 ${grid_at} before)
 math(EXPR after_at "${grid_at} + ${grid_length}")
 string(SUBSTRING "${page}" ${after_at} -1 after)
-set(page "${before}${drawn_grid}\n<div class=\"fila\">${rows}</div>\n</div>${after}")
+set(page "${before}${drawn_grid}<div class=\"fila\">${rows}</div></div>${after}")
 
 file(READ ${HEAD_SCRIPT} script)
 string(REPLACE "const kSame = [];" "const kSame = ${names};" script "${script}")

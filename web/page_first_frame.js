@@ -20,11 +20,23 @@ window.zvFirstFrame = (() => {
     }
     if (!kSame.includes(name)) shown = false;
   }
-  if (!shown) {
-    const hide = document.createElement('style');
-    hide.textContent = '#pantalla[data-primer-cuadro] .fila { visibility: hidden; }';
-    document.head.appendChild(hide);
-  }
+  // Until page.js fits the grid to the window, the frame takes the size
+  // that fitting gives on a computer's screen with the page's first font:
+  // its advance, a row's height over the font's (page.js's kLineHeight),
+  // the row in whole pixels, and below the grid only the licence's line.
+  const kAdvance = 0.602;
+  const kLineHeight = 1.17;
+  const kBelowPx = 19.4;
+  const style = document.createElement('style');
+  style.textContent = shown
+      ? `#pantalla[data-primer-cuadro] {
+           font-size: min(calc((100vh - ${kBelowPx}px) / 25 / ${kLineHeight}),
+                          calc(100vw / 80 / ${kAdvance}));
+           line-height: ${kLineHeight};
+           line-height: round(down, min(calc((100vh - ${kBelowPx}px) / 25),
+                                        calc(100vw / 80 / ${kAdvance} * ${kLineHeight})), 1px); }`
+      : '#pantalla[data-primer-cuadro] .fila { visibility: hidden; }';
+  document.head.appendChild(style);
   const early = {shown, keys: [], taken: false};
   // As page.js does, the browser keeps its own shortcuts.
   const browsersKey = (event) =>

@@ -73,6 +73,12 @@ for (const {address, next} of kShown) {
     assert.deepEqual(await page.evaluate(() => window.zorvelan.said), []);
     assert.equal(await page.$eval('#pantalla', (grid) => grid.getAttribute('aria-hidden')),
                  'true');
+    const box = () => page.$eval('#pantalla', (grid) => {
+      const {left, top, width, height} = grid.getBoundingClientRect();
+      return {left, top, width, height};
+    });
+    const boxBefore = await box();
+    const pictureBefore = await page.screenshot();
     // Each frame the browser renders from now on, until the program says
     // its About box.
     await page.evaluate(() => {
@@ -94,6 +100,9 @@ for (const {address, next} of kShown) {
     for (let row = 0; row < 25; ++row) {
       assert.equal(after[row].html, before[row].html, `row ${row + 1}`);
     }
+    // Where the page put it, and what is seen, the same.
+    assert.deepEqual(await box(), boxBefore);
+    assert.ok((await page.screenshot()).equals(pictureBefore), 'the same picture');
     const frames = await page.evaluate(() => window.framesSeen);
     const drawn = before.map((row) => row.html).join('\n');
     assert.ok(frames.length > 0);
@@ -111,6 +120,10 @@ test('Intro pressed before the script and the WebAssembly arrive is the program\
   const page = await OpenHolding('', ['zorvelan.js', 'zorvelan.wasm']);
   const shown = await Grid(page);
   assert.equal(shown[18].text.substr(28, 13), '║    OK     ║');
+  // Already at about the size the page fits it to: the whole width of a
+  // wide window.
+  const width = await page.$eval('#pantalla', (grid) => grid.getBoundingClientRect().width);
+  assert.ok(Math.abs(width - 1280) < 8, `${width}`);
   assert.equal(await page.evaluate(() => window.zorvelan), undefined);
   await page.keyboard.press('Enter');
   await page.release();
