@@ -39,9 +39,14 @@ string(SUBSTRING "${page}" ${after_at} -1 after)
 set(page "${before}${drawn_grid}<div class=\"fila\">${rows}</div></div>${after}")
 
 file(READ ${HEAD_SCRIPT} script)
+# Its comments and indentation stay in the source: every page carries the
+# script.
+string(REGEX REPLACE "(^|\n)[ ]*//[^\n]*" "" script "${script}")
+string(REGEX REPLACE "\n[ ]+" "\n" script "${script}")
+string(STRIP "${script}" script)
 string(REPLACE "const kSame = [];" "const kSame = ${names};" script "${script}")
 string(FIND "${page}" "</head>" head_end)
 string(SUBSTRING "${page}" 0 ${head_end} before)
 string(SUBSTRING "${page}" ${head_end} -1 after)
-set(page "${before}<script>\n${script}</script>\n${after}")
+set(page "${before}<script>\n${script}\n</script>\n${after}")
 file(WRITE ${PAGE} "${page}")

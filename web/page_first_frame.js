@@ -20,6 +20,10 @@ window.zvFirstFrame = (() => {
     }
     if (!kSame.includes(name)) shown = false;
   }
+  // The served page opened from the disk (its WebAssembly already asked
+  // for, window.zvWasm) cannot load its WebAssembly: page.js says so, and
+  // no program will take the About box's keys.
+  if (location.protocol === 'file:' && window.zvWasm) shown = false;
   // Until page.js fits the grid to the window, the frame takes the size
   // that fitting gives on a computer's screen with the page's first font:
   // its advance, a row's height over the font's (page.js's kLineHeight),

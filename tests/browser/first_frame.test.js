@@ -3,11 +3,16 @@
 // back, the grid already shows the About box, row for row what the program
 // paints once they arrive, and no other frame is shown meanwhile; a key
 // pressed before the program runs is the program's; an address whose
-// first screen is another shows no frame.
+// first screen is another shows no frame, nor does the served page opened
+// from the disk, where it cannot run; the one-file page has the frame too.
 'use strict';
 
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
 const {test} = require('node:test');
+const {pathToFileURL} = require('node:url');
 const rig = require('./page_rig.js');
 
 const held = rig.ServedPageAndBrowser();
@@ -154,3 +159,41 @@ for (const address of ['?practica', '?automata=identificadores', '?pasos&nada',
     await page.close();
   });
 }
+
+test('from the disk, the served page shows no frame; the one-file page does',
+     {timeout: 60000}, async () => {
+  const served = await held.chromium.browser.newPage();
+  await served.goto(pathToFileURL(path.join(rig.kPageFolder, 'zorvelan.html')).href);
+  await served.waitForFunction(() => document.getElementById('estado').textContent !== '',
+                               {timeout: 5000});
+  const grid = await Grid(served);
+  assert.ok(grid.every((row) => row.text === ' '.repeat(80)),
+            grid.map((row) => row.text).join('\n'));
+  await served.close();
+
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zorvelan-first-frame-'));
+  try {
+    const copy = path.join(folder, 'zorvelan-portable.html');
+    fs.copyFileSync(path.join(rig.kPageFolder, 'zorvelan-portable.html'), copy);
+    const page = await held.chromium.browser.newPage();
+    await page.setViewport({width: 1280, height: 800});
+    // The grid as the page's own script found it, before the program ran.
+    await page.evaluateOnNewDocument(() => {
+      document.addEventListener('DOMContentLoaded', () => {
+        window.gridAtStart = {
+          rows: [...document.querySelectorAll('#pantalla .fila')].map((row) => row.innerHTML),
+          programRan: window.zorvelan.said.length > 0,
+        };
+      });
+    });
+    await page.goto(pathToFileURL(copy).href);
+    await rig.WaitForText(page, 19, '║    OK     ║');
+    const atStart = await page.evaluate(() => window.gridAtStart);
+    assert.equal(atStart.programRan, false);
+    const painted = await Grid(page);
+    assert.deepEqual(atStart.rows, painted.map((row) => row.html));
+    await page.close();
+  } finally {
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
+});

@@ -76,11 +76,12 @@ inline constexpr std::array<LayerRule, 20> kLayerRules = {{
      "platform terminal audio", true},
     // The page's entry: the program on the browser's device, the editor's
     // table form and JFLAP file written from an automaton, and an
-    // exercise's student compared with its reference.
+    // exercise's student compared with its reference; and the page's first
+    // frame, made when it is built by the program on the headless machine.
     {"web_entry",      "web/",
      "app printing help step_mode run_screen grading automaton_files "
      "automaton_core messages "
-     "input toolkit platform browser", true},
+     "input toolkit platform browser headless", true},
 }};
 // clang-format on
 
