@@ -272,6 +272,13 @@ Module.zv = (() => {
   // The pointer over the screen, and the buttons pressed since the program
   // last looked, so that a quick click is not missed between two looks.
   const pointer = {x: 0, y: 0, buttons: 0, pressed: 0};
+  // A press on the grid before this ran, where it fell on the grid then.
+  if (firstFrame && firstFrame.press) {
+    const box = screen.getBoundingClientRect();
+    pointer.x = firstFrame.press.x * box.width;
+    pointer.y = firstFrame.press.y * box.height;
+    pointer.pressed = firstFrame.press.buttons;
+  }
   function track(event) {
     const box = screen.getBoundingClientRect();
     pointer.x = event.clientX - box.left;

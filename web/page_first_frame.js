@@ -6,7 +6,8 @@
 // names under which the program's first frame is that one (kSame); for any
 // other the frame is hidden, and page.js blanks it. Keys pressed, and the
 // touch keys tapped, before page.js runs are kept in order for it
-// (window.zvFirstFrame.keys), which hands them to the program.
+// (window.zvFirstFrame.keys), which hands them to the program, as it does
+// the last press of a mouse button on the grid.
 window.zvFirstFrame = (() => {
   const kSame = [];
   let shown = true;
@@ -62,6 +63,16 @@ window.zvFirstFrame = (() => {
       key: button.dataset.key, code: button.dataset.code,
       ctrlKey: button.dataset.ctrl === '1', cancelable: true,
     }));
+  });
+  // A press on the grid (the box's OK clicked or tapped), where it fell
+  // on the grid as it was then, in fractions of its size.
+  document.addEventListener('mousedown', (event) => {
+    const grid = document.getElementById('pantalla');
+    if (early.taken || !grid) return;
+    const box = grid.getBoundingClientRect();
+    early.press = {x: (event.clientX - box.left) / box.width,
+                   y: (event.clientY - box.top) / box.height,
+                   buttons: event.buttons};
   });
   return early;
 })();

@@ -141,6 +141,17 @@ test('Intro pressed before the script and the WebAssembly arrive is the program\
   await page.close();
 });
 
+test('a click on the OK before the program runs is the program\'s', {timeout: 60000},
+     async () => {
+  const page = await OpenHolding('', ['zorvelan.js', 'zorvelan.wasm']);
+  const ok = await rig.CellCentre(page, 35, 19);
+  await page.mouse.click(ok.x, ok.y);
+  await page.release();
+  await rig.WaitForText(page, 14, 'INTRODUCE UN ENTERO:');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
 // The page's line in place of the program, its form for the student's
 // name, an automaton fetched first, a name the page refuses, and an
 // address the head cannot read.
