@@ -68,7 +68,7 @@ window.zvFirstFrame = (() => {
   // on the grid as it was then, in fractions of its size.
   document.addEventListener('mousedown', (event) => {
     const grid = document.getElementById('pantalla');
-    if (early.taken || !grid) return;
+    if (early.taken || !grid || !grid.contains(event.target)) return;
     const box = grid.getBoundingClientRect();
     early.press = {x: (event.clientX - box.left) / box.width,
                    y: (event.clientY - box.top) / box.height,

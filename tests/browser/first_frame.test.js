@@ -19,9 +19,9 @@ const held = rig.ServedPageAndBrowser();
 
 // Opens `address` with the requests for the files named in `holding` held
 // back; `release()` lets them go.
-async function OpenHolding(address, holding) {
+async function OpenHolding(address, holding, viewport = {width: 1280, height: 800}) {
   const page = await held.chromium.browser.newPage();
-  await page.setViewport({width: 1280, height: 800});
+  await page.setViewport(viewport);
   page.problems = [];
   page.on('pageerror', (error) => page.problems.push(`error: ${error.message}`));
   const waiting = [];
@@ -146,6 +146,18 @@ test('a click on the OK before the program runs is the program\'s', {timeout: 60
   const page = await OpenHolding('', ['zorvelan.js', 'zorvelan.wasm']);
   const ok = await rig.CellCentre(page, 35, 19);
   await page.mouse.click(ok.x, ok.y);
+  await page.release();
+  await rig.WaitForText(page, 14, 'INTRODUCE UN ENTERO:');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('a phone\'s touch Intro tapped before the program runs is the program\'s',
+     {timeout: 60000}, async () => {
+  const page = await OpenHolding('', ['zorvelan.js', 'zorvelan.wasm'], {
+    width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+  const intro = await page.$('#teclas button[data-key="Enter"]');
+  await intro.tap();
   await page.release();
   await rig.WaitForText(page, 14, 'INTRODUCE UN ENTERO:');
   assert.deepEqual(page.problems, []);
