@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The served page's head (put there by first_frame_page.cmake, which fills
+// Each page's head (put there by first_frame_page.cmake, which fills
 // in kSame): the grid already holds the program's first frame, the About
 // box, made when the page was built, and this decides before the page is
 // first painted whether it stands. It does for an address made only of
