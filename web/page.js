@@ -41,8 +41,16 @@ Module.zv = (() => {
         'zorvelan-portable.html</a>, la página de un solo fichero, o sirva esta carpeta.';
     document.body.dataset.fin = 'disco';
   }
-  const rows = [];
-  for (let row = 0; row < kRows; ++row) {
+  // The served page's rows hold the program's first frame already (made
+  // when the page was built; page_first_frame.js): they are the screen's,
+  // blanked when the address's first screen is another.
+  const firstFrame = window.zvFirstFrame;
+  const rows = [...screen.querySelectorAll('.fila')];
+  if (firstFrame && !firstFrame.shown) {
+    for (const row of rows) row.textContent = ' '.repeat(kColumns);
+    screen.removeAttribute('data-primer-cuadro');
+  }
+  for (let row = rows.length; row < kRows; ++row) {
     const div = document.createElement('div');
     div.className = 'fila';
     // Blank until the program paints it, and already 80 cells wide.
@@ -211,7 +219,7 @@ Module.zv = (() => {
   const kTextComing = new Set(['Dead', 'Process', 'Unidentified', 'Compose']);
   const chooser = document.getElementById('fichero');
   const graphButton = document.getElementById('ver-grafo');
-  document.addEventListener('keydown', (event) => {
+  function onKeyDown(event) {
     startAudio();
     if (event.isComposing || kTextComing.has(event.key) || browsersKey(event)) return;
     // Intro or Space on the automaton's chooser opens it, and on the
@@ -224,7 +232,8 @@ Module.zv = (() => {
     if (event.target instanceof Element && event.target.closest('#editor')) return;
     event.preventDefault();
     queueKey(event);
-  });
+  }
+  document.addEventListener('keydown', onKeyDown);
   Module.zvTextInput({
     field, keys: touchKeys, okButton,
     pressKey: (key) => document.dispatchEvent(new KeyboardEvent('keydown', key)),
@@ -263,6 +272,13 @@ Module.zv = (() => {
   // The pointer over the screen, and the buttons pressed since the program
   // last looked, so that a quick click is not missed between two looks.
   const pointer = {x: 0, y: 0, buttons: 0, pressed: 0};
+  // A press on the grid before this ran, where it fell on the grid then.
+  if (firstFrame && firstFrame.press) {
+    const box = screen.getBoundingClientRect();
+    pointer.x = firstFrame.press.x * box.width;
+    pointer.y = firstFrame.press.y * box.height;
+    pointer.pressed = firstFrame.press.buttons;
+  }
   function track(event) {
     const box = screen.getBoundingClientRect();
     pointer.x = event.clientX - box.left;
@@ -367,6 +383,13 @@ Module.zv = (() => {
     return exercise;
   }
 
+  // The keys pressed before this ran, first and in order, now that the
+  // keyboard's handler has all it uses.
+  if (firstFrame) {
+    firstFrame.taken = true;
+    firstFrame.keys.splice(0).forEach(onKeyDown);
+  }
+
   return Object.assign(automata, report, {
     fit,
     exercise: exerciseBox,
@@ -406,6 +429,8 @@ Module.zv = (() => {
       });
     },
     paintRow(row, html) {
+      // The program's own painting has begun.
+      if (row === 0) screen.removeAttribute('data-primer-cuadro');
       rows[row].innerHTML = html;
       sizeRuns(rows[row]);
       blink.row(row, html.includes(' k"'));

@@ -2,8 +2,8 @@
 // The page measured as ratios, in one run, each printed with its aim: the
 // whole page's size gzipped, without the graph's library (fetched only when
 // the graph is first shown), and the library's apart; the time from the
-// address to the About box against a static page of the same cells, both
-// served compressed, on this machine and on a modelled phone (a processor
+// address to the About box, and to the program running and taking keys,
+// against a static page of the same cells, both served compressed, on this machine and on a modelled phone (a processor
 // four times slower, a slow mobile network); the time from a key press to the changed cell
 // in the page; the run of " -12" over the waits it prescribes; the tab's
 // processor time while the program waits at the About box and at the input
@@ -130,12 +130,20 @@ async function RunOverPrescribed(page) {
 
 // Notes the moment (performance.now(), from the navigation's start) the
 // About box's OK button is in the document, whoever puts it there: the
-// parser for the static page, the program for the page.
+// parser (for the static page, and for the page, whose HTML holds the
+// program's first frame), or the program. And the moment the program
+// runs and takes keys: its first narration, said when it first waits for
+// a key, over the rows it has just painted. The static page has no
+// program: it takes keys, such as they are, once its About box is there.
 const kWatchForAbout = `(() => {
   const seen = () => {
     if (window.benchAboutAt === undefined && document.body &&
         document.body.textContent.includes('║    OK     ║')) {
       window.benchAboutAt = performance.now();
+    }
+    if (window.benchProgramAt === undefined && window.zorvelan &&
+        window.zorvelan.said.some((said) => said.moment === 'acerca')) {
+      window.benchProgramAt = performance.now();
     }
   };
   new MutationObserver(seen).observe(document, {childList: true, subtree: true,
@@ -158,10 +166,12 @@ async function MsToAboutBox(chromium, url, phone) {
   }
   await page.evaluateOnNewDocument(kWatchForAbout);
   await page.goto(url);
-  await page.waitForFunction(() => window.benchAboutAt !== undefined,
+  await page.waitForFunction(() => window.benchAboutAt !== undefined &&
+                                   (!window.zorvelan || window.benchProgramAt !== undefined),
                              {timeout: 60000, polling: 10});
   const at = await page.evaluate(() => ({
     ms: window.benchAboutAt,
+    programMs: window.zorvelan ? window.benchProgramAt : window.benchAboutAt,
     prescribedMs: window.zorvelan ? window.zorvelan.prescribedMs : 0,
   }));
   await page.close();
@@ -190,19 +200,29 @@ async function StartRatios(chromium, server) {
     for (const phone of [false, true]) {
       const pageTimes = [];
       const staticTimes = [];
+      const programTimes = [];
+      const staticProgramTimes = [];
       let prescribed = 0;
       for (let run = 0; run < kStartRuns; ++run) {
         const at = await MsToAboutBox(chromium, server.url, phone);
         pageTimes.push(at.ms);
+        programTimes.push(at.programMs);
         prescribed = at.prescribedMs;
-        staticTimes.push((await MsToAboutBox(chromium, staticUrl, phone)).ms);
+        const staticAt = await MsToAboutBox(chromium, staticUrl, phone);
+        staticTimes.push(staticAt.ms);
+        staticProgramTimes.push(staticAt.programMs);
       }
       const pageMs = Median(pageTimes);
       const staticMs = Median(staticTimes);
+      const programMs = Median(programTimes);
+      const staticProgramMs = Median(staticProgramTimes);
       Report(`Address to the About box${phone ? ', modelled phone' : ''}, median of ${kStartRuns}`,
              `${pageMs.toFixed(0)} ms against ${staticMs.toFixed(0)} ms for a static page ` +
              `(the program's own waits before it: ${prescribed.toFixed(0)} ms)`,
              `within ${kStartAimRatio} times`, pageMs / staticMs / kStartAimRatio);
+      console.log(`  (and to the program running, taking keys: ${programMs.toFixed(0)} ms ` +
+                  `against ${staticProgramMs.toFixed(0)} ms for the static page, ` +
+                  `${(programMs / staticProgramMs).toFixed(1)} times)`);
     }
   } finally {
     fs.rmSync(path.join(kPageFolder, 'acerca-estatica.html'), {force: true});

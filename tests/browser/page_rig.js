@@ -149,10 +149,12 @@ function ScreenRows(page) {
 }
 
 // Waits until row `row` (1-based) shows `text` at `column` (1-based), or
-// anywhere in the row without a column.
+// anywhere in the row without a column, painted by the program: the
+// served page's grid holds the About box before the program runs.
 async function WaitForText(page, row, text, {column, timeout = 10000} = {}) {
   try {
     await page.waitForFunction((row, text, column) => {
+      if (document.querySelector('#pantalla[data-primer-cuadro]')) return false;
       const shown = document.querySelectorAll('#pantalla .fila')[row - 1];
       if (!shown) return false;
       const line = shown.textContent;

@@ -79,12 +79,13 @@ inline constexpr std::array<LayerRule, 20> kLayerRules = {{
     // table form and JFLAP file written from an automaton, and an
     // exercise's student compared with its reference. A nondeterministic
     // automaton it reads it runs on its subset automaton, as the command
-    // line does.
+    // line does. And the page's first frame, made when it is built by the
+    // program on the headless machine.
     {"web_entry",      "web/",
      "app printing help step_mode run_screen grading automaton_files "
      "constructions "
      "automaton_core messages "
-     "input toolkit platform browser", true},
+     "input toolkit platform browser headless", true},
 }};
 // clang-format on
 
