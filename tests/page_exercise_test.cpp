@@ -33,7 +33,7 @@ AutomatonDefinition ExerciseStudentOf(std::string_view text) {
 }
 
 // Lines of «a» and «b» that end in «a»; λ and «b» too; and b*a.
-constexpr std::string_view kEndsInA =
+constexpr std::string_view kExerciseEndsInA =
     "estados: P Q\ninicial: P\nfinales: Q\nclase a = a\nclase b = b\n"
     "tabla:\n   a  b\nP  Q  P\nQ  Q  P\n";
 constexpr std::string_view kEndsInAOrEmpty =
@@ -42,14 +42,14 @@ constexpr std::string_view kEndsInAOrEmpty =
 constexpr std::string_view kBStarA =
     "estados: P Q\ninicial: P\nfinales: Q\nclase a = a\nclase b = b\n"
     "tabla:\n   a  b\nP  Q  P\nQ  -  -\n";
-// Renamed, the other way round: the same language as kEndsInA.
+// Renamed, the other way round: the same language as kExerciseEndsInA.
 constexpr std::string_view kEndsInARenamed =
     "estados: Y X\ninicial: X\nfinales: Y\nclase b = b\nclase a = a\n"
     "tabla:\n   b  a\nY  X  Y\nX  X  Y\n";
 
 TEST(PageExerciseTest, TheStudentIsAnsweredAsTheCommandLineAnswers) {
   const PageExerciseReference reference =
-      ExerciseReferenceOf("acaba_en_a.txt", kEndsInA);
+      ExerciseReferenceOf("acaba_en_a.txt", kExerciseEndsInA);
   struct Row {
     const char* name;
     std::string_view student;
@@ -103,7 +103,7 @@ TEST(PageExerciseTest, AnIntegerAutomatonIsNoExercise) {
       << std::get<std::string>(read);
   // A student's integer automaton is answered, not compared.
   const PageExerciseAnswer answer =
-      AnswerExercise(ExerciseReferenceOf("acaba_en_a.txt", kEndsInA),
+      AnswerExercise(ExerciseReferenceOf("acaba_en_a.txt", kExerciseEndsInA),
                      BuiltInDefinition(), "escrito.txt");
   EXPECT_FALSE(answer.equivalent);
   EXPECT_EQ(answer.verdict, "No se ha comparado.");
