@@ -203,15 +203,7 @@ std::string Graph(const AutomatonDefinition& definition,
                         : "// El autómata de ZORVELAN, generado de su tabla "
                           "de transiciones.\n") +
       "// Para verlo: zorvelan " + (plain ? "--automata FICHERO " : "") +
-      "--grafo | dot -Tsvg > automata.svg\n"
-      "digraph automata {\n"
-      "  graph [rankdir=LR, labelloc=t, fontname=\"Helvetica\",\n"
-      "         label=\"" +
-      title +
-      "\"];\n"
-      "  node [fontname=\"Helvetica\"];\n"
-      "  edge [fontname=\"Helvetica\", fontsize=10];\n"
-      "\n"
+      "--grafo | dot -Tsvg > automata.svg\n" + DotGraphOpening(title) +
       "  // Estados; el doble círculo marca los de aceptación.\n";
   out += "  " + std::string(kStartPoint) + " [shape=point, label=\"\"];\n";
   for (const StateId state : StatesOf(definition)) {
@@ -383,6 +375,17 @@ std::string AutomatonPathGraphText(const AutomatonDefinition& definition,
       Title(definition) + "\\nCamino de \\\"" + LabelText(line) + "\\\" en " +
       std::to_string(step_number) + (step_number == 1 ? " paso" : " pasos");
   return Graph(definition, edges, &path_end, title);
+}
+
+std::string DotGraphOpening(const std::string& title) {
+  return "digraph automata {\n"
+         "  graph [rankdir=LR, labelloc=t, fontname=\"Helvetica\",\n"
+         "         label=\"" +
+         title +
+         "\"];\n"
+         "  node [fontname=\"Helvetica\"];\n"
+         "  edge [fontname=\"Helvetica\", fontsize=10];\n"
+         "\n";
 }
 
 std::string DotEscaped(std::string_view utf8) {

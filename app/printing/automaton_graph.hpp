@@ -35,6 +35,10 @@ std::string AutomatonPageGraphText(const AutomatonDefinition& definition);
 // automaton's names may hold them.
 [[nodiscard]] std::string DotEscaped(std::string_view utf8);
 
+// The opening of every automaton's DOT text: "digraph automata {", left to
+// right, `title` (already escaped) above it, the fonts, and a blank line.
+[[nodiscard]] std::string DotGraphOpening(const std::string& title);
+
 // What the page's drawing lights: the node the run is in (a state's, or
 // the end the run came to) and the edge it took to get there.
 struct GraphLit {

@@ -60,15 +60,8 @@ std::string Graph(const Nfa& nfa, const NfaEdges& edges,
   std::string out =
       "// Un autómata no determinista; las aristas λ, discontinuas.\n"
       "// Para verlo: zorvelan --automata FICHERO --afn --grafo | dot -Tsvg "
-      "> automata.svg\n"
-      "digraph automata {\n"
-      "  graph [rankdir=LR, labelloc=t, fontname=\"Helvetica\",\n"
-      "         label=\"" +
-      title +
-      "\"];\n"
-      "  node [fontname=\"Helvetica\"];\n"
-      "  edge [fontname=\"Helvetica\", fontsize=10];\n"
-      "\n"
+      "> automata.svg\n" +
+      DotGraphOpening(title) +
       "  // Estados; el doble círculo marca los finales.\n"
       "  comienzo [shape=point, label=\"\"];\n";
   for (std::size_t s = 0; s < nfa.states.size(); ++s) {
