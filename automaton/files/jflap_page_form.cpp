@@ -200,15 +200,24 @@ std::variant<JflapDocument, DefinitionError> JflapFromPageForm(
   return FormReader(text).Read(form);
 }
 
-DefinitionRead ReadJflapPageForm(std::string_view text, std::string_view form,
-                                 std::string& notice) {
-  notice.clear();
-  // The text first, as the terminal's reader checks it: what the page's
-  // parser made of a refused file is not read.
+namespace {
+
+// The text first, as the terminal's reader checks it: what the page's
+// parser made of a refused file is not read.
+std::variant<JflapDocument, DefinitionError> CheckedPageForm(
+    std::string_view text, std::string_view form) {
   if (const std::optional<DefinitionError> problem = JflapTextProblem(text)) {
     return *problem;
   }
-  const auto read = JflapFromPageForm(text, form);
+  return JflapFromPageForm(text, form);
+}
+
+}  // namespace
+
+DefinitionRead ReadJflapPageForm(std::string_view text, std::string_view form,
+                                 std::string& notice) {
+  notice.clear();
+  const auto read = CheckedPageForm(text, form);
   if (const auto* error = std::get_if<DefinitionError>(&read)) {
     return *error;
   }
@@ -224,10 +233,7 @@ AutomatonRead ReadJflapPageFormAutomaton(std::string_view text,
                                          std::string_view form,
                                          std::string& notice) {
   notice.clear();
-  if (const std::optional<DefinitionError> problem = JflapTextProblem(text)) {
-    return *problem;
-  }
-  const auto read = JflapFromPageForm(text, form);
+  const auto read = CheckedPageForm(text, form);
   if (const auto* error = std::get_if<DefinitionError>(&read)) {
     return *error;
   }
