@@ -16,6 +16,7 @@
 #include "constructions/nfa_running.hpp"
 #include "platform/cp437.hpp"
 #include "tests/support/automaton_files.hpp"
+#include "tests/support/lambda_string_nfa.hpp"
 #include "tests/support/practice_run.hpp"
 #include "tests/support/scratch_folder.hpp"
 
@@ -26,20 +27,9 @@ using testing::Panel;
 using testing::PanelRows;
 using testing::PracticeRun;
 
-// s a* (λ) ab b*, the initial state s listed after the others; the keys
-// are 1 p, 2 f, 3 p.1 (the string's own state) and 4 s.
-Nfa PracticedNfa() {
-  Nfa nfa;
-  const NfaStateId p = AddNfaState(nfa, "p");
-  const NfaStateId f = AddNfaState(nfa, "f", true);
-  AddNfaTransition(nfa, p, f, "ab");
-  const NfaStateId s = AddNfaState(nfa, "s");
-  nfa.start = s;
-  AddNfaTransition(nfa, s, s, "a");
-  AddNfaLambda(nfa, s, p);
-  AddNfaTransition(nfa, f, f, "b");
-  return nfa;
-}
+// The keys of testing::LambdaStringNfa's states: 1 p, 2 f, 3 p.1 (the
+// string's own state) and 4 s.
+Nfa PracticedNfa() { return testing::LambdaStringNfa(); }
 
 struct NfaPracticeScript {
   const char* line;

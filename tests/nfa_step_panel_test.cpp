@@ -20,6 +20,7 @@
 #include "constructions/nfa_running.hpp"
 #include "messages/session.hpp"
 #include "platform/platform.hpp"
+#include "tests/support/lambda_string_nfa.hpp"
 #include "tests/support/panel_run.hpp"
 #include "tests/support/random_automata.hpp"
 
@@ -32,21 +33,7 @@ using testing::PanelRows;
 using testing::ScreenRows;
 using testing::SteppedRun;
 
-// s a* (λ) ab b*: a λ-transition from s to p and a transition on the
-// string "ab" from p to f, which makes the state p.1; the initial state s
-// is listed last, after it.
-Nfa PanelNfa() {
-  Nfa nfa;
-  const NfaStateId p = AddNfaState(nfa, "p");
-  const NfaStateId f = AddNfaState(nfa, "f", true);
-  AddNfaTransition(nfa, p, f, "ab");
-  const NfaStateId s = AddNfaState(nfa, "s");
-  nfa.start = s;
-  AddNfaTransition(nfa, s, s, "a");
-  AddNfaLambda(nfa, s, p);
-  AddNfaTransition(nfa, f, f, "b");
-  return nfa;
-}
+Nfa PanelNfa() { return testing::LambdaStringNfa(); }
 
 NfaRunning PanelRunning() {
   NfaRunningMade made = MakeNfaRunning(PanelNfa());
